@@ -1,0 +1,72 @@
+# Helpers shared by every library, the program and the tests.
+
+# vizizi_add_library(NAME ROOT <include root> LIBS <link libraries...>)
+# A shared library made of every source below the calling folder. Headers are
+# reached from the include root, so that "receiver/protocol/Core.h" names
+# receiver::protocol::Core.
+function(vizizi_add_library name)
+    cmake_parse_arguments(ARG "" "ROOT" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+    set(cpp_sources ${sources})
+    list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+    if(NOT cpp_sources)
+        # Headers only so far: an interface target keeps dependants building.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${ARG_ROOT})
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+        return()
+    endif()
+    add_library(${name} SHARED ${sources})
+    target_include_directories(${name} PUBLIC ${ARG_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# vizizi_add_test(NAME SOURCES <files...> LIBS <libraries...> [QUICK])
+# One Qt Test executable registered with CTest. Tests run offscreen, with the
+# settings written to a throw-away place (QStandardPaths test mode is set by
+# each test that touches settings).
+function(vizizi_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test vizizi_testsupport ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0;${ARG_ENV}")
+endfunction()
+
+# vizizi_add_qml_resources(TARGET)
+# Compiles the QML module "main" (everything under app/Qml) and the assets into
+# TARGET as Qt resources: views under qrc:/main/Qml/, icons and the font under
+# :/assets/. The program and the QML tests share this one list.
+function(vizizi_add_qml_resources target)
+    set(app_dir ${PROJECT_SOURCE_DIR}/app)
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${app_dir}
+        ${app_dir}/Qml/*.qml ${app_dir}/Qml/*.js ${app_dir}/Qml/qmldir)
+    file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${app_dir}/assets
+        ${app_dir}/assets/*)
+    set(asset_paths)
+    foreach(f ${asset_files})
+        list(APPEND asset_paths ${app_dir}/assets/${f})
+        set_source_files_properties(${app_dir}/assets/${f} PROPERTIES QT_RESOURCE_ALIAS ${f})
+    endforeach()
+    if(qml_files)
+        set(qml_paths)
+        foreach(f ${qml_files})
+            list(APPEND qml_paths ${app_dir}/${f})
+        endforeach()
+        qt_add_resources(${target} "vizizi_qml_${target}"
+            PREFIX "/main" BASE ${app_dir} FILES ${qml_paths})
+    endif()
+    if(asset_paths)
+        qt_add_resources(${target} "vizizi_assets_${target}"
+            PREFIX "/assets" FILES ${asset_paths})
+    endif()
+endfunction()
