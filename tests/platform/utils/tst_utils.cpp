@@ -1,8 +1,41 @@
+#include "utils/AppPath.h"
+#include "utils/Format.h"
 #include "utils/ResponseWaiter.h"
+#include "utils/Title.h"
+#include "utils/View.h"
+#include "utils/data/control/String.h"
+#include "utils/model/control/List.h"
+#include "utils/model/control/String.h"
+#include "utils/model/images/ClickableImage.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
+
+namespace {
+
+// A list model that shows its row number.
+class Rows : public utils::model::control::List
+{
+public:
+    Rows()
+        : List({{256, "row"}, {257, "name"}})
+    {
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == 256 ? QVariant(index.row()) : QVariant();
+    }
+};
+
+} // namespace
 
 class TestUtils : public QObject
 {
@@ -38,6 +71,16 @@ private slots:
         QCOMPARE(idle.count(), 1);
     }
 
+    void waiterIsActiveWhileWaiting()
+    {
+        utils::ResponseWaiter waiter(2000, 2);
+        QVERIFY(!waiter.isActive());
+        waiter.reset();
+        QVERIFY(waiter.isActive());
+        waiter.stop();
+        QVERIFY(!waiter.isActive());
+    }
+
     void waiterStopSilences()
     {
         utils::ResponseWaiter waiter(100, 3);
@@ -47,6 +90,247 @@ private slots:
         waiter.stop();
         QTest::qWait(400);
         QCOMPARE(idle.count(), 0);
+    }
+
+    void toInt_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<std::optional<long long>>("expected");
+
+        QTest::newRow("white space around") << QByteArray(" 42 ") << 10 << std::optional<long long>(42);
+        QTest::newRow("negative") << QByteArray("-17") << 10 << std::optional<long long>(-17);
+        QTest::newRow("trailing letter") << QByteArray("42x") << 10 << std::optional<long long>();
+        QTest::newRow("above 32 bits") << QByteArray("4294967296") << 10 << std::optional<long long>();
+        QTest::newRow("largest") << QByteArray("2147483647") << 10 << std::optional<long long>(2147483647);
+        QTest::newRow("one past the largest") << QByteArray("2147483648") << 10 << std::optional<long long>();
+        QTest::newRow("smallest") << QByteArray("-2147483648") << 10 << std::optional<long long>(-2147483648LL);
+        QTest::newRow("hex") << QByteArray("ff") << 16 << std::optional<long long>(255);
+        QTest::newRow("hex in base 10") << QByteArray("ff") << 10 << std::optional<long long>();
+        QTest::newRow("empty") << QByteArray() << 10 << std::optional<long long>();
+        QTest::newRow("inner space") << QByteArray("4 2") << 10 << std::optional<long long>();
+    }
+
+    void toInt()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, base);
+        QFETCH(std::optional<long long>, expected);
+        if (!expected)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(QString::fromLatin1(text))));
+        QCOMPARE(utils::Format::toInt(text, base), expected);
+    }
+
+    void toLongLongAndDouble()
+    {
+        QCOMPARE(utils::Format::toLongLong(" 4294967296 "), std::optional<long long>(4294967296LL));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("12a"));
+        QCOMPARE(utils::Format::toLongLong("12a"), std::optional<long long>());
+
+        QCOMPARE(utils::Format::toDouble(" 1013.25\r\n"), std::optional<double>(1013.25));
+        QCOMPARE(utils::Format::toDouble("-0.5e1"), std::optional<double>(-5.0));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("1,5"));
+        QCOMPARE(utils::Format::toDouble("1,5"), std::optional<double>()); // C locale only
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not a floating-point number"));
+        QCOMPARE(utils::Format::toDouble(""), std::optional<double>());
+    }
+
+    void displayTexts()
+    {
+        using utils::Format;
+        QCOMPARE(Format::fromDouble(12.3456, 3), QStringLiteral("12.346"));
+        QCOMPARE(Format::fromDouble(-0.0004, 3), QStringLiteral("0.000"));
+        QCOMPARE(Format::fromDouble(-1.5, 1), QStringLiteral("-1.5"));
+        QCOMPARE(Format::fromDouble(0.0, 3), QStringLiteral("0.000")); // zero is shown, not left empty
+        QCOMPARE(Format::degrees(123.6, 0), QStringLiteral("124"));
+        QCOMPARE(Format::altitude(152.3), QStringLiteral("152.300"));
+        QCOMPARE(Format::temperature(23.46), QStringLiteral("23.5"));
+        QCOMPARE(Format::humidity(45), QStringLiteral("45.0"));
+        QCOMPARE(Format::mmHg(101.325), QStringLiteral("760.0"));
+        QCOMPARE(Format::time(3723), QStringLiteral("01:02:03"));
+        QCOMPARE(Format::time(0), QStringLiteral("00:00:00"));
+        QCOMPARE(Format::time(100 * 3600), QStringLiteral("100:00:00"));
+        QCOMPARE(Format::time(-61), QStringLiteral("-00:01:01"));
+        QCOMPARE(Format::dateTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9), Qt::UTC)),
+                 QStringLiteral("05.03.2024 07:08:09"));
+        QCOMPARE(Format::dateTime(QDateTime()), QString());
+    }
+
+    void geo_data()
+    {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("plain") << 48 << 7 << 2.28 << "N" << QString::fromUtf8("48°07'02.280\" N");
+        QTest::newRow("zero") << 0 << 0 << 0.0 << "E" << QString::fromUtf8("0°00'00.000\" E");
+        QTest::newRow("seconds round up to a minute") << 11 << 30 << 59.99996 << "W"
+                                                       << QString::fromUtf8("11°31'00.000\" W");
+        QTest::newRow("carry into degrees") << 11 << 59 << 59.9999 << "S" << QString::fromUtf8("12°00'00.000\" S");
+    }
+
+    void geo()
+    {
+        QFETCH(int, degrees);
+        QFETCH(int, minutes);
+        QFETCH(double, seconds);
+        QFETCH(QString, letter);
+        QFETCH(QString, expected);
+        QCOMPARE(utils::Format::geo(degrees, minutes, seconds, letter), expected);
+    }
+
+    void fileSize_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << qint64(0) << "0 B";
+        QTest::newRow("bytes") << qint64(1023) << "1023 B";
+        QTest::newRow("one KB") << qint64(1024) << "1.0 KB";
+        QTest::newRow("KB") << qint64(1536) << "1.5 KB";
+        QTest::newRow("MB") << qint64(130 * 1024 * 1024 + 200 * 1024) << "130.2 MB";
+        QTest::newRow("GB") << qint64(3) * 1024 * 1024 * 1024 << "3.0 GB";
+    }
+
+    void fileSize()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(utils::Format::fileSize(bytes), expected);
+    }
+
+    void titles()
+    {
+        QCOMPARE(utils::Title::degree(), QString(QChar(0x00B0)));
+        QCOMPARE(utils::Title::micro(), QString(QChar(0x00B5)));
+        QCOMPARE(utils::Title::elMask(), QString::fromUtf8("Elevation Mask, °"));
+    }
+
+    void split_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("sep");
+        QTest::addColumn<bool>("skipEmpty");
+        QTest::addColumn<QByteArrayList>("parts");
+
+        QTest::newRow("commas kept") << QByteArray("a,,b,") << QByteArray(",") << false
+                                     << QByteArrayList{"a", "", "b", ""};
+        QTest::newRow("commas skipped") << QByteArray("a,,b,") << QByteArray(",") << true << QByteArrayList{"a", "b"};
+        QTest::newRow("tab line feed") << QByteArray("inf,id\t\n\t\nuhf,pwr\t\n") << QByteArray("\t\n") << true
+                                       << QByteArrayList{"inf,id", "uhf,pwr"};
+        QTest::newRow("no separator inside") << QByteArray("abc") << QByteArray(",") << false << QByteArrayList{"abc"};
+        QTest::newRow("empty text kept") << QByteArray() << QByteArray(",") << false << QByteArrayList{""};
+        QTest::newRow("empty text skipped") << QByteArray() << QByteArray(",") << true << QByteArrayList{};
+        QTest::newRow("empty separator") << QByteArray("abc") << QByteArray() << false << QByteArrayList{"abc"};
+    }
+
+    void split()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, sep);
+        QFETCH(bool, skipEmpty);
+        QFETCH(QByteArrayList, parts);
+        const auto behavior = skipEmpty ? Qt::SkipEmptyParts : Qt::KeepEmptyParts;
+        const QList<QByteArrayView> views = utils::View::split(text, sep, behavior);
+        QByteArrayList got;
+        for (QByteArrayView v : views) {
+            got.append(v.toByteArray());
+            if (!v.isEmpty()) // parts are views into the text, not copies
+                QVERIFY(v.data() >= text.constData() && v.data() + v.size() <= text.constData() + text.size());
+        }
+        QCOMPARE(got, parts);
+        if (sep.size() == 1) {
+            QByteArrayList byChar;
+            for (QByteArrayView v : utils::View::split(text, sep.at(0), behavior))
+                byChar.append(v.toByteArray());
+            QCOMPARE(byChar, parts);
+        }
+    }
+
+    void crlf()
+    {
+        QCOMPARE(utils::View::crlf.toByteArray(), QByteArray("\r\n"));
+    }
+
+    void appPath()
+    {
+        const QString program = QCoreApplication::applicationDirPath();
+        QVERIFY(QFileInfo(program).isWritable());
+        QCOMPARE(utils::AppPath::root(), program);
+        QCOMPARE(utils::AppPath::root("log.txt"), QDir(program).filePath("log.txt"));
+        QCOMPARE(utils::AppPath::root("crash_dumps/"), program + "/crash_dumps/");
+        QVERIFY(utils::AppPath::assets("scripts/razero").startsWith(utils::AppPath::root() + '/'));
+        QVERIFY(utils::AppPath::assets("scripts/razero").endsWith("/scripts/razero"));
+    }
+
+    void listModel()
+    {
+        Rows rows;
+        QCOMPARE(rows.rowCount(), 0);
+        QCOMPARE(rows.roleNames().value(257), QByteArray("name"));
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy count(&rows, &utils::model::control::List::countChanged);
+
+        rows.rebuild(3);
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(rows.rowCount(rows.index(0)), 3); // whatever the parent
+        QCOMPARE(rows.property("count").toInt(), 3);
+        QCOMPARE(rows.data(rows.index(2), 256).toInt(), 2);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(count.count(), 1);
+
+        rows.rebuild(3); // same count, new content: a reset, no count change
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(count.count(), 1);
+
+        rows.rebuild(-4);
+        QCOMPARE(rows.rowCount(), 0);
+        QCOMPARE(count.count(), 2);
+    }
+
+    void textModel()
+    {
+        utils::data::control::String data;
+        data.set("Voltage", "12.1");
+        utils::model::control::String model(data);
+        QCOMPARE(model.property("name").toString(), QStringLiteral("Voltage"));
+        QCOMPARE(model.property("value").toString(), QStringLiteral("12.1"));
+
+        QSignalSpy name(&model, &utils::model::control::String::nameChanged);
+        QSignalSpy value(&model, &utils::model::control::String::valueChanged);
+
+        data.set("Voltage", "12.1"); // nothing changed
+        emit model.update();
+        QCOMPARE(name.count(), 0);
+        QCOMPARE(value.count(), 0);
+
+        data.set("Voltage", "12.4");
+        emit model.update();
+        QCOMPARE(name.count(), 0);
+        QCOMPARE(value.count(), 1);
+        QCOMPARE(model.value(), QStringLiteral("12.4"));
+
+        data.clear(utils::data::control::IString::Both);
+        emit model.update();
+        QCOMPARE(name.count(), 1);
+        QCOMPARE(value.count(), 2);
+        QVERIFY(model.name().isEmpty());
+
+        // A new pair marks both texts as changed although they equal the
+        // model's copies: update() announces them.
+        utils::data::control::String fresh;
+        utils::model::control::String overFresh(fresh);
+        QSignalSpy freshName(&overFresh, &utils::model::control::String::nameChanged);
+        emit overFresh.update();
+        QCOMPARE(freshName.count(), 1);
+    }
+
+    void clickableImage()
+    {
+        const auto image = utils::model::images::ClickableImage::fromName("terminal");
+        QCOMPARE(image.sources(),
+                 (QStringList{"qrc:/assets/terminalU.svg", "qrc:/assets/terminalF.svg"}));
     }
 };
 
