@@ -14,6 +14,9 @@ public:
     // protocol object in this program.
     using enum_t = int;
 
+    static constexpr enum_t Razero = 0;
+    static constexpr enum_t RazeroModem = 1;
+
     virtual ~IReceiverProtocol() = default;
 
     virtual ISettingValue<enum_t>& last() = 0;
