@@ -1,0 +1,41 @@
+#pragma once
+
+#include "razero/protocol/parser/Messages.h"
+#include "receiver/protocol/IParser.h"
+#include "receiver/protocol/parser/Result.h"
+#include "receiver/protocol/parser/State.h"
+
+#include <QByteArrayView>
+
+namespace razero::protocol {
+
+// The offset of a "$" in block that comes before every "*" of it, or -1. A
+// frame whose header or body is still incomplete is abandoned at such a "$".
+qsizetype invalidBeginSignInWaitedBody(QByteArrayView block);
+
+// Picks the Razero frames (answers and messages) out of raw blocks in any
+// split, checks their checksums and hands back one frame per process() call.
+// Everything else in the stream, NMEA sentences included, is skipped.
+class Parser : public receiver::protocol::IParser
+{
+public:
+    void process(QByteArray const& block) override;
+    bool finished() const override;
+    receiver::protocol::parser::IState& state() override;
+    receiver::protocol::parser::IResult& result() override;
+
+private:
+    void resume(QByteArray const& block);
+    void scan(QByteArrayView text, qsizetype base, qsizetype from);
+    void handled(parser::Message const& handler, qsizetype textInBlock, qsizetype dollarInBlock);
+
+    parser::Messages m_messages;
+    receiver::protocol::parser::State m_state;
+    receiver::protocol::parser::Result m_result;
+    // Where the next search starts in the current block, and whether the
+    // current block holds nothing more.
+    qsizetype m_pos = 0;
+    bool m_blockDone = true;
+};
+
+} // namespace razero::protocol

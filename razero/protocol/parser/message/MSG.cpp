@@ -1,0 +1,88 @@
+#include "razero/protocol/parser/message/MSG.h"
+
+#include <QDebug>
+
+namespace razero::protocol::parser::message {
+
+using receiver::protocol::parser::IResult;
+using receiver::protocol::parser::IState;
+
+namespace {
+
+constexpr char identifier[] = "MSG";
+
+enum Stage { Name = 1, Body = 2, Sum = 3 };
+
+} // namespace
+
+QByteArray MSG::id() const
+{
+    return QByteArray::fromRawData(identifier, sizeof(identifier) - 1);
+}
+
+QByteArrayView MSG::id_view() const
+{
+    return identifier;
+}
+
+QByteArrayList const& MSG::accepted()
+{
+    static QByteArrayList const names{QByteArrayLiteral("SA6")};
+    return names;
+}
+
+void MSG::process(QByteArrayView text, IState& state, IResult& result)
+{
+    if (state.wait() && state.waitData().block() == Sum) {
+        sum(text, state, result, 0);
+        return;
+    }
+    // Name and body stages both keep the text from the identifier.
+    qsizetype const first = text.indexOf(',');
+    qsizetype const second = first < 0 ? -1 : text.indexOf(',', first + 1);
+    if (second < 0) {
+        state.setWait(Name, id(), text.toByteArray());
+        return;
+    }
+    QByteArrayView const name = text.sliced(first + 1, second - first - 1);
+    if (!accepted().contains(name)) {
+        qsizetype lineEnd = text.indexOf(QByteArrayView("\r\n"));
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        QString line;
+        QDebug(&line) << "Razero message not accepted:" << text.first(lineEnd);
+        result.clear();
+        state.setError(line, true);
+        return;
+    }
+    result.setPrefix(name.toByteArray());
+    qsizetype const star = text.indexOf('*');
+    if (star < 0) {
+        state.setWait(Body, id(), text.toByteArray());
+        return;
+    }
+    result.setBody(text.first(star).toByteArray());
+    result.setBodySize(star);
+    sum(text, state, result, star + 1);
+}
+
+void MSG::sum(QByteArrayView text, IState& state, IResult& result, qsizetype offset)
+{
+    QByteArrayView const rest = text.sliced(offset);
+    if (rest.size() < 2) {
+        state.setWait(Sum, id(), rest.toByteArray());
+        return;
+    }
+    uint const value = received(rest.first(2));
+    if ((value & 0xFF) != checksum(result.body_view())) {
+        QString line;
+        QDebug(&line) << "Razero message checksum mismatch:" << result.body_view() << value;
+        result.clear();
+        state.setError(line, true);
+        return;
+    }
+    setEnd(offset + 2);
+    state.setComplete();
+}
+
+} // namespace razero::protocol::parser::message

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "razero/protocol/parser/Message.h"
+
+#include <QByteArrayList>
+
+namespace razero::protocol::parser::message {
+
+// Unsolicited messages: "MSG," name "," fields "*" checksum over the text
+// from "MSG" up to the "*". Only the names in accepted() are taken.
+class MSG : public Message
+{
+public:
+    QByteArray id() const override;
+    QByteArrayView id_view() const override;
+    void process(QByteArrayView text, receiver::protocol::parser::IState& state,
+                 receiver::protocol::parser::IResult& result) override;
+
+    static QByteArrayList const& accepted();
+
+private:
+    void sum(QByteArrayView text, receiver::protocol::parser::IState& state,
+             receiver::protocol::parser::IResult& result, qsizetype offset);
+};
+
+} // namespace razero::protocol::parser::message

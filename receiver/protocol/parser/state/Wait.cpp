@@ -1,0 +1,42 @@
+#include "receiver/protocol/parser/state/Wait.h"
+
+namespace receiver::protocol::parser::state {
+
+IWait::Block Wait::block() const
+{
+    return m_block;
+}
+
+void Wait::setBlock(Block value)
+{
+    m_block = value;
+}
+
+QByteArray Wait::name() const
+{
+    return m_name;
+}
+
+void Wait::setName(QByteArray const& value)
+{
+    m_name = value;
+}
+
+QByteArray Wait::data() const
+{
+    return m_data;
+}
+
+void Wait::setData(QByteArray const& value)
+{
+    m_data = value;
+}
+
+void Wait::clear()
+{
+    m_block = Nothing;
+    m_name.clear();
+    m_data.clear();
+}
+
+} // namespace receiver::protocol::parser::state

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+// Builds well-formed Razero frames and NMEA sentences for the tests.
+namespace frames {
+
+inline quint8 xorOf(QByteArray const& text)
+{
+    quint8 sum = 0;
+    for (char const c : text)
+        sum ^= quint8(c);
+    return sum;
+}
+
+inline QByteArray hex(quint8 sum)
+{
+    return QByteArray::number(sum, 16).rightJustified(2, '0').toUpper();
+}
+
+// "$" [prefix "$"] header CR LF body "*" sum CR LF; header "ANS,<verb>,<what>,<size>".
+inline QByteArray answer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body)
+{
+    QByteArray const covered = (prefix.isEmpty() ? QByteArray() : prefix + '$') + "ANS,GET," + what + ','
+        + QByteArray::number(body.size()) + "\r\n" + body;
+    return '$' + covered + '*' + hex(xorOf(covered)) + "\r\n";
+}
+
+// "$" [prefix "$"] "ANS,CMD,OK" or "ANS,CMD,FAILED" "*" sum CR LF.
+inline QByteArray confirmation(QByteArray const& prefix, bool ok = true)
+{
+    QByteArray const covered = (prefix.isEmpty() ? QByteArray() : prefix + '$') + (ok ? "ANS,CMD,OK" : "ANS,CMD,FAILED");
+    return '$' + covered + '*' + hex(xorOf(covered)) + "\r\n";
+}
+
+// "$MSG,<name>,<fields>*" sum CR LF; the sum covers the text from "MSG".
+inline QByteArray message(QByteArray const& name, QByteArray const& fields)
+{
+    QByteArray const body = "MSG," + name + ',' + fields;
+    return '$' + body + '*' + hex(xorOf(body)) + "\r\n";
+}
+
+// An NMEA 0183 sentence around a body such as "GPGGA,...".
+inline QByteArray sentence(QByteArray const& body)
+{
+    return '$' + body + '*' + hex(xorOf(body)) + "\r\n";
+}
+
+// The stream cut into blocks of the given sizes (the last block takes the rest).
+inline QByteArrayList split(QByteArray const& stream, QList<int> const& sizes)
+{
+    QByteArrayList blocks;
+    qsizetype pos = 0;
+    for (int const size : sizes) {
+        if (pos >= stream.size())
+            break;
+        blocks.append(stream.mid(pos, size));
+        pos += size;
+    }
+    if (pos < stream.size())
+        blocks.append(stream.mid(pos));
+    return blocks;
+}
+
+inline QByteArrayList bytes(QByteArray const& stream)
+{
+    QByteArrayList blocks;
+    for (char const c : stream)
+        blocks.append(QByteArray(1, c));
+    return blocks;
+}
+
+} // namespace frames

@@ -1,0 +1,234 @@
+#include "Frames.h"
+#include "MessageLog.h"
+
+#include "razero/protocol/Parser.h"
+#include "receiver/protocol/Collector.h"
+#include "receiver/protocol/Core.h"
+
+#include <QTest>
+
+using Item = receiver::protocol::Collector::Item;
+using Items = QList<Item>;
+
+namespace {
+
+Items run(QByteArrayList const& blocks)
+{
+    receiver::protocol::Collector collector;
+    receiver::protocol::Core core(std::make_unique<razero::protocol::Parser>(), collector);
+    for (auto const& block : blocks)
+        core.parse(block);
+    return collector.take();
+}
+
+QByteArray const ver = "$VER$ANS,GET,VER,5\r\n1.2.3*00\r\n";
+QByteArray const ok = "$ANS,CMD,OK*12\r\n";
+QByteArray const fdel = "$FDel$ANS,CMD,OK*3D\r\n";
+QByteArray const sa6 = "$MSG,SA6,1,2*52\r\n";
+QByteArray const gga = frames::sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+
+} // namespace
+
+class TestRazeroParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frames_data()
+    {
+        QTest::addColumn<QByteArrayList>("blocks");
+        QTest::addColumn<Items>("expected");
+        // Whether feeding the same bytes one per block must give the same.
+        QTest::addColumn<bool>("splitFree");
+
+        QTest::newRow("answer with body") << QByteArrayList{ver} << Items{{"1.2.3", "VER"}} << true;
+        QTest::newRow("confirmation without prefix") << QByteArrayList{ok} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("confirmation with prefix") << QByteArrayList{fdel} << Items{{"ANS,CMD,OK", "FDel"}} << true;
+        QTest::newRow("refusal") << QByteArrayList{"$ANS,CMD,FAILED*15\r\n"} << Items{{"ANS,CMD,FAILED", ""}}
+                                 << true;
+        QTest::newRow("prefix starting with a digit is not taken")
+            << QByteArrayList{"$9AB$ANS,CMD,OK*12\r\n"} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("prefix of 7 bytes is not taken")
+            << QByteArrayList{"$ABCDEFG$ANS,CMD,OK*12\r\n"} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("sum over a refused prefix is dropped")
+            << QByteArrayList{frames::confirmation("9AB") + ok} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("SA6 message") << QByteArrayList{sa6} << Items{{"MSG,SA6,1,2", "SA6"}} << true;
+        QTest::newRow("message not accepted") << QByteArrayList{"$MSG,GSV,1*00\r\n" + sa6}
+                                              << Items{{"MSG,SA6,1,2", "SA6"}} << true;
+        QTest::newRow("message prefix replaced by its name")
+            << QByteArrayList{"$Abc$MSG,SA6,1,2*52\r\n"} << Items{{"MSG,SA6,1,2", "SA6"}} << true;
+        QTest::newRow("lower-case sum") << QByteArrayList{"$FDel$ANS,CMD,OK*3d\r\n"}
+                                        << Items{{"ANS,CMD,OK", "FDel"}} << true;
+        QTest::newRow("single sum digit followed by CR")
+            << QByteArrayList{"$VER$ANS,GET,VER,5\r\n1.2.6*5\r\n"} << Items{{"1.2.6", "VER"}} << true;
+        QTest::newRow("two frames, bytes between ignored")
+            << QByteArrayList{"junk" + ok + "xx,yy*" + fdel + "tail"} << Items{{"ANS,CMD,OK", ""}, {"ANS,CMD,OK", "FDel"}}
+            << true;
+        QTest::newRow("bad sum dropped, next parsed")
+            << QByteArrayList{"$ANS,CMD,OK*13\r\n" + fdel} << Items{{"ANS,CMD,OK", "FDel"}} << true;
+        QTest::newRow("bad sum split over blocks, next parsed")
+            << QByteArrayList{"$ANS,CMD,O", "K*13\r", "\n" + fdel} << Items{{"ANS,CMD,OK", "FDel"}} << true;
+        QTest::newRow("bad message sum dropped, next parsed")
+            << QByteArrayList{"$MSG,SA6,1,2*53\r\n" + ok} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("NMEA sentences give nothing") << QByteArrayList{gga + gga} << Items{} << true;
+        QTest::newRow("NMEA between answers")
+            << QByteArrayList{ok + gga + ver + frames::sentence("GPZDA,1,2,3")}
+            << Items{{"ANS,CMD,OK", ""}, {"1.2.3", "VER"}} << true;
+        QTest::newRow("short answer header rejected")
+            << QByteArrayList{"$ANS,OK\r\n*00\r\n" + ok} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("answer body with separators and star-free text")
+            << QByteArrayList{frames::answer("FList", "FILES", "a.txt,12\r\nb.txt,7\r\n")}
+            << Items{{"a.txt,12\r\nb.txt,7\r\n", "FList"}} << true;
+        QTest::newRow("empty body answer") << QByteArrayList{frames::answer("X", "NONE", "")} << Items{{"", "X"}}
+                                           << true;
+
+        // The frame left pending is abandoned at a "$" that comes before any "*".
+        QTest::newRow("missing body abandoned at next frame")
+            << QByteArrayList{"$VER$ANS,GET,VER,5\r\n1.", "$ANS,CMD,OK*12\r\n"} << Items{{"ANS,CMD,OK", ""}} << false;
+        QTest::newRow("missing header abandoned at next frame")
+            << QByteArrayList{"$VER$ANS,GET,V", "ER$ANS,CMD,OK*12\r\n"} << Items{{"ANS,CMD,OK", ""}} << false;
+
+        // Scanning resumes right after the checksum of a completed frame.
+        QTest::newRow("two equal answers in one block") << QByteArrayList{ver + ver}
+                                                        << Items{{"1.2.3", "VER"}, {"1.2.3", "VER"}} << true;
+        QTest::newRow("frame after one completed across blocks")
+            << QByteArrayList{"$VER$ANS,GET,VER,5\r\n1.2", ".3*00\r\n" + fdel + ver}
+            << Items{{"1.2.3", "VER"}, {"ANS,CMD,OK", "FDel"}, {"1.2.3", "VER"}} << true;
+        QTest::newRow("sum completed across blocks, then more")
+            << QByteArrayList{"$ANS,CMD,OK*", "12\r\n" + ok + sa6}
+            << Items{{"ANS,CMD,OK", ""}, {"ANS,CMD,OK", ""}, {"MSG,SA6,1,2", "SA6"}} << true;
+        QTest::newRow("NMEA start split before its first field, rest of block scanned")
+            << QByteArrayList{"$GPG", "GA,1,2*00\r\n" + ok + fdel} << Items{{"ANS,CMD,OK", ""}, {"ANS,CMD,OK", "FDel"}}
+            << true;
+        QTest::newRow("frame start split before its first field")
+            << QByteArrayList{"$FD", "el$AN", "S,CMD,OK*3D\r\n"} << Items{{"ANS,CMD,OK", "FDel"}} << true;
+
+        // A body length that can never be met rejects the frame at once.
+        QTest::newRow("negative body length rejected")
+            << QByteArrayList{"$X$ANS,GET,X,-5\r\n12345*00\r\n" + ok} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("absurd body length rejected")
+            << QByteArrayList{"$X$ANS,GET,X,99999999\r\n12345*00\r\n" + ok} << Items{{"ANS,CMD,OK", ""}} << true;
+        QTest::newRow("body length that is no number reads as 0")
+            << QByteArrayList{frames::confirmation("Q").replace("ANS,CMD,OK", "ANS,GET,X\r\n")}
+            << Items{} << true;
+    }
+    void frames()
+    {
+        QFETCH(QByteArrayList, blocks);
+        QFETCH(Items, expected);
+        QFETCH(bool, splitFree);
+        MessageLog log;
+        QCOMPARE(run(blocks), expected);
+        if (splitFree)
+            QCOMPARE(run(frames::bytes(blocks.join())), expected);
+    }
+
+    void faultsWriteDebugLines_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("answer sum") << QByteArray("$ANS,CMD,OK*13\r\n")
+                                    << R"("ANS,CMD,OK" "" curSum: "13" calcSum: 12)";
+        QTest::newRow("answer sum, computed below 16")
+            << QByteArray("$VER$ANS,GET,VER,5\r\n1.2.6*FF\r\n") << R"("1.2.6" curSum: "FF" calcSum: 5)";
+        QTest::newRow("short header") << QByteArray("$ANS,OK\r\n*00") << R"("ANS,OK\r\n")";
+        QTest::newRow("message name") << QByteArray("$MSG,GSV,1*00\r\n") << R"("MSG,GSV,1*00")";
+        QTest::newRow("message sum") << QByteArray("$MSG,SA6,1,2*53\r\n") << R"("MSG,SA6,1,2" 83)";
+        QTest::newRow("negative length") << QByteArray("$ANS,GET,X,-5\r\n") << R"("ANS,GET,X,-5\r\n")";
+    }
+    void faultsWriteDebugLines()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(QString, line);
+        MessageLog log;
+        QVERIFY(run({stream}).isEmpty());
+        QVERIFY2(MessageLog::contains(QtDebugMsg, line), qPrintable(MessageLog::texts(QtDebugMsg).join('\n')));
+    }
+
+    void foreignFramesAreSilent()
+    {
+        MessageLog log;
+        QVERIFY(run({gga + "$XYZ,1,2*00\r\n"}).isEmpty());
+        QVERIFY(MessageLog::lines().isEmpty());
+    }
+
+    void threeFramesOfOneBlockInOrder()
+    {
+        QByteArray const stream = frames::answer("A1", "X", "one") + frames::message("SA6", "3,4")
+            + frames::answer("B2", "Y", "two");
+        QCOMPARE(run({stream}),
+                 Items({{"one", "A1"}, {"MSG,SA6,3,4", "SA6"}, {"two", "B2"}}));
+    }
+
+    void everySplitOfAStreamGivesTheSameFrames()
+    {
+        QByteArray const stream = ver + gga + fdel + sa6 + ok + frames::answer("FList", "FILES", "a,1\r\nb,2\r\n")
+            + "$ANS,CMD,OK*13\r\n" + ver;
+        Items const whole = run({stream});
+        QCOMPARE(whole.size(), 6);
+        MessageLog log;
+        for (int cut = 1; cut < stream.size(); ++cut)
+            QCOMPARE(run({stream.left(cut), stream.mid(cut)}), whole);
+        for (int a = 1; a < stream.size(); a += 7)
+            for (int b = a + 1; b < stream.size(); b += 5)
+                QCOMPARE(run({stream.left(a), stream.mid(a, b - a), stream.mid(b)}), whole);
+    }
+
+    void pendingTextIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<char>("filler");
+        QTest::newRow("frame start") << QByteArray("$") << 'x';
+        QTest::newRow("answer header") << QByteArray("$Q$ANS,GET,X,") << 'x';
+        QTest::newRow("answer sum") << QByteArray("$Q$ANS,GET,X,3\r\nabc") << 'x';
+        QTest::newRow("message body") << QByteArray("$MSG,SA6,") << 'x';
+    }
+    void pendingTextIsBounded()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(char, filler);
+        MessageLog log;
+        receiver::protocol::Collector collector;
+        auto parser = std::make_unique<razero::protocol::Parser>();
+        auto& state = parser->state();
+        receiver::protocol::Core core(std::move(parser), collector);
+        qsizetype const bound = 64 * 1024;
+        core.parse(start);
+        for (int i = 0; i < 40; ++i) {
+            core.parse(QByteArray(4096, filler));
+            QVERIFY(state.waitData().data().size() <= bound);
+        }
+        // The pending frame was dropped with a debug line; parsing goes on
+        // with the next frame.
+        QVERIFY(MessageLog::contains(QtDebugMsg, "dropped"));
+        core.parse(QByteArray(100, filler) + "*" + ok);
+        QCOMPARE(collector.take(), Items({{"ANS,CMD,OK", ""}}));
+    }
+
+    void oneBlockLongerThanTheBound()
+    {
+        MessageLog log;
+        QByteArray const stream = "$Q$ANS,GET,X,3\r\nabc" + QByteArray(70000, 'x') + ok;
+        QCOMPARE(run({stream}), Items({{"ANS,CMD,OK", ""}}));
+    }
+
+    void invalidBeginSign_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("none") << QByteArray("abc") << -1;
+        QTest::newRow("dollar only") << QByteArray("ab$c") << 2;
+        QTest::newRow("dollar before star") << QByteArray("a$b*c") << 1;
+        QTest::newRow("star before dollar") << QByteArray("a*b$c") << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+    void invalidBeginSign()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(int, offset);
+        QCOMPARE(razero::protocol::invalidBeginSignInWaitedBody(block), qsizetype(offset));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRazeroParser)
+#include "tst_razero_parser.moc"
