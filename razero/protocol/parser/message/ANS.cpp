@@ -1,5 +1,7 @@
 #include "razero/protocol/parser/message/ANS.h"
 
+#include "utils/View.h"
+
 #include <QDebug>
 
 namespace razero::protocol::parser::message {
@@ -53,7 +55,7 @@ void ANS::reject(QString const& line, IState& state, IResult& result)
 
 bool ANS::header(QByteArrayView text, IState& state, IResult& result, qsizetype& offset)
 {
-    qsizetype const crlf = text.indexOf(QByteArrayView("\r\n"));
+    qsizetype const crlf = text.indexOf(utils::View::crlf);
     if (crlf < 0) {
         state.setWait(Header, id(), text.toByteArray());
         return false;
@@ -66,26 +68,15 @@ bool ANS::header(QByteArrayView text, IState& state, IResult& result, qsizetype&
     result.setHeader(head.toByteArray());
 
     // The header's parts, empty ones dropped; the last one is the body length.
-    qsizetype parts = 0;
-    QByteArrayView last;
-    for (qsizetype from = 0; from <= head.size();) {
-        qsizetype comma = head.indexOf(',', from);
-        if (comma < 0)
-            comma = head.size();
-        if (comma > from) {
-            ++parts;
-            last = head.sliced(from, comma - from);
-        }
-        from = comma + 1;
-    }
-    if (parts < 3) {
+    QList<QByteArrayView> const parts = utils::View::split(head, ',', Qt::SkipEmptyParts);
+    if (parts.size() < 3) {
         QString line;
         QDebug(&line) << "Razero answer header too short:" << head;
         reject(line, state, result);
         return false;
     }
     bool read = false;
-    long long size = last.toInt(&read);
+    long long size = parts.last().toInt(&read);
     if (!read)
         size = 0;
     if (size < 0 || size > maxPending) {

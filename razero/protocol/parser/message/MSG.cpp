@@ -1,5 +1,7 @@
 #include "razero/protocol/parser/message/MSG.h"
 
+#include "utils/View.h"
+
 #include <QDebug>
 
 namespace razero::protocol::parser::message {
@@ -46,7 +48,7 @@ void MSG::process(QByteArrayView text, IState& state, IResult& result)
     }
     QByteArrayView const name = text.sliced(first + 1, second - first - 1);
     if (!accepted().contains(name)) {
-        qsizetype lineEnd = text.indexOf(QByteArrayView("\r\n"));
+        qsizetype lineEnd = text.indexOf(utils::View::crlf);
         if (lineEnd < 0)
             lineEnd = text.size();
         QString line;
