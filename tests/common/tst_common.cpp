@@ -123,10 +123,12 @@ private slots:
         const QList<QPair<QString, QString>> options{{"SPEED", "yes"}};
         QCOMPARE(utils::Items::value(0, options, &QPair<QString, QString>::second), QStringLiteral("yes"));
 
-        const QList<QMap<long long, QString>> rows{{{1, "one"}}};
-        const auto cell = [](const QMap<long long, QString>& row, long long key) { return row.value(key, "-"); };
-        QCOMPARE(utils::Items::value(0, rows, cell, 1), QStringLiteral("one"));
-        QCOMPARE(utils::Items::value(0, rows, cell, 2), QStringLiteral("-"));
+        using Row = QMap<long long, QString>;
+        const QList<Row> rows{{{1, "one"}}};
+        QCOMPARE(utils::Items::value(0, rows, &Row::value, 1LL, QStringLiteral("-")), QStringLiteral("one"));
+        QCOMPARE(utils::Items::value(0, rows, &Row::value, 2LL, QStringLiteral("-")), QStringLiteral("-"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("index 1 "));
+        QCOMPARE(utils::Items::value(1, rows, &Row::value, 1LL, QStringLiteral("-")), QStringLiteral("[err]"));
     }
 
     void itemsOutside_data()

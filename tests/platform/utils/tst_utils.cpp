@@ -12,9 +12,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -262,6 +268,32 @@ private slots:
         QCOMPARE(utils::AppPath::root("crash_dumps/"), program + "/crash_dumps/");
         QVERIFY(utils::AppPath::assets("scripts/razero").startsWith(utils::AppPath::root() + '/'));
         QVERIFY(utils::AppPath::assets("scripts/razero").endsWith("/scripts/razero"));
+    }
+
+    // A program whose folder it may not write to keeps its files in the
+    // per-user data folder, which is made when missing.
+    void appPathFallsBackToUserFolder()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs root and setpriv to run the probe as another user");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(::chmod(QFile::encodeName(home.path()).constData(), 0777) == 0);
+
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path());
+        env.insert("HOME", home.path());
+        probe.setProcessEnvironment(env);
+        probe.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", APPPATH_PROBE});
+        QVERIFY(probe.waitForFinished(10000));
+        if (probe.exitCode() != 0)
+            QSKIP(qPrintable("the probe cannot run as nobody here: " + probe.readAllStandardError()));
+        const QStringList out = QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n');
+        const QString expected = home.path() + "/Veltrana/ViziziZIDU";
+        QCOMPARE(out.value(0), expected);
+        QCOMPARE(out.value(1), expected + "/log.txt");
+        QVERIFY(QFileInfo(expected).isDir());
     }
 
     void listModel()
