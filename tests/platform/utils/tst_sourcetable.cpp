@@ -107,6 +107,12 @@ private slots:
         QCOMPARE(table.error().count(), 2);
         QCOMPARE(table.error().line(0), QByteArray("Unsuccessfull request:"));
         QCOMPARE(table.error().line(1), QByteArray("Connection refused"));
+
+        // A failure text of several lines is kept line by line.
+        table.parse("Host not found\r\nsecond line");
+        QCOMPARE(table.error().count(), 4);
+        QCOMPARE(table.error().line(2), QByteArray("Host not found"));
+        QCOMPARE(table.error().line(3), QByteArray("second line"));
     }
 
     void headerBlockOnlyAfterStatusLine()
