@@ -1,0 +1,101 @@
+#pragma once
+
+#include "receiver/Signals.h"
+#include "receiver/data/control/CommandOf.h"
+#include "receiver/data/control/Enum.h"
+#include "receiver/data/control/ICombo.h"
+#include "receiver/data/control/IReadWriteObserver.h"
+#include "receiver/protocol/Command.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDebug>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace receiver::data::control {
+
+// One receiver parameter chosen from a fixed list. Reads with GET, writes the
+// chosen key with SET; the classifier sorts the answers to a write. Besides
+// `id` and `name` the descriptor gives `static QString title()` and
+// `static Enum::Values enumValues()`.
+template <typename Format, typename Cmd>
+class Combo : public QObject, public ICombo
+{
+public:
+    using Classifier = std::function<std::optional<bool>(QByteArrayView)>;
+
+    Combo(receiver::Signals& hub, Classifier classify)
+        : m_signals(hub)
+        , m_command(commandOf<Cmd>())
+        , m_request(Format::getCommand(m_command))
+        , m_classify(std::move(classify))
+        , m_data(Cmd::enumValues())
+    {
+    }
+
+    Combo(Combo const&) = delete;
+    Combo& operator=(Combo const&) = delete;
+
+    void attachObserver(IReadWriteObserver* observer) override { m_observer = observer; }
+
+    void request() override
+    {
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
+        emit m_signals.send(m_request);
+    }
+
+    void set(qint64 index) override
+    {
+        // A position outside the list names no key: nothing is sent.
+        if (index < 0 || index >= m_data.size()) {
+            qDebug() << "choice index" << index << "outside the list of" << m_data.size()
+                     << "for" << m_command.id << ": nothing sent";
+            return;
+        }
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        emit m_signals.send(Format::setCommand(m_command, m_data.value(index)));
+    }
+
+    IEnum const& data() const override { return m_data; }
+
+private:
+    void requestResponsed(QByteArray const& body, QByteArray const& prefix)
+    {
+        if (prefix != m_command.id)
+            return;
+        // One read, one taken answer. The subscription ends before the
+        // observer runs, so a read it starts at once stays subscribed.
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
+        m_data.set(Cmd::title(), QString::fromUtf8(body));
+        if (m_observer)
+            m_observer->dataUpdated();
+    }
+
+    void setResponsed(QByteArray const& body, QByteArray const& prefix)
+    {
+        if (prefix != m_command.id)
+            return;
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        // A plain value counts as accepted: the observer reads the choice back.
+        std::optional<bool> const verdict = m_classify(body);
+        if (!m_observer)
+            return;
+        if (verdict.value_or(true))
+            m_observer->validSendOccured();
+        else
+            m_observer->errorSendOccured();
+    }
+
+    receiver::Signals& m_signals;
+    IReadWriteObserver* m_observer = nullptr;
+    receiver::protocol::Command const m_command;
+    QByteArray const m_request;
+    Classifier const m_classify;
+    Enum m_data;
+};
+
+} // namespace receiver::data::control

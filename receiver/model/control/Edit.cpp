@@ -1,0 +1,42 @@
+#include "receiver/model/control/Edit.h"
+
+namespace receiver::model::control {
+
+QString Edit::name() const
+{
+    return m_data.data().name();
+}
+
+QString Edit::value() const
+{
+    return m_data.data().value();
+}
+
+void Edit::setValue(QString const& value)
+{
+    m_data.set(value);
+}
+
+void Edit::dataUpdated()
+{
+    auto const& text = m_data.data();
+    if (text.nameChanged())
+        emit nameChanged();
+    if (text.valueChanged())
+        emit valueChanged();
+}
+
+void Edit::validSendOccured()
+{
+    m_data.request();
+}
+
+void Edit::errorSendOccured()
+{
+}
+
+void Edit::timeoutOccured()
+{
+}
+
+} // namespace receiver::model::control

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "receiver/data/control/IEdit.h"
+#include "receiver/data/control/IReadWriteObserver.h"
+
+#include <QObject>
+#include <QString>
+
+namespace receiver::model::control {
+
+// An editable receiver value for QML. Writing `value` sends it; the property
+// shows the new text once the receiver's answer has been read back.
+class Edit : public QObject, public receiver::data::control::IReadWriteObserver
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
+
+public:
+    explicit Edit(receiver::data::control::IEdit& data)
+        : m_data(data)
+    {
+        m_data.attachObserver(this);
+        connect(this, &Edit::update, this, [this] { m_data.request(); });
+    }
+
+    QString name() const;
+    QString value() const;
+    void setValue(QString const& value);
+
+    void dataUpdated() override;
+    void validSendOccured() override;
+    void errorSendOccured() override;
+    void timeoutOccured() override;
+
+signals:
+    void update();
+    void idle();
+    void nameChanged();
+    void valueChanged();
+
+private:
+    receiver::data::control::IEdit& m_data;
+};
+
+} // namespace receiver::model::control

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "receiver/data/control/IReadWriteObserver.h"
+#include "receiver/data/control/dynamic/IEdit.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace receiver::model::control::dynamic {
+
+// An editable value for QML whose read and write carry the parameter of the
+// last update(param).
+class Edit : public QObject, public receiver::data::control::IReadWriteObserver
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
+
+public:
+    explicit Edit(receiver::data::control::dynamic::IEdit& data)
+        : m_data(data)
+    {
+        m_data.attachObserver(this);
+        connect(this, &Edit::update, this, [this](QByteArray const& param) {
+            m_param = param;
+            m_data.request(m_param);
+        });
+    }
+
+    QString name() const;
+    QString value() const;
+    void setValue(QString const& value);
+    QByteArray param() const { return m_param; }
+
+    void dataUpdated() override;
+    void validSendOccured() override;
+    void errorSendOccured() override;
+    void timeoutOccured() override;
+
+signals:
+    void update(QByteArray param);
+    void valueChanged();
+    void nameChanged();
+
+private:
+    receiver::data::control::dynamic::IEdit& m_data;
+    QByteArray m_param;
+};
+
+} // namespace receiver::model::control::dynamic

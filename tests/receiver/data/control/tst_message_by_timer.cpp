@@ -1,0 +1,275 @@
+#include "HubProbe.h"
+#include "Recorders.h"
+
+#include "razero/data/control/MessageByTimer.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/MessageByTimer.h"
+#include "support/RecordingHub.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using receiver::data::control::IMessage;
+using receiver::data::control::MessageByTimer;
+using Format = razero::protocol::command::Format;
+
+namespace {
+
+struct Gga
+{
+    static constexpr char id[] = "GPGGA";
+    static constexpr char name[] = "GGA";
+};
+
+struct Magnetic
+{
+    static constexpr char id[] = "MAGNET";
+    static constexpr char name[] = "MAGNETIC";
+};
+
+} // namespace
+
+class TestMessageByTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factoriesBuildTheirRequests_data();
+    void factoriesBuildTheirRequests();
+    void requestsAtStartAndEveryPeriod();
+    void takesOnlyItsOwnPrefix_data();
+    void takesOnlyItsOwnPrefix();
+    void silenceIsReportedAndPollingGoesOn();
+    void stopEndsEverything();
+    void secondStartSubscribesOnce();
+    void disconnectionStops();
+    void observerCanBeReplacedOrRemoved();
+    void emptyFormatterThrows();
+    void destructionLeavesNoListener();
+};
+
+void TestMessageByTimer::factoriesBuildTheirRequests_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("message") << true << QByteArray("$GET,MSG,GGA\r\n");
+    QTest::newRow("complex") << false << QByteArray("$MAGNET$GET,MAGNETIC\r\n");
+}
+
+void TestMessageByTimer::factoriesBuildTheirRequests()
+{
+    QFETCH(bool, single);
+    QFETCH(QByteArray, request);
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    std::unique_ptr<IMessage> msg = single
+        ? razero::data::control::messageByTimer<Gga, 1000>(hub, response)
+        : razero::data::control::complexByTimer<Magnetic, 2000>(hub, response);
+    QVERIFY(hub.sent().isEmpty());
+    msg->start();
+    QCOMPARE(hub.sent(), QByteArrayList{request});
+    msg->stop();
+}
+
+void TestMessageByTimer::requestsAtStartAndEveryPeriod()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    auto msg = razero::data::control::messageByTimer<Gga, 1000>(hub, response);
+
+    QElapsedTimer clock;
+    clock.start();
+    msg->start();
+    QCOMPARE(log.calls, QStringList{"init"});
+    QCOMPARE(hub.sent().size(), 1);
+
+    QVERIFY(hub.waitSent(2, 3000));
+    qint64 const second = clock.elapsed();
+    QVERIFY2(second >= 900 && second <= 1600, QByteArray::number(second));
+    QVERIFY(hub.waitSent(3, 3000));
+    qint64 const third = clock.elapsed();
+    QVERIFY2(third >= 1800 && third <= 2800, QByteArray::number(third));
+    for (QByteArray const& sent : hub.sent())
+        QCOMPARE(sent, QByteArray("$GET,MSG,GGA\r\n"));
+    msg->stop();
+}
+
+void TestMessageByTimer::takesOnlyItsOwnPrefix_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("own id") << QByteArray("GPGGA") << true;
+    QTest::newRow("shorter") << QByteArray("GPGG") << false;
+    QTest::newRow("longer") << QByteArray("GPGGAX") << false;
+    QTest::newRow("other case") << QByteArray("gpgga") << false;
+    QTest::newRow("other feature") << QByteArray("GPGST") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestMessageByTimer::takesOnlyItsOwnPrefix()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(bool, taken);
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    MessageByTimer<Gga, 1000> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&observer);
+    msg.start();
+    log.clear();
+
+    hub.respond("GPGGA,body", prefix);
+    QStringList const expected = taken ? QStringList{"parse:GPGGA,body", "dataUpdated"} : QStringList{};
+    QCOMPARE(log.calls, expected);
+}
+
+void TestMessageByTimer::silenceIsReportedAndPollingGoesOn()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    // A short period keeps the test short; the waiter still waits period + 2000 ms.
+    MessageByTimer<Gga, 50> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&observer);
+
+    QElapsedTimer clock;
+    clock.start();
+    msg.start();
+    QVERIFY(QTest::qWaitFor([&] { return log.count("errorOccured") == 1; }, 6000));
+    qint64 const elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 2050, QByteArray::number(elapsed));
+    // The parser went idle just before the error was reported.
+    QCOMPARE(log.calls.mid(log.calls.size() - 2), (QStringList{"idle", "errorOccured"}));
+    QVERIFY(msg.running());
+    qsizetype const sent = hub.sent().size();
+    QVERIFY(sent > 20);
+    QVERIFY(hub.waitSent(int(sent) + 2, 1000));
+
+    // A taken answer re-arms the waiter; the next stretch of silence is
+    // reported again, not before.
+    hub.respond("x", "GPGGA");
+    QCOMPARE(log.count("errorOccured"), 1);
+    msg.stop();
+}
+
+void TestMessageByTimer::stopEndsEverything()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    MessageByTimer<Gga, 50> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&observer);
+    msg.start();
+    msg.stop();
+    log.clear();
+    hub.clear();
+
+    hub.respond("late", "GPGGA");
+    QTest::qWait(200);
+    QVERIFY(hub.sent().isEmpty());
+    QVERIFY(log.calls.isEmpty());
+
+    // On a stopped instance idle() and clear() only reach the parser.
+    msg.idle();
+    msg.clear();
+    QCOMPARE(log.calls, (QStringList{"idle", "clear"}));
+    QVERIFY(hub.sent().isEmpty());
+}
+
+void TestMessageByTimer::secondStartSubscribesOnce()
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    MessageByTimer<Gga, 1000> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&observer);
+    msg.start();
+    msg.start();
+    QCOMPARE(hub.listeners(), 1);
+    log.clear();
+    emit hub.responsed("once", "GPGGA");
+    QCOMPARE(log.calls, (QStringList{"parse:once", "dataUpdated"}));
+    msg.stop();
+    QCOMPARE(hub.listeners(), 0);
+    msg.start();
+    QCOMPARE(hub.listeners(), 1);
+    msg.stop();
+}
+
+void TestMessageByTimer::disconnectionStops()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    MessageByTimer<Gga, 50> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&observer);
+    msg.start();
+    hub.disconnectDevice();
+    QVERIFY(!msg.running());
+    hub.clear();
+    log.clear();
+    QTest::qWait(200);
+    hub.respond("late", "GPGGA");
+    QVERIFY(hub.sent().isEmpty());
+    QVERIFY(log.calls.isEmpty());
+}
+
+void TestMessageByTimer::observerCanBeReplacedOrRemoved()
+{
+    support::RecordingHub hub;
+    test::Log first;
+    test::Log second;
+    test::Log parsed;
+    test::MessageResponse response(parsed);
+    test::ReadOnlyObserver a(first);
+    test::ReadOnlyObserver b(second);
+    MessageByTimer<Gga, 1000> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&a);
+    msg.attachObserver(&b);
+    msg.start();
+    hub.respond("1", "GPGGA");
+    QVERIFY(first.calls.isEmpty());
+    QCOMPARE(second.calls, QStringList{"dataUpdated"});
+    msg.attachObserver(nullptr);
+    hub.respond("2", "GPGGA");
+    QCOMPARE(second.calls.size(), 1);
+    QCOMPARE(parsed.count("parse:2"), 1);
+    msg.stop();
+}
+
+void TestMessageByTimer::emptyFormatterThrows()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    using Message = MessageByTimer<Gga, 1000>;
+    QVERIFY_THROWS_EXCEPTION(std::bad_function_call, Message(hub, response, Message::Formatter()));
+}
+
+void TestMessageByTimer::destructionLeavesNoListener()
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    {
+        MessageByTimer<Gga, 1000> msg(hub, response, &Format::singleMessageCommand);
+        msg.start();
+        QCOMPARE(hub.listeners(), 1);
+    }
+    QCOMPARE(hub.listeners(), 0);
+    emit hub.responsed("after", "GPGGA");
+    QVERIFY(!log.calls.contains("parse:after"));
+}
+
+QTEST_GUILESS_MAIN(TestMessageByTimer)
+#include "tst_message_by_timer.moc"
