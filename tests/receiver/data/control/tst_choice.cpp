@@ -1,0 +1,236 @@
+#include "HubProbe.h"
+#include "Recorders.h"
+
+#include "razero/data/control/Helper.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/Combo.h"
+#include "receiver/data/control/Enum.h"
+#include "support/RecordingHub.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+using receiver::data::control::Combo;
+using receiver::data::control::Enum;
+using Format = razero::protocol::command::Format;
+
+namespace {
+
+struct Wireless
+{
+    static constexpr char id[] = "WRLED";
+    static constexpr char name[] = "WIRELESS,LEDMODE";
+    static QString title() { return QObject::tr("Wireless"); }
+    static Enum::Values enumValues()
+    {
+        return { { "BT", [] { return QStringLiteral("Bluetooth"); } },
+                 { "WIFI", [] { return QStringLiteral("WiFi"); } } };
+    }
+};
+
+Enum::Values roverModes()
+{
+    return { { "GENERIC", [] { return QStringLiteral("Generic"); } },
+             { "RTCMV3", [] { return QStringLiteral("RTCM3"); } },
+             { "RTCM", [] { return QStringLiteral("RTCM"); } },
+             { "CMR", [] { return QStringLiteral("CMR"); } },
+             { "COMPASS", [] { return QStringLiteral("Compass"); } },
+             { "AUTO", [] { return QStringLiteral("Auto"); } } };
+}
+
+struct ComboFixture
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ReadWriteObserver observer{log};
+    Combo<Format, Wireless> combo{hub, razero::data::control::Helper::fnSendRsp()};
+
+    ComboFixture() { combo.attachObserver(&observer); }
+};
+
+} // namespace
+
+class TestChoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classifier_data();
+    void classifier();
+    void enumLists();
+    void enumSet_data();
+    void enumSet();
+    void comboRead();
+    void comboReadAlwaysNotifies();
+    void comboWriteVerdicts_data();
+    void comboWriteVerdicts();
+    void comboIndexOutsideListSendsNothing_data();
+    void comboIndexOutsideListSendsNothing();
+    void comboReadAndWriteShareTheFirstAnswer();
+};
+
+void TestChoice::classifier_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("verdict"); // 1 accepted, 0 refused, -1 a value
+    QTest::newRow("ok") << QByteArray("ANS,CMD,OK") << 1;
+    QTest::newRow("ok with more") << QByteArray("ANS,CMD,OK,EMP") << 1;
+    QTest::newRow("failed") << QByteArray("ANS,CMD,FAILED") << 0;
+    QTest::newRow("failed with more") << QByteArray("ANS,CMD,FAILED,2") << 0;
+    QTest::newRow("value") << QByteArray("10") << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("lower case") << QByteArray("ans,cmd,ok") << -1;
+    QTest::newRow("not at start") << QByteArray(" ANS,CMD,OK") << -1;
+    QTest::newRow("cut short") << QByteArray("ANS,CMD,O") << -1;
+}
+
+void TestChoice::classifier()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, verdict);
+    std::optional<bool> const got = razero::data::control::Helper::fnSendRsp()(body);
+    QCOMPARE(got.has_value() ? int(*got) : -1, verdict);
+}
+
+void TestChoice::enumLists()
+{
+    Enum modes(roverModes());
+    QCOMPARE(modes.aliases(), (QStringList{"Generic", "RTCM3", "RTCM", "CMR", "Compass", "Auto"}));
+    QCOMPARE(modes.index(), -1);
+    QVERIFY(modes.name().isEmpty());
+    QCOMPARE(modes.value(0), QByteArray("GENERIC"));
+    QCOMPARE(modes.value(5), QByteArray("AUTO"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("6.*6"));
+    QVERIFY(modes.value(6).isEmpty());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("-1.*6"));
+    QVERIFY(modes.value(-1).isEmpty());
+}
+
+void TestChoice::enumSet_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("key") << "BT" << qint64(0);
+    QTest::newRow("spaces around") << " WIFI " << qint64(1);
+    QTest::newRow("line end") << "WIFI\r\n" << qint64(1);
+    QTest::newRow("lower case") << "wifi" << qint64(-1);
+    QTest::newRow("unknown") << "LTE" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+}
+
+void TestChoice::enumSet()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, index);
+    Enum led(Wireless::enumValues());
+    led.set("Wireless", "BT");
+    if (index < 0)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no choice"));
+    led.set("Title", text);
+    QCOMPARE(led.index(), index);
+    QCOMPARE(led.name(), QString("Title"));
+}
+
+void TestChoice::comboRead()
+{
+    ComboFixture f;
+    QCOMPARE(f.combo.data().index(), qint64(-1));
+    QVERIFY(f.hub.sent().isEmpty());
+    f.combo.request();
+    QCOMPARE(f.hub.sent(), QByteArrayList{"$WRLED$GET,WIRELESS,LEDMODE\r\n"});
+    f.hub.respond(" WIFI ", "WRLED");
+    QCOMPARE(f.log.calls, QStringList{"dataUpdated"});
+    QCOMPARE(f.combo.data().index(), qint64(1));
+    QCOMPARE(f.combo.data().name(), QString("Wireless"));
+    QCOMPARE(f.combo.data().aliases(), (QStringList{"Bluetooth", "WiFi"}));
+    // One read, one answer.
+    f.hub.respond("BT", "WRLED");
+    QCOMPARE(f.combo.data().index(), qint64(1));
+    QCOMPARE(f.log.calls.size(), 1);
+}
+
+void TestChoice::comboReadAlwaysNotifies()
+{
+    ComboFixture f;
+    f.combo.request();
+    f.hub.respond("BT", "WRLED");
+    f.combo.request();
+    f.hub.respond("BT", "WRLED");
+    QCOMPARE(f.log.calls, (QStringList{"dataUpdated", "dataUpdated"}));
+    f.combo.request();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no choice"));
+    f.hub.respond("bt", "WRLED");
+    QCOMPARE(f.combo.data().index(), qint64(-1));
+    QCOMPARE(f.log.count("dataUpdated"), 3);
+}
+
+void TestChoice::comboWriteVerdicts_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << "validSendOccured";
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << "errorSendOccured";
+    QTest::newRow("plain value") << QByteArray("WIFI") << "validSendOccured";
+}
+
+void TestChoice::comboWriteVerdicts()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, call);
+    ComboFixture f;
+    f.combo.set(1);
+    QCOMPARE(f.hub.sent(), QByteArrayList{"$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n"});
+    f.hub.respond(answer, "WRLED");
+    QCOMPARE(f.log.calls, QStringList{call});
+    // The choice itself changes only through a read.
+    QCOMPARE(f.combo.data().index(), qint64(-1));
+    f.hub.respond(answer, "WRLED");
+    QCOMPARE(f.log.calls.size(), 1);
+}
+
+void TestChoice::comboIndexOutsideListSendsNothing_data()
+{
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("past the end") << qint64(2);
+    QTest::newRow("negative") << qint64(-1);
+}
+
+void TestChoice::comboIndexOutsideListSendsNothing()
+{
+    QFETCH(qint64, index);
+    test::HubProbe hub;
+    test::Log log;
+    test::ReadWriteObserver observer(log);
+    Combo<Format, Wireless> combo(hub, razero::data::control::Helper::fnSendRsp());
+    combo.attachObserver(&observer);
+    int sent = 0;
+    QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("outside the list of 2.*nothing sent"));
+    combo.set(index);
+    QCOMPARE(sent, 0);
+    QCOMPARE(hub.listeners(), 0);
+    emit hub.responsed("ANS,CMD,OK", "WRLED");
+    QVERIFY(log.calls.isEmpty());
+}
+
+void TestChoice::comboReadAndWriteShareTheFirstAnswer()
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::ReadWriteObserver observer(log);
+    Combo<Format, Wireless> combo(hub, razero::data::control::Helper::fnSendRsp());
+    combo.attachObserver(&observer);
+    combo.request();
+    combo.set(0);
+    QCOMPARE(hub.listeners(), 2);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no choice"));
+    emit hub.responsed("ANS,CMD,OK", "WRLED");
+    QCOMPARE(hub.listeners(), 0);
+    QCOMPARE(log.count("dataUpdated"), 1);
+    QCOMPARE(log.count("validSendOccured"), 1);
+}
+
+QTEST_GUILESS_MAIN(TestChoice)
+#include "tst_choice.moc"

@@ -1,0 +1,370 @@
+#include "HubProbe.h"
+#include "Recorders.h"
+
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/Complex.h"
+#include "receiver/data/control/ComplexStatus.h"
+#include "support/RecordingHub.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using receiver::data::control::Complex;
+using receiver::data::control::ComplexStatus;
+using Format = razero::protocol::command::Format;
+
+namespace {
+
+struct Ids
+{
+    static constexpr char id[] = "IdAll";
+    static constexpr char name[] = "GET,ID,ALL";
+};
+
+struct FileList
+{
+    static constexpr char id[] = "FList";
+    static inline QByteArray const name = QByteArray("GET,") + "INTMEM,LIST";
+};
+
+struct BtStatus
+{
+    static constexpr char id[] = "BtStat";
+    static constexpr char name[] = "GET,BT,STATUS";
+};
+
+struct FileCurrent
+{
+    static constexpr char id[] = "FCur";
+    static constexpr char name[] = "GET,INTMEM,FILE";
+};
+
+// A read wired to a recording hub, a logging parser and a logging observer;
+// every send is written into the same log.
+template <typename Cmd>
+struct ReadFixture
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response{log};
+    test::ReadOnlyObserver observer{log};
+    Complex<Format, Cmd> read{hub, response};
+
+    ReadFixture()
+    {
+        read.attachObserver(&observer);
+        QObject::connect(&hub.hub(), &receiver::Signals::send, &hub,
+                         [this](QByteArray const& cmd) { log.add("send:" + QString::fromLatin1(cmd)); });
+    }
+};
+
+} // namespace
+
+class TestComplex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requestLines_data();
+    void requestLines();
+    void readClearsParserBeforeSending();
+    void oneAnswerCompletesTheRead();
+    void failureAnswer_data();
+    void failureAnswer();
+    void failedReadTakesALaterAnswer();
+    void incompleteAnswerKeepsTheReadOpen();
+    void silenceEndsQuietlyWithEmptyData();
+    void twoRequestsOneSubscription();
+    void otherPrefixLeavesEverythingUntouched();
+
+    void statusPollsEveryPeriod();
+    void statusTwoRequestsOneSubscription();
+    void statusParsesFailureLikeAnyAnswer();
+    void statusIdleClearsAndNotifies();
+    void statusDisconnectionStopsClearsAndNotifies();
+    void sharedIdIsTakenByBoth();
+};
+
+void TestComplex::requestLines_data()
+{
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("ids") << false << QByteArray("$IdAll$GET,ID,ALL\r\n");
+    QTest::newRow("file list") << true << QByteArray("$FList$GET,INTMEM,LIST\r\n");
+}
+
+void TestComplex::requestLines()
+{
+    QFETCH(bool, joined);
+    QFETCH(QByteArray, line);
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    std::unique_ptr<receiver::data::control::IComplex> read;
+    if (joined)
+        read = std::make_unique<Complex<Format, FileList>>(hub, response);
+    else
+        read = std::make_unique<Complex<Format, Ids>>(hub, response);
+    QVERIFY(hub.sent().isEmpty());
+    read->request();
+    QCOMPARE(hub.sent(), QByteArrayList{line});
+}
+
+void TestComplex::readClearsParserBeforeSending()
+{
+    ReadFixture<Ids> f;
+    f.read.request();
+    QCOMPARE(f.log.calls, (QStringList{"clear", "send:$IdAll$GET,ID,ALL\r\n"}));
+}
+
+void TestComplex::oneAnswerCompletesTheRead()
+{
+    ReadFixture<Ids> f;
+    f.read.request();
+    f.log.clear();
+    f.hub.respond("ID1\r\nID2", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"parse:ID1\r\nID2", "dataUpdated"}));
+    f.hub.respond("again", "IdAll");
+    QCOMPARE(f.log.calls.size(), 2);
+}
+
+void TestComplex::failureAnswer_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("exact") << QByteArray("ANS,CMD,FAILED") << QStringList{"errorOccured"};
+    QTest::newRow("with more text") << QByteArray("ANS,CMD,FAILED,1")
+                                    << QStringList{"parse:ANS,CMD,FAILED,1", "dataUpdated"};
+    QTest::newRow("other case") << QByteArray("ans,cmd,failed")
+                                << QStringList{"parse:ans,cmd,failed", "dataUpdated"};
+}
+
+void TestComplex::failureAnswer()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, calls);
+    ReadFixture<Ids> f;
+    f.read.request();
+    f.log.clear();
+    f.hub.respond(body, "IdAll");
+    QCOMPARE(f.log.calls, calls);
+}
+
+void TestComplex::failedReadTakesALaterAnswer()
+{
+    ReadFixture<Ids> f;
+    f.read.request();
+    f.hub.respond("ANS,CMD,FAILED", "IdAll");
+    f.log.clear();
+    // The waiter is stopped: nothing more is heard by itself.
+    QTest::qWait(300);
+    QVERIFY(f.log.calls.isEmpty());
+    f.hub.respond("late", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"parse:late", "dataUpdated"}));
+    // The next request works normally.
+    f.log.clear();
+    f.read.request();
+    f.hub.respond("next", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"clear", "send:$IdAll$GET,ID,ALL\r\n", "parse:next", "dataUpdated"}));
+}
+
+void TestComplex::incompleteAnswerKeepsTheReadOpen()
+{
+    ReadFixture<Ids> f;
+    f.response.complete = false;
+    f.read.request();
+    f.log.clear();
+    f.hub.respond("part 1", "IdAll");
+    QCOMPARE(f.log.calls, QStringList{"parse:part 1"});
+    f.response.complete = true;
+    f.hub.respond("part 2", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"parse:part 1", "parse:part 2", "dataUpdated"}));
+    QCOMPARE(f.response.bodies, (QByteArrayList{"part 1", "part 2"}));
+}
+
+void TestComplex::silenceEndsQuietlyWithEmptyData()
+{
+    ReadFixture<Ids> f;
+    f.response.bodies = {"stale"};
+    QElapsedTimer clock;
+    clock.start();
+    f.read.request();
+    QVERIFY(f.response.bodies.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return f.log.count("dataUpdated") == 1; }, 6000));
+    QVERIFY2(clock.elapsed() >= 1900, QByteArray::number(clock.elapsed()));
+    QCOMPARE(f.log.count("errorOccured"), 0);
+    QVERIFY(f.response.bodies.isEmpty());
+    // Unsubscribed by the silence.
+    f.hub.respond("late", "IdAll");
+    QCOMPARE(f.log.count("parse:late"), 0);
+}
+
+void TestComplex::twoRequestsOneSubscription()
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    Complex<Format, Ids> read(hub, response);
+    read.attachObserver(&observer);
+    int sent = 0;
+    QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
+    read.request();
+    read.request();
+    QCOMPARE(sent, 2);
+    QCOMPARE(hub.listeners(), 1);
+    log.clear();
+    emit hub.responsed("first", "IdAll");
+    emit hub.responsed("second", "IdAll");
+    QCOMPARE(log.calls, (QStringList{"parse:first", "dataUpdated"}));
+    QCOMPARE(hub.listeners(), 0);
+}
+
+void TestComplex::otherPrefixLeavesEverythingUntouched()
+{
+    ReadFixture<Ids> f;
+    f.read.request();
+    f.log.clear();
+    f.hub.respond("ANS,CMD,FAILED", "OPTS");
+    f.hub.respond("x", "IdAl");
+    f.hub.respond("x", "IdAllX");
+    QVERIFY(f.log.calls.isEmpty());
+    f.read.clear();
+    QCOMPARE(f.log.calls, QStringList{"clear"});
+}
+
+void TestComplex::statusPollsEveryPeriod()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 100);
+    status.attachObserver(&observer);
+    QVERIFY(hub.sent().isEmpty());
+
+    QElapsedTimer clock;
+    clock.start();
+    status.request();
+    QCOMPARE(hub.sent(), QByteArrayList{"$FCur$GET,INTMEM,FILE\r\n"});
+    QVERIFY(hub.waitSent(4, 2000));
+    QVERIFY2(clock.elapsed() >= 280, QByteArray::number(clock.elapsed()));
+    for (QByteArray const& line : hub.sent())
+        QCOMPARE(line, QByteArray("$FCur$GET,INTMEM,FILE\r\n"));
+    hub.respond("a", "FCur");
+    hub.respond("b", "FCur");
+    QCOMPARE(log.calls, (QStringList{"parse:a", "dataUpdated", "parse:b", "dataUpdated"}));
+    // The parser is not cleared between polls, and nothing reports silence.
+    QTest::qWait(300);
+    QCOMPARE(log.calls.size(), 4);
+    status.idle();
+}
+
+void TestComplex::statusTwoRequestsOneSubscription()
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 1000);
+    status.attachObserver(&observer);
+    int sent = 0;
+    QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
+    status.request();
+    status.request();
+    QCOMPARE(sent, 2);
+    QCOMPARE(hub.listeners(), 1);
+    emit hub.responsed("once", "FCur");
+    QCOMPARE(log.calls, (QStringList{"parse:once", "dataUpdated"}));
+    status.idle();
+    QCOMPARE(hub.listeners(), 0);
+}
+
+void TestComplex::statusParsesFailureLikeAnyAnswer()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 1000);
+    status.attachObserver(&observer);
+    status.request();
+    hub.respond("ANS,CMD,FAILED", "FCur");
+    QCOMPARE(log.calls, (QStringList{"parse:ANS,CMD,FAILED", "dataUpdated"}));
+    response.complete = false;
+    hub.respond("partial", "FCur");
+    QCOMPARE(log.calls.last(), QString("parse:partial"));
+    status.idle();
+}
+
+void TestComplex::statusIdleClearsAndNotifies()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 100);
+    status.attachObserver(&observer);
+
+    // Never ran: still cleared and told.
+    status.idle();
+    QCOMPARE(log.calls, (QStringList{"clear", "dataUpdated"}));
+
+    status.request();
+    status.idle();
+    log.clear();
+    hub.clear();
+    QTest::qWait(300);
+    hub.respond("late", "FCur");
+    QVERIFY(hub.sent().isEmpty());
+    QVERIFY(log.calls.isEmpty());
+}
+
+void TestComplex::statusDisconnectionStopsClearsAndNotifies()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 100);
+    status.attachObserver(&observer);
+    status.request();
+    hub.respond("running", "FCur");
+    log.clear();
+
+    hub.disconnectDevice();
+    QCOMPARE(log.calls, (QStringList{"clear", "dataUpdated"}));
+    QVERIFY(!status.polling());
+    QVERIFY(response.bodies.isEmpty());
+    hub.clear();
+    QTest::qWait(300);
+    QVERIFY(hub.sent().isEmpty());
+
+    // After reconnection the next request polls again.
+    hub.connectDevice();
+    status.request();
+    QVERIFY(hub.waitSent(2, 1000));
+    status.idle();
+}
+
+void TestComplex::sharedIdIsTakenByBoth()
+{
+    support::RecordingHub hub;
+    test::Log readLog;
+    test::Log statusLog;
+    test::ComplexResponse readResponse(readLog);
+    test::ComplexResponse statusResponse(statusLog);
+    Complex<Format, BtStatus> read(hub, readResponse);
+    ComplexStatus<Format, BtStatus> status(hub, statusResponse, 5000);
+    status.request();
+    read.request();
+    readLog.clear();
+    statusLog.clear();
+    hub.respond("ON", "BtStat");
+    QCOMPARE(readLog.calls, QStringList{"parse:ON"});
+    QCOMPARE(statusLog.calls, QStringList{"parse:ON"});
+    status.idle();
+}
+
+QTEST_GUILESS_MAIN(TestComplex)
+#include "tst_complex.moc"
