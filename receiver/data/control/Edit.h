@@ -1,0 +1,109 @@
+#pragma once
+
+#include "receiver/Signals.h"
+#include "receiver/data/control/CommandOf.h"
+#include "receiver/data/control/IEdit.h"
+#include "receiver/data/control/IReadWriteObserver.h"
+#include "receiver/data/control/LineValue.h"
+#include "receiver/protocol/Command.h"
+#include "utils/data/control/String.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace receiver::data::control {
+
+// One free-text receiver parameter. Reads with GET, writes with SET; the
+// classifier sorts the answers to a write. Besides `id` and `name` the
+// descriptor gives `static QString title()` and
+// `static QString value(QByteArray const& body)`, the value text of a read
+// answer. A text holding a line break or a control character is not sent:
+// the status line says why. On the hub's disconnected() both texts empty.
+template <typename Format, typename Cmd>
+class Edit : public QObject, public IEdit
+{
+public:
+    using Classifier = std::function<std::optional<bool>(QByteArrayView)>;
+
+    Edit(receiver::Signals& hub, Classifier classify)
+        : m_signals(hub)
+        , m_command(commandOf<Cmd>())
+        , m_request(Format::getCommand(m_command))
+        , m_classify(std::move(classify))
+    {
+        QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Edit::disconnected);
+    }
+
+    Edit(Edit const&) = delete;
+    Edit& operator=(Edit const&) = delete;
+
+    void attachObserver(IReadWriteObserver* observer) override { m_observer = observer; }
+
+    void request() override
+    {
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
+        emit m_signals.send(m_request);
+    }
+
+    void set(QString const& value) override
+    {
+        QByteArray const text = value.toLatin1();
+        if (!LineValue::safe(text)) {
+            emit m_signals.error(LineValue::refusedText());
+            return;
+        }
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        emit m_signals.send(Format::setCommand(m_command, text));
+    }
+
+    utils::data::control::IString const& data() const override { return m_data; }
+
+private:
+    void requestResponsed(QByteArray const& body, QByteArray const& prefix)
+    {
+        if (prefix != m_command.id)
+            return;
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
+        m_data.set(Cmd::title(), Cmd::value(body));
+        if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
+            m_observer->dataUpdated();
+    }
+
+    void setResponsed(QByteArray const& body, QByteArray const& prefix)
+    {
+        if (prefix != m_command.id)
+            return;
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        std::optional<bool> const verdict = m_classify(body);
+        if (verdict.has_value()) {
+            if (m_observer) {
+                if (*verdict)
+                    m_observer->validSendOccured();
+                else
+                    m_observer->errorSendOccured();
+            }
+            return;
+        }
+        // No verdict: the answer carries the parameter's value, taken as it is.
+        m_data.setValue(QString::fromUtf8(body));
+        m_data.afterSetValue();
+        if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
+            m_observer->dataUpdated();
+    }
+
+    void disconnected() { m_data.clear(utils::data::control::IString::Both); }
+
+    receiver::Signals& m_signals;
+    IReadWriteObserver* m_observer = nullptr;
+    receiver::protocol::Command const m_command;
+    QByteArray const m_request;
+    Classifier const m_classify;
+    utils::data::control::String m_data;
+};
+
+} // namespace receiver::data::control
