@@ -1,6 +1,9 @@
 #include "Fakes.h"
 
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/Position.h"
 #include "receiver/model/control/Position.h"
+#include "support/RecordingHub.h"
 #include "receiver/model/control/position/Direction.h"
 #include "receiver/model/control/position/Geo.h"
 
@@ -31,6 +34,28 @@ struct Fixture
     model::position::Geo& lon() { return *position->lon(); }
 };
 
+struct Gga
+{
+    static constexpr char id[] = "GPGGA";
+    static constexpr char name[] = "GGA";
+};
+
+// Stands in for the GGA sentence parser: the body is "lat;lon;height".
+class GgaStandIn : public receiver::data::control::message::IResponse
+{
+public:
+    void init() override {}
+    void idle() override {}
+    void clear() override {}
+    void parse(QByteArray const& body) override { m_fields = body.split(';'); }
+    double lat() const { return m_fields.value(0).toDouble(); }
+    double lon() const { return m_fields.value(1).toDouble(); }
+    double height() const { return m_fields.value(2).toDouble(); }
+
+private:
+    QByteArrayList m_fields;
+};
+
 } // namespace
 
 class TestPositionModels : public QObject
@@ -48,6 +73,7 @@ private slots:
     void autoPosBeyondTheBoundIsNotStored();
     void autoPosTimeout();
     void altitudeWrite();
+    void autoPosThroughTheHub();
 };
 
 void TestPositionModels::storedPositionIsInForceAtOnce()
@@ -194,6 +220,29 @@ void TestPositionModels::altitudeWrite()
     f.position->setProperty("alt", 12.5);
     QCOMPARE(f.stored.altitude.stored, 12.5);
     QCOMPARE(f.data.altitude, 12.5);
+    QCOMPARE(alt.size(), 1);
+}
+
+void TestPositionModels::autoPosThroughTheHub()
+{
+    support::RecordingHub hub;
+    test::StoredPosition stored;
+    stored.latitude.stored = 1.0;
+    stored.altitude.stored = 2.0;
+    receiver::data::control::Position<razero::protocol::command::Format, Gga, GgaStandIn> data(hub);
+    model::Position position(stored, data);
+    QCOMPARE(data.lat().decDeg(), 1.0);
+    QCOMPARE(data.alt(), 2.0);
+    QSignalSpy alt(&position, &model::Position::altChanged);
+
+    emit position.autoPos();
+    QCOMPARE(hub.sent(), QByteArrayList{"$GET,MSG,GGA\r\n"});
+    hub.respond("-12.5;45.25;99.5", "GPGGA");
+    QCOMPARE(stored.latitude.stored, -12.5);
+    QCOMPARE(stored.longitude.stored, 45.25);
+    QCOMPARE(stored.altitude.stored, 99.5);
+    QCOMPARE(position.lat()->direction()->index(), 1);
+    QCOMPARE(position.lat()->property("minute").value<qsizetype>(), qsizetype(30));
     QCOMPARE(alt.size(), 1);
 }
 
