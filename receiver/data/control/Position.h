@@ -21,8 +21,8 @@ namespace receiver::data::control {
 // requestEpoch() asks once for the GGA sentence and fills latitude, longitude
 // and height from the first answer tagged with the id, or reports a time-out
 // after the waiter's 2 x 2000 ms. Gga is the GGA sentence parser, a
-// message::IResponse giving `lat()` and `lon()` in signed decimal degrees and
-// `height()` in metres after a parse.
+// message::IResponse giving `latitude()` and `longitude()` in signed decimal
+// degrees and `altitude()`, the height in metres, after a parse.
 template <typename Format, typename Cmd, typename Gga>
 class Position : public QObject, public IPosition
 {
@@ -64,9 +64,9 @@ private:
         unsubscribe();
         message::IResponse& parser = m_response;
         parser.parse(body);
-        m_lat->update(m_response.lat());
-        m_lon->update(m_response.lon());
-        m_alt = m_response.height();
+        m_lat->update(m_response.latitude());
+        m_lon->update(m_response.longitude());
+        m_alt = m_response.altitude();
         if (m_observer)
             m_observer->dataUpdated();
     }

@@ -32,9 +32,9 @@ public:
         m_lon = f.value(1).toDouble();
         m_height = f.value(2).toDouble();
     }
-    double lat() const { return m_lat; }
-    double lon() const { return m_lon; }
-    double height() const { return m_height; }
+    double latitude() const { return m_lat; }
+    double longitude() const { return m_lon; }
+    double altitude() const { return m_height; }
 
 private:
     double m_lat = 0.0;

@@ -48,9 +48,9 @@ public:
     void idle() override {}
     void clear() override {}
     void parse(QByteArray const& body) override { m_fields = body.split(';'); }
-    double lat() const { return m_fields.value(0).toDouble(); }
-    double lon() const { return m_fields.value(1).toDouble(); }
-    double height() const { return m_fields.value(2).toDouble(); }
+    double latitude() const { return m_fields.value(0).toDouble(); }
+    double longitude() const { return m_fields.value(1).toDouble(); }
+    double altitude() const { return m_fields.value(2).toDouble(); }
 
 private:
     QByteArrayList m_fields;
