@@ -1,12 +1,22 @@
 #pragma once
 
+#include "settings/About.h"
+#include "settings/AppWnd.h"
+#include "settings/Common.h"
 #include "settings/Connection.h"
 #include "settings/ICollection.h"
+#include "settings/MainToolbar.h"
+#include "settings/Pages.h"
+#include "settings/Receiver.h"
+#include "settings/Satellites.h"
 #include "settings/Storage.h"
+#include "settings/Terminal.h"
 
 namespace settings {
 
-// The settings of the program, kept in one private INI file.
+// The settings of the program, kept in one private INI file, one group per
+// branch: "connection", "mainToolbar", "common", "terminal", "satellites",
+// "receiver", "pages", "appWnd".
 class Collection final : public ICollection
 {
 public:
@@ -20,6 +30,14 @@ public:
     Collection& operator=(Collection const&) = delete;
 
     IConnection& connection() override;
+    IMainToolbar& mainToolbar() override;
+    ICommon& common() override;
+    ITerminal& terminal() override;
+    ISatellites& satellites() override;
+    IReceiver& receiver() override;
+    IAbout& about() override;
+    IPages& pages() override;
+    IAppWnd& appWnd() override;
 
     // Writes what is pending to the file now.
     void sync();
@@ -28,6 +46,14 @@ public:
 private:
     Storage storage_;
     Connection connection_;
+    MainToolbar mainToolbar_;
+    Common common_;
+    Terminal terminal_;
+    Satellites satellites_;
+    Receiver receiver_;
+    About about_;
+    Pages pages_;
+    AppWnd appWnd_;
 };
 
 } // namespace settings

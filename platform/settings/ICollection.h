@@ -1,6 +1,14 @@
 #pragma once
 
+#include "settings/IAbout.h"
+#include "settings/IAppWnd.h"
+#include "settings/ICommon.h"
 #include "settings/IConnection.h"
+#include "settings/IMainToolbar.h"
+#include "settings/IPages.h"
+#include "settings/IReceiver.h"
+#include "settings/ISatellites.h"
+#include "settings/ITerminal.h"
 
 namespace settings {
 
@@ -12,6 +20,14 @@ public:
     virtual ~ICollection() = default;
 
     virtual IConnection& connection() = 0;
+    virtual IMainToolbar& mainToolbar() = 0;
+    virtual ICommon& common() = 0;
+    virtual ITerminal& terminal() = 0;
+    virtual ISatellites& satellites() = 0;
+    virtual IReceiver& receiver() = 0;
+    virtual IAbout& about() = 0;
+    virtual IPages& pages() = 0;
+    virtual IAppWnd& appWnd() = 0;
 };
 
 } // namespace settings

@@ -4,7 +4,7 @@
 
 namespace settings::ui {
 
-// The stored state of one collapsible section: true while it is open.
+// Whether a collapsible section is open, kept across runs.
 class IExpanded
 {
 public:

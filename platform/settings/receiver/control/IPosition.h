@@ -4,8 +4,8 @@
 
 namespace settings::receiver::control {
 
-// A stored position: latitude and longitude in decimal degrees, altitude in
-// metres.
+// A geographic position: latitude and longitude in decimal degrees,
+// altitude in metres.
 class IPosition
 {
 public:

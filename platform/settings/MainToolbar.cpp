@@ -1,0 +1,15 @@
+#include "settings/MainToolbar.h"
+
+namespace settings {
+
+MainToolbar::MainToolbar(Storage& storage, QString const& group)
+    : lastActivePage_(storage, group + QStringLiteral("/lastActivePage"), Enums::Connect)
+{
+}
+
+ISettingValue<MainToolbar::LastActivePage>& MainToolbar::lastActivePage()
+{
+    return lastActivePage_;
+}
+
+} // namespace settings

@@ -1,0 +1,27 @@
+#include "settings/receiver/razero/Tools.h"
+
+namespace settings::receiver::razero {
+
+Tools::Tools(Storage& storage, QString const& group)
+    : resetReceiver_(storage, group + QStringLiteral("/resetReceiver/expanded"), false)
+    , ntripClient_(storage, group + QStringLiteral("/ntripClient"))
+    , distToLast_(storage, group + QStringLiteral("/distToLast"))
+{
+}
+
+ISettingValue<bool>& Tools::resetReceiver()
+{
+    return resetReceiver_;
+}
+
+tools::ntrip::IClient& Tools::ntripClient()
+{
+    return ntripClient_;
+}
+
+tools::IDistToLast& Tools::distToLast()
+{
+    return distToLast_;
+}
+
+} // namespace settings::receiver::razero
