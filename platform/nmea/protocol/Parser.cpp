@@ -1,0 +1,194 @@
+#include "nmea/protocol/Parser.h"
+
+#include <QDebug>
+
+#include <cstdint>
+
+namespace nmea::protocol {
+
+namespace {
+
+// The longest address taken: proprietary ones are "P", a maker code and a
+// sentence name.
+constexpr qsizetype maxAddress = 10;
+
+bool isAddressChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Fields hold printable ASCII; "$" would start the next sentence.
+bool isFieldChar(char c)
+{
+    return c >= 0x20 && c <= 0x7e && c != '$';
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The line end after a sentence is passed over, so that a block ending with
+// it is done with its last sentence.
+qsizetype skipLineEnd(QByteArrayView text, qsizetype pos)
+{
+    while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n'))
+        ++pos;
+    return pos;
+}
+
+std::uint8_t xorOf(QByteArrayView text)
+{
+    std::uint8_t sum = 0;
+    for (char const c : text)
+        sum ^= static_cast<std::uint8_t>(c);
+    return sum;
+}
+
+} // namespace
+
+// Approved sentences have a five-character address (talker and formatter);
+// proprietary ones start with "P". The receiver's own frames ("$ANS,",
+// "$MSG,", "$VER$ANS,") never match.
+bool Parser::validAddress(QByteArrayView address)
+{
+    if (address.isEmpty() || address.size() > maxAddress)
+        return false;
+    if (address.front() < 'A' || address.front() > 'Z')
+        return false;
+    if (address.size() == 5)
+        return true;
+    return address.front() == 'P' && address.size() >= 4;
+}
+
+// text starts at a "$".
+Parser::Scan Parser::scan(QByteArrayView text)
+{
+    Scan r;
+    qsizetype const n = text.size();
+    qsizetype i = 1;
+    while (i < n && i <= maxAddress && isAddressChar(text[i]))
+        ++i;
+    if (i == n) {
+        r.kind = Kind::Incomplete;
+        r.stage = WaitAddress;
+        return r;
+    }
+    if (text[i] != ',' || !validAddress(text.sliced(1, i - 1)))
+        return r;
+    r.address = i - 1;
+
+    qsizetype j = i + 1;
+    while (j < n && text[j] != '*') {
+        if (!isFieldChar(text[j]))
+            return r;
+        ++j;
+    }
+    if (j == n) {
+        r.kind = Kind::Incomplete;
+        r.stage = WaitFields;
+        return r;
+    }
+    r.star = j;
+    if (j + 2 >= n) {
+        r.kind = Kind::Incomplete;
+        r.stage = WaitChecksum;
+        return r;
+    }
+    r.end = j + 3;
+    r.kind = (hexDigit(text[j + 1]) < 0 || hexDigit(text[j + 2]) < 0) ? Kind::Broken : Kind::Complete;
+    return r;
+}
+
+void Parser::process(QByteArray const& block)
+{
+    if (!m_inBlock) {
+        // A new block continues what the last one left pending.
+        if (m_state.wait())
+            m_text = m_state.waitData().data() + block;
+        else
+            m_text = block;
+        m_pos = 0;
+        m_inBlock = true;
+    }
+    m_state.setIdle();
+
+    while (true) {
+        qsizetype const start = m_text.indexOf('$', m_pos);
+        if (start < 0)
+            break;
+        QByteArrayView const text = QByteArrayView(m_text).sliced(start);
+        Scan const s = scan(text);
+        switch (s.kind) {
+        case Kind::NotSentence:
+            m_pos = start + 1;
+            continue;
+        case Kind::Incomplete:
+            if (text.size() > maxPending) {
+                qDebug() << "NMEA sentence longer than" << maxPending << "bytes dropped";
+                m_pos = start + 1;
+                continue;
+            }
+            m_state.setWait(s.stage, text.sliced(1, s.address).toByteArray(), text.toByteArray());
+            m_text.clear();
+            m_pos = 0;
+            m_inBlock = false;
+            return;
+        case Kind::Broken:
+            // What follows the "*" may already be the next sentence.
+            qDebug() << "NMEA sentence with unreadable checksum dropped:" << text.first(s.end);
+            m_pos = start + s.star + 1;
+            continue;
+        case Kind::Complete:
+            break;
+        }
+
+        m_pos = skipLineEnd(m_text, start + s.end);
+        QByteArrayView const body = text.sliced(1, s.star - 1);
+        auto const received = static_cast<std::uint8_t>(hexDigit(text[s.star + 1]) * 16 + hexDigit(text[s.star + 2]));
+        auto const computed = xorOf(body);
+        if (received != computed) {
+            qDebug() << "NMEA sentence with wrong checksum dropped:" << body << "curSum:"
+                     << text.sliced(s.star + 1, 2) << "calcSum:" << QByteArray::number(computed, 16);
+            continue;
+        }
+        m_result.clear();
+        m_result.setBody(body.toByteArray());
+        m_result.setPrefix(body.first(s.address).toByteArray());
+        m_result.setBodySize(body.size());
+        m_state.setComplete();
+        if (m_pos >= m_text.size()) {
+            m_text.clear();
+            m_pos = 0;
+            m_inBlock = false;
+        }
+        return;
+    }
+
+    m_text.clear();
+    m_pos = 0;
+    m_inBlock = false;
+}
+
+bool Parser::finished() const
+{
+    return !m_inBlock;
+}
+
+receiver::protocol::parser::IState& Parser::state()
+{
+    return m_state;
+}
+
+receiver::protocol::parser::IResult& Parser::result()
+{
+    return m_result;
+}
+
+} // namespace nmea::protocol

@@ -1,0 +1,253 @@
+#include "nmea/protocol/Parser.h"
+#include "receiver/protocol/Core.h"
+#include "receiver/protocol/ICoreObserver.h"
+
+#include <QList>
+#include <QPair>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using Answer = QPair<QByteArray, QByteArray>; // (body, prefix)
+using Answers = QList<Answer>;
+
+// Runs one block through the parser the way the parse driver does: one
+// result per call, until the parser says the block is done.
+void feed(nmea::protocol::Parser& parser, QByteArray const& block, Answers& out)
+{
+    do {
+        parser.process(block);
+        if (parser.state().complete()) {
+            out.append({parser.result().body(), parser.result().prefix()});
+            parser.result().clear();
+            parser.state().setIdle();
+        }
+    } while (!parser.finished());
+}
+
+class Recorder : public receiver::protocol::ICoreObserver
+{
+public:
+    void parsedData(QByteArray const& value, QByteArray const& prefix) override { answers.append({value, prefix}); }
+    Answers answers;
+};
+
+// The blocks through the parse driver the protocol object uses.
+Answers feedBlocks(QList<QByteArray> const& blocks)
+{
+    Recorder recorder;
+    receiver::protocol::Core core(std::make_unique<nmea::protocol::Parser>(), recorder);
+    for (auto const& block : blocks)
+        core.parse(block);
+    return recorder.answers;
+}
+
+QList<QByteArray> splitAt(QByteArray const& stream, QList<qsizetype> cuts)
+{
+    QList<QByteArray> blocks;
+    qsizetype from = 0;
+    for (qsizetype const cut : cuts) {
+        blocks.append(stream.mid(from, cut - from));
+        from = cut;
+    }
+    blocks.append(stream.mid(from));
+    return blocks;
+}
+
+QList<QByteArray> randomBlocks(QByteArray const& stream, quint32 seed, int maxBlock)
+{
+    QRandomGenerator rng(seed);
+    QList<QByteArray> blocks;
+    for (qsizetype pos = 0; pos < stream.size();) {
+        qsizetype const len = rng.bounded(1, maxBlock + 1);
+        blocks.append(stream.mid(pos, len));
+        pos += len;
+    }
+    return blocks;
+}
+
+// What a receiver puts on its port: its NMEA output mixed with answers to
+// commands, a message frame, and some binary correction data.
+QByteArray realStream()
+{
+    QByteArray s;
+    s += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    s += "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
+    s += "$VER$ANS,GET,VER,5\r\n1.2.3*00\r\n";
+    s += "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n";
+    s += QByteArray("\xd3\x00\x13$\x3e\xd0\x00\x03\x8a\x2c\x41*\x00$G\xff\r\n", 18);
+    s += "$GPZDA,201530.00,04,07,2002,00,00*60\r\n";
+    s += "$ANS,CMD,OK*12\r\n";
+    s += "$GNGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001*7F\r\n";
+    s += "$FDel$ANS,CMD,OK*3D\r\n";
+    s += "$MSG,SA6,1,2*52\r\n";
+    s += "$GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031*6A\r\n";
+    s += "$PASHR,085335.000,224.19,T,-01.26,+00.83,+00.00,0.101,0.113,0.267,1,0*06\r\n";
+    s += "$GPTHS,77.52,E*34\r\n";
+    s += "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a\r\n";
+    return s;
+}
+
+Answers realAnswers()
+{
+    return {
+        {"GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", "GPGGA"},
+        {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", "GPGSA"},
+        {"GPVTG,054.7,T,034.4,M,005.5,N,010.2,K", "GPVTG"},
+        {"GPZDA,201530.00,04,07,2002,00,00", "GPZDA"},
+        {"GNGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001", "GNGGA"},
+        {"GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031", "GPGST"},
+        {"PASHR,085335.000,224.19,T,-01.26,+00.83,+00.00,0.101,0.113,0.267,1,0", "PASHR"},
+        {"GPTHS,77.52,E", "GPTHS"},
+        {"GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", "GPRMC"},
+    };
+}
+
+QRegularExpression const wrongChecksum(QStringLiteral("wrong checksum"));
+
+} // namespace
+
+class TestNmeaParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeStreamGivesEverySentenceInOrder()
+    {
+        QCOMPARE(feedBlocks({realStream()}), realAnswers());
+    }
+
+    void blockSplitsGiveTheSameAnswers_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("blocks");
+        QByteArray const stream = realStream();
+        QList<QByteArray> bytes;
+        for (char const c : stream)
+            bytes.append(QByteArray(1, c));
+        QTest::newRow("one byte per block") << bytes;
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+            QTest::addRow("random up to 7, seed %u", seed) << randomBlocks(stream, seed, 7);
+        for (quint32 seed : {11u, 12u, 13u, 14u})
+            QTest::addRow("random up to 64, seed %u", seed) << randomBlocks(stream, seed, 64);
+        // Cuts right after "$", inside the address, before and after "*",
+        // between the two checksum digits and between CR and LF.
+        QTest::newRow("cuts at every boundary of a sentence")
+            << splitAt(stream, {1, 3, 6, 62, 63, 64, 65, 66});
+    }
+
+    void blockSplitsGiveTheSameAnswers()
+    {
+        QFETCH(QList<QByteArray>, blocks);
+        QCOMPARE(feedBlocks(blocks), realAnswers());
+    }
+
+    void wrongChecksumIsDroppedAndTheNextParsed_data()
+    {
+        QTest::addColumn<int>("blockSize");
+        QTest::newRow("whole") << 0;
+        QTest::newRow("one byte per block") << 1;
+        QTest::newRow("five bytes per block") << 5;
+    }
+
+    void wrongChecksumIsDroppedAndTheNextParsed()
+    {
+        QFETCH(int, blockSize);
+        QByteArray const stream = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n"
+                                  "$GPZDA,201530.00,04,07,2002,00,00*60\r\n";
+        QList<QByteArray> blocks;
+        if (blockSize == 0)
+            blocks = {stream};
+        else
+            for (qsizetype i = 0; i < stream.size(); i += blockSize)
+                blocks.append(stream.mid(i, blockSize));
+        QTest::ignoreMessage(QtDebugMsg, wrongChecksum);
+        Answers const expected{{"GPZDA,201530.00,04,07,2002,00,00", "GPZDA"}};
+        QCOMPARE(feedBlocks(blocks), expected);
+    }
+
+    void receiverFramesAreNoSentences_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("answer with prefix and body") << QByteArray("$VER$ANS,GET,VER,5\r\n1.2.3*00\r\n");
+        QTest::newRow("confirmation") << QByteArray("$ANS,CMD,OK*12\r\n");
+        QTest::newRow("refusal") << QByteArray("$ANS,CMD,FAILED*15\r\n");
+        QTest::newRow("confirmation with prefix") << QByteArray("$FDel$ANS,CMD,OK*3D\r\n");
+        QTest::newRow("message frame") << QByteArray("$MSG,SA6,1,2*52\r\n");
+        QTest::newRow("lower-case address") << QByteArray("$gpgga,1*29\r\n");
+        QTest::newRow("control byte in a field") << QByteArray("$GPTHS,77.\x01" "52,E*35\r\n");
+    }
+
+    void receiverFramesAreNoSentences()
+    {
+        QFETCH(QByteArray, frame);
+        QCOMPARE(feedBlocks({frame}), Answers());
+        QList<QByteArray> bytes;
+        for (char const c : frame)
+            bytes.append(QByteArray(1, c));
+        QCOMPARE(feedBlocks(bytes), Answers());
+    }
+
+    void resultCarriesBodyPrefixAndSize()
+    {
+        nmea::protocol::Parser parser;
+        parser.process("junk$GPTHS,77.52,E*34\r\n");
+        QVERIFY(parser.state().complete());
+        QCOMPARE(parser.result().body(), QByteArray("GPTHS,77.52,E"));
+        QCOMPARE(parser.result().prefix(), QByteArray("GPTHS"));
+        QCOMPARE(parser.result().bodySize(), 13);
+        QVERIFY(parser.finished());
+    }
+
+    void pendingSentenceIsKeptInTheWaitRecord()
+    {
+        nmea::protocol::Parser parser;
+        parser.process("$GPTHS,77.5");
+        QVERIFY(parser.state().wait());
+        QVERIFY(parser.finished());
+        QCOMPARE(parser.state().waitData().block(), nmea::protocol::Parser::WaitFields);
+        QCOMPARE(parser.state().waitData().name(), QByteArray("GPTHS"));
+        QCOMPARE(parser.state().waitData().data(), QByteArray("$GPTHS,77.5"));
+        Answers out;
+        feed(parser, "2,E*34\r\n", out);
+        QCOMPARE(out, (Answers{{"GPTHS,77.52,E", "GPTHS"}}));
+        QVERIFY(!parser.state().wait());
+    }
+
+    // A "$" in the middle of a broken sentence starts the next one.
+    void sentenceCutShortGivesWayToTheNext()
+    {
+        Answers const expected{{"GPTHS,77.52,E", "GPTHS"}};
+        QCOMPARE(feedBlocks({"$GPGGA,123519,480", "$GPTHS,77.52,E*34\r\n"}), expected);
+        QCOMPARE(feedBlocks({"$GPGGA,123519,480\r\n$GPTHS,77.52,E*34\r\n"}), expected);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unreadable checksum"));
+        QCOMPARE(feedBlocks({"$GPGGA,1*\r$GPTHS,77.52,E*34\r\n"}), expected);
+    }
+
+    void unreadableChecksumIsDropped()
+    {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unreadable checksum"));
+        Answers const expected{{"GPTHS,77.52,E", "GPTHS"}};
+        QCOMPARE(feedBlocks({"$GPTHS,77.52,E*G4\r\n$GPTHS,77.52,E*34\r\n"}), expected);
+    }
+
+    void pendingTextIsBounded()
+    {
+        nmea::protocol::Parser parser;
+        Answers out;
+        feed(parser, "$PASHR,", out);
+        QByteArray const chunk(4096, 'A');
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("longer than"));
+        for (int i = 0; i < 20; ++i) {
+            feed(parser, chunk, out);
+            QVERIFY(parser.state().waitData().data().size() <= nmea::protocol::Parser::maxPending);
+        }
+        QVERIFY(!parser.state().wait());
+        feed(parser, "$GPTHS,77.52,E*34\r\n", out);
+        QCOMPARE(out, (Answers{{"GPTHS,77.52,E", "GPTHS"}}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNmeaParser)
+#include "tst_nmea_parser.moc"
