@@ -1,12 +1,15 @@
 #include "HubProbe.h"
 #include "Recorders.h"
 
+#include "nmea/protocol/parser/message/gpgga/Response.h"
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Position.h"
 #include "support/RecordingHub.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <cmath>
 
 using Format = razero::protocol::command::Format;
 
@@ -55,6 +58,7 @@ private slots:
     void fixBeyondTheBoundKeepsTheCoordinate();
     void silenceIsATimeout();
     void altitudeTypedByTheUser();
+    void ggaSentenceFromTheReceiver();
 };
 
 void TestPosition::oneFixFillsThePosition()
@@ -142,6 +146,27 @@ void TestPosition::altitudeTypedByTheUser()
     QCOMPARE(position.alt(), 123.4);
     QVERIFY(hub.sent().isEmpty());
     QVERIFY(log.calls.isEmpty());
+}
+
+void TestPosition::ggaSentenceFromTheReceiver()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::PositionObserver observer(log);
+    receiver::data::control::Position<Format, Gga, nmea::protocol::parser::message::gpgga::Response> position(hub);
+    position.attachObserver(&observer);
+    position.requestEpoch();
+    QCOMPARE(hub.sent(), QByteArrayList{"$GET,MSG,GGA\r\n"});
+    hub.respond("GPGGA,123519,4807.038,S,01131.000,W,1,08,0.9,545.4,M,46.9,M,,", "GPGGA");
+    QCOMPARE(log.calls, QStringList{"dataUpdated"});
+    QVERIFY(std::fabs(position.lat().decDeg() - (-(48 + 7.038 / 60))) < 1e-9);
+    QCOMPARE(position.lat().deg(), 48);
+    QCOMPARE(position.lat().min(), 7);
+    QVERIFY(std::fabs(position.lat().sec() - 2.28) < 1e-6);
+    QVERIFY(!position.lat().ne());
+    QVERIFY(std::fabs(position.lon().decDeg() - (-(11 + 31.0 / 60))) < 1e-9);
+    QVERIFY(!position.lon().ne());
+    QVERIFY(std::fabs(position.alt() - 592.3) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestPosition)

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 
+#include "nmea/protocol/parser/message/gpgga/Response.h"
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Position.h"
 #include "receiver/model/control/Position.h"
@@ -9,6 +10,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 namespace model = receiver::model::control;
 
@@ -38,22 +41,6 @@ struct Gga
 {
     static constexpr char id[] = "GPGGA";
     static constexpr char name[] = "GGA";
-};
-
-// Stands in for the GGA sentence parser: the body is "lat;lon;height".
-class GgaStandIn : public receiver::data::control::message::IResponse
-{
-public:
-    void init() override {}
-    void idle() override {}
-    void clear() override {}
-    void parse(QByteArray const& body) override { m_fields = body.split(';'); }
-    double latitude() const { return m_fields.value(0).toDouble(); }
-    double longitude() const { return m_fields.value(1).toDouble(); }
-    double altitude() const { return m_fields.value(2).toDouble(); }
-
-private:
-    QByteArrayList m_fields;
 };
 
 } // namespace
@@ -229,7 +216,8 @@ void TestPositionModels::autoPosThroughTheHub()
     test::StoredPosition stored;
     stored.latitude.stored = 1.0;
     stored.altitude.stored = 2.0;
-    receiver::data::control::Position<razero::protocol::command::Format, Gga, GgaStandIn> data(hub);
+    receiver::data::control::Position<razero::protocol::command::Format, Gga,
+                                     nmea::protocol::parser::message::gpgga::Response> data(hub);
     model::Position position(stored, data);
     QCOMPARE(data.lat().decDeg(), 1.0);
     QCOMPARE(data.alt(), 2.0);
@@ -237,10 +225,10 @@ void TestPositionModels::autoPosThroughTheHub()
 
     emit position.autoPos();
     QCOMPARE(hub.sent(), QByteArrayList{"$GET,MSG,GGA\r\n"});
-    hub.respond("-12.5;45.25;99.5", "GPGGA");
-    QCOMPARE(stored.latitude.stored, -12.5);
-    QCOMPARE(stored.longitude.stored, 45.25);
-    QCOMPARE(stored.altitude.stored, 99.5);
+    hub.respond("GPGGA,123519,1230.000,S,04515.000,E,1,08,0.9,99.5,M,0.0,M,,", "GPGGA");
+    QVERIFY(std::fabs(stored.latitude.stored + 12.5) < 1e-9);
+    QVERIFY(std::fabs(stored.longitude.stored - 45.25) < 1e-9);
+    QVERIFY(std::fabs(stored.altitude.stored - 99.5) < 1e-9);
     QCOMPARE(position.lat()->direction()->index(), 1);
     QCOMPARE(position.lat()->property("minute").value<qsizetype>(), qsizetype(30));
     QCOMPARE(alt.size(), 1);
