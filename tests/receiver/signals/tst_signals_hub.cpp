@@ -1,0 +1,86 @@
+#include "receiver/Signals.h"
+#include "support/RecordingHub.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <type_traits>
+
+class TestSignalsHub : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordingHubIsTheRealHub()
+    {
+        static_assert(std::is_same_v<decltype(std::declval<support::RecordingHub&>().hub()), receiver::Signals&>);
+        support::RecordingHub recording;
+        receiver::Signals& hub = recording;
+        QCOMPARE(&hub, &recording.hub());
+
+        // Whatever any object emits on the hub is recorded, in order.
+        emit hub.send("$VER$GET,VER\r\n");
+        emit hub.message("Searching Razero receiver...");
+        emit hub.error("failure");
+        emit hub.send("$ElMask$SET,EMP,10\r\n");
+        QCOMPARE(recording.sent(), QByteArrayList({"$VER$GET,VER\r\n", "$ElMask$SET,EMP,10\r\n"}));
+        QCOMPARE(recording.messages(), QStringList{"Searching Razero receiver..."});
+        QCOMPARE(recording.errors(), QStringList{"failure"});
+
+        // What it injects reaches every listener of the real signals.
+        QSignalSpy answers(&hub, &receiver::Signals::responsed);
+        QSignalSpy raw(&hub, &receiver::Signals::responsedRawData);
+        QSignalSpy connected(&hub, &receiver::Signals::connected);
+        QSignalSpy disconnected(&hub, &receiver::Signals::disconnected);
+        recording.respond("1.2.3", "VER");
+        recording.respondRaw("$GPGGA");
+        recording.connectDevice();
+        recording.disconnectDevice();
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.first().at(0).toByteArray(), QByteArray("1.2.3"));
+        QCOMPARE(answers.first().at(1).toByteArray(), QByteArray("VER"));
+        QCOMPARE(raw.count(), 1);
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(disconnected.count(), 1);
+        recording.clear();
+        QVERIFY(recording.sent().isEmpty() && recording.messages().isEmpty() && recording.errors().isEmpty());
+    }
+
+    void listenersRunInConnectionOrder()
+    {
+        receiver::Signals hub;
+        QStringList calls;
+        QObject first;
+        QObject second;
+        connect(&hub, &receiver::Signals::disconnected, &first, [&] { calls << "first"; });
+        connect(&hub, &receiver::Signals::disconnected, &second, [&] { calls << "second"; });
+        emit hub.disconnected();
+        QCOMPARE(calls, QStringList({"first", "second"}));
+    }
+
+    void answersFromAnotherThreadArriveQueuedOnTheListenersThread()
+    {
+        receiver::Signals hub;
+        QObject listener;
+        QList<QByteArray> prefixes;
+        bool onGuiThread = true;
+        connect(&hub, &receiver::Signals::responsed, &listener, [&](QByteArray, QByteArray prefix) {
+            onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+            prefixes.append(prefix);
+        });
+        std::unique_ptr<QThread> worker(QThread::create([&hub] {
+            for (int i = 0; i < 5; ++i)
+                emit hub.responsed("body", QByteArray::number(i));
+        }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        QVERIFY(prefixes.isEmpty());
+        QTRY_COMPARE(prefixes, QList<QByteArray>({"0", "1", "2", "3", "4"}));
+        QVERIFY(onGuiThread);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSignalsHub)
+#include "tst_signals_hub.moc"
