@@ -183,13 +183,10 @@ private slots:
         // Each block's frames come before its sentences, and the first
         // block's results before any of the second.
         QList<Item> const& all = listener.items;
-        if (!listener.sentencePrefixes().isEmpty()) {
-            QCOMPARE(listener.sentencePrefixes(), QByteArrayList({"GPGGA", "GPGGA"}));
-            QCOMPARE(all.size(), 5);
-            QCOMPARE(all[2].second, QByteArray("GPGGA"));
-            QCOMPARE(all[3], Item("three", "A1"));
-            QCOMPARE(all[4].second, QByteArray("GPGGA"));
-        }
+        QCOMPARE(all.size(), 5);
+        QCOMPARE(all[2].second, QByteArray("GPGGA"));
+        QCOMPARE(all[3], Item("three", "A1"));
+        QCOMPARE(all[4].second, QByteArray("GPGGA"));
     }
 
     void randomSplitsGiveTheSameResults()
@@ -206,8 +203,7 @@ private slots:
         feed(wholeHub, reference, {stream.bytes});
         QCOMPARE(reference.razero(), stream.frames);
         QByteArrayList const sentences = reference.sentencePrefixes();
-        if (!sentences.isEmpty())
-            QCOMPARE(sentences, stream.sentences);
+        QCOMPARE(sentences, stream.sentences);
 
         for (int run = 0; run < 25; ++run) {
             QByteArrayList blocks;
