@@ -61,6 +61,7 @@ QVariant Storage::value(QString const& key) const
 
 void Storage::setValue(QString const& key, QVariant const& value)
 {
+    keepPrivate();
     settings_->setValue(key, value);
 }
 
@@ -76,6 +77,7 @@ QVariantMap Storage::values(QString const& group) const
 
 void Storage::setValues(QString const& group, QVariantMap const& values)
 {
+    keepPrivate();
     settings_->beginGroup(group);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         settings_->setValue(it.key(), it.value());
@@ -84,6 +86,7 @@ void Storage::setValues(QString const& group, QVariantMap const& values)
 
 void Storage::remove(QString const& key)
 {
+    keepPrivate();
     settings_->remove(key);
 }
 
@@ -93,6 +96,16 @@ void Storage::sync()
     if (settings_->status() != QSettings::NoError)
         qDebug() << "settings: cannot write" << path_;
     protect();
+}
+
+void Storage::keepPrivate() const
+{
+    // A file removed behind our back would be written anew with the default
+    // permissions; it is created private first.
+    if (!QFile::exists(path_)) {
+        createPrivate(path_);
+        protect();
+    }
 }
 
 void Storage::protect() const

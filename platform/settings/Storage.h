@@ -43,6 +43,7 @@ public:
     void sync();
 
 private:
+    void keepPrivate() const;
     void protect() const;
 
     QString const path_;

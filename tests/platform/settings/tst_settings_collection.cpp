@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(razero.params().refStation().position().lat().value(), 0.0);
         QCOMPARE(razero.params().messages().port().value(), QString());
         QCOMPARE(razero.params().messages().period().value(), QStringLiteral("1"));
-        QCOMPARE(razero.tools().resetReceiver().value(), false);
+        QCOMPARE(razero.tools().resetReceiver().expanded().value(), false);
 
         auto& ntrip = razero.tools().ntripClient();
         QCOMPARE(ntrip.expanded().value(), false);
@@ -150,7 +150,7 @@ private slots:
             razero.params().messages().expanded().setValue(true);
             razero.params().messages().port().setValue(QStringLiteral("COM2"));
             razero.params().messages().period().setValue(QStringLiteral("0.2"));
-            razero.tools().resetReceiver().setValue(true);
+            razero.tools().resetReceiver().expanded().setValue(true);
             auto& ntrip = razero.tools().ntripClient();
             ntrip.expanded().setValue(true);
             ntrip.host().setValue(QStringLiteral("caster.example"));
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(razero.params().messages().expanded().value(), true);
         QCOMPARE(razero.params().messages().port().value(), QStringLiteral("COM2"));
         QCOMPARE(razero.params().messages().period().value(), QStringLiteral("0.2"));
-        QCOMPARE(razero.tools().resetReceiver().value(), true);
+        QCOMPARE(razero.tools().resetReceiver().expanded().value(), true);
         auto& ntrip = razero.tools().ntripClient();
         QCOMPARE(ntrip.expanded().value(), true);
         QCOMPARE(ntrip.host().value(), QStringLiteral("caster.example"));

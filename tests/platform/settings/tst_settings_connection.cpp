@@ -252,6 +252,18 @@ private slots:
                 QStringLiteral("other"));
         }
         QCOMPARE(mode(), ownerOnly);
+
+        // A file removed while the program runs comes back private.
+        {
+            auto const collection = open();
+            QVERIFY(QFile::remove(path_));
+            collection->connection().port().proxy().newConnection().tcp().password().setValue(
+                QStringLiteral("third"));
+            collection->sync();
+            QCOMPARE(mode(), ownerOnly);
+            QVERIFY(fileText().contains("third"));
+        }
+        QCOMPARE(mode(), ownerOnly);
     }
 
     void setCopiesEveryValue()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/ISettingValue.h"
 #include "settings/receiver/tools/IDistToLast.h"
 #include "settings/receiver/tools/ntrip/IClient.h"
+#include "settings/ui/IExpanded.h"
 
 namespace settings::receiver::razero {
 
@@ -13,8 +13,8 @@ class ITools
 public:
     virtual ~ITools() = default;
 
-    // Whether the reset section is open.
-    virtual ISettingValue<bool>& resetReceiver() = 0;
+    // The reset section.
+    virtual ui::IExpanded& resetReceiver() = 0;
     virtual tools::ntrip::IClient& ntripClient() = 0;
     virtual tools::IDistToLast& distToLast() = 0;
 };

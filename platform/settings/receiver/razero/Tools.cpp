@@ -3,13 +3,13 @@
 namespace settings::receiver::razero {
 
 Tools::Tools(Storage& storage, QString const& group)
-    : resetReceiver_(storage, group + QStringLiteral("/resetReceiver/expanded"), false)
+    : resetReceiver_(storage, group + QStringLiteral("/resetReceiver"))
     , ntripClient_(storage, group + QStringLiteral("/ntripClient"))
     , distToLast_(storage, group + QStringLiteral("/distToLast"))
 {
 }
 
-ISettingValue<bool>& Tools::resetReceiver()
+ui::IExpanded& Tools::resetReceiver()
 {
     return resetReceiver_;
 }

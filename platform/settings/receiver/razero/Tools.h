@@ -4,22 +4,23 @@
 #include "settings/receiver/razero/ITools.h"
 #include "settings/receiver/tools/DistToLast.h"
 #include "settings/receiver/tools/ntrip/Client.h"
+#include "settings/ui/Expanded.h"
 
 namespace settings::receiver::razero {
 
-// Receiver tools stored below one group: "resetReceiver/expanded",
+// Receiver tools stored below one group: "resetReceiver",
 // "ntripClient", "distToLast".
 class Tools final : public ITools
 {
 public:
     Tools(Storage& storage, QString const& group);
 
-    ISettingValue<bool>& resetReceiver() override;
+    ui::IExpanded& resetReceiver() override;
     tools::ntrip::IClient& ntripClient() override;
     tools::IDistToLast& distToLast() override;
 
 private:
-    Value<bool> resetReceiver_;
+    ui::Expanded resetReceiver_;
     tools::ntrip::Client ntripClient_;
     tools::DistToLast distToLast_;
 };
