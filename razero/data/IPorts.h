@@ -1,0 +1,24 @@
+#pragma once
+
+#include "razero/data/ports/IData.h"
+#include "receiver/data/control/IComplex.h"
+
+#include <QByteArray>
+
+namespace razero::data {
+
+// The table of message outputs per port, and turning outputs off.
+class IPorts
+{
+public:
+    virtual ~IPorts() = default;
+
+    // Turns off the output of row `row` of the table.
+    virtual void turnOffMsg(qint64 row) = 0;
+    // Turns off every output of the port.
+    virtual void turnOffPort(QByteArray const& port) = 0;
+    virtual receiver::data::control::IComplex& complex() = 0;
+    virtual ports::IData& data() = 0;
+};
+
+} // namespace razero::data

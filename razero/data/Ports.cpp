@@ -1,0 +1,72 @@
+#include "razero/data/Ports.h"
+
+#include "razero/data/ports/command/List.h"
+#include "razero/data/ports/command/MsgOff.h"
+#include "razero/data/ports/command/PrtOff.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/Complex.h"
+#include "receiver/data/control/LineValue.h"
+#include "receiver/protocol/Command.h"
+#include "utils/Seq.h"
+
+#include <QDebug>
+#include <QObject>
+
+namespace razero::data {
+
+using Format = protocol::command::Format;
+
+Ports::Ports(receiver::Signals& hub)
+    : m_signals(hub)
+    , m_complex(std::make_unique<receiver::data::control::Complex<Format, ports::command::List>>(hub, m_response))
+{
+}
+
+Ports::~Ports() = default;
+
+void Ports::turnOffMsg(qint64 row)
+{
+    if (row < 0 || row >= m_response.count()) {
+        qDebug() << "no output row" << row << "in a table of" << m_response.count();
+        return;
+    }
+    QByteArray const port = m_response.port(row);
+    QByteArray const message = m_response.message(row);
+    if (!acceptable(port) || !acceptable(message))
+        return;
+    receiver::protocol::Command const command(QByteArray(ports::command::MsgOff::id),
+                                              utils::seq::fmt(QByteArray(ports::command::MsgOff::name), port,
+                                                              ",MSG,", message));
+    emit m_signals.send(Format::defaultCommand(command));
+}
+
+void Ports::turnOffPort(QByteArray const& port)
+{
+    if (!acceptable(port))
+        return;
+    receiver::protocol::Command const command(QByteArray(ports::command::PrtOff::id),
+                                              utils::seq::fmt(QByteArray(ports::command::PrtOff::name), port,
+                                                              ",MSG,ALL"));
+    emit m_signals.send(Format::defaultCommand(command));
+}
+
+receiver::data::control::IComplex& Ports::complex()
+{
+    return *m_complex;
+}
+
+ports::IData& Ports::data()
+{
+    return m_response;
+}
+
+bool Ports::acceptable(QByteArray const& text)
+{
+    if (receiver::data::control::LineValue::safe(text) && !text.contains(',') && !text.contains('$'))
+        return true;
+    emit m_signals.error(QObject::tr("The port or message name holds a comma, a dollar sign, a line break or a "
+                                     "control character and was not sent"));
+    return false;
+}
+
+} // namespace razero::data

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "razero/data/IPorts.h"
+#include "razero/data/ports/Response.h"
+#include "receiver/Signals.h"
+
+#include <memory>
+
+namespace razero::data {
+
+// The turn-off commands are sent at once and their answers are not awaited:
+// the next read of the table shows the change.
+class Ports : public IPorts
+{
+public:
+    explicit Ports(receiver::Signals& hub);
+    ~Ports() override;
+
+    Ports(Ports const&) = delete;
+    Ports& operator=(Ports const&) = delete;
+
+    void turnOffMsg(qint64 row) override;
+    void turnOffPort(QByteArray const& port) override;
+    receiver::data::control::IComplex& complex() override;
+    ports::IData& data() override;
+
+private:
+    // A port or message name goes into the command line only when it cannot
+    // change what the command does; otherwise the status line says why.
+    bool acceptable(QByteArray const& text);
+
+    receiver::Signals& m_signals;
+    // The parser outlives the read that feeds it.
+    ports::Response m_response;
+    std::unique_ptr<receiver::data::control::IComplex> const m_complex;
+};
+
+} // namespace razero::data
