@@ -2,47 +2,37 @@
 
 #include "../protocol/Frames.h"
 
-#include "nmea/protocol/Parser.h"
-#include "razero/protocol/Parser.h"
+#include "razero/Protocol.h"
+#include "receiver/IProtocolObserver.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "receiver/data/control/IReadWriteObserver.h"
-#include "receiver/protocol/Core.h"
-#include "receiver/protocol/ICoreObserver.h"
 #include "support/RecordingHub.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QPair>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <memory>
-#include <utility>
-
 namespace test {
 
-// Raw receiver output carried to the hub the way the protocol object does it:
-// every block goes through the Razero frame parser and the NMEA parser, and
-// the answers of a block reach the hub in order, the frame parser's first.
-class ReceiverWire
+// Raw receiver output carried to the hub through the receiver's protocol
+// object: every block goes through the Razero frame parser and the NMEA
+// parser, and its answers are delivered on the hub before feed() returns.
+class ReceiverWire : private receiver::IProtocolObserver
 {
 public:
     explicit ReceiverWire(support::RecordingHub& hub)
         : m_hub(hub)
-        , m_frames(std::make_unique<razero::protocol::Parser>(), m_frameAnswers)
-        , m_sentences(std::make_unique<nmea::protocol::Parser>(), m_sentenceAnswers)
+        , m_protocol(hub, *this)
     {
     }
 
     void feed(QByteArray const& block)
     {
-        m_frames.parse(block);
-        m_sentences.parse(block);
-        for (Answers* answers : {&m_frameAnswers, &m_sentenceAnswers}) {
-            QList<QPair<QByteArray, QByteArray>> const taken = std::exchange(answers->list, {});
-            for (auto const& [body, prefix] : taken)
-                m_hub.respond(body, prefix);
-        }
+        m_hub.respondRaw(block);
+        // The protocol object delivers the answers of a block as one queued call.
+        QCoreApplication::sendPostedEvents(&m_protocol, QEvent::MetaCall);
     }
 
     // An answer frame "$prefix$ANS,GET,what,size" with the body.
@@ -58,17 +48,11 @@ public:
     void sentence(QByteArray const& body) { feed(frames::sentence(body)); }
 
 private:
-    struct Answers : receiver::protocol::ICoreObserver
-    {
-        void parsedData(QByteArray const& value, QByteArray const& prefix) override { list.append({value, prefix}); }
-        QList<QPair<QByteArray, QByteArray>> list;
-    };
+    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
+    void confirmFailed() override {}
 
     support::RecordingHub& m_hub;
-    Answers m_frameAnswers;
-    Answers m_sentenceAnswers;
-    receiver::protocol::Core m_frames;
-    receiver::protocol::Core m_sentences;
+    razero::Protocol m_protocol;
 };
 
 // Every call an observer gets, in order.
