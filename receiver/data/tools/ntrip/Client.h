@@ -1,0 +1,62 @@
+#pragma once
+
+#include "receiver/Signals.h"
+#include "receiver/data/tools/ntrip/IClient.h"
+#include "receiver/data/tools/ntrip/client/Corrections.h"
+#include "receiver/data/tools/ntrip/client/ServerInfo.h"
+#include "utils/SourceTable.h"
+
+#include <QNetworkRequest>
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace receiver::data::tools::ntrip {
+
+// The NTRIP client tool: asks a caster what it is and what it streams, and
+// runs the correction stream into the receiver. Each request is answered by
+// its own reply; several can be in flight at once.
+class Client : public QObject, public IClient
+{
+    Q_OBJECT
+
+public:
+    Client(receiver::Signals& hub, client::corrections::IFormat& format, client::corrections::INmea& nmea);
+    ~Client() override;
+
+    Client(Client const&) = delete;
+    Client& operator=(Client const&) = delete;
+
+    void attachObserver(IClientObserver* observer) override;
+    void requestInfo(client::server::Input const& input) override;
+    void requestSourceTable(client::server::Input const& input) override;
+    void requestCorrections(client::server::Input const& input) override;
+    utils::ISourceTable& sourceTable() override;
+    client::ICorrections& correction() override;
+
+    // The caster's address, without credentials.
+    static QUrl url(client::server::Input const& input);
+    // A request to the caster: the headers NTRIP casters want before they
+    // answer as NTRIP casters, and a transfer time-out of 3 s.
+    static QNetworkRequest request(QUrl const& url, client::server::Input const& input);
+    // Qt's error text of a reply with every trace of the credentials in the
+    // url removed.
+    static QString errorText(QNetworkReply const& reply, QUrl const& url);
+
+private:
+    QNetworkAccessManager& manager();
+    void readSourceTable(QNetworkReply& reply, bool toEnd);
+    void release(QNetworkReply& reply);
+
+    IClientObserver* m_observer = nullptr;
+    client::Corrections m_corrections;
+    utils::SourceTable m_sourceTable;
+    client::ServerInfo m_serverInfo;
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+};
+
+} // namespace receiver::data::tools::ntrip
