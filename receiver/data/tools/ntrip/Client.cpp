@@ -56,8 +56,7 @@ QString Client::errorText(QNetworkReply const& reply, QUrl const& url)
     QString text = reply.errorString();
     QString const bare = url.toString(QUrl::RemoveUserInfo);
     for (QUrl::FormattingOptions const options :
-         {QUrl::FormattingOptions(QUrl::PrettyDecoded), QUrl::FormattingOptions(QUrl::FullyEncoded),
-          QUrl::FormattingOptions(QUrl::FullyDecoded)}) {
+         {QUrl::FormattingOptions(QUrl::PrettyDecoded), QUrl::FormattingOptions(QUrl::FullyEncoded)}) {
         QString const full = url.toString(options);
         if (full != bare)
             text.replace(full, bare);

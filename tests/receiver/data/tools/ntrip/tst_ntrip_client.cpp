@@ -1,0 +1,295 @@
+#include "Fakes.h"
+
+#include "receiver/data/tools/ntrip/Client.h"
+#include "support/RecordingHub.h"
+#include "support/ScriptedCaster.h"
+#include "utils/source_table/IData.h"
+#include "utils/source_table/IError.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+using receiver::data::tools::ntrip::Client;
+using receiver::data::tools::ntrip::client::server::Input;
+using receiver::data::tools::ntrip::client::server::Output;
+
+namespace {
+
+QString const password = QStringLiteral("p@ss:w/rd s3cret");
+
+QStringList logged;
+QtMessageHandler previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, QMessageLogContext const& context, QString const& text)
+{
+    logged.append(text);
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+struct Observer : receiver::data::tools::ntrip::IClientObserver
+{
+    void infoReplied(Output const& output) override { replies.append(output); }
+    void infoCanceled(QString const& text) override { canceled.append(text); }
+    void sourceTableUpdated() override { ++updates; }
+
+    QList<Output> replies;
+    QStringList canceled;
+    int updates = 0;
+};
+
+struct Fixture
+{
+    Fixture()
+        : client(hub, format, nmea)
+    {
+        client.attachObserver(&observer);
+    }
+
+    Input input(quint16 port, int version = Input::Ntrip2) const
+    {
+        Input in;
+        in.host = QStringLiteral("127.0.0.1");
+        in.port = port;
+        in.login = QStringLiteral("user");
+        in.password = password;
+        in.version = Input::Version(version);
+        return in;
+    }
+
+    QStringList errors()
+    {
+        QStringList lines;
+        for (qsizetype i = 0; i < client.sourceTable().error().count(); ++i)
+            lines.append(QString::fromLatin1(client.sourceTable().error().line(i)));
+        return lines;
+    }
+
+    QByteArrayList mountPoints()
+    {
+        QByteArrayList list;
+        for (qsizetype i = 0; i < client.sourceTable().data().count(); ++i)
+            list.append(client.sourceTable().data().mountpoint(i));
+        return list;
+    }
+
+    support::RecordingHub hub;
+    fakes::Format format;
+    fakes::Nmea nmea;
+    Observer observer;
+    Client client;
+};
+
+QByteArray httpAnswer(QByteArray const& headers, QByteArray const& body)
+{
+    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray header(QByteArray const& request, QByteArray const& name)
+{
+    for (QByteArray const& line : request.split('\n')) {
+        if (line.toLower().startsWith(name.toLower() + ':'))
+            return line.mid(name.size() + 1).trimmed();
+    }
+    return {};
+}
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+QByteArray const str1 = "STR;MP1;Frankfurt;RTCM 3.2;1004(1),1006(10);2;GPS+GLO;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;";
+QByteArray const str2 = "STR;MP2;Bonn;RTCM 3.3;1077(1);2;GPS;NET;DEU;50.73;7.10;0;0;sNTRIP;none;B;N;2400;";
+
+} // namespace
+
+class TestNtripClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void info_data();
+    void info();
+    void infoOfTheSameCasterIsKept();
+    void infoRefused();
+    void sourceTableReadToItsEnd();
+    void credentialsReachTheCasterOutsideTheUrl();
+    void failureLinesHoldNoPassword_data();
+    void failureLinesHoldNoPassword();
+    void cleanupTestCase();
+};
+
+void TestNtripClient::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(keepMessage);
+}
+
+void TestNtripClient::info_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("ntripVersion");
+    QTest::newRow("2.0") << 1 << QByteArray("Server: NTRIP Caster 2.1\r\nNtrip-Version: Ntrip/2.0\r\n")
+                         << "NTRIP Caster 2.1" << "Ntrip/2.0";
+    QTest::newRow("1.0, names in lower case") << 0 << QByteArray("server: caster\r\n") << "caster" << "";
+    QTest::newRow("no server") << 1 << QByteArray("X-Other: 1\r\n") << "" << "";
+}
+
+void TestNtripClient::info()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, headers);
+    QFETCH(QString, server);
+    QFETCH(QString, ntripVersion);
+
+    Fixture f;
+    support::ScriptedCaster caster;
+    caster.addAnswer(httpAnswer(headers, "SOURCETABLE"));
+    f.client.requestInfo(f.input(caster.port(), version));
+    QVERIFY(QTest::qWaitFor([&] { return !f.observer.replies.isEmpty(); }, 3000));
+    QCOMPARE(f.observer.replies.first().server, server);
+    QCOMPARE(f.observer.replies.first().ntripVersion, ntripVersion);
+
+    QByteArray const request = caster.requests().first();
+    QVERIFY(request.startsWith("GET / HTTP/1.1\r\n"));
+    QCOMPARE(header(request, "User-Agent"), QByteArray("NTRIP ViziziZIDU"));
+    QCOMPARE(header(request, "Ntrip-Version"), version == 1 ? QByteArray("Ntrip/2.0") : QByteArray());
+    // The caster tells about itself without credentials.
+    QVERIFY(header(request, "Authorization").isEmpty());
+    QCOMPARE(f.observer.replies.size(), 1);
+}
+
+void TestNtripClient::infoOfTheSameCasterIsKept()
+{
+    Fixture f;
+    support::ScriptedCaster a;
+    support::ScriptedCaster b;
+    a.addAnswer(httpAnswer("Server: A1\r\n", "x"));
+    a.addAnswer(httpAnswer("Server: A2\r\n", "x"));
+    a.addAnswer(httpAnswer("Server: A3\r\n", "x"));
+    b.addAnswer(httpAnswer("Server: B\r\n", "x"));
+    auto ask = [&](support::ScriptedCaster& caster) {
+        qsizetype const n = f.observer.replies.size();
+        f.client.requestInfo(f.input(caster.port()));
+        return QTest::qWaitFor([&] { return f.observer.replies.size() > n; }, 3000);
+    };
+    QVERIFY(ask(a));
+    QVERIFY(ask(a));
+    QVERIFY(ask(b));
+    QVERIFY(ask(a));
+    QStringList servers;
+    for (Output const& output : f.observer.replies)
+        servers.append(output.server);
+    QCOMPARE(servers, (QStringList{"A1", "A1", "B", "A3"}));
+}
+
+void TestNtripClient::infoRefused()
+{
+    Fixture f;
+    f.client.requestInfo(f.input(closedPort()));
+    QVERIFY(QTest::qWaitFor([&] { return !f.observer.canceled.isEmpty(); }, 3000));
+    QCOMPARE(f.observer.canceled, QStringList{"Connection refused"});
+    QVERIFY(f.observer.replies.isEmpty());
+}
+
+// A table that comes in portions, with lines split between them, is read
+// whole; nothing after its end is taken.
+void TestNtripClient::sourceTableReadToItsEnd()
+{
+    Fixture f;
+    support::ScriptedCaster caster;
+    caster.addAnswer("HTTP/1.1 200 OK\r\nServer: caster\r\nNtrip-Version: Ntrip/2.0\r\n"
+                     "Content-Type: gnss/sourcetable\r\nConnection: close\r\n\r\n");
+    f.client.requestSourceTable(f.input(caster.port()));
+    QVERIFY(caster.waitRequests(1));
+    QByteArray const request = caster.requests().first();
+    QVERIFY(request.startsWith("GET / HTTP/1.1\r\n"));
+    QCOMPARE(header(request, "User-Agent"), QByteArray("NTRIP ViziziZIDU"));
+    QCOMPARE(header(request, "Ntrip-Version"), QByteArray("Ntrip/2.0"));
+    QVERIFY(!request.contains(password.toLatin1()));
+
+    QByteArray const table = str1 + "\r\n" + str2 + "\r\nCAS;caster.example;2101;X;Y;0;DEU;50;8;0.0.0.0;0;x\r\n"
+        + "not a table line\r\nENDSOURCETABLE\r\nafter the end\r\n";
+    qsizetype const cut1 = table.indexOf("Bonn");
+    qsizetype const cut2 = table.indexOf("table line");
+    for (QByteArray const& portion : {table.left(cut1), table.mid(cut1, cut2 - cut1), table.mid(cut2)}) {
+        int const updates = f.observer.updates;
+        caster.write(portion);
+        QVERIFY(QTest::qWaitFor([&] { return f.observer.updates > updates; }, 3000));
+    }
+    caster.closeConnection();
+    QTest::qWait(50);
+
+    QCOMPARE(f.mountPoints(), (QByteArrayList{"MP1", "MP2"}));
+    QCOMPARE(f.client.sourceTable().data().fullInfo(1), str2);
+    QCOMPARE(f.client.sourceTable().data().dataFormat(0), QByteArray("RTCM 3.2"));
+    QCOMPARE(f.client.sourceTable().data().nmea(0), QByteArray("1"));
+    QCOMPARE(f.errors(), QStringList{"not a table line"});
+
+    // Another request adds to what the table holds until it is cleared.
+    f.client.sourceTable().clear();
+    QCOMPARE(f.client.sourceTable().data().count(), 0);
+}
+
+void TestNtripClient::credentialsReachTheCasterOutsideTheUrl()
+{
+    Fixture f;
+    support::ScriptedCaster caster;
+    caster.addAnswer("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NTRIP\"\r\nContent-Length: 0\r\n\r\n");
+    caster.addAnswer(httpAnswer("Content-Type: gnss/sourcetable\r\n", str1 + "\r\nENDSOURCETABLE\r\n"));
+    f.client.requestSourceTable(f.input(caster.port()));
+    QVERIFY(QTest::qWaitFor([&] { return f.client.sourceTable().data().count() == 1; }, 3000));
+    QCOMPARE(caster.requests().size(), 2);
+    QCOMPARE(header(caster.requests().at(1), "Authorization"),
+             "Basic " + ("user:" + password.toLatin1()).toBase64());
+    for (QByteArray const& request : caster.requests())
+        QVERIFY(request.startsWith("GET / HTTP/1.1\r\n"));
+    QVERIFY(f.errors().isEmpty());
+}
+
+void TestNtripClient::failureLinesHoldNoPassword_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("refused") << true << "Connection refused";
+    // Qt quotes the address in this one.
+    QTest::newRow("not found") << false << "Error transferring http://127.0.0.1:%1 - server replied: Not Found";
+}
+
+void TestNtripClient::failureLinesHoldNoPassword()
+{
+    QFETCH(bool, refused);
+    QFETCH(QString, expected);
+
+    Fixture f;
+    support::ScriptedCaster caster;
+    caster.addAnswer("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    quint16 const port = refused ? closedPort() : caster.port();
+    f.client.requestSourceTable(f.input(port));
+    QVERIFY(QTest::qWaitFor([&] { return f.observer.updates > 0; }, 3000));
+    QTest::qWait(50);
+    QCOMPARE(f.observer.updates, 1);
+    if (expected.contains(QLatin1String("%1")))
+        expected = expected.arg(port);
+    QCOMPARE(f.errors(), (QStringList{"Unsuccessfull request:", expected}));
+    for (QString const& line : f.errors()) {
+        QVERIFY(!line.contains(QStringLiteral("s3cret")));
+        QVERIFY(!line.contains(QStringLiteral("user")));
+    }
+    QCOMPARE(f.client.sourceTable().data().count(), 0);
+}
+
+void TestNtripClient::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    for (QString const& line : logged)
+        QVERIFY2(!line.contains(QStringLiteral("s3cret")), qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestNtripClient)
+#include "tst_ntrip_client.moc"
