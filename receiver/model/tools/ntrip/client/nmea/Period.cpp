@@ -1,0 +1,17 @@
+#include "receiver/model/tools/ntrip/client/nmea/Period.h"
+
+namespace receiver::model::tools::ntrip::client::nmea {
+
+using Nmea = receiver::data::tools::ntrip::client::server::input::Nmea;
+
+Period::Period(settings::ISettingValue<int>& setting, Nmea& nmea)
+    : Choice(
+        setting, [&nmea](int value) { nmea.period = Nmea::Period(value); },
+        [] {
+            return QMap<int, QString>{{0, tr("Once")}, {1, tr("1 second")}, {2, tr("5 seconds")}};
+        })
+{
+    connect(this, &Period::retranslate, this, &Period::rebuild);
+}
+
+} // namespace receiver::model::tools::ntrip::client::nmea
