@@ -120,6 +120,7 @@ private slots:
     void credentialsReachTheCasterOutsideTheUrl();
     void failureLinesHoldNoPassword_data();
     void failureLinesHoldNoPassword();
+    void hostCannotChangeTheRequest();
     void cleanupTestCase();
 };
 
@@ -282,6 +283,24 @@ void TestNtripClient::failureLinesHoldNoPassword()
         QVERIFY(!line.contains(QStringLiteral("user")));
     }
     QCOMPARE(f.client.sourceTable().data().count(), 0);
+}
+
+// The address is built part by part: a host text holding a port, a path or
+// credentials is no host, and nothing is asked of anybody.
+void TestNtripClient::hostCannotChangeTheRequest()
+{
+    Fixture f;
+    support::ScriptedCaster caster;
+    caster.addAnswer(httpAnswer("Server: caster\r\n", "x"));
+    Input in = f.input(caster.port());
+    in.host = QStringLiteral("x:y@127.0.0.1:%1/admin?q=1").arg(caster.port());
+    f.client.requestInfo(in);
+    f.client.requestSourceTable(in);
+    QVERIFY(QTest::qWaitFor([&] { return !f.observer.canceled.isEmpty() && f.observer.updates > 0; }, 3000));
+    QVERIFY(f.observer.replies.isEmpty());
+    QCOMPARE(f.errors().first(), QStringLiteral("Unsuccessfull request:"));
+    QTest::qWait(50);
+    QCOMPARE(caster.connections(), 0);
 }
 
 void TestNtripClient::cleanupTestCase()
