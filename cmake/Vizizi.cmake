@@ -53,9 +53,19 @@ function(vizizi_add_qml_resources target)
     file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${app_dir}/assets
         ${app_dir}/assets/*)
     set(asset_paths)
+    set(asset_bare_paths)
     foreach(f ${asset_files})
         list(APPEND asset_paths ${app_dir}/assets/${f})
         set_source_files_properties(${app_dir}/assets/${f} PROPERTIES QT_RESOURCE_ALIAS ${f})
+        # Icons are also reachable without their suffix (":/assets/backA"):
+        # a copy in the build tree carries the bare name as its alias.
+        if(f MATCHES "\\.svg$")
+            string(REGEX REPLACE "\\.svg$" "" bare ${f})
+            set(copy ${CMAKE_CURRENT_BINARY_DIR}/vizizi_assets_bare/${bare})
+            configure_file(${app_dir}/assets/${f} ${copy} COPYONLY)
+            set_source_files_properties(${copy} PROPERTIES QT_RESOURCE_ALIAS ${bare})
+            list(APPEND asset_bare_paths ${copy})
+        endif()
     endforeach()
     if(qml_files)
         set(qml_paths)
@@ -69,4 +79,21 @@ function(vizizi_add_qml_resources target)
         qt_add_resources(${target} "vizizi_assets_${target}"
             PREFIX "/assets" FILES ${asset_paths})
     endif()
+    if(asset_bare_paths)
+        qt_add_resources(${target} "vizizi_assets_bare_${target}"
+            PREFIX "/assets" FILES ${asset_bare_paths})
+    endif()
+endfunction()
+
+# vizizi_add_translations(TARGET)
+# Compiles every app/i18n/*.ts into TARGET as Qt resources under /i18n/
+# (":/i18n/main_ru.qm"). The program and the QML tests share this one list.
+function(vizizi_add_translations target)
+    file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/i18n/*.ts)
+    if(NOT ts_files)
+        return()
+    endif()
+    qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+    qt_add_resources(${target} "vizizi_i18n_${target}"
+        PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
 endfunction()

@@ -1,21 +1,26 @@
+#include "kit/Registration.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 namespace {
 
-// Any warning from the QML engine fails the run.
-int qmlWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
+// Warnings before Qt Test starts its log (while the first test file is
+// created) reach this handler instead.
+int earlyWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
 
-void failOnWarning(QtMsgType type, QMessageLogContext const& context, QString const& text)
+void countEarlyWarning(QtMsgType type, QMessageLogContext const& context, QString const& text)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        ++qmlWarnings;
-    previousHandler(type, context, text);
+        ++earlyWarnings;
+    defaultHandler(type, context, text);
 }
 
 class Setup : public QObject
@@ -26,16 +31,56 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/main")); }
 };
 
+// Counts the warnings that the test log shows. Qt Test takes every message
+// while it runs and prints the ones a test did not expect (ignoreWarning) as
+// QWARN/QCRITICAL/QFATAL lines; any such line fails the run.
+int countWarnings(QString const& logPath)
+{
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 1;
+    int count = 0;
+    while (!file.atEnd()) {
+        QByteArray const line = file.readLine();
+        if (line.startsWith("QWARN") || line.startsWith("QCRITICAL") || line.startsWith("QFATAL")) {
+            std::fprintf(stderr, "unexpected: %s", line.constData());
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    previousHandler = qInstallMessageHandler(failOnWarning);
+    defaultHandler = qInstallMessageHandler(countEarlyWarning);
+    kit::registerTypes();
+
+    // A second, plain-text log beside whatever the caller asked for.
+    QTemporaryDir dir;
+    QByteArray const logPath = dir.filePath(QStringLiteral("qml-tests.txt")).toLocal8Bit();
+    std::vector<char*> args(argv, argv + argc);
+    bool callerLogs = false;
+    for (int i = 1; i < argc; ++i)
+        callerLogs = callerLogs || qstrcmp(argv[i], "-o") == 0;
+    QByteArray optionO("-o");
+    QByteArray toStdout("-,txt");
+    QByteArray toFile = logPath + ",txt";
+    if (!callerLogs) {
+        args.push_back(optionO.data());
+        args.push_back(toStdout.data());
+    }
+    args.push_back(optionO.data());
+    args.push_back(toFile.data());
+
     Setup setup;
-    int const result = quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (qmlWarnings > 0) {
-        std::fprintf(stderr, "%d warning(s) during the QML tests\n", qmlWarnings);
+    int const result = quick_test_main_with_setup(static_cast<int>(args.size()), args.data(), "qml",
+                                                  QUICK_TEST_SOURCE_DIR, &setup);
+    int const warnings = earlyWarnings + countWarnings(QString::fromLocal8Bit(logPath));
+    if (warnings > 0) {
+        std::fprintf(stderr, "%d warning(s) during the QML tests\n", warnings);
         return result == 0 ? 1 : result;
     }
     return result;

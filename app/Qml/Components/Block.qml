@@ -1,0 +1,37 @@
+import QtQuick
+
+// A vertically scrolling area that loads one view from `source` with the
+// property map `props`: when it is created and on every change of
+// `hideBlock` (true unloads). With `dynamicHeight` the view keeps its own
+// height and the area scrolls over it; without, the view gets the area's
+// height.
+Flickable {
+    id: block
+
+    required property url source
+    required property var props
+    property bool dynamicHeight: true
+    property bool hideBlock: false
+
+    function setSource() {
+        if (hideBlock)
+            loader.source = ""
+        else
+            loader.setSource(source, props)
+    }
+
+    clip: true
+    flickableDirection: Flickable.VerticalFlick
+    contentWidth: width
+    contentHeight: loader.item ? loader.item.height : loader.height
+
+    onHideBlockChanged: setSource()
+
+    Loader {
+        id: loader
+
+        width: block.width
+        height: block.dynamicHeight ? undefined : block.height
+        Component.onCompleted: block.setSource()
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import "../Text" as CText
+
+// The choices of a choice model, the current one highlighted. A click on a
+// row writes the choice into the model (when it is another one), calls the
+// model's `selected(index)` where it has one, and pops the page.
+Item {
+    id: list
+
+    required property var model
+    required property var stack
+
+    function choose(index) {
+        if (model.index !== index) {
+            model.index = index
+            if (typeof model.selected === "function")
+                model.selected(index)
+        }
+        stack.pop()
+    }
+
+    ListView {
+        anchors.fill: parent
+        clip: true
+        model: list.model.aliases !== undefined && list.model.aliases !== null ? list.model.aliases
+                                                                                : list.model.values
+        currentIndex: list.model.index
+
+        delegate: Rectangle {
+            required property int index
+            required property var modelData
+
+            width: ListView.view.width
+            height: root.modelStyle.size.height.cell
+            color: index === list.model.index ? root.modelStyle.color.general.secondary : "transparent"
+
+            CText.Cell {
+                text: modelData
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: list.choose(index)
+            }
+        }
+    }
+}

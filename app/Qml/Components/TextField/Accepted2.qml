@@ -1,0 +1,20 @@
+import QtQuick
+import ".." as C
+import "Commit.js" as Commit
+
+// The commit-on-finish field for a value of any type (see Accepted). A
+// value that is not a string never equals the text, so every finished edit
+// of a number commits.
+C.TextField2 {
+    id: field
+
+    signal setValue()
+
+    function changeValue() {
+        if (value !== text)
+            setValue()
+    }
+
+    onEditingFinished: changeValue()
+    onVisibleChanged: Commit.onVisibility(field)
+}

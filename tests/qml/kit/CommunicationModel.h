@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace kit {
+
+// Stand-in for `CommunicationModel`: the device model roots, empty until a
+// test sets them (to a stand-in object or a plain JS object).
+class CommunicationModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant razeroModel MEMBER razeroModel NOTIFY razeroModelChanged)
+    Q_PROPERTY(QVariant razeroModemModel MEMBER razeroModemModel NOTIFY razeroModemModelChanged)
+    Q_PROPERTY(QVariant connectionModel MEMBER connectionModel NOTIFY connectionModelChanged)
+
+public:
+    using QObject::QObject;
+
+    QVariant razeroModel;
+    QVariant razeroModemModel;
+    QVariant connectionModel;
+
+    Q_INVOKABLE void reset()
+    {
+        razeroModel = razeroModemModel = connectionModel = QVariant();
+        emit razeroModelChanged();
+        emit razeroModemModelChanged();
+        emit connectionModelChanged();
+    }
+
+signals:
+    void razeroModelChanged();
+    void razeroModemModelChanged();
+    void connectionModelChanged();
+};
+
+} // namespace kit

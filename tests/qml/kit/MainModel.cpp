@@ -1,0 +1,65 @@
+#include "kit/MainModel.h"
+
+namespace kit {
+
+MainModel::MainModel(QObject* parent)
+    : RecordingModel(parent)
+{
+    connect(this, &MainModel::error, this, [this](QString const& text) {
+        errors_.append(text);
+        emit errorsChanged();
+    });
+    connect(this, &MainModel::message, this, [this](QString const& text) {
+        messages_.append(text);
+        emit messagesChanged();
+    });
+    connect(this, &MainModel::openNewPort, this, [this] { record(QStringLiteral("openNewPort")); });
+    connect(this, &MainModel::openLastPort, this, [this] { record(QStringLiteral("openLastPort")); });
+    connect(this, &MainModel::closeCurrentPort, this, [this] { record(QStringLiteral("closeCurrentPort")); });
+    connect(this, &MainModel::openRecentPort, this,
+            [this](int index) { record(QStringLiteral("openRecentPort(%1)").arg(index)); });
+}
+
+bool MainModel::isConnected() const
+{
+    return connected_;
+}
+
+QStringList MainModel::errors() const
+{
+    return errors_;
+}
+
+QString MainModel::lastError() const
+{
+    return errors_.isEmpty() ? QString() : errors_.last();
+}
+
+QStringList MainModel::messages() const
+{
+    return messages_;
+}
+
+void MainModel::connectDevice()
+{
+    connected_ = true;
+    emit connected();
+}
+
+void MainModel::disconnectDevice()
+{
+    connected_ = false;
+    emit disconnected();
+}
+
+void MainModel::reset()
+{
+    connected_ = false;
+    errors_.clear();
+    messages_.clear();
+    emit errorsChanged();
+    emit messagesChanged();
+    clearCalls();
+}
+
+} // namespace kit

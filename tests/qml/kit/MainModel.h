@@ -1,0 +1,54 @@
+#pragma once
+
+#include "kit/RecordingModel.h"
+
+#include <QStringList>
+
+namespace kit {
+
+// Stand-in for `MainModel`. `isConnected()` already answers true inside
+// handlers of `connected` and false inside handlers of `disconnected`.
+// Views' status texts are kept: `errors` and `messages` hold every text
+// emitted through `error(text)` and `message(text)`; the port signals are
+// recorded in `calls`.
+class MainModel : public RecordingModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
+    Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+
+public:
+    explicit MainModel(QObject* parent = nullptr);
+
+    Q_INVOKABLE bool isConnected() const;
+    QStringList errors() const;
+    QString lastError() const;
+    QStringList messages() const;
+
+    // Test helpers: a device comes or goes.
+    Q_INVOKABLE void connectDevice();
+    Q_INVOKABLE void disconnectDevice();
+    // Disconnected without a signal, every record cleared.
+    Q_INVOKABLE void reset();
+
+signals:
+    void connected();
+    void disconnected();
+    void error(QString const& text);
+    void message(QString const& text);
+    void appLanguageChanged();
+    void openNewPort();
+    void openLastPort();
+    void closeCurrentPort();
+    void openRecentPort(int index);
+    void errorsChanged();
+    void messagesChanged();
+
+private:
+    bool connected_ = false;
+    QStringList errors_;
+    QStringList messages_;
+};
+
+} // namespace kit

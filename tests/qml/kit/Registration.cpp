@@ -1,0 +1,63 @@
+#include "kit/Registration.h"
+
+#include "kit/Clipboard.h"
+#include "kit/CommunicationModel.h"
+#include "kit/ConnectionSource.h"
+#include "kit/Enums.h"
+#include "kit/Log.h"
+#include "kit/MainModel.h"
+#include "kit/RecordingChoice.h"
+#include "kit/RecordingList.h"
+#include "kit/RecordingPosition.h"
+#include "kit/RecordingSection.h"
+#include "kit/RecordingSwitch.h"
+#include "kit/RecordingText.h"
+#include "kit/SettingsModel.h"
+#include "kit/Style.h"
+#include "kit/Translations.h"
+
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace kit {
+
+namespace {
+
+template <typename T>
+void singleton(char const* uri, char const* name)
+{
+    qmlRegisterSingletonType<T>(uri, 1, 0, name, [](QQmlEngine*, QJSEngine*) -> QObject* { return new T; });
+}
+
+} // namespace
+
+void registerTypes()
+{
+    singleton<SettingsModel>("settings.Model", "SettingsModel");
+    singleton<CommunicationModel>("communication.Model", "CommunicationModel");
+    singleton<MainModel>("main.Model", "MainModel");
+    singleton<Style>("main.Model.Style", "MainStyle");
+    QString const onlyEnums = QStringLiteral("Error: only enums");
+    qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums", onlyEnums);
+    qmlRegisterUncreatableMetaObject(ConnectionSource::staticMetaObject, "ConnectionSource", 1, 0,
+                                     "ConnectionSource", onlyEnums);
+
+    char const* const kit = "Kit";
+    qmlRegisterType(QUrl::fromLocalFile(QStringLiteral(VIZIZI_QMLKIT_DIR "/Harness.qml")), kit, 1, 0, "Harness");
+    qmlRegisterType<RecordingModel>(kit, 1, 0, "RecordingModel");
+    qmlRegisterType<RecordingSection>(kit, 1, 0, "RecordingSection");
+    qmlRegisterType<RecordingText>(kit, 1, 0, "RecordingText");
+    qmlRegisterType<RecordingSwitch>(kit, 1, 0, "RecordingSwitch");
+    qmlRegisterType<RecordingChoice>(kit, 1, 0, "RecordingChoice");
+    qmlRegisterType<RecordingList>(kit, 1, 0, "RecordingList");
+    qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
+    qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
+    singleton<Log>(kit, "Log");
+    singleton<Clipboard>(kit, "Clipboard");
+    qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",
+                                           [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                                               return new Translations(*engine);
+                                           });
+}
+
+} // namespace kit

@@ -1,0 +1,58 @@
+#include "kit/SettingsModel.h"
+
+namespace kit {
+
+SettingsModel::SettingsModel(QObject* parent)
+    : RecordingModel(parent)
+{
+    connect(this, &SettingsModel::connected, &mainToolbar_, &MainToolbar::connected);
+    connect(this, &SettingsModel::disconnected, &mainToolbar_, &MainToolbar::disconnected);
+}
+
+MainToolbar* SettingsModel::mainToolbar()
+{
+    return &mainToolbar_;
+}
+
+RecordingModel* SettingsModel::terminal()
+{
+    return &terminal_;
+}
+
+Pages* SettingsModel::pages()
+{
+    return &pages_;
+}
+
+bool SettingsModel::isRazero() const
+{
+    return family_ == QLatin1String("razero");
+}
+
+bool SettingsModel::isRazeroModem() const
+{
+    return family_ == QLatin1String("razeroModem");
+}
+
+bool SettingsModel::isJevano() const
+{
+    return family_ == QLatin1String("jevano");
+}
+
+bool SettingsModel::isZavo() const
+{
+    return family_ == QLatin1String("zavo");
+}
+
+void SettingsModel::reset()
+{
+    mainToolbar_.reset();
+    terminal_.clearCalls();
+    if (!family_.isEmpty()) {
+        family_.clear();
+        emit familyChanged();
+    }
+    clearCalls();
+}
+
+} // namespace kit

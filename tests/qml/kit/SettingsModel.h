@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/MainToolbar.h"
+#include "kit/Pages.h"
+#include "kit/RecordingModel.h"
+
+namespace kit {
+
+// Stand-in for `SettingsModel`: the main tool bar, the terminal settings (a
+// paging model), the portrait pages and the device family queries, which
+// answer from `family` ("razero", "razeroModem", "jevano", "zavo" or "").
+class SettingsModel : public RecordingModel
+{
+    Q_OBJECT
+    Q_PROPERTY(kit::MainToolbar* mainToolbar READ mainToolbar CONSTANT)
+    Q_PROPERTY(kit::RecordingModel* terminal READ terminal CONSTANT)
+    Q_PROPERTY(kit::Pages* pages READ pages CONSTANT)
+    Q_PROPERTY(QString family MEMBER family_ NOTIFY familyChanged)
+
+public:
+    explicit SettingsModel(QObject* parent = nullptr);
+
+    MainToolbar* mainToolbar();
+    RecordingModel* terminal();
+    Pages* pages();
+
+    Q_INVOKABLE bool isRazero() const;
+    Q_INVOKABLE bool isRazeroModem() const;
+    Q_INVOKABLE bool isJevano() const;
+    Q_INVOKABLE bool isZavo() const;
+
+    // Connect page, no family, every record cleared.
+    Q_INVOKABLE void reset();
+
+signals:
+    void familyChanged();
+    void connected();
+    void disconnected();
+
+private:
+    MainToolbar mainToolbar_;
+    RecordingModel terminal_;
+    Pages pages_;
+    QString family_;
+};
+
+} // namespace kit
