@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kit
+import "qrc:/main/Qml/Components" as C
+
+// The geographic position editor over a position model that keeps the
+// model's acceptance rules.
+Harness {
+    id: root
+
+    RecordingPosition { id: position }
+
+    Component {
+        id: viewComponent
+        StackView {
+            id: stack
+            property alias editor: editor
+            anchors.fill: parent
+            initialItem: Item {
+                C.Position {
+                    id: editor
+                    width: 500
+                    model: position
+                    stack: stack
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "Position"
+        when: windowShown
+
+        function init() {
+            root.reset()
+            position.lat.assign(10, 30, 0, 0)
+            position.lon.assign(37, 0, 0, 0)
+            position.alt = 150
+            position.clearCalls()
+            position.lat.clearCalls()
+        }
+
+        function geo(view) {
+            return view.editor.children[0]
+        }
+
+        function row(view, coordinate) {
+            return geo(view).children[coordinate === "lat" ? 0 : 1]
+        }
+
+        function field(view, coordinate, part) {
+            const index = { second: 1, minute: 2, degree: 3 }[part]
+            return row(view, coordinate).children[index].children[0]
+        }
+
+        function altitude(view) {
+            return geo(view).children[2].children[1]
+        }
+
+        function enter(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const character of text)
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+        }
+
+        function test_layout() {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            compare(view.editor.height, 4 + 3 * 42)
+            compare(geo(view).y, 4)
+            const latitude = row(view, "lat")
+            compare(latitude.children[4].text, "Latitude")
+            compare(row(view, "lon").children[4].text, "Longitude")
+            compare(geo(view).children[2].children[0].text, "Altitude, m")
+            const hemisphere = latitude.children[0]
+            compare(hemisphere.width, 30)
+            compare(hemisphere.x + hemisphere.width, 500)
+            compare(field(view, "lat", "second").width, 90)
+            compare(field(view, "lat", "minute").width, 30)
+            compare(field(view, "lat", "degree").width, 36)
+            const second = latitude.children[1]
+            compare(second.x + second.width, hemisphere.x - 2)
+            const sign = second.children[1]
+            compare(sign.text, "\"")
+            compare(sign.width, 10)
+            compare(sign.y, 6)
+            compare(sign.x, 90 + 2)
+            compare(latitude.children[3].children[1].text, "\u00b0")
+            compare(latitude.children[2].children[1].text, "'")
+            compare(field(view, "lat", "degree").text, "10")
+            compare(field(view, "lat", "minute").text, "30")
+            compare(field(view, "lat", "second").text, "0.000000")
+            compare(altitude(view).text, "150.0000")
+        }
+
+        function test_coordinateEntries_data() {
+            return [
+                { tag: "degrees at the bound", coordinate: "lat", part: "degree", text: "90",
+                  degree: "90", minute: "0", second: "0.000000" },
+                { tag: "latitude above the bound", coordinate: "lat", part: "degree", text: "91",
+                  degree: "10", minute: "30", second: "0.000000" },
+                { tag: "negative degrees", coordinate: "lat", part: "degree", text: "-5",
+                  degree: "10", minute: "30", second: "0.000000" },
+                { tag: "longitude above the bound", coordinate: "lon", part: "degree", text: "181",
+                  degree: "37", minute: "0", second: "0.000000" },
+                { tag: "minutes 60", coordinate: "lat", part: "minute", text: "60",
+                  degree: "10", minute: "30", second: "0.000000" },
+                { tag: "seconds just below 60", coordinate: "lat", part: "second", text: "59.999999",
+                  degree: "10", minute: "30", second: "59.999999" },
+                { tag: "seconds 60", coordinate: "lat", part: "second", text: "60",
+                  degree: "10", minute: "30", second: "0.000000" },
+                { tag: "seconds get six decimals", coordinate: "lat", part: "second", text: "1.5",
+                  degree: "10", minute: "30", second: "1.500000" },
+            ]
+        }
+
+        function test_coordinateEntries(data) {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            enter(field(view, data.coordinate, data.part), data.text)
+            compare(field(view, data.coordinate, "degree").text, data.degree)
+            compare(field(view, data.coordinate, "minute").text, data.minute)
+            compare(field(view, data.coordinate, "second").text, data.second)
+        }
+
+        function test_nothingAboveZeroAtTheBound() {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            enter(field(view, "lat", "degree"), "90")
+            enter(field(view, "lat", "minute"), "1")
+            compare(field(view, "lat", "minute").text, "0")
+            enter(field(view, "lat", "second"), "0.5")
+            compare(field(view, "lat", "second").text, "0.000000")
+            compare(position.lat.stored, 90)
+        }
+
+        function test_southStoresNegative() {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            const hemisphere = row(view, "lat").children[0]
+            compare(hemisphere.children[1].text, "N")
+            mouseClick(hemisphere)
+            tryCompare(view, "busy", false)
+            compare(view.currentItem.name, "Direction")
+            const list = view.currentItem.contentItem.children[0].children[1].item.children[0]
+            compare(list.itemAtIndex(1).children[0].text, "South")
+            mouseClick(list.itemAtIndex(1))
+            tryCompare(view, "depth", 1)
+            compare(hemisphere.children[1].text, "S")
+            compare(position.lat.stored, -10.5)
+            compare(field(view, "lat", "degree").text, "10")
+            compare(field(view, "lat", "minute").text, "30")
+            compare(field(view, "lat", "second").text, "0.000000")
+        }
+
+        function test_typingCommitsBeforeTheChoiceOpens() {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            const degree = field(view, "lat", "degree")
+            degree.forceActiveFocus()
+            degree.selectAll()
+            keyClick("2")
+            keyClick("0")
+            mouseClick(row(view, "lat").children[0])
+            compare(position.lat.degree, 20)
+            tryCompare(view, "depth", 2)
+        }
+
+        function test_altitude_data() {
+            return [
+                { tag: "bottom", text: "-1000", alt: -1000, error: false },
+                { tag: "top", text: "10000", alt: 10000, error: false },
+                { tag: "above", text: "10000.5", alt: 150, error: true },
+                { tag: "below", text: "-1001", alt: 150, error: true },
+                { tag: "fifth decimal", text: "1.23456", alt: 1.2345, error: false },
+            ]
+        }
+
+        function test_altitude(data) {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            enter(altitude(view), data.text)
+            fuzzyCompare(position.alt, data.alt, 1e-9)
+            if (data.error) {
+                compare(root.mainModel.errors, ["Altitude must be in the range [-1000..10000]"])
+                compare(altitude(view).text, "150.0000", "the last committed altitude is put back")
+            } else {
+                compare(root.mainModel.errors, [])
+                compare(altitude(view).text, data.alt.toFixed(4))
+            }
+        }
+
+        function test_disabled() {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            view.editor.enabled = false
+            const degree = field(view, "lat", "degree")
+            verify(!degree.enabled)
+            compare(String(row(view, "lat").children[3].children[1].color), "#bfbfbf")
+            mouseClick(degree)
+            verify(!degree.activeFocus)
+            mouseClick(row(view, "lat").children[0])
+            wait(50)
+            compare(view.depth, 1, "the hemisphere cell does not open")
+        }
+    }
+}

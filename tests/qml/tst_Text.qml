@@ -1,0 +1,219 @@
+import QtQuick
+import QtTest
+import Kit
+
+// Text primitives, the hover tool tip and the read-only parameter rows.
+Harness {
+    id: root
+
+    RecordingText {
+        id: level
+        name: "Signal level"
+        value: "12"
+    }
+
+    TestCase {
+        name: "Text"
+        when: windowShown
+
+        function init() {
+            root.reset()
+        }
+
+        function make(path, props, parent) {
+            const component = Qt.createComponent("qrc:/main/Qml/Components/" + path + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const object = createTemporaryObject(component, parent === undefined ? root.contentItem : parent, props)
+            verify(object !== null, path)
+            return object
+        }
+
+        function panel(width, height) {
+            return createTemporaryObject(panelComponent, root.contentItem, { width: width, height: height })
+        }
+
+        function test_pointSize_data() {
+            return [
+                { tag: "base", path: "Text", props: {}, size: 12 },
+                { tag: "shift -2", path: "Text", props: { fontShift: -2 }, size: 10 },
+                { tag: "subtitle", path: "Text/Subtitle", props: {}, size: 14 },
+                { tag: "selected", path: "Text/Selectable", props: { selected: true }, size: 14 },
+                { tag: "not selected", path: "Text/Selectable", props: { selected: false }, size: 12 },
+                { tag: "title", path: "Title", props: { name: "T" }, size: 16 },
+            ]
+        }
+
+        function test_pointSize(data) {
+            compare(make(data.path, data.props).font.pointSize, data.size)
+        }
+
+        function test_colours_data() {
+            return [
+                { tag: "base", path: "Text", props: {}, enabled: "#000000", disabled: "#bfbfbf" },
+                { tag: "own colour", path: "Text", props: { color: "red" }, enabled: "#ff0000", disabled: "#ff0000" },
+                { tag: "style colour", path: "Text", props: { styleColor: "green" }, enabled: "#008000", disabled: "#bfbfbf" },
+                { tag: "cell", path: "Text/Cell", props: {}, enabled: "#000000", disabled: "#bfbfbf" },
+                { tag: "header", path: "Text/Header", props: {}, enabled: "#2178dc", disabled: "#2178dc" },
+                { tag: "subtitle", path: "Text/Subtitle", props: {}, enabled: "#4a9af5", disabled: "#4a9af5" },
+                { tag: "selectable", path: "Text/Selectable", props: { selected: true }, enabled: "#ffffff", disabled: "#ffffff" },
+                { tag: "title", path: "Title", props: { name: "T" }, enabled: "#2178dc", disabled: "#2178dc" },
+                { tag: "title cell", path: "Text/Title", props: {}, enabled: "#2178dc", disabled: "#2178dc" },
+            ]
+        }
+
+        function test_colours(data) {
+            const box = panel(200, 100)
+            const text = make(data.path, data.props, box)
+            compare(String(text.color), data.enabled)
+            box.enabled = false
+            compare(String(text.color), data.disabled, "inside a disabled parent")
+            box.enabled = true
+            compare(String(text.color), data.enabled)
+        }
+
+        function test_plainText_data() {
+            return [
+                { tag: "Text", path: "Text", props: {} },
+                { tag: "Text/Cell", path: "Text/Cell", props: {} },
+                { tag: "Title", path: "Title", props: { name: "" } },
+                { tag: "ConfirmDialog/Text", path: "ConfirmDialog/Text", props: {} },
+            ]
+        }
+
+        function test_plainText(data) {
+            const text = make(data.path, data.props)
+            text.text = "<b>x</b>"
+            compare(text.textFormat, Text.PlainText)
+            verify(text.contentWidth > 4 * text.font.pixelSize / 2, "markup is shown as it stands")
+        }
+
+        function test_cellWrapsAtTwoLines() {
+            const box = panel(120, 200)
+            const cell = make("Text/Cell", { text: "one two three four five six seven eight nine ten eleven" }, box)
+            compare(cell.width, 120)
+            compare(cell.height, 42)
+            compare(cell.lineCount, 2)
+            verify(cell.truncated)
+            const word = make("Text/Cell", { text: "Averyveryverylongwordthatneverends" }, box)
+            compare(word.lineCount, 2, "a long word breaks inside the word")
+            compare(make("Text/Cell", {}, null).width, 0, "no parent, no width")
+        }
+
+        function test_nameAndValueColumns() {
+            const row = panel(300, 60)
+            const name = make("Text/Name", { text: "Name" }, row)
+            const value = make("Text/Value", { text: "Value" }, row)
+            // Initial properties do not replace the cell's width binding in Qt 6.4.
+            name.width = 100
+            value.width = 90
+            compare(name.x, 2)
+            compare(name.x + name.width, 102)
+            compare(name.horizontalAlignment, Text.AlignLeft)
+            compare(value.x, 208)
+            compare(value.x + value.width, 298)
+            compare(value.horizontalAlignment, Text.AlignRight)
+            compare(name.y, 9)
+            compare(value.y, 9)
+            compare(value.height, 42)
+        }
+
+        function test_subtitle() {
+            const box = panel(200, 300)
+            const subtitle = make("Text/Subtitle", { text: "Sensors" }, box)
+            compare(subtitle.x, 0)
+            compare(subtitle.y, 0)
+            compare(subtitle.width, 200)
+            compare(subtitle.height, 42 * 1.2)
+            verify(subtitle.font.bold)
+        }
+
+        function test_paramColumns_data() {
+            return [
+                { tag: "Param", path: "Text/Param", name: [2, 212], value: [208, 298] },
+                { tag: "Param_eq", path: "Text/Param_eq", name: [2, 152], value: [148, 298] },
+            ]
+        }
+
+        function test_paramColumns(data) {
+            const box = panel(300, 100)
+            const row = make(data.path, { param: { name: "Latitude", value: "55.7" } }, box)
+            compare(row.width, 300)
+            compare(row.height, 42)
+            const name = row.children[0]
+            const value = row.children[1]
+            compare([name.x, name.x + name.width], data.name)
+            compare([value.x, value.x + value.width], data.value)
+            compare(name.text, "Latitude")
+            compare(value.text, "55.7")
+        }
+
+        function test_paramFollowsModel() {
+            const box = panel(300, 100)
+            const row = make("Text/Param", { param: level }, box)
+            compare(row.children[1].text, "12")
+            level.value = "-78"
+            compare(row.children[1].text, "-78")
+            const numeric = make("Text/Param", { param: { name: "Level", value: 42 } }, box)
+            compare(numeric.children[1].text, "42")
+        }
+
+        function test_fixedRowElides() {
+            const box = panel(300, 100)
+            const row = make("Text/Param", { param: { name: "N", value: "alpha beta gamma delta epsilon zeta eta theta iota" } }, box)
+            compare(row.children[1].lineCount, 2)
+            verify(row.children[1].truncated)
+        }
+
+        function test_growingRowShowsAllLines() {
+            const box = panel(300, 400)
+            const row = make("Text/ParamDynHgt", { param: { name: "N", value: "alpha beta gamma delta" } }, box)
+            const value = row.children[1]
+            verify(value.lineCount > 2, "more than the two lines of a fixed row")
+            verify(!value.truncated)
+            compare(row.height, value.contentHeight + 12)
+            const tall = make("Text/ParamDynHgt", { param: { name: "a name long enough for two lines here", value: "1" } }, box)
+            const name = tall.children[0]
+            compare(name.lineCount, 2)
+            compare(tall.height, name.contentHeight + 12)
+            fuzzyCompare(name.y + name.height / 2, tall.children[1].y + tall.children[1].height / 2, 1,
+                         "the name is centred on the value")
+        }
+
+        function tipOf(area) {
+            for (let i = 0; i < area.data.length; ++i) {
+                if (area.data[i].delay !== undefined)
+                    return area.data[i]
+            }
+            return null
+        }
+
+        function test_toolTip() {
+            const box = panel(300, 200)
+            box.y = 200
+            const title = make("Text/Title", { text: "Column", toolTipHeader: "Header", toolTipBody: "Body" }, box)
+            const area = title.children[0]
+            const tip = tipOf(area)
+            verify(tip !== null)
+            compare(tip.delay, 1000)
+            mouseMove(title, 10, 10)
+            verify(!tip.opened)
+            tryCompare(tip, "opened", true, 3000)
+            compare(tip.x, (area.width - tip.width) / 2)
+            compare(tip.y, -tip.height, "above the title when there is room")
+            mouseMove(box, 290, 190)
+            tryCompare(tip, "visible", false)
+
+            title.toolTipHeader = ""
+            compare(tip.contentItem.children[0].height, 0, "an empty header takes no height")
+            title.toolTipBody = ""
+            mouseMove(title, 10, 10)
+            wait(1200)
+            verify(!tip.visible, "no texts, no tool tip")
+        }
+    }
+
+    Component {
+        id: panelComponent
+        Item {}
+    }
+}

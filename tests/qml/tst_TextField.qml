@@ -1,0 +1,362 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtTest
+import Kit
+import "qrc:/main/Qml/Components" as C
+import "qrc:/main/Qml/Components/TextField" as CTextField
+
+// Text fields (filter, eye, commit rules) and the editable parameter rows.
+Harness {
+    id: root
+
+    QtObject {
+        id: holder
+        property string text: ""
+        property var number: 5
+    }
+
+    RecordingText {
+        id: secret
+        name: "Password"
+        value: "hunter2"
+    }
+
+    RecordingText {
+        id: host
+        name: "Host"
+        value: "caster.example"
+    }
+
+    Component {
+        id: fieldComponent
+        C.TextField {
+            width: 200
+            value: holder.text
+        }
+    }
+
+    Component {
+        id: field2Component
+        C.TextField2 {
+            width: 200
+            value: holder.number
+        }
+    }
+
+    Component {
+        id: acceptedComponent
+        CTextField.Accepted {
+            property int commits: 0
+            width: 200
+            value: holder.text
+            onSetValue: {
+                commits++
+                holder.text = text
+            }
+        }
+    }
+
+    Component {
+        id: accepted2Component
+        CTextField.Accepted2 {
+            property int commits: 0
+            width: 200
+            value: holder.number
+            onSetValue: commits++
+        }
+    }
+
+    Component {
+        id: editedComponent
+        CTextField.Edited {
+            width: 200
+            value: ""
+        }
+    }
+
+    Component {
+        id: paramComponent
+        CTextField.Param {
+            property var checked: []
+            property int valids: 0
+            width: 300
+            onCheckValid: text => checked.push(text)
+            onValid: valids++
+        }
+    }
+
+    Component {
+        id: param2Component
+        CTextField.Param2 {
+            property var checked: []
+            property int valids: 0
+            width: 300
+            onCheckValid: text => checked.push(text)
+            onValid: valids++
+        }
+    }
+
+    Component {
+        id: otherFocus
+        Rectangle {
+            width: 10
+            height: 10
+            focus: true
+        }
+    }
+
+    TestCase {
+        name: "TextField"
+        when: windowShown
+
+        function init() {
+            root.reset()
+            holder.text = ""
+            holder.number = 5
+            secret.value = "hunter2"
+            host.value = "caster.example"
+            secret.clearCalls()
+            host.clearCalls()
+            Log.clear()
+        }
+
+        function type(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        function paste(field, text, position) {
+            field.forceActiveFocus()
+            field.cursorPosition = position
+            Clipboard.text = text
+            keySequence(StandardKey.Paste)
+        }
+
+        function eyeOf(field) {
+            for (let i = 0; i < field.children.length; ++i) {
+                if (field.children[i].field === field)
+                    return field.children[i]
+            }
+            return null
+        }
+
+        function test_pasteFilter_data() {
+            return [
+                { tag: "line break into an empty field", start: "", at: 0, paste: "ab\ncd", text: "abcd", cursor: 4 },
+                { tag: "at the start of three characters", start: "xyz", at: 0, paste: "ab\ncd", text: "abcdxyz", cursor: 5 },
+                { tag: "tab and delete", start: "", at: 0, paste: "a\tb\u007fc", text: "abc", cursor: 3 },
+                { tag: "C1 controls stay", start: "", at: 0, paste: "a\u0085b", text: "a\u0085b", cursor: 3 },
+            ]
+        }
+
+        function test_pasteFilter(data) {
+            for (const component of [fieldComponent, field2Component]) {
+                holder.text = data.start
+                holder.number = data.start
+                const field = createTemporaryObject(component, root.contentItem)
+                compare(field.text, data.start)
+                paste(field, data.paste, data.at)
+                compare(field.text, data.text)
+                compare(field.cursorPosition, data.cursor)
+            }
+        }
+
+        function test_followsValueAfterFilter() {
+            const field = createTemporaryObject(fieldComponent, root.contentItem)
+            paste(field, "ab\ncd", 0)
+            compare(field.text, "abcd")
+            holder.text = "from the model"
+            compare(field.text, "from the model", "the field still follows its value")
+        }
+
+        function test_looks() {
+            const field = createTemporaryObject(fieldComponent, root.contentItem)
+            compare(field.height, 42)
+            compare(field.font.pointSize, 12)
+            compare(field.horizontalAlignment, TextInput.AlignRight)
+            compare(field.leftPadding, 1)
+            compare(field.rightPadding, 4)
+            compare(String(field.Material.accent), "#2178dc")
+            compare(String(field.Material.background), "#ffffff")
+            compare(eyeOf(field).item, null, "no eye unless asked for")
+        }
+
+        function test_eye() {
+            const field = createTemporaryObject(field2Component, root.contentItem, { passwordEye: true })
+            holder.number = "secret"
+            const eye = eyeOf(field)
+            verify(eye.item !== null)
+            compare(eye.height, 21)
+            compare(eye.width, 21)
+            compare(field.rightPadding, 25)
+            compare(field.echoMode, TextInput.Normal)
+            compare(String(eye.item.source), "qrc:/assets/eyeOff")
+            compare(eye.item.status, Image.Ready)
+            mouseClick(eye.item)
+            compare(field.echoMode, TextInput.Password)
+            compare(String(eye.item.source), "qrc:/assets/eye")
+            compare(eye.item.status, Image.Ready)
+            field.enabled = false
+            compare(String(eye.item.source), "qrc:/assets/eyeX")
+            mouseClick(eye.item)
+            compare(field.echoMode, TextInput.Password, "a disabled eye ignores clicks")
+            field.enabled = true
+            mouseClick(eye.item)
+            field.enabled = false
+            compare(String(eye.item.source), "qrc:/assets/eyeOffX")
+        }
+
+        function test_acceptedCommit() {
+            holder.text = "abc"
+            const field = createTemporaryObject(acceptedComponent, root.contentItem)
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(field.commits, 0, "unchanged text commits nothing")
+            field.cursorPosition = 3
+            type("d")
+            keyClick(Qt.Key_Return)
+            compare(field.commits, 1)
+        }
+
+        function test_acceptedIntermediate() {
+            holder.text = "100"
+            const field = createTemporaryObject(acceptedComponent, root.contentItem)
+            field.validator = Qt.createQmlObject("import QtQuick; IntValidator { bottom: 0; top: 4095 }", field)
+            field.forceActiveFocus()
+            field.selectAll()
+            type("5000")
+            compare(field.text, "5000")
+            keyClick(Qt.Key_Return)
+            compare(field.commits, 0, "intermediate text is never committed")
+        }
+
+        function test_accepted2NumberCommitsAlways() {
+            const field = createTemporaryObject(accepted2Component, root.contentItem)
+            compare(field.text, "5")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(field.commits, 1, "a number never equals its text")
+            keyClick(Qt.Key_Enter)
+            compare(field.commits, 2)
+        }
+
+        function test_hiddenWhileFocused_data() {
+            return [
+                { tag: "acceptable text commits", typed: "42", commits: 1, text: "42" },
+                { tag: "intermediate text returns to the value", typed: "5000", commits: 0, text: "100" },
+            ]
+        }
+
+        function test_hiddenWhileFocused(data) {
+            holder.text = "100"
+            const field = createTemporaryObject(acceptedComponent, root.contentItem)
+            field.validator = Qt.createQmlObject("import QtQuick; IntValidator { bottom: 0; top: 4095 }", field)
+            field.forceActiveFocus()
+            field.selectAll()
+            type(data.typed)
+            field.visible = false
+            compare(field.commits, data.commits)
+            compare(field.text, data.text)
+            field.visible = true
+            compare(field.commits, data.commits, "showing an unchanged field again commits nothing more")
+        }
+
+        function test_edited() {
+            const field = createTemporaryObject(editedComponent, root.contentItem)
+            field.forceActiveFocus()
+            type("ab")
+            compare(field.value, "ab")
+            paste(field, "c\nd", 2)
+            compare(field.value, "abcd", "the value gets the filtered text")
+        }
+
+        function test_paramDefaults() {
+            const row = createTemporaryObject(paramComponent, root.contentItem, { param: host })
+            const field = row.children[1]
+            compare(row.height, 42)
+            compare(field.x, 210)
+            compare(field.width, 90)
+            compare(row.children[0].width, 206)
+            compare(row.children[0].text, "Host")
+            compare(field.text, "caster.example")
+            compare(field.validator, null)
+            compare(field.inputMask, "")
+            compare(field.maximumLength, 32767)
+            compare(field.echoMode, TextInput.Normal)
+        }
+
+        function test_paramCommit() {
+            const row = createTemporaryObject(paramComponent, root.contentItem, { param: host })
+            const field = row.children[1]
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(row.valids, 0, "unchanged text writes nothing")
+            compare(host.callCount("value"), 0)
+            field.cursorPosition = field.text.length
+            type("s")
+            compare(row.checked, ["caster.examples"])
+            keyClick(Qt.Key_Return)
+            compare(row.valids, 1)
+            compare(host.value, "caster.examples")
+        }
+
+        function test_paramRestoreKeepsFollowing_data() {
+            return [ { tag: "Param", component: paramComponent }, { tag: "Param2", component: param2Component } ]
+        }
+
+        function test_paramRestoreKeepsFollowing(data) {
+            const row = createTemporaryObject(data.component, root.contentItem, { param: host })
+            const field = row.children[1]
+            field.forceActiveFocus()
+            field.selectAll()
+            type("bad")
+            row.outOfBounds()
+            compare(field.text, "caster.example")
+            host.value = "new.example"
+            compare(field.text, "new.example", "a new reading still reaches the field")
+        }
+
+        function test_param2NumberCommitsEveryEdit() {
+            const param = { name: "Port", value: 2101 }
+            const row = createTemporaryObject(param2Component, root.contentItem, { param: param })
+            const field = row.children[1]
+            compare(field.text, "2101")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(row.valids, 1)
+            compare(row.param.value, "2101", "a commit writes a string")
+        }
+
+        function test_param2RestoreLogsValues() {
+            const row = createTemporaryObject(param2Component, root.contentItem, { param: host })
+            row.outOfBounds()
+            verify(Log.contains("caster.example caster.example"), Log.messages.join("\n"))
+        }
+
+        function test_passwordNeverLogged_data() {
+            return [ { tag: "Param", component: paramComponent }, { tag: "Param2", component: param2Component } ]
+        }
+
+        function test_passwordNeverLogged(data) {
+            const row = createTemporaryObject(data.component, root.contentItem, { param: secret, passwordMode: true })
+            const field = row.children[1]
+            compare(field.echoMode, TextInput.Password)
+            compare(field.passwordMaskDelay, 300)
+            const eye = eyeOf(field)
+            verify(eye.item !== null, "a secret has the eye button")
+            field.forceActiveFocus()
+            field.selectAll()
+            type("s3cr3t")
+            keyClick(Qt.Key_Return)
+            compare(secret.value, "s3cr3t")
+            field.selectAll()
+            type("0ther")
+            row.outOfBounds()
+            mouseClick(eye.item)
+            compare(field.echoMode, TextInput.Normal)
+            verify(!Log.contains("s3cr3t"), Log.messages.join("\n"))
+            verify(!Log.contains("0ther"))
+            verify(!Log.contains("hunter2"))
+        }
+    }
+}
