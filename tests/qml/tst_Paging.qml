@@ -293,6 +293,19 @@ Harness {
             compare(second.label, "second", "loaded anew from the current source and props")
         }
 
+        function test_groupBlockLoadedLater() {
+            const group = make("Group/Block", { width: 300, height: 400, name: "Receiver Info",
+                                                hideBlock: true, source: "", props: {} })
+            const block = group.contentItem.children[1]
+            compare(block.children[0].children[0].item, null)
+            group.source = Qt.resolvedUrl("content/Tall.qml")
+            group.props = { label: "connected" }
+            group.hideBlock = false
+            compare(block.children[0].children[0].item.label, "connected")
+            group.hideBlock = true
+            compare(block.children[0].children[0].item, null, "unloaded on disconnection")
+        }
+
         function test_groupLooks() {
             const group = make("Group/Block", { width: 300, height: 400, name: "Parameters",
                                                 source: Qt.resolvedUrl("content/Tall.qml"), props: { label: "x" } })

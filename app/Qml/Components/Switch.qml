@@ -5,7 +5,9 @@ import QtQuick.Controls.Material.impl
 
 // The on/off switch of the views. The indicator is drawn here to its own
 // sizes (a 48 x 26 track, a 24 x 24 handle scaled by state) with the handle
-// colours the Material style offers.
+// colours the Material style offers: it has no hovered unchecked colour and
+// one colour for every disabled handle, so an unchecked handle keeps its
+// colour under the pointer and a disabled one is grey, checked or not.
 QQC.Switch {
     id: control
 
