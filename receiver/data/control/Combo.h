@@ -6,6 +6,7 @@
 #include "receiver/data/control/ICombo.h"
 #include "receiver/data/control/IReadWriteObserver.h"
 #include "receiver/protocol/Command.h"
+#include "utils/ResponseWaiter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -22,11 +24,21 @@ namespace receiver::data::control {
 // chosen key with SET; the classifier sorts the answers to a write. Besides
 // `id` and `name` the descriptor gives `static QString title()` and
 // `static Enum::Values enumValues()`.
+//
+// A write may wait for its verdict: built with a Wait, silence after a SET
+// ends the write once the waiter runs out and the observer hears
+// timeoutOccured(); without one a write stays open until an answer comes.
 template <typename Format, typename Cmd>
 class Combo : public QObject, public ICombo
 {
 public:
     using Classifier = std::function<std::optional<bool>(QByteArrayView)>;
+
+    struct Wait
+    {
+        int timeout = 0;
+        std::uint8_t count = 0;
+    };
 
     Combo(receiver::Signals& hub, Classifier classify)
         : m_signals(hub)
@@ -35,6 +47,13 @@ public:
         , m_classify(std::move(classify))
         , m_data(Cmd::enumValues())
     {
+    }
+
+    Combo(receiver::Signals& hub, Classifier classify, Wait wait)
+        : Combo(hub, std::move(classify))
+    {
+        m_waiter.emplace(wait.timeout, wait.count);
+        QObject::connect(&*m_waiter, &utils::ResponseWaiter::idle, this, &Combo::setSilence);
     }
 
     Combo(Combo const&) = delete;
@@ -57,6 +76,8 @@ public:
             return;
         }
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        if (m_waiter)
+            m_waiter->reset();
         emit m_signals.send(Format::setCommand(m_command, m_data.value(index)));
     }
 
@@ -80,6 +101,8 @@ private:
         if (prefix != m_command.id)
             return;
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        if (m_waiter)
+            m_waiter->stop();
         // A plain value counts as accepted: the observer reads the choice back.
         std::optional<bool> const verdict = m_classify(body);
         if (!m_observer)
@@ -90,12 +113,20 @@ private:
             m_observer->errorSendOccured();
     }
 
+    void setSilence()
+    {
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        if (m_observer)
+            m_observer->timeoutOccured();
+    }
+
     receiver::Signals& m_signals;
     IReadWriteObserver* m_observer = nullptr;
     receiver::protocol::Command const m_command;
     QByteArray const m_request;
     Classifier const m_classify;
     Enum m_data;
+    std::optional<utils::ResponseWaiter> m_waiter;
 };
 
 } // namespace receiver::data::control

@@ -23,10 +23,20 @@ public:
         return true;
     }
 
+    // A value the receiver reads back as one comma-separated field: besides
+    // the rules of safe() it may not hold a comma, which would split it.
+    static bool safeField(QByteArrayView value) { return safe(value) && !value.contains(','); }
+
     // The status line text for a refused value.
     static QString refusedText()
     {
         return QObject::tr("The value holds a line break or a control character and was not sent");
+    }
+
+    // The status line text for a refused field value.
+    static QString refusedFieldText()
+    {
+        return QObject::tr("The value holds a comma, a line break or a control character and was not sent");
     }
 };
 

@@ -1,0 +1,107 @@
+#include "razero/data/params/Antenna.h"
+
+#include "razero/data/control/Exchange.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/LineValue.h"
+#include "utils/Format.h"
+#include "utils/Seq.h"
+#include "utils/View.h"
+
+#include <QDebug>
+
+namespace razero::data::params {
+
+using Format = razero::protocol::command::Format;
+using receiver::data::control::LineValue;
+
+Antenna::Antenna(receiver::Signals& hub)
+    : m_signals(hub)
+    , m_command("ANTPAR", "ANT,PAR")
+    , m_exchange(new control::Exchange(
+          hub, 2000, 2, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, this))
+{
+}
+
+Antenna::~Antenna() = default;
+
+void Antenna::request()
+{
+    if (m_reportingReadFailure) {
+        qDebug() << "antenna parameters: the failed read is not asked again at once";
+        return;
+    }
+    m_reading = true;
+    m_exchange->start(m_command.id, Format::getCommand(m_command));
+}
+
+void Antenna::send()
+{
+    if (!m_read) {
+        // The values are not the receiver's yet: writing them would replace
+        // its antenna record with defaults. The caller reads on the error.
+        qDebug() << "antenna parameters: not written before they were read";
+        if (m_observer)
+            m_observer->errorSendOccured();
+        return;
+    }
+    QByteArray const descriptor = m_descriptor.toLatin1();
+    QByteArray const serialNum = m_serialNum.toLatin1();
+    if (!LineValue::safeField(descriptor) || !LineValue::safeField(serialNum)) {
+        emit m_signals.error(LineValue::refusedFieldText());
+        return;
+    }
+    m_reading = false;
+    QByteArray const value = utils::seq::fmt(QByteArray::number(m_height, 'f', 6), ',', descriptor, ',',
+                                             QByteArray::number(m_setupId), ',', serialNum);
+    m_exchange->start(m_command.id, Format::setCommand(m_command, value));
+}
+
+void Antenna::answered(QByteArray const& body)
+{
+    if (body == "ANS,CMD,FAILED") {
+        if (m_reading)
+            return readFailed(false);
+        if (m_observer)
+            m_observer->errorSendOccured();
+        return;
+    }
+    if (body == "ANS,CMD,OK") {
+        if (m_observer)
+            m_observer->validSendOccured();
+        return;
+    }
+    QList<QByteArrayView> const parts = utils::View::split(body, ',');
+    if (parts.size() == 4) {
+        m_height = utils::Format::toDouble(parts.at(0)).value_or(0);
+        m_descriptor = QString::fromLatin1(parts.at(1));
+        m_setupId = utils::Format::toInt(parts.at(2)).value_or(0);
+        m_serialNum = QString::fromLatin1(parts.at(3).trimmed());
+        m_read = true;
+    } else {
+        qDebug() << "antenna parameters: not four fields, the last values stay:" << body;
+    }
+    if (m_observer)
+        m_observer->dataUpdated();
+}
+
+void Antenna::silence()
+{
+    if (m_reading)
+        return readFailed(true);
+    if (m_observer)
+        m_observer->timeoutOccured();
+}
+
+void Antenna::readFailed(bool timeout)
+{
+    if (!m_observer)
+        return;
+    m_reportingReadFailure = true;
+    if (timeout)
+        m_observer->timeoutOccured();
+    else
+        m_observer->errorSendOccured();
+    m_reportingReadFailure = false;
+}
+
+} // namespace razero::data::params

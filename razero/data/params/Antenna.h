@@ -1,0 +1,62 @@
+#pragma once
+
+#include "razero/data/params/IAntenna.h"
+#include "receiver/Signals.h"
+#include "receiver/protocol/Command.h"
+
+#include <QByteArray>
+#include <QObject>
+
+namespace razero::data::control {
+class Exchange;
+}
+
+namespace razero::data::params {
+
+// Height, descriptor, setup id and serial number of the antenna.
+//
+// A read answer of four fields replaces the values; any other read answer
+// keeps the last valid ones. Nothing is written before one valid read, since
+// a write carries all four values. A read the receiver refuses or leaves
+// unanswered is reported once; a new read asked for while that report is
+// being handled is not sent, so a caller that reads again on every failure
+// does not loop. Descriptor and serial number are fields of a comma-separated
+// answer: a value holding a comma, a line break or a control character is not
+// sent and the status line says why.
+class Antenna : public QObject, public IAntenna
+{
+public:
+    explicit Antenna(receiver::Signals& hub);
+    ~Antenna() override;
+
+    void attachObserver(receiver::data::control::IReadWriteObserver* observer) override { m_observer = observer; }
+    void request() override;
+    void send() override;
+    double height() const override { return m_height; }
+    void setHeight(double value) override { m_height = value; }
+    QString descriptor() const override { return m_descriptor; }
+    void setDescriptor(QString const& value) override { m_descriptor = value; }
+    long long setupId() const override { return m_setupId; }
+    void setSetupId(long long value) override { m_setupId = value; }
+    QString serialNum() const override { return m_serialNum; }
+    void setSerialNum(QString const& value) override { m_serialNum = value; }
+
+private:
+    void answered(QByteArray const& body);
+    void silence();
+    void readFailed(bool timeout);
+
+    receiver::Signals& m_signals;
+    receiver::data::control::IReadWriteObserver* m_observer = nullptr;
+    double m_height = 0;
+    QString m_descriptor;
+    long long m_setupId = 0;
+    QString m_serialNum;
+    receiver::protocol::Command const m_command;
+    control::Exchange* const m_exchange;
+    bool m_reading = false;
+    bool m_read = false;
+    bool m_reportingReadFailure = false;
+};
+
+} // namespace razero::data::params

@@ -1,0 +1,18 @@
+#include "razero/data/params/ethernet/Status.h"
+
+#include "razero/data/params/ethernet/status/Command.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/ComplexStatus.h"
+
+namespace razero::data::params::ethernet {
+
+Status::Status(receiver::Signals& hub)
+    : m_complex(
+          std::make_unique<receiver::data::control::ComplexStatus<razero::protocol::command::Format, status::Command>>(
+              hub, m_response, 1000))
+{
+}
+
+Status::~Status() = default;
+
+} // namespace razero::data::params::ethernet

@@ -1,0 +1,62 @@
+#include "razero/data/params/ref_station/Position.h"
+
+#include "nmea/protocol/parser/message/gpgga/Response.h"
+#include "razero/data/control/Exchange.h"
+#include "razero/data/meas/current/position/Command.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/Position.h"
+#include "utils/Seq.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace razero::data::params::ref_station {
+
+using Format = razero::protocol::command::Format;
+
+Position::Position(receiver::Signals& hub)
+    : m_signals(hub)
+    , m_data(std::make_unique<receiver::data::control::Position<
+                 Format, meas::current::position::Command, nmea::protocol::parser::message::gpgga::Response>>(hub))
+    , m_command("RefGeo", "REF,GEO")
+    , m_exchange(new control::Exchange(
+          hub, 2000, 2, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, this))
+{
+}
+
+Position::~Position() = default;
+
+void Position::send()
+{
+    QByteArray const text = value(m_data->lat().decDeg(), m_data->lon().decDeg(), m_data->alt());
+    m_exchange->start(m_command.id, Format::setCommand(m_command, text));
+}
+
+QByteArray Position::value(double lat, double lon, double height)
+{
+    return utils::seq::fmt(QByteArrayLiteral("WGS84,"), QByteArray::number(std::fabs(lat), 'f', 8),
+                           lat >= 0 ? ",N," : ",S,", QByteArray::number(std::fabs(lon), 'f', 8),
+                           lon >= 0 ? ",E," : ",W,", QByteArray::number(height, 'f', 4));
+}
+
+void Position::answered(QByteArray const& body)
+{
+    bool const accepted = body == "ANS,CMD,OK";
+    if (!accepted && body != "ANS,CMD,FAILED")
+        qDebug() << "reference position: unexpected answer" << body;
+    if (!m_observer)
+        return;
+    if (accepted)
+        m_observer->validSendOccured();
+    else
+        m_observer->errorSendOccured();
+}
+
+void Position::silence()
+{
+    if (m_observer)
+        m_observer->timeoutOccured();
+}
+
+} // namespace razero::data::params::ref_station

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace razero::data::params::wifi {
+
+// Told the verdict on a Wi-Fi setting written to the receiver.
+class IObserver
+{
+public:
+    virtual ~IObserver() = default;
+
+    virtual void validSendOccured() = 0;
+    virtual void errorSendOccured() = 0;
+    virtual void timeoutOccured() = 0;
+};
+
+} // namespace razero::data::params::wifi

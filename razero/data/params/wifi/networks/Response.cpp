@@ -1,0 +1,38 @@
+#include "razero/data/params/wifi/networks/Response.h"
+
+#include "receiver/data/control/LineValue.h"
+#include "utils/Format.h"
+#include "utils/View.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace razero::data::params::wifi::networks {
+
+bool Response::parse(QByteArray const& body)
+{
+    m_items.clear();
+    QList<QByteArrayView> const lines = utils::View::split(body, utils::View::crlf, Qt::SkipEmptyParts);
+    QList<QByteArrayView> const fields =
+        lines.size() == 2 ? utils::View::split(lines.at(1), ',') : QList<QByteArrayView>();
+    m_valid = lines.size() == 2 && lines.first() == "ON" && fields.size() % 2 == 0;
+    if (!m_valid) {
+        qDebug() << "Wi-Fi networks: unreadable answer" << body;
+        return false;
+    }
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QByteArrayView const name = fields.at(i);
+        if (name.isEmpty())
+            continue;
+        if (!receiver::data::control::LineValue::safe(name)) {
+            qDebug() << "Wi-Fi networks: a name with a control character is left out";
+            continue;
+        }
+        double const rssi = utils::Format::toDouble(fields.at(i + 1)).value_or(0);
+        m_items.append({ QString::fromLatin1(name), std::isfinite(rssi) ? static_cast<long long>(std::trunc(rssi)) : 0 });
+    }
+    return true;
+}
+
+} // namespace razero::data::params::wifi::networks
