@@ -1,0 +1,76 @@
+#include "razero/data/Params.h"
+#include "receiver/Signals.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The hub with a count of the answer listeners.
+class Hub : public receiver::Signals
+{
+public:
+    int listeners() const { return receivers(SIGNAL(responsed(QByteArray, QByteArray))); }
+};
+
+} // namespace
+
+class TestParamsRoot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyBlockTalksOnTheHub();
+    void destroyedWhileListening();
+};
+
+void TestParamsRoot::everyBlockTalksOnTheHub()
+{
+    Hub hub;
+    QByteArrayList sent;
+    connect(&hub, &receiver::Signals::send, this, [&](QByteArray const& line) { sent.append(line); });
+    razero::data::Params params(hub);
+    QVERIFY(sent.isEmpty());
+    QCOMPARE(hub.listeners(), 0);
+
+    params.bluetooth().params().complex().request();
+    params.serialPort().ports().complex().request();
+    params.refStation().id().request();
+    params.rover().mode().request();
+    params.satellites().rtm().complex().request();
+    params.messages().send("P2", { "SA6" }, "5");
+    params.antenna().request();
+    params.wifi().networks().request();
+    params.led().wireless().request();
+    QCOMPARE(sent, (QByteArrayList{ "$BtStat$GET,BT,STATUS\r\n", "$PrtSer$GET,PORT,SER\r\n", "$RefId$GET,REF,ID\r\n",
+                                    "$Spm$GET,SPM\r\n", "$Rtm$GET,RTM\r\n", "$SetMsg$SET,PORT,P2,MSG,SA6,5\r\n",
+                                    "$ANTPAR$GET,ANT,PAR\r\n", "$WfNets$GET,WIFI,NETWORKS\r\n",
+                                    "$WRLED$GET,WIRELESS,LEDMODE\r\n" }));
+    QCOMPARE(params.messages().data().messages().size(), 56);
+    QCOMPARE(&params.battery(), &params.battery());
+
+    // Every listener is the read of one block.
+    QCOMPARE(hub.listeners(), 8);
+    emit hub.disconnected();
+}
+
+void TestParamsRoot::destroyedWhileListening()
+{
+    Hub hub;
+    auto params = std::make_unique<razero::data::Params>(hub);
+    params->antenna().request();
+    params->wifi().status().complex().request();
+    params->ethernet().status().complex().request();
+    params->battery().msg().start();
+    params->refStation().corrections().sendRtcm3ToBt2();
+    params->rover().mode().set(1);
+    QVERIFY(hub.listeners() >= 6);
+    params.reset();
+    QCOMPARE(hub.listeners(), 0);
+    emit hub.responsed("ANS,CMD,OK", "ANTPAR");
+    emit hub.disconnected();
+}
+
+QTEST_GUILESS_MAIN(TestParamsRoot)
+#include "tst_params_root.moc"
