@@ -32,7 +32,7 @@ void Scripts::read()
         QString const name = entry.completeBaseName();
         m_names.append(name);
         m_files.append(entry.fileName());
-        m_cache.insert(name, {});
+        m_cache.insert(entry.fileName(), {});
     }
 }
 
@@ -42,10 +42,10 @@ QList<QByteArray> Scripts::commands(long long index)
         qDebug() << "no script" << index << "among" << m_names.size();
         return {};
     }
-    QString const& name = m_names.at(index);
-    QList<QByteArray>& lines = m_cache[name];
+    QString const& file = m_files.at(index);
+    QList<QByteArray>& lines = m_cache[file];
     if (lines.isEmpty())
-        lines = readFile(m_files.at(index));
+        lines = readFile(file);
     return lines;
 }
 

@@ -36,8 +36,6 @@ public:
     QStringList names() override { return m_names; }
     QList<QByteArray> commands(long long index) override;
 
-    QString const& folder() const { return m_folder; }
-
     static constexpr qint64 maxSize = 102400;
 
 private:
@@ -48,6 +46,7 @@ private:
     QString const m_extension;
     QStringList m_names;
     QStringList m_files;
+    // Lines by file name: two names may differ only in the extension's case.
     QHash<QString, QList<QByteArray>> m_cache;
     std::unique_ptr<scripts::InteractiveSeq> m_seq;
 };
