@@ -19,6 +19,11 @@ public:
         : m_expanded(expanded.expanded())
     {
     }
+    // The stored flag itself, for sections whose settings give it directly.
+    explicit ExpandedObject(settings::ISettingValue<bool>& expanded)
+        : m_expanded(expanded)
+    {
+    }
 
     bool expanded() const;
     // Stores the value at once and announces it, on every write.

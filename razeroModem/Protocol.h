@@ -1,0 +1,36 @@
+#pragma once
+
+#include "razeroModem/data/command/CmdMode.h"
+#include "receiver/IProtocol.h"
+#include "utils/ResponseWaiter.h"
+
+#include <QObject>
+
+namespace receiver {
+class IProtocolObserver;
+class Signals;
+}
+
+namespace razero_modem {
+
+// Recognises a Razero modem: it counts as found when it confirms command mode
+// within 1000 ms. Each confirm() ends in exactly one verdict.
+class Protocol : public QObject, public receiver::IProtocol
+{
+public:
+    Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer);
+
+    void confirm(authorization_t authorization) override;
+    void setDownloadMode(bool value) override;
+
+private:
+    void onValid();
+    void onTimeout();
+
+    receiver::Signals& m_hub;
+    receiver::IProtocolObserver& m_observer;
+    data::command::CmdMode m_cmdMode;
+    utils::ResponseWaiter m_waiter;
+};
+
+} // namespace razero_modem

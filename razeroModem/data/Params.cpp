@@ -1,0 +1,89 @@
+#include "razeroModem/data/Params.h"
+
+#include "razeroModem/data/IChanges.h"
+#include "razeroModem/data/IParamsObserver.h"
+#include "razeroModem/data/command/data/Changes.h"
+#include "razeroModem/data/command/data/Helper.h"
+#include "receiver/Signals.h"
+#include "settings/connection/IReceiverProtocol.h"
+
+namespace razero_modem::data {
+
+Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol)
+    : m_protocol(protocol)
+    , m_helper(command::data::Helper::instance())
+    , m_changes(std::make_unique<command::data::Changes>(m_helper))
+    , m_cmdMode(hub)
+    , m_cfgList(hub, m_helper, *m_changes)
+    , m_cfgSave(hub)
+{
+    m_changes->clear();
+    m_cfgList.process();
+
+    connect(&hub, &receiver::Signals::connected, this, &Params::onConnected);
+    connect(&m_cmdMode, &command::CmdMode::valid, this, [this](std::function<void()> fn) {
+        if (m_observer)
+            m_observer->cmdModeObtained(std::move(fn));
+    });
+    connect(&m_cfgList, &command::CfgList::finished, this, [this] {
+        if (m_observer)
+            m_observer->configObtained();
+    });
+    connect(&m_cfgSave, &command::CfgSave::finished, this, [this] {
+        if (m_observer)
+            m_observer->saveConfigFinished();
+    });
+    connect(&m_cfgSave, &command::CfgSave::step, this, [this] {
+        if (m_observer)
+            m_observer->step();
+    });
+    connect(&m_cfgSave, &command::CfgSave::stepErr, this, [this](QByteArray cmd, QByteArray rsp) {
+        if (m_observer)
+            m_observer->stepErr(cmd, rsp);
+    });
+    connect(&m_cfgSave, &command::CfgSave::failed, this, [this] {
+        if (m_observer)
+            m_observer->saveConfigFailed();
+    });
+}
+
+Params::~Params() = default;
+
+void Params::onConnected()
+{
+    // The hub reports every confirmed device; only a modem is asked.
+    if (m_protocol.last().value() == settings::connection::IReceiverProtocol::RazeroModem)
+        requestConfig();
+}
+
+void Params::attachObserver(IParamsObserver* observer)
+{
+    m_observer = observer;
+}
+
+void Params::toCommandMode(std::function<void()> fn)
+{
+    m_cmdMode.process(fn);
+}
+
+void Params::requestConfig()
+{
+    m_changes->clear();
+    m_cfgList.process();
+}
+
+void Params::saveConfig()
+{
+    m_cfgSave.process(m_changes->commands(), m_changes->shownCommands());
+}
+
+IInfo& Params::info() const { return m_cfgList.info(); }
+IAdc& Params::adc() const { return m_cfgList.adc(); }
+ILed& Params::led() const { return m_cfgList.led(); }
+IRoute& Params::route() const { return m_cfgList.route(); }
+IBlt& Params::blt() const { return m_cfgList.blt(); }
+IUhf& Params::uhf() const { return m_cfgList.uhf(); }
+IWlan& Params::wlan() const { return m_cfgList.wlan(); }
+IChanges& Params::changes() { return *m_changes; }
+
+} // namespace razero_modem::data

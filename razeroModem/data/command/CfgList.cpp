@@ -1,0 +1,134 @@
+#include "razeroModem/data/command/CfgList.h"
+
+#include "receiver/Signals.h"
+#include "utils/Seq.h"
+#include "utils/View.h"
+
+namespace razero_modem::data::command {
+
+namespace {
+
+constexpr QByteArrayView separator{"\t\n"};
+constexpr QByteArrayView keySeparator{"  "};
+constexpr QByteArrayView wlanIpAddr{"wlan,ipaddr"};
+
+// Position of the n-th comma (1-based) in key; the key holds at least n.
+qsizetype comma(QByteArrayView key, int n)
+{
+    qsizetype at = -1;
+    for (int i = 0; i < n; ++i)
+        at = key.indexOf(',', at + 1);
+    return at;
+}
+
+} // namespace
+
+CfgList::CfgList(receiver::Signals& hub, data::IHelper& helper, IChanges& changes)
+    : m_hub(hub)
+    , m_request(utils::seq::fmt(QByteArray("ost,mdm,par:"), "cfg,list\r\n"))
+    , m_waiter(3000, 2)
+    , m_info(helper, changes)
+    , m_adc(helper, changes)
+    , m_led(helper, changes)
+    , m_route(helper, changes)
+    , m_blt(hub, helper, changes)
+    , m_uhf(hub, helper, changes)
+    , m_wlan(hub, helper, changes)
+    , m_groups{ { m_info.key(), &m_info },   { m_adc.key(), &m_adc }, { m_led.key(), &m_led },
+                { m_route.key(), &m_route }, { m_blt.key(), &m_blt }, { m_uhf.key(), &m_uhf },
+                { m_wlan.key(), &m_wlan } }
+{
+    m_waiter.setParent(this);
+    connect(&m_waiter, &utils::ResponseWaiter::idle, this, &CfgList::onTimeout);
+}
+
+void CfgList::process()
+{
+    unsubscribe();
+    resetAll();
+    connect(&m_hub, &receiver::Signals::responsedRawData, this, &CfgList::onResponsedRawData);
+    m_waiter.reset();
+    emit m_hub.send(m_request);
+}
+
+void CfgList::clear()
+{
+    unsubscribe();
+    resetAll();
+}
+
+void CfgList::unsubscribe()
+{
+    disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &CfgList::onResponsedRawData);
+}
+
+void CfgList::resetAll()
+{
+    utils::seq::clear(m_buffer, m_info, m_adc, m_led, m_route, m_blt, m_uhf, m_wlan);
+}
+
+void CfgList::onResponsedRawData(QByteArray data)
+{
+    qsizetype const end = data.indexOf(utils::View::crlf);
+    if (end < 0) {
+        m_buffer.append(data);
+        return;
+    }
+    unsubscribe();
+    m_waiter.stop();
+    m_buffer.append(QByteArrayView(data).first(end));
+    parse();
+}
+
+void CfgList::onTimeout()
+{
+    m_buffer.clear();
+    emit failed();
+}
+
+void CfgList::parse()
+{
+    QByteArray const answer = std::exchange(m_buffer, QByteArray());
+    for (QByteArrayView entry : utils::View::split(answer, separator, Qt::SkipEmptyParts))
+        parseEntry(entry);
+    emit finished();
+}
+
+void CfgList::parseEntry(QByteArrayView entry)
+{
+    qsizetype const gap = entry.indexOf(keySeparator);
+    if (gap < 0)
+        return;
+    QByteArrayView const key = entry.first(gap);
+    QByteArrayView const value = entry.sliced(gap + keySeparator.size());
+
+    // The group key and the parameter key may each hold a comma themselves:
+    // where the key splits depends on its number of pieces.
+    QByteArrayView group;
+    QByteArrayView param;
+    switch (key.count(',') + 1) {
+    case 2:
+    case 3: {
+        int const at = key.count(',') == 1 || key.indexOf(wlanIpAddr) >= 0 ? 1 : 2;
+        qsizetype const split = comma(key, at);
+        group = key.first(split);
+        param = key.sliced(split + 1);
+        break;
+    }
+    case 4: {
+        qsizetype const split = comma(key, 2);
+        group = key.first(split);
+        param = key.sliced(split + 1);
+        break;
+    }
+    default:
+        return;
+    }
+
+    data::Group* const target = m_groups.value(group, nullptr);
+    if (!target)
+        return;
+    target->setValue(param, QLatin1String(value.data(), value.size()));
+}
+
+} // namespace razero_modem::data::command

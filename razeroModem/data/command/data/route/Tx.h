@@ -1,0 +1,19 @@
+#pragma once
+
+#include "razeroModem/data/command/data/Enum.h"
+#include "razeroModem/data/command/data/Id.h"
+
+namespace razero_modem::data::command::data::route {
+
+// Where the data to transmit come from.
+class Tx final : public Enum
+{
+public:
+    Tx(QByteArrayView group, IHelper& helper, IChanges& changes)
+        : Enum(group, Id::Tx, helper, changes, { "rs", "tcp0", "tcp1", "tcp2", "bt", "can" },
+               { "RS", "TCP0", "TCP1", "TCP2", "Bluetooth", "CAN" })
+    {
+    }
+};
+
+} // namespace razero_modem::data::command::data::route

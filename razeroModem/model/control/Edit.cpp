@@ -1,0 +1,32 @@
+#include "razeroModem/model/control/Edit.h"
+
+#include "utils/data/control/IString.h"
+
+namespace razero_modem::model::control {
+
+Edit::Edit(utils::data::control::IString& data)
+    : m_data(data)
+{
+    connect(this, &Edit::update, this, [this] {
+        emit nameChanged();
+        emit valueChanged();
+    });
+}
+
+QString Edit::name() const
+{
+    return m_data.name();
+}
+
+QString Edit::value() const
+{
+    return m_data.value();
+}
+
+void Edit::setValue(QString const& value)
+{
+    emit changeValue(value);
+    emit valueChanged();
+}
+
+} // namespace razero_modem::model::control
