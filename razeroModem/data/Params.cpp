@@ -17,6 +17,9 @@ Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& 
     , m_cfgList(hub, m_helper, *m_changes)
     , m_cfgSave(hub)
 {
+    m_cmdMode.setParent(this);
+    m_cfgList.setParent(this);
+    m_cfgSave.setParent(this);
     m_changes->clear();
     m_cfgList.process();
 
@@ -68,6 +71,9 @@ void Params::toCommandMode(std::function<void()> fn)
 
 void Params::requestConfig()
 {
+    m_cmdMode.setParent(this);
+    m_cfgList.setParent(this);
+    m_cfgSave.setParent(this);
     m_changes->clear();
     m_cfgList.process();
 }

@@ -1,0 +1,171 @@
+#include "razeroModem/data/command/CfgList.h"
+#include "razeroModem/data/command/data/Changes.h"
+#include "razeroModem/data/command/data/Helper.h"
+#include "razeroModem/data/command/data/uhf/Supply.h"
+#include "support/RecordingHub.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using razero_modem::data::command::CfgList;
+namespace cdata = razero_modem::data::command::data;
+
+namespace {
+
+struct Fixture
+{
+    support::RecordingHub hub;
+    cdata::Changes changes{ cdata::Helper::instance() };
+    CfgList list{ hub, cdata::Helper::instance(), changes };
+    QSignalSpy finished{ &list, &CfgList::finished };
+    QSignalSpy failed{ &list, &CfgList::failed };
+};
+
+// The list waiter ran out (without waiting its six seconds).
+void runOut(CfgList& list)
+{
+    auto* waiter = list.findChild<utils::ResponseWaiter*>();
+    QVERIFY(waiter);
+    QVERIFY(waiter->isActive());
+    emit waiter->idle();
+}
+
+QByteArray const request("ost,mdm,par:cfg,list\r\n");
+
+} // namespace
+
+class TestModemCfgList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void request()
+    {
+        Fixture f;
+        f.list.process();
+        QCOMPARE(f.hub.sent(), QByteArrayList{ ::request });
+        QCOMPARE(::request.size(), 22);
+    }
+
+    // A list in three chunks, the last holding the CR LF, is read once.
+    void threeChunks()
+    {
+        Fixture f;
+        f.list.process();
+        f.hub.respondRaw("uhf,pwr  H\t\nuhf,prt  TRIMMK3\t\nnet,wlan,mode  ap\t\n");
+        f.hub.respondRaw("inf,wlan,ipaddr  10.1.1.1\t\nnet,wlan,tcpslot1,port  5017\t\n");
+        QCOMPARE(f.finished.size(), 0);
+        f.hub.respondRaw("uhf,rx  433.1 MHz\r\nuhf,pwr  L\t\n");
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.uhf().pwr().aliases().at(f.list.uhf().pwr().index()), QStringLiteral("High"));
+        QCOMPARE(f.list.uhf().prt().aliases().at(f.list.uhf().prt().index()), QStringLiteral("TRIMMK 3"));
+        QCOMPARE(f.list.wlan().mode().aliases().at(f.list.wlan().mode().index()), QStringLiteral("AP"));
+        QCOMPARE(f.list.info().wlanIpAddr().value(), QStringLiteral("10.1.1.1"));
+        QCOMPARE(f.list.wlan().tcpSlot1Port().value(), QStringLiteral("5017"));
+        QCOMPARE(f.list.uhf().rx().value(), QStringLiteral("433.1"));
+        // Bytes after the end of the list are not read; the list is done.
+        f.hub.respondRaw("uhf,pwr  L\r\n");
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.uhf().pwr().index(), 0);
+        QCOMPARE(f.changes.count(), 0);
+    }
+
+    void entries_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("dest");
+        QTest::newRow("plain") << QByteArray("net,wlan,ap,ssid  net\t\ninf,model  RZ\t\nblt,destname  b\r\n")
+                               << "net" << "RZ" << "b";
+        QTest::newRow("third blank starts the value")
+            << QByteArray("inf,model   RZ\t\nblt,destname  \r\n") << "" << " RZ" << "";
+        QTest::newRow("empty and odd entries skipped")
+            << QByteArray("\t\n\t\ninf,model  RZ\t\nnomatter\t\ninf  x\t\nzz,model  Q\t\n"
+                          "a,b,c,d,e  x\t\ninf,model RZ2\t\nblt,destname  d\r\n")
+            << "" << "RZ" << "d";
+        QTest::newRow("tabs and blanks kept") << QByteArray("blt,destname  a  b \r\n") << "" << "" << "a  b ";
+    }
+
+    void entries()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, ssid);
+        QFETCH(QString, model);
+        QFETCH(QString, dest);
+        Fixture f;
+        f.list.process();
+        f.hub.respondRaw(answer);
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.wlan().apSsid().value(), ssid);
+        QCOMPARE(f.list.info().model().value(), model);
+        QCOMPARE(f.list.blt().destName().value(), dest);
+    }
+
+    // A read clears the texts at once; choices and the switch keep their
+    // values until the answer, and nothing keeps a reported value.
+    void readClears()
+    {
+        Fixture f;
+        f.list.process();
+        f.hub.respondRaw("uhf,pwr  L\t\nuhf,supply  on\t\ninf,model  RZ\r\n");
+        f.list.process();
+        QCOMPARE(f.hub.sent(), (QByteArrayList{ ::request, ::request }));
+        QCOMPARE(f.list.info().model().value(), QString());
+        QCOMPARE(f.list.uhf().pwr().index(), 1);
+        QVERIFY(f.list.uhf().supply().value());
+        f.hub.respondRaw("\r\n");
+        QCOMPARE(f.finished.size(), 2);
+        // The next values are reported ones again: no change is recorded.
+        f.list.uhf().setValue("pwr", QLatin1String("H"));
+        f.list.info().setValue("model", QLatin1String("RZ"));
+        QCOMPARE(f.changes.count(), 0);
+    }
+
+    void twoRequestsOneSubscription()
+    {
+        Fixture f;
+        f.list.process();
+        f.list.process();
+        f.hub.respondRaw("inf,model  A\r\n");
+        f.hub.respondRaw("inf,model  B\r\n");
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.info().model().value(), QStringLiteral("A"));
+    }
+
+    // No answer in time: failed(); an answer that still comes is read.
+    void lateAnswer()
+    {
+        Fixture f;
+        f.list.process();
+        f.hub.respondRaw("inf,model  stale");
+        runOut(f.list);
+        QCOMPARE(f.failed.size(), 1);
+        f.hub.respondRaw("inf,model  RZ\r\n");
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
+    }
+
+    // A CR LF split over two chunks is not the end of the list.
+    void splitLineEnd()
+    {
+        Fixture f;
+        f.list.process();
+        f.hub.respondRaw("inf,model  RZ\r");
+        f.hub.respondRaw("\n");
+        QCOMPARE(f.finished.size(), 0);
+    }
+
+    void clearStopsListening()
+    {
+        Fixture f;
+        f.list.process();
+        f.list.clear();
+        f.hub.respondRaw("inf,model  RZ\r\n");
+        QCOMPARE(f.finished.size(), 0);
+        QCOMPARE(f.list.info().model().value(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModemCfgList)
+#include "tst_modem_cfg_list.moc"

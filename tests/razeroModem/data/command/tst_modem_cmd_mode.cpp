@@ -1,0 +1,164 @@
+#include "razeroModem/data/command/CmdMode.h"
+#include "support/RecordingHub.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using razero_modem::data::command::CmdMode;
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+namespace {
+
+// Runs the continuation carried by each valid() and counts the signals.
+struct Valid
+{
+    int count = 0;
+    QStringList ran;
+
+    explicit Valid(CmdMode& mode)
+    {
+        QObject::connect(&mode, &CmdMode::valid, [this](std::function<void()> fn) {
+            ++count;
+            if (fn)
+                fn();
+        });
+    }
+};
+
+} // namespace
+
+class TestModemCmdMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requestIsThreeBytes()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        mode.process({});
+        QCOMPARE(hub.sent(), QByteArrayList{ QByteArray("\x2b\x2b\x2b", 3) });
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QByteArrayList>("chunks");
+        QTest::addColumn<int>("valid");
+        QTest::newRow("set cmd mode") << QByteArrayList{ "Set cmd mode\r\n" } << 1;
+        QTest::newRow("incorrect entry") << QByteArrayList{ "dumb\r\nINCORRECT ENTRY\r\n" } << 1;
+        QTest::newRow("inside other bytes") << QByteArrayList{ "\x01\x02xxSet cmd modeyy" } << 1;
+        QTest::newRow("split over two chunks") << QByteArrayList{ "Set cmd", " mode\r\n" } << 0;
+        QTest::newRow("other case") << QByteArrayList{ "SET CMD MODE\r\n" } << 0;
+        QTest::newRow("radio data, then the answer")
+            << QByteArrayList{ "$GPGGA,1,2,3*00\r\n", "Set cmd mode\r\n" } << 1;
+        QTest::newRow("once per handshake")
+            << QByteArrayList{ "Set cmd mode\r\n", "Set cmd mode\r\n", "INCORRECT ENTRY\r\n" } << 1;
+    }
+
+    void answers()
+    {
+        QFETCH(QByteArrayList, chunks);
+        QFETCH(int, valid);
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        mode.process({});
+        for (QByteArray const& chunk : chunks)
+            hub.respondRaw(chunk);
+        QCOMPARE(seen.count, valid);
+    }
+
+    // The silent line gets "dumb\r\n" once, after the probe waiter ran out;
+    // its "INCORRECT ENTRY" answer completes the handshake.
+    void silentLineIsProbed()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        QElapsedTimer clock;
+        clock.start();
+        mode.process({});
+        QVERIFY(hub.waitSent(2, 2000));
+        QVERIFY(clock.elapsed() >= 300);
+        QCOMPARE(hub.sent(), (QByteArrayList{ "+++", "dumb\r\n" }));
+        QTest::qWait(500);
+        QCOMPARE(hub.sent().size(), 2);
+        hub.respondRaw("INCORRECT ENTRY\r\n");
+        QCOMPARE(seen.count, 1);
+    }
+
+    // Any bytes from the modem stop the probe for this request.
+    void trafficStopsTheProbe()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        mode.process({});
+        hub.respondRaw("\xd3\x00\x13radio");
+        QTest::qWait(600);
+        QCOMPARE(hub.sent(), QByteArrayList{ "+++" });
+        QCOMPARE(seen.count, 0);
+        hub.respondRaw("Set cmd mode\r\n");
+        QCOMPARE(seen.count, 1);
+    }
+
+    // A disconnection stops the probe and the listening: nothing goes to a
+    // line that has gone.
+    void disconnectionStops()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        mode.process({});
+        hub.disconnectDevice();
+        QTest::qWait(600);
+        hub.respondRaw("Set cmd mode\r\n");
+        QCOMPARE(hub.sent(), QByteArrayList{ "+++" });
+        QCOMPARE(seen.count, 0);
+    }
+
+    void secondProcessWins()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        QStringList ran;
+        mode.process([&] { ran << "first"; });
+        mode.process([&] { ran << "second"; });
+        hub.respondRaw("Set cmd mode\r\n");
+        QCOMPARE(seen.count, 1); // one subscription only
+        QCOMPARE(ran, QStringList{ "second" });
+        QCOMPARE(hub.sent(), (QByteArrayList{ "+++", "+++" }));
+    }
+
+    void interruptStopsListening()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        mode.process({});
+        emit mode.interrupt();
+        hub.respondRaw("Set cmd mode\r\n");
+        QCOMPARE(seen.count, 0);
+    }
+
+    // valid() hands out the continuation; it is not run by CmdMode.
+    void continuationNotRunByItself()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        bool ran = false;
+        QSignalSpy spy(&mode, &CmdMode::valid);
+        mode.process([&] { ran = true; });
+        hub.respondRaw("Set cmd mode");
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(!ran);
+        spy.first().first().value<std::function<void()>>()();
+        QVERIFY(ran);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModemCmdMode)
+#include "tst_modem_cmd_mode.moc"
