@@ -77,7 +77,10 @@ void CfgSave::onResponsedRawData(QByteArray rsp)
     }
     if (m_state != State::Storing)
         return;
-    if (!m_pending.contains(programmed)) {
+    // The confirmation counts with its line end, so that no part of it is
+    // left over for whoever reads the modem next.
+    qsizetype const at = m_pending.indexOf(programmed);
+    if (at < 0 || m_pending.indexOf(utils::View::crlf, at + programmed.size()) < 0) {
         qDebug() << "answer to the store command:" << rsp;
         return;
     }

@@ -16,7 +16,8 @@ namespace razero_modem::data::command {
 // after the answer to the previous one, then tells the modem to store its
 // configuration. Lines go out exactly as built, followed by CR LF. An answer
 // is the text received for the current line up to a CR LF, however it was
-// split into chunks.
+// split into chunks; the store command is confirmed by "PROGRAMMED OK" and
+// its line end.
 class CfgSave : public QObject
 {
     Q_OBJECT

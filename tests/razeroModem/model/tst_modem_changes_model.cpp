@@ -81,7 +81,10 @@ private slots:
         f.hub.respondRaw("INCORRECT ENTRY\r\n");
         f.hub.respondRaw("PROGRAMMED OK\r\n");
         QCOMPARE(f.changes.prgPos(), 3);
-        f.hub.respondRaw("PROGRAMMED OK\r\n");
+        // The store confirmation with its line end in a chunk of its own.
+        f.hub.respondRaw("PROGRAMMED OK");
+        QCOMPARE(f.hub.sent().size(), 5);
+        f.hub.respondRaw("\r\n");
         QCOMPARE(f.hub.sent(),
                  (QByteArrayList{ "+++", "ost,mdm,par:uhf,pwr,L\r\n", "ost,mdm,par:uhf,rx,434\r\n",
                                   "ost,mdm,par:net,wlan,ap,passphrase,pass word\r\n",
@@ -89,8 +92,14 @@ private slots:
         QCOMPARE(progress.events, (QStringList{ "pos 0", "pos 1", "pos 2", "pos 3", "reset", "errors" }));
         QCOMPARE(f.changes.prgPos(), 0);
         QCOMPARE(f.changes.errors(), QStringList{ "ost,mdm,par:uhf,rx,434\tINCORRECT ENTRY" });
-        // The change list is emptied for the read that follows.
+        // The change list is emptied for the read that follows, which the
+        // store answer's line end did not end.
         QCOMPARE(f.changes.rowCount(), 0);
+        QSignalSpy section(f.params.uhf(), &model::Uhf::update);
+        f.hub.respondRaw("uhf,pwr  L\t\nuhf,rx  434 MHz\r\n");
+        QCOMPARE(section.size(), 1);
+        QCOMPARE(f.params.uhf()->pwr()->index(), 1);
+        QCOMPARE(f.params.uhf()->rx()->value(), QStringLiteral("434"));
     }
 
     // Every save starts from nothing done and nothing rejected, whatever the

@@ -108,8 +108,9 @@ private slots:
         f.start({ "ost,mdm,par:uhf,pwr,L" });
         f.hub.respondRaw("PROGRAMMED OK\r\n");
         f.hub.respondRaw("PROGRAMMED");
+        f.hub.respondRaw(" OK");
         QCOMPARE(f.finished.size(), 0);
-        f.hub.respondRaw(" OK\r\n");
+        f.hub.respondRaw("\r\n");
         QCOMPARE(f.finished.size(), 1);
     }
 
