@@ -1,0 +1,101 @@
+#include "razero/data/tools/fw_loader/CopyFile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+namespace razero::data::tools::fw_loader {
+
+CopyFile::CopyFile()
+{
+    connect(this, &CopyFile::copy, this, &CopyFile::copyInto);
+    connect(this, &CopyFile::upload, this, &CopyFile::copyTo);
+    connect(this, &CopyFile::cancel, this, [this] { m_cancel = true; }, Qt::DirectConnection);
+}
+
+void CopyFile::copyInto(QString const& srcPath, DstFile const* dstFile)
+{
+    if (!dstFile) {
+        qDebug() << "nullptr";
+        return;
+    }
+    if (!dstFile->folder().create())
+        return;
+    QString const& dstPath = dstFile->path().path();
+    if (dstPath == srcPath)
+        return;
+    qsizetype const slash = srcPath.lastIndexOf(u'/');
+    if (slash < 0) {
+        qDebug() << "[ERROR] CopyFile::sameName:" << "no slash =>" << srcPath;
+        return;
+    }
+    if (QStringView(srcPath).mid(slash + 1) != dstFile->fileName()) {
+        qDebug() << "[ERROR] CopyFile::sameName:" << "incorrect file name =>" << srcPath;
+        return;
+    }
+    dstFile->path().remove();
+    if (dstFile->path().exists())
+        return;
+    copyTo(srcPath, dstPath);
+}
+
+void CopyFile::copyTo(QString const& srcPath, QString const& dstPath)
+{
+    m_cancel = false;
+
+    QFile src(srcPath);
+    if (!src.open(QIODevice::ReadOnly)) {
+        qDebug() << "the firmware file cannot be opened:" << src.fileName() << src.errorString();
+        fail(tr("The firmware file cannot be read: %1").arg(src.errorString()));
+        return;
+    }
+    // Not committed, the temporary file is removed when dst goes. Unbuffered,
+    // every write reports what really reached the drive.
+    QSaveFile dst(dstPath);
+    if (!dst.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qDebug() << "the target file cannot be opened:" << dst.fileName() << dst.errorString();
+        fail(tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString()));
+        return;
+    }
+
+    emit sizeTotal(src.size());
+    while (!src.atEnd()) {
+        if (m_cancel) {
+            dst.cancelWriting();
+            emit canceled();
+            return;
+        }
+        QThread::usleep(1);
+        QByteArray const chunk = src.read(stepSize);
+        if (chunk.isEmpty()) {
+            qDebug() << "the firmware file cannot be read:" << src.fileName() << src.errorString();
+            dst.cancelWriting();
+            fail(tr("The firmware file cannot be read: %1").arg(src.errorString()));
+            return;
+        }
+        qint64 const written = dst.write(chunk);
+        if (written != chunk.size()) {
+            qDebug() << "the target file cannot be written:" << dst.fileName() << dst.errorString();
+            QString const reason = dst.errorString();
+            dst.cancelWriting();
+            fail(tr("The file cannot be written to the chosen folder: %1").arg(reason));
+            return;
+        }
+        emit sizeStep(written);
+    }
+    if (!dst.commit()) {
+        qDebug() << "the target file cannot be written:" << dst.fileName() << dst.errorString();
+        fail(tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString()));
+        return;
+    }
+    emit created();
+}
+
+void CopyFile::fail(QString const& text)
+{
+    emit canceled();
+    emit errorOccured(text);
+}
+
+} // namespace razero::data::tools::fw_loader
