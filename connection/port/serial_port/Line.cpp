@@ -1,5 +1,7 @@
 #include "connection/port/serial_port/Line.h"
 
+#include "utils/Format.h"
+
 #include <QDebug>
 
 #include <array>
@@ -8,15 +10,9 @@ namespace connection::port::serial_port {
 
 namespace {
 
-std::optional<int> toInt(QString const& text)
+std::optional<long long> toInt(QString const& text)
 {
-    bool ok = false;
-    int const value = text.trimmed().toInt(&ok, 10);
-    if (!ok) {
-        qDebug() << "not a number:" << text;
-        return std::nullopt;
-    }
-    return value;
+    return utils::Format::toInt(text.toUtf8(), 10);
 }
 
 template <typename T, std::size_t N>
@@ -33,7 +29,7 @@ T choose(std::array<T, N> const& table, qsizetype index, QString const& text, ch
 
 qint32 Line::baudRate(QString const& text)
 {
-    return toInt(text).value_or(QSerialPort::Baud115200);
+    return qint32(toInt(text).value_or(QSerialPort::Baud115200));
 }
 
 QSerialPort::DataBits Line::dataBits(QString const& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
 #include <QList>
 
