@@ -11,7 +11,7 @@ namespace connection::port {
 Bluetooth::Bluetooth(IObserver& observer, std::unique_ptr<Mode> mode)
     : Port(observer)
     , m_mode(std::move(mode))
-    , m_socket(QBluetoothServiceInfo::RfcommProtocol)
+    , m_socket(QBluetoothServiceInfo::RfcommProtocol, this)
 {
     m_drain.setSingleShot(true);
     m_drain.setInterval(drainTimeout);

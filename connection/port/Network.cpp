@@ -12,6 +12,7 @@ namespace connection::port {
 Network::Network(IObserver& observer, std::unique_ptr<Mode> mode)
     : Port(observer)
     , m_mode(std::move(mode))
+    , m_socket(this)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(connectTimeout);

@@ -11,6 +11,7 @@ namespace connection::port {
 SerialPort::SerialPort(IObserver& observer, std::unique_ptr<Mode> mode)
     : Port(observer)
     , m_mode(std::move(mode))
+    , m_port(this)
 {
     connect(&m_port, &QSerialPort::readyRead, this, [this] { read(m_port); });
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::failed);

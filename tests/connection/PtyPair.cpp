@@ -8,6 +8,7 @@ namespace test {
 PtyPair::PtyPair()
 {
     m_socat.setProcessChannelMode(QProcess::SeparateChannels);
+    m_socat.setReadChannel(QProcess::StandardError);
     m_socat.start(QStringLiteral("socat"),
                   {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0"),
                    QStringLiteral("pty,raw,echo=0")});

@@ -50,7 +50,7 @@ public:
 
     ::settings::connection::port::IBluetooth const& device() const override
     {
-        return Branch::entryOr(m_branch.recent().serialPort(m_index), modes().lastConnection(), m_told);
+        return Branch::entryOr(m_branch.recent().bluetooth(m_index), modes().lastConnection(), m_told);
     }
 
     void save() override
