@@ -13,6 +13,7 @@ Network::Network(IObserver& observer, std::unique_ptr<Mode> mode)
     : Port(observer)
     , m_mode(std::move(mode))
     , m_socket(this)
+    , m_timeout(this)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(connectTimeout);
