@@ -47,7 +47,6 @@ public:
     Network(::settings::connection::ISource& source, ::settings::connection::IPort& port, qint64 index)
         : NetworkBase(source, port)
         , m_index(index)
-        , m_kind(port.recent().source(index))
     {
     }
 
@@ -62,14 +61,13 @@ public:
 
     void save() override
     {
-        m_branch.switchLast(m_kind);
+        m_branch.switchLast(Branch::Source::Network);
         modes().lastConnection().set(device());
         proxies().lastConnection().set(proxy());
     }
 
 private:
     qint64 const m_index;
-    Branch::Source const m_kind;
     mutable bool m_toldNetwork = false;
     mutable bool m_toldProxy = false;
 };

@@ -44,7 +44,6 @@ public:
     SerialPort(::settings::connection::ISource& source, ::settings::connection::IPort& port, qint64 index)
         : SerialPortBase(source, port)
         , m_index(index)
-        , m_kind(port.recent().source(index))
     {
     }
 
@@ -55,13 +54,12 @@ public:
 
     void save() override
     {
-        m_branch.switchLast(m_kind);
+        m_branch.switchLast(Branch::Source::SerialPort);
         modes().lastConnection().set(device());
     }
 
 private:
     qint64 const m_index;
-    Branch::Source const m_kind;
     mutable bool m_told = false;
 };
 
