@@ -38,7 +38,7 @@ QByteArray pattern(int size)
 
 } // namespace
 
-class tst_serial_port : public QObject
+class tst_connection_serial_port : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private:
     void openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path);
 };
 
-void tst_serial_port::numbers_data()
+void tst_connection_serial_port::numbers_data()
 {
     QTest::addColumn<QString>("baudRate");
     QTest::addColumn<QString>("dataBits");
@@ -74,7 +74,7 @@ void tst_serial_port::numbers_data()
     QTest::newRow("trailing text") << "9600x" << "8 bits" << 115200 << 8;
 }
 
-void tst_serial_port::numbers()
+void tst_connection_serial_port::numbers()
 {
     QFETCH(QString, baudRate);
     QFETCH(QString, dataBits);
@@ -84,7 +84,7 @@ void tst_serial_port::numbers()
     QCOMPARE(int(Line::dataBits(dataBits)), expectedDataBits);
 }
 
-void tst_serial_port::choices_data()
+void tst_connection_serial_port::choices_data()
 {
     QTest::addColumn<QString>("parameter");
     QTest::addColumn<int>("index");
@@ -101,7 +101,7 @@ void tst_serial_port::choices_data()
     QTest::newRow("flow unknown") << "flowControl" << -1 << int(QSerialPort::NoFlowControl);
 }
 
-void tst_serial_port::choices()
+void tst_connection_serial_port::choices()
 {
     QFETCH(QString, parameter);
     QFETCH(int, index);
@@ -117,7 +117,7 @@ void tst_serial_port::choices()
     QCOMPARE(actual, expected);
 }
 
-void tst_serial_port::readsInBlocks()
+void tst_connection_serial_port::readsInBlocks()
 {
     test::RecordingObserver observer;
     BarePort port(observer);
@@ -133,14 +133,14 @@ void tst_serial_port::readsInBlocks()
     QCOMPARE(observer.received(), data);
 }
 
-void tst_serial_port::openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path)
+void tst_connection_serial_port::openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path)
 {
     settings->source().newConnection().setValue(ISource::SerialPort);
     settings->port().serialPort().newConnection().portName().setValue(path);
     instance.startNew();
 }
 
-void tst_serial_port::opensOverPtyAndCarriesBytes()
+void tst_connection_serial_port::opensOverPtyAndCarriesBytes()
 {
     test::PtyPair pty;
     QVERIFY(pty.isReady());
@@ -181,7 +181,7 @@ void tst_serial_port::opensOverPtyAndCarriesBytes()
     QCOMPARE(observer.events(), QStringList({QStringLiteral("stop")}));
 }
 
-void tst_serial_port::storedTextsAreApplied()
+void tst_connection_serial_port::storedTextsAreApplied()
 {
     QFETCH(QString, baudRate);
     QFETCH(QString, parity);
@@ -218,7 +218,7 @@ void tst_serial_port::storedTextsAreApplied()
     QCOMPARE(int(device->flowControl()), expectedFlowControl);
 }
 
-void tst_serial_port::storedTextsAreApplied_data()
+void tst_connection_serial_port::storedTextsAreApplied_data()
 {
     QTest::addColumn<QString>("baudRate");
     QTest::addColumn<QString>("parity");
@@ -237,7 +237,7 @@ void tst_serial_port::storedTextsAreApplied_data()
         << int(QSerialPort::OneStop) << int(QSerialPort::NoFlowControl);
 }
 
-void tst_serial_port::stopLetsPendingBytesOut()
+void tst_connection_serial_port::stopLetsPendingBytesOut()
 {
     test::PtyPair pty;
     QVERIFY(pty.isReady());
@@ -264,7 +264,7 @@ void tst_serial_port::stopLetsPendingBytesOut()
     QCOMPARE(got, reboot);
 }
 
-void tst_serial_port::failedOpen()
+void tst_connection_serial_port::failedOpen()
 {
     test::TempSettings settings;
     settings->source().lastConnection().setValue(ISource::Network);
@@ -281,7 +281,7 @@ void tst_serial_port::failedOpen()
     QCOMPARE(settings->port().recent().count(), 0);
 }
 
-void tst_serial_port::lostDevice()
+void tst_connection_serial_port::lostDevice()
 {
     test::RecordingObserver observer;
     test::TempSettings settings;
@@ -297,7 +297,7 @@ void tst_serial_port::lostDevice()
     QVERIFY(observer.events().first().startsWith(QStringLiteral("error:")));
 }
 
-void tst_serial_port::stopWithoutOpen()
+void tst_connection_serial_port::stopWithoutOpen()
 {
     test::TempSettings settings;
     test::RecordingObserver observer;
@@ -308,5 +308,5 @@ void tst_serial_port::stopWithoutOpen()
     QCOMPARE(observer.events(), QStringList({"stop"}));
 }
 
-QTEST_GUILESS_MAIN(tst_serial_port)
-#include "tst_serial_port.moc"
+QTEST_GUILESS_MAIN(tst_connection_serial_port)
+#include "tst_connection_serial_port.moc"

@@ -46,7 +46,7 @@ QBluetoothDeviceInfo device(QString const& address, QString const& name)
 
 } // namespace
 
-class tst_bluetooth : public QObject
+class tst_connection_bluetooth : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void lowEnergySendsNothingBeforeDiscovery();
 };
 
-void tst_bluetooth::characteristicChoice_data()
+void tst_connection_bluetooth::characteristicChoice_data()
 {
     QTest::addColumn<QList<Candidate>>("candidates");
     QTest::addColumn<qsizetype>("write");
@@ -97,7 +97,7 @@ void tst_bluetooth::characteristicChoice_data()
     QTest::newRow("empty service") << QList<Candidate>{} << qsizetype(-1) << QList<qsizetype>{} << false;
 }
 
-void tst_bluetooth::characteristicChoice()
+void tst_connection_bluetooth::characteristicChoice()
 {
     QFETCH(QList<Candidate>, candidates);
     QFETCH(qsizetype, write);
@@ -109,7 +109,7 @@ void tst_bluetooth::characteristicChoice()
     QCOMPARE(choice.complete(), complete);
 }
 
-void tst_bluetooth::permissionCountsAsGranted()
+void tst_connection_bluetooth::permissionCountsAsGranted()
 {
     connection::scanner::bluetooth::Permissions permissions;
     QSignalSpy finished(&permissions, &connection::scanner::bluetooth::Permissions::finished);
@@ -117,7 +117,7 @@ void tst_bluetooth::permissionCountsAsGranted()
     QCOMPARE(finished.count(), 1);
 }
 
-void tst_bluetooth::lowEnergyFlag_data()
+void tst_connection_bluetooth::lowEnergyFlag_data()
 {
     QTest::addColumn<int>("core");
     QTest::addColumn<bool>("withService");
@@ -130,7 +130,7 @@ void tst_bluetooth::lowEnergyFlag_data()
     QTest::newRow("classic") << int(QBluetoothDeviceInfo::BaseRateCoreConfiguration) << true << false;
 }
 
-void tst_bluetooth::lowEnergyFlag()
+void tst_connection_bluetooth::lowEnergyFlag()
 {
     QFETCH(int, core);
     QFETCH(bool, withService);
@@ -142,7 +142,7 @@ void tst_bluetooth::lowEnergyFlag()
     QCOMPARE(connection::scanner::Bluetooth::lowEnergy(info), lowEnergy);
 }
 
-void tst_bluetooth::keepDeviceWritesNewSettings()
+void tst_connection_bluetooth::keepDeviceWritesNewSettings()
 {
     test::TempSettings settings;
     auto& listMode = settings->port().scanner().bluetooth().listMode();
@@ -175,7 +175,7 @@ void tst_bluetooth::keepDeviceWritesNewSettings()
     QCOMPARE(chosen.address().value(), QStringLiteral("00:00:00:00:00:00"));
 }
 
-void tst_bluetooth::scanReports()
+void tst_connection_bluetooth::scanReports()
 {
     test::TempSettings settings;
     auto& listMode = settings->port().scanner().bluetooth().listMode();
@@ -212,7 +212,7 @@ void tst_bluetooth::scanReports()
     QCOMPARE(observer.events, QStringList({"state:Scan Devices", "error:"}));
 }
 
-void tst_bluetooth::scanWithoutAdapterFails()
+void tst_connection_bluetooth::scanWithoutAdapterFails()
 {
     if (!noAdapter())
         QSKIP("a Bluetooth adapter is present: a real scan would run");
@@ -233,7 +233,7 @@ void tst_bluetooth::scanWithoutAdapterFails()
     QCOMPARE(scanner.count(), 0);
 }
 
-void tst_bluetooth::classicRefusesUnusableSettings_data()
+void tst_connection_bluetooth::classicRefusesUnusableSettings_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
@@ -242,7 +242,7 @@ void tst_bluetooth::classicRefusesUnusableSettings_data()
     QTest::newRow("no address") << "Razero R1" << "";
 }
 
-void tst_bluetooth::classicRefusesUnusableSettings()
+void tst_connection_bluetooth::classicRefusesUnusableSettings()
 {
     QFETCH(QString, name);
     QFETCH(QString, address);
@@ -265,7 +265,7 @@ void tst_bluetooth::classicRefusesUnusableSettings()
     QVERIFY(connection::port::Bluetooth::usable(QStringLiteral("R1"), QStringLiteral("00:11:22:33:44:55")));
 }
 
-void tst_bluetooth::lowEnergyWithoutAdapter()
+void tst_connection_bluetooth::lowEnergyWithoutAdapter()
 {
     if (!noAdapter())
         QSKIP("a Bluetooth adapter is present");
@@ -286,7 +286,7 @@ void tst_bluetooth::lowEnergyWithoutAdapter()
     QCOMPARE(observer.events().last(), QStringLiteral("stop"));
 }
 
-void tst_bluetooth::lowEnergySendsNothingBeforeDiscovery()
+void tst_connection_bluetooth::lowEnergySendsNothingBeforeDiscovery()
 {
     test::TempSettings settings;
     test::RecordingObserver observer;
@@ -297,5 +297,5 @@ void tst_bluetooth::lowEnergySendsNothingBeforeDiscovery()
     QCOMPARE(observer.events(), QStringList({QStringLiteral("stop")}));
 }
 
-QTEST_GUILESS_MAIN(tst_bluetooth)
-#include "tst_bluetooth.moc"
+QTEST_GUILESS_MAIN(tst_connection_bluetooth)
+#include "tst_connection_bluetooth.moc"

@@ -36,7 +36,7 @@ QBluetoothDeviceInfo device(QString const& address, QString const& name)
 
 } // namespace
 
-class tst_scanner : public QObject
+class tst_connection_scanner : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private slots:
     void indexOutsideList();
 };
 
-void tst_scanner::serialPortsInNaturalOrder()
+void tst_connection_scanner::serialPortsInNaturalOrder()
 {
     SerialPort scanner([] { return entries({"ttyUSB10", "ttyUSB2", "ttyACM0"}); });
     QCOMPARE(scanner.count(), 0);
@@ -65,7 +65,7 @@ void tst_scanner::serialPortsInNaturalOrder()
     QCOMPARE(scanner.info(2).systemLocation, QStringLiteral("/dev/ttyUSB10"));
 }
 
-void tst_scanner::rescanReportsOnlyRealChange()
+void tst_connection_scanner::rescanReportsOnlyRealChange()
 {
     QStringList present{"ttyUSB0", "ttyUSB1"};
     SerialPort scanner([&present] { return entries(present); });
@@ -92,7 +92,7 @@ void tst_scanner::rescanReportsOnlyRealChange()
     QCOMPARE(scanner.count(), 0);
 }
 
-void tst_scanner::serialPortLookups()
+void tst_connection_scanner::serialPortLookups()
 {
     SerialPort scanner([] { return entries({"ttyS0", "ttyUSB0", "ttyUSB1"}); });
     scanner.countChanged();
@@ -106,7 +106,7 @@ void tst_scanner::serialPortLookups()
             && outside.description.isEmpty());
 }
 
-void tst_scanner::shortInfo_data()
+void tst_connection_scanner::shortInfo_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("manufacturer");
@@ -117,7 +117,7 @@ void tst_scanner::shortInfo_data()
     QTest::newRow("none") << "" << "" << "";
 }
 
-void tst_scanner::shortInfo()
+void tst_connection_scanner::shortInfo()
 {
     QFETCH(QString, description);
     QFETCH(QString, manufacturer);
@@ -129,7 +129,7 @@ void tst_scanner::shortInfo()
     QCOMPARE(scanner.shortInfo(1), QString());
 }
 
-void tst_scanner::systemPortsAreListed()
+void tst_connection_scanner::systemPortsAreListed()
 {
     // The default source is the system's list; whatever it holds comes sorted.
     SerialPort scanner;
@@ -139,7 +139,7 @@ void tst_scanner::systemPortsAreListed()
         QVERIFY(!utils::sort::Num::pred(names.at(i), names.at(i - 1), true));
 }
 
-void tst_scanner::devicesKeptApartByAddress()
+void tst_connection_scanner::devicesKeptApartByAddress()
 {
     Flag listMode;
     Info info(listMode);
@@ -166,7 +166,7 @@ void tst_scanner::devicesKeptApartByAddress()
     QCOMPARE(info.count(), 0);
 }
 
-void tst_scanner::namedFilter_data()
+void tst_connection_scanner::namedFilter_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("named");
@@ -179,7 +179,7 @@ void tst_scanner::namedFilter_data()
     QTest::newRow("another address") << "00:1A:7D:DA:71:14" << true;
 }
 
-void tst_scanner::namedFilter()
+void tst_connection_scanner::namedFilter()
 {
     QFETCH(QString, name);
     QFETCH(bool, named);
@@ -192,7 +192,7 @@ void tst_scanner::namedFilter()
     QCOMPARE(info.shownAdded(), named);
 }
 
-void tst_scanner::shownListFollowsListMode()
+void tst_connection_scanner::shownListFollowsListMode()
 {
     Flag listMode;
     listMode.setValue(true);
@@ -205,7 +205,7 @@ void tst_scanner::shownListFollowsListMode()
     QVERIFY(info.shownAdded()); // but the full list did
 }
 
-void tst_scanner::indexOutsideList()
+void tst_connection_scanner::indexOutsideList()
 {
     Flag listMode;
     Info info(listMode);
@@ -218,5 +218,5 @@ void tst_scanner::indexOutsideList()
     QVERIFY(!info.device(1).isValid());
 }
 
-QTEST_GUILESS_MAIN(tst_scanner)
-#include "tst_scanner.moc"
+QTEST_GUILESS_MAIN(tst_connection_scanner)
+#include "tst_connection_scanner.moc"

@@ -78,7 +78,7 @@ void setProxy(test::TempSettings& settings, QString const& port, QString const& 
 
 } // namespace
 
-class tst_network_port : public QObject
+class tst_connection_network_port : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private slots:
     void silentProxyTimesOut();
 };
 
-void tst_network_port::portNumber_data()
+void tst_connection_network_port::portNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected"); // -1: refused
@@ -115,7 +115,7 @@ void tst_network_port::portNumber_data()
     QTest::newRow("huge") << "4294967297" << -1;
 }
 
-void tst_network_port::portNumber()
+void tst_connection_network_port::portNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
@@ -125,7 +125,7 @@ void tst_network_port::portNumber()
         QCOMPARE(int(*number), expected);
 }
 
-void tst_network_port::connectsAndCarriesBytes()
+void tst_connection_network_port::connectsAndCarriesBytes()
 {
     Peer peer;
     test::TempSettings settings;
@@ -157,7 +157,7 @@ void tst_network_port::connectsAndCarriesBytes()
     QCOMPARE(observer.count(QStringLiteral("stop")), 1);
 }
 
-void tst_network_port::authorizationFlag_data()
+void tst_connection_network_port::authorizationFlag_data()
 {
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
@@ -167,7 +167,7 @@ void tst_network_port::authorizationFlag_data()
     QTest::newRow("password only") << "" << "pw" << "start:1,,pw";
 }
 
-void tst_network_port::authorizationFlag()
+void tst_connection_network_port::authorizationFlag()
 {
     QFETCH(QString, login);
     QFETCH(QString, password);
@@ -182,7 +182,7 @@ void tst_network_port::authorizationFlag()
     QCOMPARE(observer.events().last(), start);
 }
 
-void tst_network_port::refusedConnection()
+void tst_connection_network_port::refusedConnection()
 {
     test::TempSettings settings;
     QString const port = QString::number(closedPort());
@@ -202,7 +202,7 @@ void tst_network_port::refusedConnection()
     QCOMPARE(settings->port().recent().count(), 0);
 }
 
-void tst_network_port::portOutsideRangeIsRefused_data()
+void tst_connection_network_port::portOutsideRangeIsRefused_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("proxyPort");
@@ -213,7 +213,7 @@ void tst_network_port::portOutsideRangeIsRefused_data()
     QTest::newRow("proxy 65536") << "8002" << "65536" << "65536";
 }
 
-void tst_network_port::portOutsideRangeIsRefused()
+void tst_connection_network_port::portOutsideRangeIsRefused()
 {
     QFETCH(QString, port);
     QFETCH(QString, proxyPort);
@@ -235,7 +235,7 @@ void tst_network_port::portOutsideRangeIsRefused()
     QCOMPARE(observer.events().size(), 2);
 }
 
-void tst_network_port::throughTinyproxy()
+void tst_connection_network_port::throughTinyproxy()
 {
     Peer peer;
     test::TinyProxy proxy(peer.port());
@@ -259,7 +259,7 @@ void tst_network_port::throughTinyproxy()
     QCOMPARE(settings->port().proxy().lastConnection().tcp().port().value(), QString::number(proxy.port()));
 }
 
-void tst_network_port::proxyLogin_data()
+void tst_connection_network_port::proxyLogin_data()
 {
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
@@ -269,7 +269,7 @@ void tst_network_port::proxyLogin_data()
     QTest::newRow("wrong password") << "mapper" << "wrong" << false;
 }
 
-void tst_network_port::proxyLogin()
+void tst_connection_network_port::proxyLogin()
 {
     QFETCH(QString, login);
     QFETCH(QString, password);
@@ -299,7 +299,7 @@ void tst_network_port::proxyLogin()
     }
 }
 
-void tst_network_port::stopLetsPendingBytesOut()
+void tst_connection_network_port::stopLetsPendingBytesOut()
 {
     Peer peer;
     test::TempSettings settings;
@@ -318,7 +318,7 @@ void tst_network_port::stopLetsPendingBytesOut()
     QCOMPARE(peer.received(), QByteArray("$SET,RESET,HARD\r\n"));
 }
 
-void tst_network_port::silentProxyTimesOut()
+void tst_connection_network_port::silentProxyTimesOut()
 {
     // A proxy that accepts the connection and never answers it.
     QTcpServer silent;
@@ -351,5 +351,5 @@ void tst_network_port::silentProxyTimesOut()
              QStringList({QStringLiteral("message:Connecting to 127.0.0.1:8002 ..."), QStringLiteral("stop")}));
 }
 
-QTEST_GUILESS_MAIN(tst_network_port)
-#include "tst_network_port.moc"
+QTEST_GUILESS_MAIN(tst_connection_network_port)
+#include "tst_connection_network_port.moc"

@@ -243,7 +243,7 @@ void checkRecentFallback()
 
 } // namespace
 
-class tst_instance : public QObject
+class tst_connection_instance : public QObject
 {
     Q_OBJECT
 
@@ -258,7 +258,7 @@ private slots:
     void recentLowEnergyEntryOpensLowEnergyPort();
 };
 
-void tst_instance::saveTable_data()
+void tst_connection_instance::saveTable_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("mode");
@@ -268,7 +268,7 @@ void tst_instance::saveTable_data()
     }
 }
 
-void tst_instance::saveTable()
+void tst_connection_instance::saveTable()
 {
     QFETCH(int, kind);
     QFETCH(QString, mode);
@@ -291,7 +291,7 @@ void tst_instance::saveTable()
         run(NetworkKind{});
 }
 
-void tst_instance::authorizationOfSerialAndBluetooth()
+void tst_connection_instance::authorizationOfSerialAndBluetooth()
 {
     test::TempSettings settings;
     settings->port().network().newConnection().tcp().login().setValue(QStringLiteral("admin"));
@@ -304,7 +304,7 @@ void tst_instance::authorizationOfSerialAndBluetooth()
     QCOMPARE(network.authorization(), (connection::IObserver::authorization_t(true, "admin", "")));
 }
 
-void tst_instance::startWhileOpenStopsFirst()
+void tst_connection_instance::startWhileOpenStopsFirst()
 {
     test::PtyPair pty;
     QVERIFY(pty.isReady());
@@ -323,7 +323,7 @@ void tst_instance::startWhileOpenStopsFirst()
     QCOMPARE(observer.events().at(2), QStringLiteral("start:0,,"));
 }
 
-void tst_instance::unknownKind()
+void tst_connection_instance::unknownKind()
 {
     test::PtyPair pty;
     QVERIFY(pty.isReady());
@@ -349,7 +349,7 @@ void tst_instance::unknownKind()
     QCOMPARE(observer.events().size(), 1);
 }
 
-void tst_instance::sendWithoutPort()
+void tst_connection_instance::sendWithoutPort()
 {
     test::TempSettings settings;
     test::RecordingObserver observer;
@@ -359,7 +359,7 @@ void tst_instance::sendWithoutPort()
     QVERIFY(observer.events().isEmpty());
 }
 
-void tst_instance::recentLowEnergyEntryOpensLowEnergyPort()
+void tst_connection_instance::recentLowEnergyEntryOpensLowEnergyPort()
 {
     // Classic Bluetooth refuses the all-zero address before any attempt; the
     // low-energy port has no such check. So the error tells the ports apart.
@@ -386,5 +386,5 @@ void tst_instance::recentLowEnergyEntryOpensLowEnergyPort()
     QVERIFY(!observer.has(QStringLiteral("error:Incorrect bluetooth initialization")));
 }
 
-QTEST_GUILESS_MAIN(tst_instance)
-#include "tst_instance.moc"
+QTEST_GUILESS_MAIN(tst_connection_instance)
+#include "tst_connection_instance.moc"

@@ -76,7 +76,7 @@ bool holdsSecret(QString const& text)
 
 } // namespace
 
-class tst_model : public QObject
+class tst_connection_model : public QObject
 {
     Q_OBJECT
 
@@ -95,7 +95,7 @@ private slots:
     void readFromQml();
 };
 
-void tst_model::kindNames_data()
+void tst_connection_model::kindNames_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("name");
@@ -104,7 +104,7 @@ void tst_model::kindNames_data()
     QTest::newRow("network") << 2 << "Network";
 }
 
-void tst_model::kindNames()
+void tst_connection_model::kindNames()
 {
     QFETCH(int, kind);
     QFETCH(QString, name);
@@ -132,7 +132,7 @@ void tst_model::kindNames()
     QVERIFY(!model.portSource(enum_t((kind + 1) % 3)));
 }
 
-void tst_model::unknownKind()
+void tst_connection_model::unknownKind()
 {
     Page page;
     page.settings->source().lastConnection().setValue(ISource::Source(3));
@@ -146,7 +146,7 @@ void tst_model::unknownKind()
     QVERIFY(!page.model->serialPort() && !page.model->bluetooth() && !page.model->network());
 }
 
-void tst_model::descriptionsWithoutSecrets()
+void tst_connection_model::descriptionsWithoutSecrets()
 {
     Page page;
     auto& port = page.settings->port();
@@ -173,7 +173,7 @@ void tst_model::descriptionsWithoutSecrets()
         QVERIFY2(!holdsSecret(text), qPrintable(text));
 }
 
-void tst_model::sourceWrite()
+void tst_connection_model::sourceWrite()
 {
     Page page;
     connection::Model& model = *page.model;
@@ -190,7 +190,7 @@ void tst_model::sourceWrite()
     QCOMPARE(model.newConnect(), serial); // until the views ask again
 }
 
-void tst_model::editsRefreshNewDescription()
+void tst_connection_model::editsRefreshNewDescription()
 {
     Page page;
     page.settings->source().newConnection().setValue(ISource::Network);
@@ -228,7 +228,7 @@ void tst_model::editsRefreshNewDescription()
     QVERIFY(model.newConnect().size() > QStringLiteral("192.168.1.40:5017").size());
 }
 
-void tst_model::recentList()
+void tst_connection_model::recentList()
 {
     Page page;
     auto& port = page.settings->port();
@@ -284,7 +284,7 @@ void tst_model::recentList()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_model::serialPortChooser()
+void tst_connection_model::serialPortChooser()
 {
     Page page;
     page.settings->source().newConnection().setValue(ISource::SerialPort);
@@ -345,7 +345,7 @@ void tst_model::serialPortChooser()
     QCOMPARE(chooser.info()->systemLocation(), QString());
 }
 
-void tst_model::lineParameters()
+void tst_connection_model::lineParameters()
 {
     // The model reads the stored texts when it is built.
     Page page([](settings::IConnection& c) {
@@ -388,7 +388,7 @@ void tst_model::lineParameters()
     QCOMPARE(names, QStringList({"Baud rate", "Data bits", "Parity", "Stop bits", "Flow control"}));
 }
 
-void tst_model::bluetoothDevices()
+void tst_connection_model::bluetoothDevices()
 {
     Page page([](settings::IConnection& c) { c.port().scanner().bluetooth().listMode().setValue(false); });
     page.settings->source().newConnection().setValue(ISource::Bluetooth);
@@ -433,7 +433,7 @@ void tst_model::bluetoothDevices()
     QCOMPARE(list.deviceName(7), QStringLiteral("[err]"));
 }
 
-void tst_model::bluetoothFilterAndState()
+void tst_connection_model::bluetoothFilterAndState()
 {
     Page page([](settings::IConnection& c) { c.port().scanner().bluetooth().listMode().setValue(false); });
     connection::model::port::Bluetooth& list = *page.model->port()->bluetooth();
@@ -467,7 +467,7 @@ void tst_model::bluetoothFilterAndState()
     QCOMPARE(error.count(), 2);
 }
 
-void tst_model::readFromQml()
+void tst_connection_model::readFromQml()
 {
     Page page([](settings::IConnection& c) {
         c.source().lastConnection().setValue(ISource::Network);
@@ -525,5 +525,5 @@ QtObject {
     QCOMPARE(page.model->source(), connection::model::ConnectionSource::Network);
 }
 
-QTEST_MAIN(tst_model)
-#include "tst_model.moc"
+QTEST_MAIN(tst_connection_model)
+#include "tst_connection_model.moc"
