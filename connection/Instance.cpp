@@ -1,0 +1,98 @@
+#include "connection/Instance.h"
+
+#include "connection/port/Bluetooth.h"
+#include "connection/port/BluetoothLE.h"
+#include "connection/port/Network.h"
+#include "connection/port/SerialPort.h"
+#include "connection/port/start_mode/settings/Bluetooth.h"
+#include "connection/port/start_mode/settings/Network.h"
+#include "connection/port/start_mode/settings/SerialPort.h"
+#include "settings/IConnection.h"
+
+#include <QDebug>
+
+#include <type_traits>
+
+namespace connection {
+
+namespace {
+
+namespace mode = port::start_mode::settings;
+
+// The start mode of one kind, for New and Last, or for a recent entry.
+template <template <typename> class Kind, typename Mode>
+std::unique_ptr<Kind<Mode>> makeMode(settings::IConnection& settings, qint64 index)
+{
+    if constexpr (std::is_same_v<Mode, mode::Recent>)
+        return std::make_unique<Kind<Mode>>(settings.source(), settings.port(), index);
+    else
+        return std::make_unique<Kind<Mode>>(settings.source(), settings.port());
+}
+
+} // namespace
+
+Instance::Instance(settings::IConnection& settings, IObserver& observer)
+    : m_settings(settings)
+    , m_observer(observer)
+{
+}
+
+Instance::~Instance() = default;
+
+void Instance::startNew()
+{
+    start<mode::New>(m_settings.source().newConnection().value());
+}
+
+void Instance::startLast()
+{
+    start<mode::Last>(m_settings.source().lastConnection().value());
+}
+
+void Instance::startRecent(qint64 index)
+{
+    start<mode::Recent>(m_settings.port().recent().source(index), index);
+}
+
+void Instance::stop()
+{
+    if (m_port)
+        m_port->stop();
+}
+
+void Instance::send(QByteArray const& data)
+{
+    if (m_port)
+        m_port->send(data);
+}
+
+template <typename Mode>
+void Instance::start(int kind, qint64 index)
+{
+    if (m_port) {
+        m_port->stop();
+        m_port.reset();
+    }
+    switch (kind) {
+    case settings::connection::ISource::SerialPort:
+        m_port = std::make_unique<port::SerialPort>(m_observer, makeMode<mode::SerialPort, Mode>(m_settings, index));
+        break;
+    case settings::connection::ISource::Bluetooth: {
+        auto startMode = makeMode<mode::Bluetooth, Mode>(m_settings, index);
+        if (startMode->device().lowEnergy().value())
+            m_port = std::make_unique<port::BluetoothLE>(m_observer, std::move(startMode));
+        else
+            m_port = std::make_unique<port::Bluetooth>(m_observer, std::move(startMode));
+        break;
+    }
+    case settings::connection::ISource::Network:
+        m_port = std::make_unique<port::Network>(m_observer, makeMode<mode::Network, Mode>(m_settings, index));
+        break;
+    default:
+        qDebug() << "unexpected error";
+        return;
+    }
+    m_port->start();
+}
+
+} // namespace connection

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "connection/model/port/serial_port/IParam.h"
+
+namespace connection::model::port::serial_port {
+
+class DataBitsParam : public IParam
+{
+    Q_OBJECT
+
+public:
+    using IParam::IParam;
+
+protected:
+    QString nameChild() const override { return tr("Data bits"); }
+};
+
+} // namespace connection::model::port::serial_port

@@ -1,0 +1,82 @@
+#include "connection/port/SerialPort.h"
+
+#include "connection/port/serial_port/Line.h"
+#include "settings/connection/port/ISerialPort.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+
+namespace connection::port {
+
+SerialPort::SerialPort(IObserver& observer, std::unique_ptr<Mode> mode)
+    : Port(observer)
+    , m_mode(std::move(mode))
+    , m_port(this)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, [this] { read(m_port); });
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::failed);
+}
+
+SerialPort::~SerialPort()
+{
+    m_port.disconnect(this);
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+void SerialPort::start()
+{
+    using serial_port::Line;
+    if (m_port.isOpen())
+        m_port.close();
+
+    settings::connection::port::ISerialPort const& line = m_mode->device();
+    m_port.setPortName(line.portName().value());
+    m_port.setBaudRate(Line::baudRate(line.baudRate().text().value()), QSerialPort::AllDirections);
+    m_port.setDataBits(Line::dataBits(line.dataBits().text().value()));
+    QString const parity = line.parity().text().value();
+    m_port.setParity(Line::parity(line.parity().indexOf(parity), parity));
+    QString const stopBits = line.stopBits().text().value();
+    m_port.setStopBits(Line::stopBits(line.stopBits().indexOf(stopBits), stopBits));
+    QString const flowControl = line.flowControl().text().value();
+    m_port.setFlowControl(Line::flowControl(line.flowControl().indexOf(flowControl), flowControl));
+
+    if (m_port.open(QIODevice::ReadWrite)) {
+        QString description = line.info();
+        if (description.isEmpty())
+            description = settings::connection::port::ISerialPort::sinfo(line);
+        startOccured(description, *m_mode);
+        return;
+    }
+    if (m_port.isOpen())
+        m_port.close();
+    stopOccured();
+}
+
+void SerialPort::stop()
+{
+    // A command sent just before closing (a reboot, say) still goes out.
+    drain(m_port);
+    if (m_port.isOpen())
+        m_port.close();
+    stopOccured();
+}
+
+void SerialPort::send(QByteArray const& data)
+{
+    if (m_port.isOpen())
+        write(m_port, data);
+}
+
+void SerialPort::failed(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::NoError)
+        return;
+    qDebug() << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error) << m_port.errorString();
+    errorOccured(m_port.errorString());
+    if (m_port.isOpen())
+        m_port.close();
+    stopOccured();
+}
+
+} // namespace connection::port

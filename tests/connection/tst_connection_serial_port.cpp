@@ -1,0 +1,312 @@
+#include "PtyPair.h"
+#include "RecordingObserver.h"
+#include "TempSettings.h"
+
+#include "connection/Instance.h"
+#include "connection/port/Port.h"
+#include "connection/port/SerialPort.h"
+#include "connection/port/serial_port/Line.h"
+#include "connection/port/start_mode/settings/SerialPort.h"
+
+#include <QBuffer>
+#include <QSerialPort>
+#include <QTest>
+
+using connection::port::serial_port::Line;
+using settings::connection::ISource;
+
+namespace {
+
+// The port base with its reading exposed.
+class BarePort : public connection::port::Port
+{
+public:
+    using Port::Port;
+    using Port::read;
+    void start() override {}
+    void stop() override {}
+    void send(QByteArray const&) override {}
+};
+
+QByteArray pattern(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char('A' + i % 26);
+    return data;
+}
+
+} // namespace
+
+class tst_connection_serial_port : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbers_data();
+    void numbers();
+    void choices_data();
+    void choices();
+    void readsInBlocks();
+
+    void opensOverPtyAndCarriesBytes();
+    void storedTextsAreApplied_data();
+    void storedTextsAreApplied();
+    void stopLetsPendingBytesOut();
+    void failedOpen();
+    void lostDevice();
+    void stopWithoutOpen();
+
+private:
+    // Opens the new serial connection on path through an instance.
+    void openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path);
+};
+
+void tst_connection_serial_port::numbers_data()
+{
+    QTest::addColumn<QString>("baudRate");
+    QTest::addColumn<QString>("dataBits");
+    QTest::addColumn<int>("expectedBaudRate");
+    QTest::addColumn<int>("expectedDataBits");
+    QTest::newRow("stored") << "9600" << "7" << 9600 << 7;
+    QTest::newRow("white space") << " 57600 " << " 5" << 57600 << 5;
+    QTest::newRow("not numbers") << "abc" << "" << 115200 << 8;
+    QTest::newRow("trailing text") << "9600x" << "8 bits" << 115200 << 8;
+}
+
+void tst_connection_serial_port::numbers()
+{
+    QFETCH(QString, baudRate);
+    QFETCH(QString, dataBits);
+    QFETCH(int, expectedBaudRate);
+    QFETCH(int, expectedDataBits);
+    QCOMPARE(Line::baudRate(baudRate), expectedBaudRate);
+    QCOMPARE(int(Line::dataBits(dataBits)), expectedDataBits);
+}
+
+void tst_connection_serial_port::choices_data()
+{
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("parity none") << "parity" << 0 << int(QSerialPort::NoParity);
+    QTest::newRow("parity mark") << "parity" << 4 << int(QSerialPort::MarkParity);
+    QTest::newRow("parity unknown") << "parity" << -1 << int(QSerialPort::NoParity);
+    QTest::newRow("parity past table") << "parity" << 5 << int(QSerialPort::NoParity);
+    QTest::newRow("stop bits one and half") << "stopBits" << 1 << int(QSerialPort::OneAndHalfStop);
+    QTest::newRow("stop bits two") << "stopBits" << 2 << int(QSerialPort::TwoStop);
+    QTest::newRow("stop bits unknown") << "stopBits" << 3 << int(QSerialPort::OneStop);
+    QTest::newRow("flow hardware") << "flowControl" << 1 << int(QSerialPort::HardwareControl);
+    QTest::newRow("flow software") << "flowControl" << 2 << int(QSerialPort::SoftwareControl);
+    QTest::newRow("flow unknown") << "flowControl" << -1 << int(QSerialPort::NoFlowControl);
+}
+
+void tst_connection_serial_port::choices()
+{
+    QFETCH(QString, parameter);
+    QFETCH(int, index);
+    QFETCH(int, expected);
+    QString const text = QStringLiteral("text");
+    int actual = -1;
+    if (parameter == QLatin1String("parity"))
+        actual = Line::parity(index, text);
+    else if (parameter == QLatin1String("stopBits"))
+        actual = Line::stopBits(index, text);
+    else
+        actual = Line::flowControl(index, text);
+    QCOMPARE(actual, expected);
+}
+
+void tst_connection_serial_port::readsInBlocks()
+{
+    test::RecordingObserver observer;
+    BarePort port(observer);
+    QByteArray const data = pattern(10000);
+    QBuffer device;
+    device.setData(data);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    port.read(device);
+    QCOMPARE(observer.blocks().size(), 3);
+    QCOMPARE(observer.blocks().at(0).size(), 4086);
+    QCOMPARE(observer.blocks().at(1).size(), 4086);
+    QCOMPARE(observer.blocks().at(2).size(), 1828);
+    QCOMPARE(observer.received(), data);
+}
+
+void tst_connection_serial_port::openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path)
+{
+    settings->source().newConnection().setValue(ISource::SerialPort);
+    settings->port().serialPort().newConnection().portName().setValue(path);
+    instance.startNew();
+}
+
+void tst_connection_serial_port::opensOverPtyAndCarriesBytes()
+{
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    test::TempSettings settings;
+    test::RecordingObserver observer;
+    connection::Instance instance(settings.connection(), observer);
+    openNew(settings, instance, pty.first());
+
+    QCOMPARE(observer.events(),
+             QStringList({QStringLiteral("message:%1\r\n{115200, 8, None, One, None}").arg(pty.first()),
+                          QStringLiteral("start:0,,")}));
+    // The settings now know it as the last connection.
+    QCOMPARE(settings->source().lastConnection().value(), ISource::SerialPort);
+    QCOMPARE(settings->port().serialPort().lastConnection().portName().value(), pty.first());
+    QCOMPARE(settings->port().recent().count(), 1);
+
+    QSerialPort peer(pty.second());
+    QVERIFY(peer.open(QIODevice::ReadWrite));
+
+    instance.send("$GET,VER\r\n");
+    QVERIFY(QTest::qWaitFor([&] { return peer.bytesAvailable() >= 10; }, 3000));
+    QCOMPARE(peer.readAll(), QByteArray("$GET,VER\r\n"));
+
+    QByteArray const data = pattern(20000);
+    peer.write(data);
+    QVERIFY(peer.waitForBytesWritten(3000));
+    QVERIFY(observer.waitForBytes(data.size()));
+    QCOMPARE(observer.received(), data);
+    for (QByteArray const& block : observer.blocks())
+        QVERIFY(block.size() <= 4086 && !block.isEmpty());
+
+    instance.stop();
+    QCOMPARE(observer.events().last(), QStringLiteral("stop"));
+    QCOMPARE(observer.count(QStringLiteral("stop")), 1);
+    observer.clear();
+    instance.send("dropped");
+    instance.stop();
+    QCOMPARE(observer.events(), QStringList({QStringLiteral("stop")}));
+}
+
+void tst_connection_serial_port::storedTextsAreApplied()
+{
+    QFETCH(QString, baudRate);
+    QFETCH(QString, parity);
+    QFETCH(QString, stopBits);
+    QFETCH(QString, flowControl);
+    QFETCH(int, expectedBaudRate);
+    QFETCH(int, expectedParity);
+    QFETCH(int, expectedStopBits);
+    QFETCH(int, expectedFlowControl);
+
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    test::TempSettings settings;
+    auto& line = settings->port().serialPort().newConnection();
+    line.portName().setValue(pty.first());
+    line.baudRate().text().setValue(baudRate);
+    line.dataBits().text().setValue(QStringLiteral("7"));
+    line.parity().text().setValue(parity);
+    line.stopBits().text().setValue(stopBits);
+    line.flowControl().text().setValue(flowControl);
+    test::RecordingObserver observer;
+    using Mode = connection::port::start_mode::settings::SerialPort<connection::port::start_mode::settings::New>;
+    connection::port::SerialPort port(observer, std::make_unique<Mode>(settings->source(), settings->port()));
+    port.start();
+    QVERIFY(observer.has(QStringLiteral("start:")));
+
+    auto const* device = port.findChild<QSerialPort*>();
+    QVERIFY(device != nullptr && device->isOpen());
+    QCOMPARE(device->portName(), QString(pty.first()).remove(QStringLiteral("/dev/")));
+    QCOMPARE(device->baudRate(), expectedBaudRate);
+    QCOMPARE(device->dataBits(), QSerialPort::Data7);
+    QCOMPARE(int(device->parity()), expectedParity);
+    QCOMPARE(int(device->stopBits()), expectedStopBits);
+    QCOMPARE(int(device->flowControl()), expectedFlowControl);
+}
+
+void tst_connection_serial_port::storedTextsAreApplied_data()
+{
+    QTest::addColumn<QString>("baudRate");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<QString>("stopBits");
+    QTest::addColumn<QString>("flowControl");
+    QTest::addColumn<int>("expectedBaudRate");
+    QTest::addColumn<int>("expectedParity");
+    QTest::addColumn<int>("expectedStopBits");
+    QTest::addColumn<int>("expectedFlowControl");
+    QTest::newRow("chosen") << "9600" << "Even" << "Two" << "Software" << 9600 << int(QSerialPort::EvenParity)
+                            << int(QSerialPort::TwoStop) << int(QSerialPort::SoftwareControl);
+    QTest::newRow("mark parity") << "19200" << "Mark" << "One" << "None" << 19200 << int(QSerialPort::MarkParity)
+                                 << int(QSerialPort::OneStop) << int(QSerialPort::NoFlowControl);
+    QTest::newRow("texts not among the choices")
+        << "abc" << "Sometimes" << "Many" << "Nonsense" << 115200 << int(QSerialPort::NoParity)
+        << int(QSerialPort::OneStop) << int(QSerialPort::NoFlowControl);
+}
+
+void tst_connection_serial_port::stopLetsPendingBytesOut()
+{
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    test::TempSettings settings;
+    test::RecordingObserver observer;
+    connection::Instance instance(settings.connection(), observer);
+    openNew(settings, instance, pty.first());
+    QVERIFY(observer.has(QStringLiteral("start:")));
+    QSerialPort peer(pty.second());
+    QVERIFY(peer.open(QIODevice::ReadWrite));
+
+    // Sent and closed at once, as a view does with a reboot command.
+    QByteArray const reboot = "$SET,RESET,HARD\r\n" + pattern(3000);
+    instance.send(reboot);
+    instance.stop();
+    QCOMPARE(observer.events().last(), QStringLiteral("stop"));
+    QByteArray got;
+    (void)QTest::qWaitFor(
+        [&] {
+            got += peer.readAll();
+            return got.size() >= reboot.size();
+        },
+        3000);
+    QCOMPARE(got, reboot);
+}
+
+void tst_connection_serial_port::failedOpen()
+{
+    test::TempSettings settings;
+    settings->source().lastConnection().setValue(ISource::Network);
+    test::RecordingObserver observer;
+    connection::Instance instance(settings.connection(), observer);
+    openNew(settings, instance, QStringLiteral("/dev/no-such-tty-here"));
+    // The error, its stop, and the stop of the failed open.
+    QCOMPARE(observer.events().size(), 3);
+    QVERIFY(observer.events().at(0).startsWith(QStringLiteral("error:")));
+    QVERIFY(observer.events().at(0).size() > 6);
+    QCOMPARE(observer.events().mid(1), QStringList({"stop", "stop"}));
+    // Nothing is remembered of a connection that did not open.
+    QCOMPARE(settings->source().lastConnection().value(), ISource::Network);
+    QCOMPARE(settings->port().recent().count(), 0);
+}
+
+void tst_connection_serial_port::lostDevice()
+{
+    test::RecordingObserver observer;
+    test::TempSettings settings;
+    connection::Instance instance(settings.connection(), observer);
+    {
+        test::PtyPair pty;
+        QVERIFY(pty.isReady());
+        openNew(settings, instance, pty.first());
+        QVERIFY(observer.has(QStringLiteral("start:")));
+        observer.clear();
+    }
+    QVERIFY(observer.waitFor(QStringLiteral("stop")));
+    QVERIFY(observer.events().first().startsWith(QStringLiteral("error:")));
+}
+
+void tst_connection_serial_port::stopWithoutOpen()
+{
+    test::TempSettings settings;
+    test::RecordingObserver observer;
+    using Mode = connection::port::start_mode::settings::SerialPort<connection::port::start_mode::settings::New>;
+    connection::port::SerialPort port(observer,
+                                      std::make_unique<Mode>(settings->source(), settings->port()));
+    port.stop();
+    QCOMPARE(observer.events(), QStringList({"stop"}));
+}
+
+QTEST_GUILESS_MAIN(tst_connection_serial_port)
+#include "tst_connection_serial_port.moc"
