@@ -4,26 +4,6 @@
 
 namespace receiver::model::tools::dist_to_last {
 
-Process::Process(data::tools::dist_to_last::IProcess& process)
-    : m_process(process)
-{
-    m_process.msg().attachObserver(this);
-    connect(this, &Process::update, this, [this] {
-        if (m_active)
-            m_process.msg().start();
-    });
-    connect(this, &Process::idle, this, [this] {
-        if (m_active)
-            m_process.msg().stop();
-    });
-    connect(this, &Process::start, this, &Process::onStart);
-    connect(this, &Process::stop, this, [this] {
-        setActive(false);
-        m_process.msg().stop();
-        m_process.msg().clear();
-    });
-}
-
 Process::~Process()
 {
     m_process.msg().attachObserver(nullptr);

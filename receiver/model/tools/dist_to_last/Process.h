@@ -22,7 +22,25 @@ class Process : public QObject, public data::control::IReadOnlyObserver
 public:
     using dec_deg_t = double;
 
-    explicit Process(data::tools::dist_to_last::IProcess& process);
+    explicit Process(data::tools::dist_to_last::IProcess& process)
+        : m_process(process)
+    {
+        m_process.msg().attachObserver(this);
+        connect(this, &Process::update, this, [this] {
+            if (m_active)
+                m_process.msg().start();
+        });
+        connect(this, &Process::idle, this, [this] {
+            if (m_active)
+                m_process.msg().stop();
+        });
+        connect(this, &Process::start, this, &Process::onStart);
+        connect(this, &Process::stop, this, [this] {
+            setActive(false);
+            m_process.msg().stop();
+            m_process.msg().clear();
+        });
+    }
     ~Process() override;
 
     bool active() const { return m_active; }
