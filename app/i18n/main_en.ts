@@ -110,4 +110,40 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>settings::model::about::Protocols</name>
+    <message>
+        <source>Razero receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Razero modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::satellites::Helper</name>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2/%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::terminal::EndLine</name>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::terminal::recent::Commands</name>
+    <message>
+        <source>Recent commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

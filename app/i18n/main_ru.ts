@@ -110,4 +110,40 @@
         <translation>Количество файлов: </translation>
     </message>
 </context>
+<context>
+    <name>settings::model::about::Protocols</name>
+    <message>
+        <source>Razero receiver</source>
+        <translation>Приемник Razero</translation>
+    </message>
+    <message>
+        <source>Razero modem</source>
+        <translation>Модем Razero</translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::satellites::Helper</name>
+    <message>
+        <source>Other</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>%1 (%2/%3)</source>
+        <translation>%1 (%2/%3)</translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::terminal::EndLine</name>
+    <message>
+        <source>Sign</source>
+        <translation>Знак</translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::terminal::recent::Commands</name>
+    <message>
+        <source>Recent commands</source>
+        <translation>Последние команды</translation>
+    </message>
+</context>
 </TS>

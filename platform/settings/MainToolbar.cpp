@@ -3,7 +3,7 @@
 namespace settings {
 
 MainToolbar::MainToolbar(Storage& storage, QString const& group)
-    : lastActivePage_(storage, group + QStringLiteral("/lastActivePage"), Enums::Connect)
+    : lastActivePage_(storage, group + QStringLiteral("/lastActivePage"), LastActivePage::Connect)
 {
 }
 
