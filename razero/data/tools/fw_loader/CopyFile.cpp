@@ -43,59 +43,64 @@ void CopyFile::copyInto(QString const& srcPath, DstFile const* dstFile)
 void CopyFile::copyTo(QString const& srcPath, QString const& dstPath)
 {
     m_cancel = false;
+    // Reported only once both files are closed and no temporary file is left.
+    Outcome const outcome = transfer(srcPath, dstPath);
+    switch (outcome.result) {
+    case Created:
+        emit created();
+        break;
+    case Canceled:
+        emit canceled();
+        break;
+    case Failed:
+        emit canceled();
+        emit errorOccured(outcome.error);
+        break;
+    }
+}
 
+CopyFile::Outcome CopyFile::transfer(QString const& srcPath, QString const& dstPath)
+{
     QFile src(srcPath);
     if (!src.open(QIODevice::ReadOnly)) {
         qDebug() << "the firmware file cannot be opened:" << src.fileName() << src.errorString();
-        fail(tr("The firmware file cannot be read: %1").arg(src.errorString()));
-        return;
+        return {Failed, tr("The firmware file cannot be read: %1").arg(src.errorString())};
     }
     // Not committed, the temporary file is removed when dst goes. Unbuffered,
     // every write reports what really reached the drive.
     QSaveFile dst(dstPath);
     if (!dst.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qDebug() << "the target file cannot be opened:" << dst.fileName() << dst.errorString();
-        fail(tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString()));
-        return;
+        return {Failed, tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString())};
     }
 
     emit sizeTotal(src.size());
     while (!src.atEnd()) {
         if (m_cancel) {
             dst.cancelWriting();
-            emit canceled();
-            return;
+            return {Canceled, {}};
         }
         QThread::usleep(1);
         QByteArray const chunk = src.read(stepSize);
         if (chunk.isEmpty()) {
             qDebug() << "the firmware file cannot be read:" << src.fileName() << src.errorString();
             dst.cancelWriting();
-            fail(tr("The firmware file cannot be read: %1").arg(src.errorString()));
-            return;
+            return {Failed, tr("The firmware file cannot be read: %1").arg(src.errorString())};
         }
         qint64 const written = dst.write(chunk);
         if (written != chunk.size()) {
             qDebug() << "the target file cannot be written:" << dst.fileName() << dst.errorString();
             QString const reason = dst.errorString();
             dst.cancelWriting();
-            fail(tr("The file cannot be written to the chosen folder: %1").arg(reason));
-            return;
+            return {Failed, tr("The file cannot be written to the chosen folder: %1").arg(reason)};
         }
         emit sizeStep(written);
     }
     if (!dst.commit()) {
         qDebug() << "the target file cannot be written:" << dst.fileName() << dst.errorString();
-        fail(tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString()));
-        return;
+        return {Failed, tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString())};
     }
-    emit created();
-}
-
-void CopyFile::fail(QString const& text)
-{
-    emit canceled();
-    emit errorOccured(text);
+    return {Created, {}};
 }
 
 } // namespace razero::data::tools::fw_loader

@@ -42,9 +42,17 @@ signals:
     void errorOccured(QString text);
 
 private:
+    enum Result { Created, Canceled, Failed };
+    struct Outcome
+    {
+        Result result;
+        // The text for the user when failed.
+        QString error;
+    };
+
     void copyInto(QString const& srcPath, DstFile const* dstFile);
     void copyTo(QString const& srcPath, QString const& dstPath);
-    void fail(QString const& text);
+    Outcome transfer(QString const& srcPath, QString const& dstPath);
 
     std::atomic<bool> m_cancel{false};
 };

@@ -1,10 +1,13 @@
 #include "razero/data/tools/FwLoader.h"
 #include "razero/data/tools/IFwLoaderObserver.h"
 #include "razero/data/tools/fw_loader/CopyFile.h"
+#include "razero/data/tools/fw_loader/CopyFileThread.h"
+#include "razero/data/tools/fw_loader/DstFile.h"
 #include "support/RecordingHub.h"
 #include "utils/Format.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +23,8 @@
 
 using razero::data::tools::FwLoader;
 using razero::data::tools::fw_loader::CopyFile;
+using razero::data::tools::fw_loader::CopyFileThread;
+using razero::data::tools::fw_loader::DstFile;
 
 namespace {
 
@@ -175,6 +180,9 @@ private slots:
     void uploadWithoutImageStartsNoCopy();
     void destroyingTheLoaderWaitsForTheCopy();
     void downloadDoesNothing();
+    void copyIntoFolderOfAFile_data();
+    void copyIntoFolderOfAFile();
+    void copyIntoFolderOfAFileOnTheWorkerThread();
     void resetLine();
 };
 
@@ -525,6 +533,83 @@ void TestFwLoader::resetLine()
     f.loader->resetReceiver();
     QCOMPARE(f.hub.sent(), (QByteArrayList{"$RESET$RESET,RAZERO\r\n", "$RESET$RESET,RAZERO\r\n"}));
     QVERIFY(f.observer.calls.isEmpty());
+}
+
+void TestFwLoader::copyIntoFolderOfAFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("debugLine");
+    QTest::newRow("folder made") << "image/fw.img.gz" << "new/fw.img.gz" << true << QString();
+    QTest::newRow("older file replaced") << "image/fw.img.gz" << "old/fw.img.gz" << true << QString();
+    QTest::newRow("another name") << "image/fw.img.gz" << "old/other.img.gz" << false
+                                  << R"(^\[ERROR\] CopyFile::sameName: incorrect file name => ".*/image/fw.img.gz"$)";
+    QTest::newRow("no slash") << "fw.img.gz" << "new/fw.img.gz" << false
+                              << R"(^\[ERROR\] CopyFile::sameName: no slash => "fw.img.gz"$)";
+    QTest::newRow("the source itself") << "image/fw.img.gz" << "image/fw.img.gz" << false << QString();
+    QTest::newRow("no target") << "image/fw.img.gz" << QString() << false << "^nullptr$";
+}
+
+// The copy into the folder of a file: the folder is made when missing, an
+// older file of that name goes first; a source of another name, one without
+// a folder, or the target itself is not copied.
+void TestFwLoader::copyIntoFolderOfAFile()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, copied);
+    QFETCH(QString, debugLine);
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("image");
+    QDir(root.path()).mkpath("old");
+    QByteArray const bytes = content(600000);
+    QVERIFY(write(root.filePath("image/fw.img.gz"), bytes));
+    QVERIFY(write(root.filePath("old/fw.img.gz"), "older"));
+    QVERIFY(write(root.filePath("old/other.img.gz"), "other"));
+    std::unique_ptr<DstFile> const file =
+        target.isEmpty() ? nullptr : std::make_unique<DstFile>(QFileInfo(root.filePath(target)));
+    QString const sourcePath = source.contains('/') ? root.filePath(source) : source;
+
+    CopyFile worker;
+    QSignalSpy created(&worker, &CopyFile::created);
+    QSignalSpy canceled(&worker, &CopyFile::canceled);
+    QSignalSpy steps(&worker, &CopyFile::sizeStep);
+    if (!debugLine.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(debugLine));
+    emit worker.copy(sourcePath, file.get());
+
+    QCOMPARE(created.size(), copied ? 1 : 0);
+    QCOMPARE(canceled.size(), 0);
+    QCOMPARE(steps.size(), copied ? 2 : 0);
+    if (copied)
+        QCOMPARE(read(root.filePath(target)), bytes);
+    QCOMPARE(read(root.filePath("image/fw.img.gz")), bytes);
+    QCOMPARE(read(root.filePath("old/other.img.gz")), QByteArray("other"));
+    if (!copied && target.startsWith("old"))
+        QCOMPARE(read(root.filePath("old/fw.img.gz")), QByteArray("older"));
+}
+
+// Handed to the worker thread, the file reference arrives intact and the
+// reports come back on the GUI thread.
+void TestFwLoader::copyIntoFolderOfAFileOnTheWorkerThread()
+{
+    QTemporaryDir root;
+    QByteArray const bytes = content(700000);
+    QVERIFY(write(root.filePath("fw.img.gz"), bytes));
+    DstFile const file(QFileInfo(root.filePath("drive/fw.img.gz")));
+    CopyFileThread thread;
+    QSignalSpy created(&thread, &CopyFileThread::created);
+    QList<qlonglong> steps;
+    connect(&thread, &CopyFileThread::sizeStep, this, [&](qlonglong step) {
+        QCOMPARE(QThread::currentThread(), thread.thread());
+        steps.append(step);
+    });
+
+    emit thread.copy(root.filePath("fw.img.gz"), &file);
+    QVERIFY(created.wait(10000));
+    QCOMPARE(steps, (QList<qlonglong>{512000, 700000 - 512000}));
+    QCOMPARE(read(root.filePath("drive/fw.img.gz")), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestFwLoader)
