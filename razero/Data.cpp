@@ -1,5 +1,6 @@
 #include "razero/Data.h"
 
+#include "razero/data/Files.h"
 #include "razero/data/Info.h"
 #include "razero/data/Meas.h"
 #include "razero/data/Params.h"
@@ -10,9 +11,10 @@
 
 namespace razero {
 
-Data::Data(receiver::Signals& hub, [[maybe_unused]] settings::IConnection& connection)
+Data::Data(receiver::Signals& hub, settings::IConnection& connection)
     : m_info(std::make_unique<data::Info>(hub))
     , m_meas(std::make_unique<data::Meas>(hub))
+    , m_files(std::make_unique<data::Files>(hub, connection))
     , m_params(std::make_unique<data::Params>(hub))
     , m_ports(std::make_unique<data::Ports>(hub))
     , m_satellites(std::make_unique<data::Satellites>(hub))
@@ -31,6 +33,11 @@ data::IInfo& Data::info()
 data::IMeas& Data::meas()
 {
     return *m_meas;
+}
+
+data::IFiles& Data::files()
+{
+    return *m_files;
 }
 
 data::IParams& Data::params()

@@ -24,6 +24,7 @@ public:
 
     data::IInfo& info() override;
     data::IMeas& meas() override;
+    data::IFiles& files() override;
     data::IParams& params() override;
     data::IPorts& ports() override;
     data::ISatellites& satellites() override;
@@ -35,6 +36,7 @@ private:
     // information last.
     std::unique_ptr<data::IInfo> const m_info;
     std::unique_ptr<data::IMeas> const m_meas;
+    std::unique_ptr<data::IFiles> const m_files;
     std::unique_ptr<data::IParams> const m_params;
     std::unique_ptr<data::IPorts> const m_ports;
     std::unique_ptr<data::ISatellites> const m_satellites;

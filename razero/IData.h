@@ -1,5 +1,6 @@
 #pragma once
 
+#include "razero/data/IFiles.h"
 #include "razero/data/IInfo.h"
 #include "razero/data/IMeas.h"
 #include "razero/data/IParams.h"
@@ -19,6 +20,7 @@ public:
 
     virtual data::IInfo& info() = 0;
     virtual data::IMeas& meas() = 0;
+    virtual data::IFiles& files() = 0;
     virtual data::IParams& params() = 0;
     virtual data::IPorts& ports() = 0;
     virtual data::ISatellites& satellites() = 0;

@@ -2,6 +2,7 @@
 
 #include "razero/Data.h"
 #include "razero/data/SingleMessageCommand.h"
+#include "razero/data/files/IList.h"
 #include "settings/Collection.h"
 #include "support/RecordingHub.h"
 #include "utils/AppPath.h"
@@ -104,6 +105,7 @@ void TestDataRoot::buildsQuietly()
     QVERIFY(f.hub.sent().isEmpty());
     QCOMPARE(&data.info(), &data.info());
     QCOMPARE(&data.meas(), &data.meas());
+    QCOMPARE(&data.files(), &data.files());
     QCOMPARE(&data.params(), &data.params());
     QCOMPARE(&data.ports(), &data.ports());
     QCOMPARE(&data.satellites(), &data.satellites());
@@ -158,7 +160,7 @@ void TestDataRoot::scriptedExchange()
 
 // Scripts go first, then the tools (the NTRIP client before the reset
 // commands before the firmware loader), satellites, message outputs,
-// parameters, measurements, and the information last.
+// parameters, files, measurements, and the information last.
 void TestDataRoot::destroyedInReverseOrder()
 {
     Fixture f;
@@ -172,6 +174,7 @@ void TestDataRoot::destroyedInReverseOrder()
     };
     QVERIFY(watch(data.info().port(), "info"));
     QVERIFY(watch(data.meas().current().position().msg(), "meas"));
+    QVERIFY(watch(data.files().list(), "files"));
     QVERIFY(watch(data.params().antenna(), "params"));
     QVERIFY(watch(data.ports().complex(), "ports"));
     QVERIFY(watch(data.satellites().msg(), "satellites"));
@@ -182,7 +185,7 @@ void TestDataRoot::destroyedInReverseOrder()
 
     f.data.reset();
     QCOMPARE(order, (QStringList{"scripts", "ntripClient", "resetReceiver", "fwLoader", "satellites", "ports",
-                                 "params", "meas", "info"}));
+                                 "params", "files", "meas", "info"}));
 }
 
 // The store lists the "*.ols" files of scripts/razero once it has been read.
