@@ -23,6 +23,9 @@ Item {
     property bool win32: false
     property bool landscape: true
     property bool mobilePortrait: false
+    // Read by the portrait views only: the portrait window defines them.
+    property int desktopAvailableWidth: 400
+    property int devicePixelRatio: 1
     readonly property Item contentItem: content
 
     // The window's content area: the parent of dialogs and popups.
@@ -43,6 +46,8 @@ Item {
         win32 = false
         landscape = true
         mobilePortrait = false
+        desktopAvailableWidth = 400
+        devicePixelRatio = 1
         content.enabled = true
     }
 }

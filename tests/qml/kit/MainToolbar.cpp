@@ -37,6 +37,7 @@ void MainToolbar::reset()
         emit lastActivePageChanged();
     }
     previous_ = -1;
+    images_.reset();
     clearCalls();
 }
 

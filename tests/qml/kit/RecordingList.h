@@ -67,8 +67,10 @@ signals:
     void selectedNameChanged();
     void callsChanged();
 
-private:
+protected:
     void record(QString const& call);
+
+private:
     void rebuildSelection();
 
     QStringList roles_;

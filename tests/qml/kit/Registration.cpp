@@ -7,7 +7,9 @@
 #include "kit/Log.h"
 #include "kit/MainModel.h"
 #include "kit/RecordingChoice.h"
+#include "kit/RecordingLanguage.h"
 #include "kit/RecordingList.h"
+#include "kit/RecordingLogging.h"
 #include "kit/RecordingPosition.h"
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
@@ -50,7 +52,9 @@ void registerTypes()
     qmlRegisterType<RecordingSwitch>(kit, 1, 0, "RecordingSwitch");
     qmlRegisterType<RecordingChoice>(kit, 1, 0, "RecordingChoice");
     qmlRegisterType<RecordingList>(kit, 1, 0, "RecordingList");
+    qmlRegisterType<RecordingLogging>(kit, 1, 0, "RecordingLogging");
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
+    qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");

@@ -7,6 +7,8 @@ SettingsModel::SettingsModel(QObject* parent)
 {
     connect(this, &SettingsModel::connected, &mainToolbar_, &MainToolbar::connected);
     connect(this, &SettingsModel::disconnected, &mainToolbar_, &MainToolbar::disconnected);
+    connect(this, &SettingsModel::connected, this, [this] { record(QStringLiteral("connected")); });
+    connect(this, &SettingsModel::disconnected, this, [this] { record(QStringLiteral("disconnected")); });
 }
 
 MainToolbar* SettingsModel::mainToolbar()
@@ -48,6 +50,9 @@ void SettingsModel::reset()
 {
     mainToolbar_.reset();
     terminal_.clearCalls();
+    appWnd_.restore();
+    language_.restore();
+    about_.restore();
     if (!family_.isEmpty()) {
         family_.clear();
         emit familyChanged();
