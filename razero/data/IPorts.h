@@ -1,6 +1,7 @@
 #pragma once
 
 #include "razero/data/ports/IData.h"
+#include "razero/data/ports/IDisconnectObserver.h"
 #include "receiver/data/control/IComplex.h"
 
 #include <QByteArray>
@@ -19,6 +20,8 @@ public:
     virtual void turnOffPort(QByteArray const& port) = 0;
     virtual receiver::data::control::IComplex& complex() = 0;
     virtual ports::IData& data() = 0;
+    // One observer; a later call replaces it.
+    virtual void attachObserver(ports::IDisconnectObserver* observer) = 0;
 };
 
 } // namespace razero::data

@@ -20,9 +20,16 @@ Ports::Ports(receiver::Signals& hub)
     : m_signals(hub)
     , m_complex(std::make_unique<receiver::data::control::Complex<Format, ports::command::List>>(hub, m_response))
 {
+    m_disconnection = QObject::connect(&m_signals, &receiver::Signals::disconnected, [this] {
+        if (m_observer)
+            m_observer->disconnected();
+    });
 }
 
-Ports::~Ports() = default;
+Ports::~Ports()
+{
+    QObject::disconnect(m_disconnection);
+}
 
 void Ports::turnOffMsg(qint64 row)
 {
@@ -58,6 +65,11 @@ receiver::data::control::IComplex& Ports::complex()
 ports::IData& Ports::data()
 {
     return m_response;
+}
+
+void Ports::attachObserver(ports::IDisconnectObserver* observer)
+{
+    m_observer = observer;
 }
 
 bool Ports::acceptable(QByteArray const& text)

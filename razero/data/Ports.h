@@ -4,6 +4,8 @@
 #include "razero/data/ports/Response.h"
 #include "receiver/Signals.h"
 
+#include <QMetaObject>
+
 #include <memory>
 
 namespace razero::data {
@@ -23,6 +25,7 @@ public:
     void turnOffPort(QByteArray const& port) override;
     receiver::data::control::IComplex& complex() override;
     ports::IData& data() override;
+    void attachObserver(ports::IDisconnectObserver* observer) override;
 
 private:
     // A port or message name goes into the command line only when it cannot
@@ -33,6 +36,8 @@ private:
     // The parser outlives the read that feeds it.
     ports::Response m_response;
     std::unique_ptr<receiver::data::control::IComplex> const m_complex;
+    ports::IDisconnectObserver* m_observer = nullptr;
+    QMetaObject::Connection m_disconnection;
 };
 
 } // namespace razero::data

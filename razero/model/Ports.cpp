@@ -1,0 +1,66 @@
+#include "razero/model/Ports.h"
+
+#include <QDebug>
+
+namespace razero::model {
+
+Ports::Ports(data::IPorts& data)
+    : List({{Port, "port"}, {Message, "message"}, {Period, "period"}, {Switched, "switched"}})
+    , m_data(data)
+{
+    m_timer.setInterval(period);
+    m_data.complex().attachObserver(this);
+    m_data.attachObserver(this);
+    connect(&m_timer, &QTimer::timeout, this, &Ports::request);
+    connect(this, &Ports::update, this, [this] {
+        request();
+        m_timer.start();
+    });
+    connect(this, &Ports::idle, &m_timer, &QTimer::stop);
+    connect(this, &Ports::turnOffMsg, this, [this](qsizetype index) { m_data.turnOffMsg(index); });
+    connect(this, &Ports::turnOffPort, this, [this](QByteArray const& port) { m_data.turnOffPort(port); });
+}
+
+QVariant Ports::data(QModelIndex const& index, int role) const
+{
+    if (role < Port || role > Switched) {
+        qDebug() << "unexpected role" << role;
+        return {};
+    }
+    int const row = index.row();
+    if (!index.isValid() || row >= rowCount())
+        return {};
+    auto const& table = m_data.data();
+    switch (role) {
+    case Port: return QString::fromLatin1(table.port(row));
+    case Message: return QString::fromLatin1(table.message(row));
+    case Period: return QString::fromLatin1(table.period(row));
+    default: return table.switched(row);
+    }
+}
+
+bool Ports::switched(QByteArray const& port) const
+{
+    return port != "WEB";
+}
+
+void Ports::dataUpdated()
+{
+    rebuild(m_data.data().count());
+}
+
+void Ports::errorOccured()
+{
+}
+
+void Ports::disconnected()
+{
+    m_timer.stop();
+}
+
+void Ports::request()
+{
+    m_data.complex().request();
+}
+
+} // namespace razero::model

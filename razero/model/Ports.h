@@ -1,0 +1,49 @@
+#pragma once
+
+#include "razero/data/IPorts.h"
+#include "razero/data/ports/IDisconnectObserver.h"
+#include "receiver/data/control/IReadOnlyObserver.h"
+#include "utils/model/control/List.h"
+
+#include <QByteArray>
+#include <QTimer>
+#include <QVariant>
+
+namespace razero::model {
+
+// The messages switched on per port. From `update` until `idle`, or until the
+// receiver goes away, the table is read again every 3000 ms.
+class Ports : public utils::model::control::List,
+              public receiver::data::control::IReadOnlyObserver,
+              private data::ports::IDisconnectObserver
+{
+    Q_OBJECT
+
+public:
+    enum Role { Port = Qt::UserRole, Message, Period, Switched };
+    static constexpr int period = 3000;
+
+    explicit Ports(data::IPorts& data);
+
+    QVariant data(QModelIndex const& index, int role) const override;
+
+    // Whether the port's messages can be switched off here; the web
+    // interface's cannot.
+    Q_INVOKABLE bool switched(QByteArray const& port) const;
+
+    void dataUpdated() override;
+    void errorOccured() override;
+
+signals:
+    void turnOffMsg(qsizetype index);
+    void turnOffPort(QByteArray port);
+
+private:
+    void disconnected() override;
+    void request();
+
+    data::IPorts& m_data;
+    QTimer m_timer{this};
+};
+
+} // namespace razero::model

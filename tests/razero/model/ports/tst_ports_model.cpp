@@ -1,0 +1,227 @@
+#include "../../data/ReceiverWire.h"
+
+#include "razero/data/Ports.h"
+#include "razero/model/Ports.h"
+#include "support/RecordingHub.h"
+
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray const listLine = "$PORTS$GET,MSG,LIST\r\n";
+QByteArray const table = "GGA,VTG\r\n1,P1:1,0\r\n2,BT:0,5\r\n3,WEB:1,1";
+
+// The ports table over the real data layer, fed raw receiver frames.
+struct Fixture
+{
+    support::RecordingHub hub;
+    test::ReceiverWire wire{hub};
+    razero::data::Ports data{hub};
+    razero::model::Ports ports{data};
+
+    QTimer* timer() { return ports.findChild<QTimer*>(); }
+    void answer(QByteArray const& body = table) { wire.answer("PORTS", "MSG,LIST", body); }
+};
+
+} // namespace
+
+class TstPortsModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roles()
+    {
+        Fixture f;
+        QCOMPARE(f.ports.roleNames(),
+                 (QHash<int, QByteArray>{{256, "port"}, {257, "message"}, {258, "period"}, {259, "switched"}}));
+        QCOMPARE(f.ports.rowCount(), 0);
+    }
+
+    // One request at `update`, then one every 3000 ms until `idle`.
+    void pollsOnlyBetweenUpdateAndIdle()
+    {
+        Fixture f;
+        QVERIFY(f.timer());
+        QCOMPARE(f.timer()->interval(), 3000);
+        QVERIFY(!f.timer()->isActive());
+
+        QElapsedTimer clock;
+        clock.start();
+        emit f.ports.update();
+        QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
+        QVERIFY(f.timer()->isActive());
+        QVERIFY(f.hub.waitSent(2, 4500));
+        QVERIFY2(clock.elapsed() >= 2900, QByteArray::number(clock.elapsed()));
+        QCOMPARE(f.hub.sent(), (QByteArrayList{listLine, listLine}));
+
+        emit f.ports.idle();
+        QVERIFY(!f.timer()->isActive());
+        // Idle twice, or without an update, is harmless.
+        emit f.ports.idle();
+        QCOMPARE(f.hub.sent().size(), 2);
+    }
+
+    void disconnectionStopsPolling()
+    {
+        Fixture f;
+        emit f.ports.update();
+        emit f.ports.update();
+        QCOMPARE(f.hub.sent(), (QByteArrayList{listLine, listLine}));
+        QVERIFY(f.timer()->isActive());
+        f.hub.disconnectDevice();
+        QVERIFY(!f.timer()->isActive());
+        // The next view `update` starts again.
+        emit f.ports.update();
+        QVERIFY(f.timer()->isActive());
+        emit f.ports.idle();
+    }
+
+    // Every answer rebuilds the list, also an unchanged one; a refusal keeps it.
+    void answersRebuildTheList()
+    {
+        Fixture f;
+        QAbstractItemModelTester tester(&f.ports, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&f.ports, &QAbstractItemModel::modelReset);
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(f.ports.rowCount(), 4);
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(reset.size(), 2);
+
+        emit f.ports.update();
+        f.wire.confirm("PORTS", false);
+        QCOMPARE(f.ports.rowCount(), 4);
+        QCOMPARE(reset.size(), 2);
+
+        emit f.ports.update();
+        f.answer("GGA\r\n9,USB:10");
+        QCOMPARE(f.ports.rowCount(), 1);
+        QCOMPARE(reset.size(), 3);
+        emit f.ports.idle();
+    }
+
+    void roleValues_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("port") << 1 << 256 << QVariant(QString("BT"));
+        QTest::newRow("message") << 1 << 257 << QVariant(QString("VTG"));
+        QTest::newRow("period") << 1 << 258 << QVariant(QString("5"));
+        QTest::newRow("switched") << 1 << 259 << QVariant(true);
+        QTest::newRow("web is fixed") << 2 << 259 << QVariant(false);
+        QTest::newRow("row outside") << 4 << 256 << QVariant();
+        QTest::newRow("role 260") << 0 << 260 << QVariant();
+        QTest::newRow("role 255") << 0 << 255 << QVariant();
+    }
+
+    void roleValues()
+    {
+        QFETCH(int, row);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        emit f.ports.idle();
+        test::DebugLines debug;
+        QCOMPARE(f.ports.data(f.ports.index(row, 0), role), expected);
+        bool const known = role >= 256 && role <= 259;
+        QCOMPARE(debug.contains(QString("unexpected role %1").arg(role)), !known);
+        QVERIFY(!debug.contains("[err]"));
+    }
+
+    void turnOff()
+    {
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        emit f.ports.idle();
+        f.hub.clear();
+        emit f.ports.turnOffMsg(1);
+        emit f.ports.turnOffPort("P3");
+        QCOMPARE(f.hub.sent(),
+                 (QByteArrayList{"$MsgOff$SET,PORT,BT,MSG,VTG\r\n", "$PrtOff$SET,PORT,P3,MSG,ALL\r\n"}));
+
+        // A row outside the table sends nothing.
+        f.hub.clear();
+        emit f.ports.turnOffMsg(4);
+        emit f.ports.turnOffMsg(-1);
+        QVERIFY(f.hub.sent().isEmpty());
+        QCOMPARE(f.ports.rowCount(), 4);
+    }
+
+    void switched_data()
+    {
+        QTest::addColumn<QByteArray>("port");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("WEB") << QByteArray("WEB") << false;
+        QTest::newRow("BT2") << QByteArray("BT2") << true;
+        QTest::newRow("lower case") << QByteArray("web") << true;
+        QTest::newRow("longer") << QByteArray("WEB2") << true;
+        QTest::newRow("shorter") << QByteArray("WE") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+
+    void switched()
+    {
+        QFETCH(QByteArray, port);
+        QFETCH(bool, expected);
+        Fixture f;
+        QCOMPARE(f.ports.switched(port), expected);
+    }
+
+    // The view calls the model with JavaScript strings and numbers.
+    void calledFromQml()
+    {
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        emit f.ports.idle();
+        f.hub.clear();
+        QSignalSpy msgSpy(&f.ports, &razero::model::Ports::turnOffMsg);
+        QSignalSpy portSpy(&f.ports, &razero::model::Ports::turnOffPort);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            QtObject {
+                required property QtObject ports
+                property bool web: ports.switched("WEB")
+                property bool bt: ports.switched("BT")
+                property int rows: ports.count
+                Component.onCompleted: {
+                    ports.turnOffMsg(2)
+                    ports.turnOffPort("P1")
+                }
+            }
+        )",
+                          QUrl());
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{"ports", QVariant::fromValue<QObject*>(&f.ports)}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("web").toBool(), false);
+        QCOMPARE(object->property("bt").toBool(), true);
+        QCOMPARE(object->property("rows").toInt(), 4);
+        QCOMPARE(msgSpy.size(), 1);
+        QCOMPARE(msgSpy.at(0).at(0).value<qsizetype>(), qsizetype(2));
+        QCOMPARE(portSpy.size(), 1);
+        QCOMPARE(portSpy.at(0).at(0).toByteArray(), QByteArray("P1"));
+        QCOMPARE(f.hub.sent(),
+                 (QByteArrayList{"$MsgOff$SET,PORT,WEB,MSG,GGA\r\n", "$PrtOff$SET,PORT,P1,MSG,ALL\r\n"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPortsModel)
+#include "tst_ports_model.moc"
