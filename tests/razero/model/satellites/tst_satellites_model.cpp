@@ -1,0 +1,358 @@
+#include "../../data/ReceiverWire.h"
+
+#include "razero/data/Satellites.h"
+#include "razero/model/Satellites.h"
+#include "settings/Collection.h"
+#include "support/RecordingHub.h"
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using razero::model::Satellites;
+using System = utils::satellites::System;
+
+namespace {
+
+QByteArray const maskRead = "$ElMask$GET,EMP\r\n";
+QByteArray const sa6Request = "$GET,MSG,SA6\r\n";
+// A GPS satellite 5 at elevation 10 not used, a GLONASS satellite 6 at 45 used.
+QByteArray const example = "2,70,120,45,40,0,0,0,0,0,U,5,300,10,35,30,0,0,0,0,_";
+
+// The satellites model over the real data layer and real settings.
+struct Fixture
+{
+    QTemporaryDir dir;
+    settings::Collection settings{dir.filePath(QStringLiteral("ViziziZIDU.ini"))};
+    support::RecordingHub hub;
+    test::ReceiverWire wire{hub};
+    razero::data::Satellites data{hub};
+    Satellites model{data, settings.satellites()};
+
+    void sa6(QByteArray const& fields = example) { wire.message("SA6", fields); }
+    void mask(QByteArray const& value) { wire.answer("ElMask", "EMP", value); }
+    QVariant at(int row, int role) { return model.data(model.index(row, 0), role); }
+};
+
+} // namespace
+
+class TstSatellitesModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rolesAndColumns()
+    {
+        Fixture f;
+        QHash<int, QByteArray> const roles{
+            {256, "satID"},      {257, "azimuth"},     {258, "elevation"},   {259, "status"},
+            {260, "snr1"},       {261, "snr2"},        {262, "snr3"},        {263, "snr4"},
+            {264, "snr5"},       {265, "snr6"},        {266, "systemText"},  {267, "systemImage"},
+            {268, "systemColor"}, {269, "systemVisible"}, {270, "visibleStatus"}};
+        QCOMPARE(f.model.roleNames(), roles);
+        QCOMPARE(f.model.property("columns").value<qsizetype>(), qsizetype(11));
+        emit f.model.update();
+        f.sa6();
+        QCOMPARE(f.model.columns(), qsizetype(11));
+        emit f.model.idle();
+    }
+
+    // `update` reads the mask once, then asks for SA6 every second.
+    void updateIdleAndScrolling()
+    {
+        Fixture f;
+        QSignalSpy rebuilt(&f.model, &Satellites::rebuildOccured);
+        emit f.model.update();
+        QCOMPARE(f.hub.sent(), (QByteArrayList{maskRead, sa6Request}));
+        f.sa6();
+        QCOMPARE(f.model.rowCount(), 2);
+        QCOMPARE(rebuilt.size(), 1);
+
+        emit f.model.onStartScrolling();
+        f.sa6("1,5,300,10,35,30,0,0,0,0,_");
+        QCOMPARE(f.model.rowCount(), 2);
+        QCOMPARE(rebuilt.size(), 1);
+
+        f.hub.clear();
+        emit f.model.onStopScrolling();
+        QCOMPARE(f.hub.sent(), QByteArrayList{sa6Request});
+        f.sa6("1,5,300,10,35,30,0,0,0,0,_");
+        QCOMPARE(f.model.rowCount(), 1);
+
+        // `idle` stops the message and keeps the rows.
+        emit f.model.idle();
+        f.sa6();
+        QCOMPARE(f.model.rowCount(), 1);
+        QCOMPARE(rebuilt.size(), 2);
+
+        // Scrolling resumes even without an update.
+        Fixture g;
+        emit g.model.onStopScrolling();
+        QCOMPARE(g.hub.sent(), QByteArrayList{sa6Request});
+        emit g.model.idle();
+    }
+
+    void disconnectionStopsTheMessage()
+    {
+        Fixture f;
+        emit f.model.update();
+        f.hub.disconnectDevice();
+        f.hub.clear();
+        f.sa6();
+        QCOMPARE(f.model.rowCount(), 0);
+        QTest::qWait(1200);
+        QVERIFY(f.hub.sent().isEmpty());
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("number") << 0 << 256 << QVariant(QString("5"));
+        QTest::newRow("azimuth") << 0 << 257 << QVariant(QString("300"));
+        QTest::newRow("elevation") << 1 << 258 << QVariant(QString("45"));
+        QTest::newRow("status") << 1 << 259 << QVariant(QString("U"));
+        QTest::newRow("snr1") << 0 << 260 << QVariant(QString("35"));
+        QTest::newRow("snr2") << 0 << 261 << QVariant(QString("30"));
+        QTest::newRow("snr6 of GLONASS") << 1 << 265 << QVariant(QString("0"));
+        QTest::newRow("system text") << 1 << 266 << QVariant(QString("GLONASS"));
+        QTest::newRow("system image") << 0 << 267 << QVariant(QString("qrc:/assets/satellites/gps.svg"));
+        QTest::newRow("system colour") << 0 << 268 << QVariant(QColor::fromRgb(0x2e7d32));
+        QTest::newRow("GPS shown") << 0 << 269 << QVariant(true);
+        QTest::newRow("GLONASS hidden") << 1 << 269 << QVariant(false);
+        QTest::newRow("visible") << 1 << 270 << QVariant(true);
+        QTest::newRow("not used") << 0 << 270 << QVariant(false);
+        QTest::newRow("role 271") << 0 << 271 << QVariant();
+        QTest::newRow("display role") << 0 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("row outside") << 2 << 256 << QVariant();
+        QTest::newRow("negative row") << -1 << 256 << QVariant();
+    }
+
+    void rows()
+    {
+        QFETCH(int, row);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+        Fixture f;
+        f.settings.satellites().visible(System::Gps).setValue(true);
+        f.settings.satellites().visible(System::Glonass).setValue(false);
+        emit f.model.update();
+        f.sa6();
+        emit f.model.idle();
+
+        test::DebugLines debug;
+        QCOMPARE(f.at(row, role), expected);
+        bool const known = role >= 256 && role <= 270;
+        QCOMPARE(debug.contains(QString("unexpected role %1").arg(role)), !known);
+        QVERIFY(!debug.contains("[err]"));
+    }
+
+    void visibleStatus_data()
+    {
+        QTest::addColumn<QByteArray>("mask");
+        QTest::addColumn<QByteArray>("elevation");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("below the mask") << QByteArray("10") << QByteArray("9") << QByteArray("U") << false;
+        QTest::newRow("at the mask") << QByteArray("10") << QByteArray("10") << QByteArray("U") << true;
+        QTest::newRow("above, not used") << QByteArray("10") << QByteArray("40") << QByteArray("_") << false;
+        QTest::newRow("above, low signal") << QByteArray("10") << QByteArray("40") << QByteArray("S") << false;
+        QTest::newRow("elevation not a number, mask 0") << QByteArray("0") << QByteArray("abc") << QByteArray("U")
+                                                        << true;
+        QTest::newRow("elevation not a number, mask 5") << QByteArray("5") << QByteArray("abc") << QByteArray("U")
+                                                        << false;
+        QTest::newRow("mask not a number counts 0") << QByteArray("x") << QByteArray("0") << QByteArray("U") << true;
+        QTest::newRow("negative elevation, mask 0") << QByteArray("0") << QByteArray("-3") << QByteArray("U")
+                                                    << false;
+        QTest::newRow("negative mask") << QByteArray("-5") << QByteArray("-3") << QByteArray("U") << true;
+        QTest::newRow("mask beyond int counts 0")
+            << QByteArray("99999999999") << QByteArray("1") << QByteArray("U") << true;
+    }
+
+    void visibleStatus()
+    {
+        QFETCH(QByteArray, mask);
+        QFETCH(QByteArray, elevation);
+        QFETCH(QByteArray, status);
+        QFETCH(bool, visible);
+        Fixture f;
+        emit f.model.update();
+        f.mask(mask);
+        f.sa6("1,5,300," + elevation + ",35,30,0,0,0,0," + status);
+        emit f.model.idle();
+        QCOMPARE(f.model.rowCount(), 1);
+        QCOMPARE(f.at(0, 270).toBool(), visible);
+    }
+
+    // The mask set goes out; the read-back after the confirmation reports it.
+    void elevationMask()
+    {
+        Fixture f;
+        QSignalSpy updated(&f.model, &Satellites::elevationMaskUpdated);
+        emit f.model.update();
+        f.mask("10");
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(updated.at(0).at(0).toInt(), 10);
+        f.hub.clear();
+
+        emit f.model.setElevationMask(15);
+        QCOMPARE(f.hub.sent(), QByteArrayList{"$ElMask$SET,EMP,15\r\n"});
+        QCOMPARE(updated.size(), 1);
+        f.wire.confirm("ElMask", true);
+        QCOMPARE(f.hub.sent().last(), maskRead);
+        f.mask("15");
+        QCOMPARE(updated.size(), 2);
+        QCOMPARE(updated.at(1).at(0).toInt(), 15);
+
+        // A refused set reports nothing; the mask stays the receiver's.
+        emit f.model.setElevationMask(95);
+        f.wire.confirm("ElMask", false);
+        QCOMPARE(updated.size(), 2);
+
+        // A value that is no whole number is reported as 0.
+        emit f.model.update();
+        f.mask("high");
+        QCOMPARE(updated.size(), 3);
+        QCOMPARE(updated.at(2).at(0).toInt(), 0);
+        emit f.model.idle();
+    }
+
+    // Other views on the model never see removed rows; the data keeps its message.
+    void clearResetsTheModel()
+    {
+        Fixture f;
+        QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&f.model);
+        emit f.model.update();
+        f.sa6();
+        QCOMPARE(proxy.rowCount(), 2);
+
+        QSignalSpy aboutToReset(&f.model, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy reset(&f.model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
+        f.model.clear();
+        QCOMPARE(f.model.rowCount(), 0);
+        QCOMPARE(proxy.rowCount(), 0);
+        QCOMPARE(aboutToReset.size(), 1);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(f.data.data().count(), 2);
+        QCOMPARE(f.at(0, 256), QVariant());
+
+        f.sa6();
+        QCOMPARE(f.model.rowCount(), 2);
+        QCOMPARE(proxy.rowCount(), 2);
+        emit f.model.idle();
+    }
+
+    // No answer in time rebuilds from what the data holds, as an answer does.
+    void silenceRebuilds()
+    {
+        Fixture f;
+        emit f.model.update();
+        f.sa6();
+        emit f.model.idle();
+        f.data.msg().idle();
+        QSignalSpy rebuilt(&f.model, &Satellites::rebuildOccured);
+        QSignalSpy reset(&f.model, &QAbstractItemModel::modelReset);
+        f.model.errorOccured();
+        QCOMPARE(f.model.rowCount(), 0);
+        QCOMPARE(rebuilt.size(), 1);
+        QCOMPARE(reset.size(), 1);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("GPS title") << "title GPS" << "GPS (0/1)";
+        QTest::newRow("GLONASS title") << "title GLONASS" << "GLONASS (1/1)";
+        QTest::newRow("Galileo title") << "title Galileo" << "Galileo (0/0)";
+        QTest::newRow("GPS column 1") << "snr GPS 1" << "P1";
+        QTest::newRow("GLONASS column 2") << "snr GLONASS 2" << "L2C/A";
+        QTest::newRow("column 6 is none") << "snr GPS 6" << "";
+        QTest::newRow("column 255 is none") << "snr GPS 255" << "";
+        QTest::newRow("used") << "status U" << "Satellite is used to calculate the position";
+        QTest::newRow("undescribed") << "status Q" << "Undescribed status";
+    }
+
+    void texts()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, expected);
+        Fixture f;
+        emit f.model.update();
+        f.sa6();
+        emit f.model.idle();
+        QStringList const words = call.split(' ');
+        QString got;
+        if (words[0] == "title")
+            got = f.model.title(words[1]);
+        else if (words[0] == "snr")
+            got = f.model.snrAbbr(words[1], uint8_t(words[2].toInt()));
+        else
+            got = f.model.statusDesc(words[1]);
+        QCOMPARE(got, expected);
+    }
+
+    // The views call the model with JavaScript strings and numbers.
+    void calledFromQml()
+    {
+        Fixture f;
+        emit f.model.update();
+        f.sa6();
+        emit f.model.idle();
+        f.hub.clear();
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            QtObject {
+                required property QtObject satellites
+                property string label: satellites.snrAbbr("GPS", 1)
+                property string beyond: satellites.snrAbbr("GPS", 7)
+                property string title: satellites.title("GLONASS")
+                property string status: satellites.statusDesc("_")
+                property int columns: satellites.columns
+                property int mask: -1
+                property Connections watch: Connections {
+                    target: satellites
+                    function onElevationMaskUpdated(value) { mask = value }
+                }
+                function setMask(value) { satellites.setElevationMask(value) }
+                function clearAll() { satellites.clear() }
+            }
+        )",
+                          QUrl());
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{"satellites", QVariant::fromValue<QObject*>(&f.model)}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("label").toString(), QString("P1"));
+        QCOMPARE(object->property("beyond").toString(), QString());
+        QCOMPARE(object->property("title").toString(), QString("GLONASS (1/1)"));
+        QCOMPARE(object->property("status").toString(), QString("Satellite is NOT used to calculate the position"));
+        QCOMPARE(object->property("columns").toInt(), 11);
+
+        QMetaObject::invokeMethod(object.get(), "setMask", Q_ARG(QVariant, 15));
+        QCOMPARE(f.hub.sent(), QByteArrayList{"$ElMask$SET,EMP,15\r\n"});
+        f.wire.confirm("ElMask", true);
+        f.mask("15");
+        QCOMPARE(object->property("mask").toInt(), 15);
+
+        QMetaObject::invokeMethod(object.get(), "clearAll");
+        QCOMPARE(f.model.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSatellitesModel)
+#include "tst_satellites_model.moc"
