@@ -2,8 +2,12 @@
 
 namespace razero {
 
-Model::Model(std::unique_ptr<IData> data, settings::ICollection& /*collection*/)
+Model::Model(std::unique_ptr<IData> data, settings::ICollection& collection)
     : m_data(std::move(data))
+    , m_info(m_data->info())
+    , m_meas(collection.receiver().razero().meas(), m_data->meas())
+    , m_ports(m_data->ports())
+    , m_satellites(m_data->satellites(), collection.satellites())
     , m_scripts(m_data->scripts())
 {
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "razero/IData.h"
+#include "razero/model/Info.h"
+#include "razero/model/Meas.h"
+#include "razero/model/Ports.h"
+#include "razero/model/Satellites.h"
 #include "razero/model/Scripts.h"
 #include "settings/ICollection.h"
 
@@ -15,16 +19,28 @@ namespace razero {
 class Model : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(razero::model::Info* info READ info CONSTANT)
+    Q_PROPERTY(razero::model::Meas* meas READ meas CONSTANT)
+    Q_PROPERTY(razero::model::Ports* ports READ ports CONSTANT)
+    Q_PROPERTY(razero::model::Satellites* satellites READ satellites CONSTANT)
     Q_PROPERTY(razero::model::Scripts* scripts READ scripts CONSTANT)
 
 public:
     Model(std::unique_ptr<IData> data, settings::ICollection& collection);
     ~Model() override;
 
+    model::Info* info() { return &m_info; }
+    model::Meas* meas() { return &m_meas; }
+    model::Ports* ports() { return &m_ports; }
+    model::Satellites* satellites() { return &m_satellites; }
     model::Scripts* scripts() { return &m_scripts; }
 
 private:
     std::unique_ptr<IData> const m_data;
+    model::Info m_info;
+    model::Meas m_meas;
+    model::Ports m_ports;
+    model::Satellites m_satellites;
     model::Scripts m_scripts;
 };
 

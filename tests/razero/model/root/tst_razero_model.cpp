@@ -18,6 +18,10 @@ private slots:
     void properties_data()
     {
         QTest::addColumn<QByteArray>("name");
+        QTest::newRow("info") << QByteArray("info");
+        QTest::newRow("meas") << QByteArray("meas");
+        QTest::newRow("ports") << QByteArray("ports");
+        QTest::newRow("satellites") << QByteArray("satellites");
         QTest::newRow("scripts") << QByteArray("scripts");
     }
 
