@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -60,7 +61,8 @@ private slots:
         QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
         QVERIFY(f.timer()->isActive());
         QVERIFY(f.hub.waitSent(2, 4500));
-        QVERIFY2(clock.elapsed() >= 2900, QByteArray::number(clock.elapsed()));
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 2800, QByteArray::number(clock.elapsed()));
         QCOMPARE(f.hub.sent(), (QByteArrayList{listLine, listLine}));
 
         emit f.ports.idle();
@@ -192,34 +194,53 @@ private slots:
         QSignalSpy msgSpy(&f.ports, &razero::model::Ports::turnOffMsg);
         QSignalSpy portSpy(&f.ports, &razero::model::Ports::turnOffPort);
 
+        // Any QML warning, a failed conversion among them, fails the test.
+        QTest::failOnWarning(QRegularExpression(".*"));
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml
+            import QtQml.Models
             QtObject {
                 required property QtObject ports
                 property bool web: ports.switched("WEB")
                 property bool bt: ports.switched("BT")
                 property int rows: ports.count
+                // A row's turn-off control as the view has it.
+                property Instantiator table: Instantiator {
+                    model: ports
+                    delegate: QtObject {
+                        required property int index
+                        required property string port
+                        required property bool switched
+                        function turnOffPort() { ports.turnOffPort(port) }
+                        function turnOffMsg() { ports.turnOffMsg(index) }
+                    }
+                }
                 Component.onCompleted: {
                     ports.turnOffMsg(2)
                     ports.turnOffPort("P1")
+                    table.objectAt(1).turnOffPort()
+                    table.objectAt(0).turnOffMsg()
                 }
             }
         )",
                           QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(
             component.createWithInitialProperties({{"ports", QVariant::fromValue<QObject*>(&f.ports)}}));
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("web").toBool(), false);
         QCOMPARE(object->property("bt").toBool(), true);
         QCOMPARE(object->property("rows").toInt(), 4);
-        QCOMPARE(msgSpy.size(), 1);
+        QCOMPARE(msgSpy.size(), 2);
         QCOMPARE(msgSpy.at(0).at(0).value<qsizetype>(), qsizetype(2));
-        QCOMPARE(portSpy.size(), 1);
+        QCOMPARE(msgSpy.at(1).at(0).value<qsizetype>(), qsizetype(0));
+        QCOMPARE(portSpy.size(), 2);
         QCOMPARE(portSpy.at(0).at(0).toByteArray(), QByteArray("P1"));
-        QCOMPARE(f.hub.sent(),
-                 (QByteArrayList{"$MsgOff$SET,PORT,WEB,MSG,GGA\r\n", "$PrtOff$SET,PORT,P1,MSG,ALL\r\n"}));
+        QCOMPARE(portSpy.at(1).at(0).toByteArray(), QByteArray("BT"));
+        QCOMPARE(f.hub.sent(), (QByteArrayList{"$MsgOff$SET,PORT,WEB,MSG,GGA\r\n", "$PrtOff$SET,PORT,P1,MSG,ALL\r\n",
+                                               "$PrtOff$SET,PORT,BT,MSG,ALL\r\n", "$MsgOff$SET,PORT,P1,MSG,GGA\r\n"}));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
@@ -313,10 +314,12 @@ private slots:
         emit f.model.idle();
         f.hub.clear();
 
+        // Any QML warning, a failed conversion among them, fails the test.
+        QTest::failOnWarning(QRegularExpression(".*"));
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData(R"(
-            import QtQml
+            import QtQuick
             QtObject {
                 required property QtObject satellites
                 property string label: satellites.snrAbbr("GPS", 1)
@@ -329,11 +332,28 @@ private slots:
                     target: satellites
                     function onElevationMaskUpdated(value) { mask = value }
                 }
+                property Instantiator rows: Instantiator {
+                    model: satellites
+                    delegate: QtObject {
+                        required property string satID
+                        required property string systemText
+                        required property color systemColor
+                        required property bool visibleStatus
+                        property string line: systemText + " " + satID + " " + systemColor + " " + visibleStatus
+                    }
+                }
+                function lines() {
+                    let list = []
+                    for (let i = 0; i < rows.count; ++i)
+                        list.push(rows.objectAt(i).line)
+                    return list
+                }
                 function setMask(value) { satellites.setElevationMask(value) }
                 function clearAll() { satellites.clear() }
             }
         )",
                           QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(
             component.createWithInitialProperties({{"satellites", QVariant::fromValue<QObject*>(&f.model)}}));
         QVERIFY2(object, qPrintable(component.errorString()));
@@ -342,6 +362,9 @@ private slots:
         QCOMPARE(object->property("title").toString(), QString("GLONASS (1/1)"));
         QCOMPARE(object->property("status").toString(), QString("Satellite is NOT used to calculate the position"));
         QCOMPARE(object->property("columns").toInt(), 11);
+        QVariant lines;
+        QMetaObject::invokeMethod(object.get(), "lines", Q_RETURN_ARG(QVariant, lines));
+        QCOMPARE(lines.toStringList(), (QStringList{"GPS 5 #2e7d32 false", "GLONASS 6 #c62828 true"}));
 
         QMetaObject::invokeMethod(object.get(), "setMask", Q_ARG(QVariant, 15));
         QCOMPARE(f.hub.sent(), QByteArrayList{"$ElMask$SET,EMP,15\r\n"});
@@ -351,8 +374,9 @@ private slots:
 
         QMetaObject::invokeMethod(object.get(), "clearAll");
         QCOMPARE(f.model.rowCount(), 0);
+        QCOMPARE(object->property("rows").value<QObject*>()->property("count").toInt(), 0);
     }
 };
 
-QTEST_GUILESS_MAIN(TstSatellitesModel)
+QTEST_MAIN(TstSatellitesModel)
 #include "tst_satellites_model.moc"
