@@ -176,4 +176,137 @@
         <translation>Последние команды</translation>
     </message>
 </context>
+<context>
+    <name>Adc</name>
+    <message>
+        <source>ADC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectButton</name>
+    <message>
+        <source>Select connection parameters</source>
+        <translation>Тип подключения не задан</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>Host</name>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>New</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Port</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+</context>
+<context>
+    <name>Recent</name>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverInfo</name>
+    <message>
+        <source>Receiver Info</source>
+        <translation>Информация о приемнике</translation>
+    </message>
+    <message>
+        <source>Modem Info</source>
+        <translation>Информация о модеме</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Last connection</source>
+        <translation>Последнее соединение</translation>
+    </message>
+    <message>
+        <source>Current connection</source>
+        <translation>Текущее соединение</translation>
+    </message>
+</context>
+<context>
+    <name>connection::Model</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+</context>
+<context>
+    <name>connection::model::port::Bluetooth</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Сканирование...</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <translation>Прервано пользователем</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "kit/Clipboard.h"
 #include "kit/CommunicationModel.h"
+#include "kit/ConnectionPeer.h"
 #include "kit/ConnectionSource.h"
 #include "kit/Enums.h"
 #include "kit/Log.h"
@@ -55,6 +56,7 @@ void registerTypes()
     qmlRegisterType<RecordingLogging>(kit, 1, 0, "RecordingLogging");
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
+    qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick as Q
+import "../../Components" as C
+
+// The kind and the parameters of the last connection, green while it is
+// the current one.
+Item {
+    id: block
+
+    required property var model
+    readonly property bool android: Qt.platform.os === "android"
+    property bool connected: false
+
+    component Text: C.Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: block.width
+        fontShift: 6
+        font.bold: true
+        color: block.connected ? "green" : "black"
+        opacity: block.connected ? 1 : 0.35
+    }
+
+    function update(connected) {
+        type.text = model.currentConnectionType
+        params.text = model.currentConnection
+        block.connected = connected
+    }
+
+    Text {
+        id: type
+
+        anchors.top: parent.top
+        height: block.height * 0.4
+        verticalAlignment: Q.Text.AlignBottom
+        bottomPadding: block.android ? 2 : 10
+    }
+
+    Text {
+        id: params
+
+        anchors.top: type.bottom
+        height: block.height * 0.6
+        verticalAlignment: Q.Text.AlignTop
+    }
+}

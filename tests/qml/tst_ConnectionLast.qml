@@ -1,0 +1,176 @@
+import QtQuick
+import QtTest
+import Enums
+import Kit
+import "content/Find.js" as Find
+
+// The last-connection panel: its two looks, when it asks the model for its
+// texts again, and what its switch does on each new state.
+Harness {
+    id: root
+
+    ConnectionPeer { id: peer }
+
+    QtObject {
+        id: logging
+
+        property bool active: false
+        property int opened: 0
+
+        function open() {
+            ++opened
+        }
+    }
+
+    TestCase {
+        id: test
+
+        name: "ConnectionLast"
+        when: windowShown
+
+        function init() {
+            root.reset()
+            peer.reset()
+            logging.active = false
+            logging.opened = 0
+        }
+
+        function makePanel() {
+            const component = Qt.createComponent("qrc:/main/Qml/Connection/Last.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const panel = createTemporaryObject(component, root.contentItem, {
+                page: Enums.LastActivePage.Connect, model: peer.model, logging: logging,
+                modelMainToolbar: root.modelMainToolbar })
+            verify(panel !== null)
+            panel.width = 300
+            panel.height = 200
+            return panel
+        }
+
+        function parts(panel) {
+            const block = Find.having(panel, "connected")
+            return {
+                toggle: Find.having(panel, "switchCheckedHandleColor"),
+                block: block,
+                type: block.children[0],
+                params: block.children[1]
+            }
+        }
+
+        function test_notConnectedLook() {
+            peer.openedSerial("ttyUSB0")
+            const panel = makePanel()
+            const p = parts(panel)
+            compare(panel.titleName, "Last connection")
+            verify(!p.toggle.checked)
+            verify(p.toggle.enabled)
+            compare(p.type.text, "Serial Port")
+            verify(p.params.text.indexOf("ttyUSB0") === 0, p.params.text)
+            compare(p.type.color, Qt.color("black"))
+            compare(p.type.opacity, 0.35)
+            compare(p.params.opacity, 0.35)
+        }
+
+        function test_connectedLookOnlyOnItsPage() {
+            peer.openedSerial("ttyUSB0")
+            const panel = makePanel()
+            const p = parts(panel)
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            root.mainModel.connectDevice()
+            compare(panel.titleName, "Last connection", "another page is shown: no change")
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Connect
+            compare(panel.titleName, "Current connection")
+            verify(p.toggle.checked)
+            compare(p.type.color, Qt.color("green"))
+            compare(p.params.opacity, 1)
+
+            root.mainModel.disconnectDevice()
+            compare(panel.titleName, "Last connection")
+            verify(!p.toggle.checked)
+            verify(p.params.text.indexOf("ttyUSB0") === 0, "the closed connection is still shown")
+        }
+
+        function test_geometry() {
+            peer.openedSerial("ttyUSB0")
+            const panel = makePanel()
+            const p = parts(panel)
+            const h = panel.availableHeight
+            compare(p.block.height, h - 35)
+            compare(p.type.height, 0.4 * (h - 35))
+            compare(p.params.height, 0.6 * (h - 35))
+        }
+
+        function test_noLastConnection() {
+            // A kind outside the three known ones has no name: the panel
+            // cannot reopen anything.
+            peer.setLastKind(7)
+            const panel = makePanel()
+            const p = parts(panel)
+            verify(!p.toggle.enabled)
+            compare(p.type.text, "")
+            compare(p.params.text, "")
+        }
+
+        // The switch acts on the state the user gives it.
+        function test_switch_data() {
+            return [
+                { tag: "on while not connected opens the last port",
+                  connected: false, clicks: 1, loggingActive: false,
+                  calls: ["openLastPort"], checked: true, warned: 0 },
+                { tag: "off again during the attempt closes it, no second open",
+                  connected: false, clicks: 2, loggingActive: false,
+                  calls: ["openLastPort", "closeCurrentPort"], checked: false, warned: 0 },
+                { tag: "off while connected closes",
+                  connected: true, clicks: 1, loggingActive: false,
+                  calls: ["closeCurrentPort"], checked: false, warned: 0 },
+                { tag: "off while connected and logging warns",
+                  connected: true, clicks: 1, loggingActive: true,
+                  calls: [], checked: true, warned: 1 },
+                { tag: "on while logging warns and opens nothing",
+                  connected: false, clicks: 1, loggingActive: true,
+                  calls: [], checked: false, warned: 1 },
+            ]
+        }
+
+        function test_switch(data) {
+            peer.openedSerial("ttyUSB0")
+            const panel = makePanel()
+            const p = parts(panel)
+            if (data.connected)
+                root.mainModel.connectDevice()
+            root.mainModel.clearCalls()
+            logging.active = data.loggingActive
+            for (let i = 0; i < data.clicks; ++i)
+                mouseClick(p.toggle)
+            compare(root.mainModel.calls, data.calls)
+            compare(p.toggle.checked, data.checked)
+            compare(logging.opened, data.warned)
+            if (data.calls.indexOf("closeCurrentPort") >= 0)
+                compare(root.mainModel.messages, [""], "closing clears the status line")
+            else
+                compare(root.mainModel.messages, [])
+        }
+
+        function test_failedAttemptTurnsSwitchOff() {
+            peer.openedSerial("ttyUSB0")
+            const panel = makePanel()
+            const p = parts(panel)
+            mouseClick(p.toggle)
+            verify(p.toggle.checked)
+            compare(panel.titleName, "Last connection", "the title waits for the connection")
+            root.mainModel.disconnectDevice()
+            verify(!p.toggle.checked)
+        }
+
+        function test_languageSwitch() {
+            peer.openedSerial("ttyUSB0")
+            const panel = makePanel()
+            const p = parts(panel)
+            root.mainModel.connectDevice()
+            Translations.load("ru")
+            root.mainModel.appLanguageChanged()
+            compare(panel.titleName, "Текущее соединение")
+            compare(p.type.text, "Serial Port", "the model built the kind name before the switch")
+        }
+    }
+}
