@@ -38,6 +38,44 @@ private slots:
         QVERIFY(first != nullptr);
         QCOMPARE(model.property(name.constData()).value<QObject*>(), first);
     }
+
+    void areasReachTheReceiver_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArrayList>("sent");
+        QTest::newRow("info") << QByteArray("info")
+                              << QByteArrayList{"$Port$GET,PORT\r\n", "$IdAll$GET,ID,ALL\r\n",
+                                                "$VEREXT$GET,VER,EXT\r\n", "$OPTS$GET,OPTIONS\r\n"};
+        QTest::newRow("meas") << QByteArray("meas")
+                              << QByteArrayList{"$GET,MSG,GGA\r\n", "$GET,MSG,GST\r\n", "$GET,MSG,VTG\r\n",
+                                                "$GET,MSG,THS\r\n", "$GET,MSG,MMB\r\n", "$GET,MSG,MTA\r\n",
+                                                "$GET,MSG,MHU\r\n", "$GET,MSG,ZDA\r\n", "$WEATHR$GET,WEATHER\r\n",
+                                                "$MAGNET$GET,MAGNETIC\r\n"};
+        QTest::newRow("ports") << QByteArray("ports") << QByteArrayList{"$PORTS$GET,MSG,LIST\r\n"};
+        QTest::newRow("satellites") << QByteArray("satellites")
+                                    << QByteArrayList{"$ElMask$GET,EMP\r\n", "$GET,MSG,SA6\r\n"};
+    }
+
+    // An area's `update` goes through the data root onto the hub; `idle` and
+    // the end of the root stop what it started.
+    void areasReachTheReceiver()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArrayList, sent);
+        QTemporaryDir dir;
+        settings::Collection settings(dir.filePath(QStringLiteral("ViziziZIDU.ini")));
+        support::RecordingHub hub;
+        {
+            razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
+            QObject* const area = model.property(name.constData()).value<QObject*>();
+            QVERIFY(QMetaObject::invokeMethod(area, "update"));
+            QCOMPARE(hub.sent(), sent);
+            QVERIFY(QMetaObject::invokeMethod(area, "idle"));
+        }
+        hub.clear();
+        QTest::qWait(1200);
+        QVERIFY(hub.sent().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRazeroModel)
