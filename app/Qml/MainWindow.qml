@@ -1,10 +1,86 @@
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Window
+import settings.Model
+import communication.Model
+import Enums
+import "." as V
 
-ApplicationWindow {
+// The desktop window: the connection and menu pages, the window geometry
+// kept in the settings (stored in landscape orientation) and the last
+// connection named in the title.
+V.BaseWindow {
     id: root
-    width: 1001
-    height: 700
-    visible: true
-    title: "ViziziZIDU"
+
+    readonly property int defWidth: SettingsModel.appWnd.width
+    readonly property int defHeight: SettingsModel.appWnd.height
+    readonly property int minWidth: 640
+    readonly property int minHeight: 480
+
+    function appToCenter() {
+        x = Math.trunc((Screen.width - width) / 2)
+        y = Math.trunc((Screen.height - height) / 2)
+    }
+
+    minimumWidth: landscape ? minWidth : minHeight
+    minimumHeight: landscape ? minHeight : minWidth
+    width: landscape ? defWidth : defHeight
+    height: landscape ? defHeight : defWidth
+
+    onWidthChanged: {
+        if (landscape)
+            SettingsModel.appWnd.width = width
+        else
+            SettingsModel.appWnd.height = width
+    }
+    onHeightChanged: {
+        if (landscape)
+            SettingsModel.appWnd.height = height
+        else
+            SettingsModel.appWnd.width = height
+    }
+    onXChanged: SettingsModel.appWnd.x = x
+    onYChanged: SettingsModel.appWnd.y = y
+
+    Component.onCompleted: {
+        const stored = SettingsModel.appWnd
+        if (stored.x === -1 && stored.y === -1) {
+            appToCenter()
+        } else {
+            x = stored.x
+            y = stored.y
+        }
+    }
+
+    Connections {
+        target: SettingsModel.appWnd
+
+        function onResetOccured() {
+            root.appToCenter()
+        }
+    }
+
+    Connections {
+        target: CommunicationModel.connectionModel ?? null
+
+        function onCurrentConnectionChanged() {
+            root.titleTail = " (%1)".arg(CommunicationModel.connectionModel.currentConnection.replace("\n", ""))
+        }
+    }
+
+    Loader {
+        id: connection
+
+        anchors.fill: parent
+        visible: root.modelMainToolbar.lastActivePage === Enums.LastActivePage.Connect
+        Component.onCompleted: {
+            const url = "qrc:/main/Qml/Connection.qml"
+            if (root.viewReady(url))
+                setSource(url, { "page": Enums.LastActivePage.Connect })
+        }
+    }
+
+    V.Menu {
+        page: Enums.LastActivePage.Menu
+        visible: root.modelMainToolbar.lastActivePage === page
+    }
 }

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BaseWindow</name>
+    <message>
+        <source>ViziziZIDU</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Block</name>
+    <message>
+        <source>About Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -28,6 +42,17 @@
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Delegate</name>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -73,6 +98,28 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autorization options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Stop logging before closing the connection!</source>
@@ -109,6 +156,17 @@
     </message>
     <message>
         <source>Downloading interrupted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Protocols</name>
+    <message>
+        <source>Provided protocols in default mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; none &gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BaseWindow</name>
+    <message>
+        <source>ViziziZIDU</source>
+        <translation>ВизизиЗИДУ</translation>
+    </message>
+</context>
+<context>
+    <name>Block</name>
+    <message>
+        <source>About Program</source>
+        <translation>О Программе</translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -29,6 +43,17 @@
     <message>
         <source>Yes</source>
         <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>Delegate</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
     </message>
 </context>
 <context>
@@ -73,6 +98,28 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation>О Программе</translation>
+    </message>
+    <message>
+        <source>Autorization options</source>
+        <translation>Опции приемника</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Stop logging before closing the connection!</source>
@@ -110,6 +157,17 @@
     <message>
         <source>Downloading interrupted by user</source>
         <translation>Скачивание прервано пользователем</translation>
+    </message>
+</context>
+<context>
+    <name>Protocols</name>
+    <message>
+        <source>Provided protocols in default mode</source>
+        <translation>Поиск устройств в основном режиме</translation>
+    </message>
+    <message>
+        <source>&lt; none &gt;</source>
+        <translation>&lt; нет &gt;</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,297 @@
 import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Material
 import QtTest
+import settings.Model
+import communication.Model
+import main.Model
+import Enums
+import Kit
 
+// The program's window loaded for real: its frame, pages, geometry kept in
+// the settings, title, status line and the device view sets. The checks
+// that depend on the screen hold for any screen; the test runs once more
+// on a 1920 x 1080 screen and on a square one.
 TestCase {
-    name: "MainWindow"
+    id: test
 
-    function test_loadsOffscreen() {
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+
+    QtObject {
+        id: connectionModel
+
+        property string currentConnection: ""
+    }
+
+    function init() {
+        MainModel.reset()
+        SettingsModel.reset()
+        CommunicationModel.reset()
+        Translations.unload()
+        connectionModel.currentConnection = ""
+        CommunicationModel.connectionModel = connectionModel
+        Log.clear()
+    }
+
+    function cleanup() {
+        window = null
+    }
+
+    function openWindow() {
         const component = Qt.createComponent("qrc:/main/Qml/MainWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
-        const window = component.createObject(null, { visible: false })
-        verify(window !== null)
+        window = createTemporaryObject(component, null)
+        verify(window)
+        tryVerify(() => window.visible)
+        return window
+    }
+
+    function find(item, predicate) {
+        if (predicate(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = find(item.children[i], predicate)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function pageButtons(window) {
+        const found = []
+        const walk = item => {
+            if (item.page !== undefined && item.srcImage !== undefined)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(window.header)
+        found.sort((a, b) => a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x)
+        return found.map(button => button.page)
+    }
+
+    function pages(names) {
+        return names.map(name => Enums.LastActivePage[name])
+    }
+
+    function test_loadsOffscreen() {
+        const window = openWindow()
         compare(window.title, "ViziziZIDU")
-        window.destroy()
+        compare(window.titleTail, "")
+        compare(window.header.height, 70)
+        compare(window.footer.height, 50)
+        compare(window.footer.modelLogging, CommunicationModel.loggingModel)
+        compare(window.settingsModel, SettingsModel)
+        compare(window.communicationModel, CommunicationModel)
+        compare(window.mainModel, MainModel)
+        compare(window.modelMainToolbar, SettingsModel.mainToolbar)
+        compare(window.modelTerminalMode, undefined)
+        verify(!window.android)
+        verify(!window.win32)
+        verify(!window.mobilePortrait)
+        compare(window.landscape, Screen.width > Screen.height)
+        compare(String(window.Material.background), "#ffffff")
+        compare(MainModel.calls, ["openLastPort"], "the last connection is asked for once")
+        compare(pageButtons(window), pages(["Connect", "Menu"]))
+    }
+
+    // The offscreen platform keeps a window on its screen and moves it by
+    // itself; the positions off the screen are checked on a real X screen.
+    readonly property bool realScreen: Qt.platform.pluginName === "xcb"
+
+    function test_geometry_data() {
+        return [
+            { tag: "no stored position: centred", x: -1, y: -1, width: 1001, height: 700, centred: true },
+            { tag: "a small window centred", x: -1, y: -1, width: 640, height: 480, centred: true },
+            { tag: "a stored position", x: 50, y: 60, width: 1001, height: 700 },
+            { tag: "only x unset", x: -1, y: 100, width: 1001, height: 700, offScreen: true },
+            { tag: "only y unset", x: 30, y: -1, width: 1001, height: 700, offScreen: true },
+            { tag: "larger than the screen: negative", x: -1, y: -1, width: 4000, height: 3000, centred: true,
+              offScreen: true },
+        ]
+    }
+
+    function test_geometry(data) {
+        if (data.offScreen && !realScreen)
+            skip("checked on a real X screen")
+        SettingsModel.appWnd.x = data.x
+        SettingsModel.appWnd.y = data.y
+        SettingsModel.appWnd.width = data.width
+        SettingsModel.appWnd.height = data.height
+        const window = openWindow()
+        const landscape = Screen.width > Screen.height
+        compare(window.landscape, landscape)
+        compare(window.width, landscape ? data.width : data.height)
+        compare(window.height, landscape ? data.height : data.width)
+        compare(window.minimumWidth, landscape ? 640 : 480)
+        compare(window.minimumHeight, landscape ? 480 : 640)
+        const x = data.centred ? Math.trunc((Screen.width - window.width) / 2) : data.x
+        const y = data.centred ? Math.trunc((Screen.height - window.height) / 2) : data.y
+        if (!realScreen && (x < 2 || y < 2))
+            skip("off this screen: checked on a real X screen")
+        tryCompare(window, "x", x)
+        tryCompare(window, "y", y)
+        tryCompare(SettingsModel.appWnd, "x", x)
+        tryCompare(SettingsModel.appWnd, "y", y)
+    }
+
+    function test_wideScreen() {
+        if (Screen.width !== 1920)
+            skip("the run on a 1920 x 1080 screen checks this")
+        const window = openWindow()
+        verify(window.landscape)
+        tryCompare(window, "x", 459)
+        compare(window.title, "ViziziZIDU")
+    }
+
+    function test_squareScreenIsPortrait() {
+        if (Screen.width !== Screen.height)
+            skip("a square screen checks this")
+        const window = openWindow()
+        verify(!window.landscape)
+        compare(window.minimumWidth, 480)
+        compare(window.minimumHeight, 640)
+        compare(window.width, 700, "the stored height")
+        compare(window.height, 1001, "the stored width")
+        window.width = 500
+        tryCompare(SettingsModel.appWnd, "height", 500)
+        compare(SettingsModel.appWnd.width, 1001)
+    }
+
+    function test_sizeWrittenBack() {
+        const window = openWindow()
+        const landscape = window.landscape
+        window.width = 660
+        tryCompare(SettingsModel.appWnd, landscape ? "width" : "height", 660)
+        window.height = 650
+        tryCompare(SettingsModel.appWnd, landscape ? "height" : "width", 650)
+        window.x = 12
+        window.y = 34
+        tryCompare(SettingsModel.appWnd, "x", 12)
+        tryCompare(SettingsModel.appWnd, "y", 34)
+    }
+
+    function test_resetCentres() {
+        SettingsModel.appWnd.x = 5
+        SettingsModel.appWnd.y = 6
+        const window = openWindow()
+        tryCompare(window, "x", 5)
+        // What the settings library does on reset: the default size first.
+        SettingsModel.appWnd.width = 700
+        SettingsModel.appWnd.height = 500
+        SettingsModel.appWnd.resetOccured()
+        tryCompare(window, "x", Math.trunc((Screen.width - window.width) / 2))
+        tryCompare(window, "y", Math.trunc((Screen.height - window.height) / 2))
+    }
+
+    function test_titleTail_data() {
+        return [
+            { tag: "one line", text: "COM3", title: "ViziziZIDU (COM3)" },
+            { tag: "three lines: the first break only is removed", text: "a\nb\nc", title: "ViziziZIDU (ab\nc)" },
+            { tag: "two lines joined", text: "COM3\n115200", title: "ViziziZIDU (COM3115200)" },
+        ]
+    }
+
+    function test_titleTail(data) {
+        const window = openWindow()
+        connectionModel.currentConnection = data.text
+        compare(window.title, data.title)
+        MainModel.connectDevice()
+        compare(window.title, data.title)
+        MainModel.disconnectDevice()
+        compare(window.title, "ViziziZIDU", "bare until the next current connection")
+    }
+
+    function test_statusTexts() {
+        const window = openWindow()
+        const bar = window.footer
+        const text = find(bar, item => item.text !== undefined && item.font !== undefined)
+        MainModel.error("x")
+        compare(text.text, "x")
+        compare(String(text.color), "#ff0000")
+        MainModel.message("y")
+        compare(text.text, "y")
+        compare(String(text.color), "#0000ff")
+        MainModel.error("x")
+        mouseClick(text)
+        compare(text.text, "")
+        MainModel.error("")
+        compare(text.text, "", "an empty text empties the line")
+    }
+
+    function test_deviceConnected_data() {
+        return [
+            { tag: "Razero receiver", family: "razero",
+              buttons: ["Connect", "ReceiverParams", "Terminal", "Satellites", "Files", "Tools", "Menu"] },
+            { tag: "Razero modem", family: "razeroModem",
+              buttons: ["Connect", "ReceiverParams", "Terminal", "Tools", "Menu"] },
+        ]
+    }
+
+    // The device view sets of later work are looked for by their file;
+    // until they are part of the program the window stays clean.
+    function test_deviceConnected(data) {
+        const window = openWindow()
+        SettingsModel.family = data.family
+        SettingsModel.clearCalls()
+        MainModel.connectDevice()
+        compare(SettingsModel.calls, ["connected"])
+        compare(pageButtons(window), pages(data.buttons))
+        mouseClick(find(window.header, item => item.page === Enums.LastActivePage.Terminal))
+        compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Terminal)
+
+        connectionModel.currentConnection = "COM3"
+        MainModel.disconnectDevice()
+        compare(SettingsModel.calls, ["connected", "disconnected"])
+        compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+        compare(window.titleTail, "")
+        compare(pageButtons(window), pages(["Connect", "Menu"]))
+    }
+
+    function test_unknownDevice() {
+        const window = openWindow()
+        SettingsModel.family = "zavo"
+        MainModel.connectDevice()
+        verify(Log.contains("loadViews: incorrect view"))
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+        const menu = find(window.contentItem, item => item.page === Enums.LastActivePage.Menu && item.loadView)
+        verify(menu.visible, "the menu page stays usable")
+    }
+
+    function test_openingWithoutDevice() {
+        const window = openWindow()
+        connectionModel.currentConnection = "COM3"
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+        SettingsModel.clearCalls()
+        MainModel.disconnectDevice()
+        compare(SettingsModel.calls, ["disconnected"])
+        compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+        compare(window.title, "ViziziZIDU")
+    }
+
+    function test_onePageAtATime() {
+        const window = openWindow()
+        const menu = find(window.contentItem, item => item.page === Enums.LastActivePage.Menu && item.loadView)
+        verify(!menu.visible)
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+        verify(menu.visible)
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
+        verify(!menu.visible)
+    }
+
+    function test_russian() {
+        SettingsModel.family = "razero"
+        const window = openWindow()
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+        verify(Translations.load("ru"))
+        compare(window.title, "ВизизиЗИДУ")
+        verify(find(window.contentItem, item => item.text === "О Программе"))
+        verify(find(window.contentItem, item => item.text === "Версия"))
+        verify(find(window.contentItem, item => item.text === "Дата"))
+        Translations.unload()
+        compare(window.title, "ViziziZIDU")
     }
 }

@@ -9,7 +9,8 @@ namespace kit {
 
 // Stand-in for `CommunicationModel`: the device model roots, empty until a
 // test sets them (to a stand-in object or a plain JS object), and the one
-// raw-data logging model of the program.
+// raw-data logging model of the program. `jevanoModel`, which the program
+// does not have, is there for tests of the views made for it.
 class CommunicationModel : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ class CommunicationModel : public QObject
     Q_PROPERTY(QVariant razeroModemModel MEMBER razeroModemModel NOTIFY razeroModemModelChanged)
     Q_PROPERTY(QVariant connectionModel MEMBER connectionModel NOTIFY connectionModelChanged)
     Q_PROPERTY(kit::RecordingLogging* loggingModel READ loggingModel CONSTANT)
+    Q_PROPERTY(QVariant jevanoModel MEMBER jevanoModel NOTIFY jevanoModelChanged)
 
 public:
     using QObject::QObject;
@@ -24,15 +26,17 @@ public:
     QVariant razeroModel;
     QVariant razeroModemModel;
     QVariant connectionModel;
+    QVariant jevanoModel;
 
     RecordingLogging* loggingModel() { return &logging_; }
 
     Q_INVOKABLE void reset()
     {
-        razeroModel = razeroModemModel = connectionModel = QVariant();
+        razeroModel = razeroModemModel = connectionModel = jevanoModel = QVariant();
         emit razeroModelChanged();
         emit razeroModemModelChanged();
         emit connectionModelChanged();
+        emit jevanoModelChanged();
         logging_.reset();
     }
 
@@ -40,6 +44,7 @@ signals:
     void razeroModelChanged();
     void razeroModemModelChanged();
     void connectionModelChanged();
+    void jevanoModelChanged();
 
 private:
     RecordingLogging logging_;

@@ -13,7 +13,7 @@ QStringList pair(QString const& name)
 
 ToolbarImages::ToolbarImages(QObject* parent)
     : RecordingModel(parent)
-    , connection(pair(QStringLiteral("serialPort")))
+    , connection({QString(), QString()})
     , menu(pair(QStringLiteral("menu")))
     , receiverParams(pair(QStringLiteral("receiverParams")))
     , terminal(pair(QStringLiteral("terminal")))
@@ -26,10 +26,10 @@ ToolbarImages::ToolbarImages(QObject* parent)
 
 void ToolbarImages::reset()
 {
-    QStringList const serial = pair(QStringLiteral("serialPort"));
+    QStringList const none {QString(), QString()};
     QStringList const menuPair = pair(QStringLiteral("menu"));
-    if (connection != serial) {
-        connection = serial;
+    if (connection != none) {
+        connection = none;
         emit connectionChanged();
     }
     if (menu != menuPair) {

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Material
+import settings.Model
+import communication.Model
+import main.Model
+import main.Model.Style
+import Enums
+import "." as V
+
+// The frame every window of the program shares: the tool bar above, the
+// status line below and, between them, the view set of the device found on
+// the open connection. Views reach the shared models and the platform
+// flags through the window, which names itself `root`.
+ApplicationWindow {
+    id: base
+
+    property string titleTail: ""
+    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool landscape: Screen.width > Screen.height
+    readonly property bool mobilePortrait: android && !landscape
+    readonly property bool win32: Qt.platform.os === "windows"
+    readonly property var settingsModel: SettingsModel
+    readonly property var communicationModel: CommunicationModel
+    readonly property var mainModel: MainModel
+    readonly property var modelTerminalMode: CommunicationModel.terminalModeModel
+    readonly property var modelMainToolbar: SettingsModel.mainToolbar
+    readonly property var modelStyle: MainStyle
+
+    // Whether the view at `url` is part of the program and loads: a view
+    // that is missing is noted on the console, one that fails is a warning.
+    function viewReady(url) {
+        const view = Qt.createComponent(url)
+        if (view.status === Component.Ready)
+            return true
+        if (view.status === Component.Error && view.errorString().indexOf("No such file") >= 0)
+            console.log("no view", url)
+        else
+            console.warn(view.errorString())
+        return false
+    }
+
+    // The view set of the connected device, by its file under the views'
+    // folder; a view set that is not part of the program loads nothing.
+    function loadViews() {
+        const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
+        let file = ""
+        if (SettingsModel.isRazero()) {
+            file = "Razero.qml"
+        } else if (SettingsModel.isRazeroModem()) {
+            file = "RazeroModem.qml"
+        } else {
+            console.log("loadViews: incorrect view")
+            return
+        }
+        if (viewReady(prefix + file))
+            loader.source = prefix + file
+    }
+
+    title: qsTr("ViziziZIDU") + titleTail
+    visible: true
+    Material.background: MainStyle.color.general.background
+
+    header: V.Toolbar {}
+
+    footer: V.StatusBar {
+        id: statusBar
+
+        modelLogging: CommunicationModel.loggingModel
+    }
+
+    Component.onCompleted: MainModel.openLastPort()
+
+    Connections {
+        target: MainModel
+
+        function onConnected() {
+            SettingsModel.connected()
+            base.loadViews()
+        }
+
+        function onDisconnected() {
+            SettingsModel.disconnected()
+            loader.source = ""
+            SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
+            base.titleTail = ""
+        }
+
+        function onError(value) {
+            statusBar.message = value
+            statusBar.error = true
+        }
+
+        function onMessage(value) {
+            statusBar.message = value
+            statusBar.error = false
+        }
+    }
+
+    Loader {
+        id: loader
+
+        anchors.fill: parent
+    }
+}
