@@ -7,6 +7,7 @@ import communication.Model
 import main.Model
 import Enums
 import Kit
+import "content" as Content
 
 // The program's window loaded for real: its frame, pages, geometry kept in
 // the settings, title, status line and the device view sets. The checks
@@ -20,19 +21,20 @@ TestCase {
 
     property var window: null
 
-    QtObject {
-        id: connectionModel
+    // The real connection page model over throw-away settings.
+    ConnectionPeer { id: peer }
 
-        property string currentConnection: ""
-    }
+    Content.DeviceModels { id: devices }
 
     function init() {
         MainModel.reset()
         SettingsModel.reset()
         CommunicationModel.reset()
         Translations.unload()
-        connectionModel.currentConnection = ""
-        CommunicationModel.connectionModel = connectionModel
+        peer.reset()
+        CommunicationModel.connectionModel = peer.model
+        CommunicationModel.razeroModel = { "info": devices.receiverInfo }
+        CommunicationModel.razeroModemModel = { "params": devices.modemParams }
         Log.clear()
     }
 
@@ -79,8 +81,11 @@ TestCase {
 
     function test_loadsOffscreen() {
         const window = openWindow()
-        compare(window.title, "ViziziZIDU")
-        compare(window.titleTail, "")
+        // The connection page has asked for the last connection: here the
+        // defaults of fresh settings.
+        const current = peer.model.currentConnection
+        verify(current !== "")
+        compare(window.title, "ViziziZIDU (" + current.replace("\n", "") + ")")
         compare(window.header.height, 70)
         compare(window.footer.height, 50)
         compare(window.footer.modelLogging, CommunicationModel.loggingModel)
@@ -144,7 +149,7 @@ TestCase {
         const window = openWindow()
         verify(window.landscape)
         tryCompare(window, "x", 459)
-        compare(window.title, "ViziziZIDU")
+        verify(window.title.startsWith("ViziziZIDU"))
     }
 
     function test_squareScreenIsPortrait() {
@@ -189,15 +194,19 @@ TestCase {
 
     function test_titleTail_data() {
         return [
-            { tag: "one line", text: "COM3", title: "ViziziZIDU (COM3)" },
-            { tag: "three lines: the first break only is removed", text: "a\nb\nc", title: "ViziziZIDU (ab\nc)" },
-            { tag: "two lines joined", text: "COM3\n115200", title: "ViziziZIDU (COM3115200)" },
+            { tag: "host and port", host: "127.0.0.1", port: "5000", title: "ViziziZIDU (127.0.0.1:5000)" },
+            { tag: "three lines: the first break only is removed", host: "a\nb\nc", port: "",
+              title: "ViziziZIDU (ab\nc)" },
+            { tag: "credentials are not shown", host: "10.0.0.7", port: "2101", login: "surveyor",
+              password: "s3cret", title: "ViziziZIDU (10.0.0.7:2101)" },
         ]
     }
 
+    // The connection page asks for the last connection when it is built;
+    // the title names it from then on, until a disconnection.
     function test_titleTail(data) {
+        peer.openedNetwork(data.host, data.port, data.login || "", data.password || "")
         const window = openWindow()
-        connectionModel.currentConnection = data.text
         compare(window.title, data.title)
         MainModel.connectDevice()
         compare(window.title, data.title)
@@ -243,7 +252,6 @@ TestCase {
         mouseClick(find(window.header, item => item.page === Enums.LastActivePage.Terminal))
         compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Terminal)
 
-        connectionModel.currentConnection = "COM3"
         MainModel.disconnectDevice()
         compare(SettingsModel.calls, ["connected", "disconnected"])
         compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
@@ -262,8 +270,9 @@ TestCase {
     }
 
     function test_openingWithoutDevice() {
+        peer.openedSerial("ttyUSB0")
         const window = openWindow()
-        connectionModel.currentConnection = "COM3"
+        verify(window.titleTail !== "")
         SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
         SettingsModel.clearCalls()
         MainModel.disconnectDevice()
@@ -287,11 +296,11 @@ TestCase {
         const window = openWindow()
         SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
         verify(Translations.load("ru"))
-        compare(window.title, "ВизизиЗИДУ")
+        compare(window.title, "ВизизиЗИДУ" + window.titleTail)
         verify(find(window.contentItem, item => item.text === "О Программе"))
         verify(find(window.contentItem, item => item.text === "Версия"))
         verify(find(window.contentItem, item => item.text === "Дата"))
         Translations.unload()
-        compare(window.title, "ViziziZIDU")
+        compare(window.title, "ViziziZIDU" + window.titleTail)
     }
 }

@@ -202,16 +202,17 @@ Harness {
         function test_connectIconsAfterDisconnection() {
             const toolbar = createToolbar()
             const image = button(toolbar, "Connect").children[0]
+            compare(String(image.source), "qrc:/assets/serialPortU.svg")
             toolbarModel.images.connection = ["qrc:/assets/toolsU.svg", "qrc:/assets/toolsF.svg"]
             compare(String(image.source), "qrc:/assets/toolsU.svg")
         }
 
         function test_icons_data() {
-            return ["menu", "receiverParams", "terminal", "satellites", "logfiles", "tools"]
-                .map(name => ({ tag: name, name: name }))
+            return ["menu", "receiverParams", "terminal", "satellites", "logfiles", "tools",
+                    "serialPort", "bluetooth", "network"].map(name => ({ tag: name, name: name }))
         }
 
-        // Every page icon the settings name for the tool bar is part of the
+        // Every icon the settings name for the tool bar is part of the
         // program, in both states.
         function test_icons(data) {
             for (const state of ["U", "F"]) {

@@ -13,7 +13,7 @@ QStringList pair(QString const& name)
 
 ToolbarImages::ToolbarImages(QObject* parent)
     : RecordingModel(parent)
-    , connection({QString(), QString()})
+    , connection(pair(QStringLiteral("serialPort")))
     , menu(pair(QStringLiteral("menu")))
     , receiverParams(pair(QStringLiteral("receiverParams")))
     , terminal(pair(QStringLiteral("terminal")))
@@ -26,10 +26,10 @@ ToolbarImages::ToolbarImages(QObject* parent)
 
 void ToolbarImages::reset()
 {
-    QStringList const none {QString(), QString()};
+    QStringList const serial = pair(QStringLiteral("serialPort"));
     QStringList const menuPair = pair(QStringLiteral("menu"));
-    if (connection != none) {
-        connection = none;
+    if (connection != serial) {
+        connection = serial;
         emit connectionChanged();
     }
     if (menu != menuPair) {

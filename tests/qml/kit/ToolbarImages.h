@@ -7,8 +7,8 @@
 namespace kit {
 
 // The icon pairs [normal, hover] of the tool-bar buttons, named like the
-// program's icons; a test may set another pair. The Connect pair is empty
-// until a test sets one. `connectionChanged()` is recorded.
+// program's icons (Connect shows the serial port); a test may set another
+// pair. `connectionChanged()` is recorded.
 class ToolbarImages : public RecordingModel
 {
     Q_OBJECT
