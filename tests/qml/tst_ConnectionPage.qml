@@ -13,6 +13,19 @@ Harness {
     ConnectionPeer { id: peer }
 
 
+    Component {
+        id: hostComponent
+
+        Item {
+            width: 640
+            height: 480
+
+            Loader {
+                anchors.fill: parent
+            }
+        }
+    }
+
     Item {
         id: frame
 
@@ -55,6 +68,19 @@ Harness {
             compare(panels[1].height, page.height * 0.7)
             compare(panels[2].y, panels[1].y + panels[1].height + 4)
             compare(panels[2].y + panels[2].height, page.height - 1)
+        }
+
+        // The window loads the page into a loader that fills its content.
+        function test_loadedByTheWindow() {
+            const host = createTemporaryObject(hostComponent, root.contentItem)
+            const loader = host.children[0]
+            loader.setSource("qrc:/main/Qml/Connection.qml", { page: Enums.LastActivePage.Connect })
+            verify(loader.item !== null)
+            compare(loader.item.width, 638)
+            compare(loader.item.height, 478)
+            compare(loader.item.widthPanel, 210)
+            host.width = 1001
+            compare(loader.item.width, 999)
         }
 
         function test_emptyPanelsBeforeAnyConnection() {
