@@ -73,6 +73,9 @@ Harness {
             root.mainModel.connectDevice()
             compare(tabs(page), ["New connection", "Current connection", "Recent connections"])
             compare(swipe(page).currentIndex, 1)
+            compare(page.children[0].currentIndex, 1, "the tab bar follows")
+            mouseClick(page.children[0].itemAt(0))
+            compare(swipe(page).currentIndex, 0, "a tap on a tab shows its page")
 
             // Later connections add nothing and show the last tab again.
             swipe(page).setCurrentIndex(2)
