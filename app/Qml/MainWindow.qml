@@ -67,16 +67,9 @@ V.BaseWindow {
         }
     }
 
-    Loader {
-        id: connection
-
-        anchors.fill: parent
-        visible: root.modelMainToolbar.lastActivePage === Enums.LastActivePage.Connect
-        Component.onCompleted: {
-            const url = "qrc:/main/Qml/Connection.qml"
-            if (root.viewReady(url))
-                setSource(url, { "page": Enums.LastActivePage.Connect })
-        }
+    V.Connection {
+        page: Enums.LastActivePage.Connect
+        visible: root.modelMainToolbar.lastActivePage === page
     }
 
     V.Menu {

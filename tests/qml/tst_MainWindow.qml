@@ -42,8 +42,8 @@ TestCase {
         window = null
     }
 
-    function openWindow() {
-        const component = Qt.createComponent("qrc:/main/Qml/MainWindow.qml")
+    function openWindow(file) {
+        const component = Qt.createComponent("qrc:/main/Qml/" + (file || "MainWindow.qml"))
         compare(component.status, Component.Ready, component.errorString())
         window = createTemporaryObject(component, null)
         verify(window)
@@ -291,6 +291,48 @@ TestCase {
         verify(!menu.visible)
     }
 
+    function test_androidWindows_data() {
+        return [
+            { tag: "phone", file: "Android/MainWindow.qml", portrait: true },
+            { tag: "tablet", file: "Android/MainWindow_Tablet.qml", portrait: false },
+        ]
+    }
+
+    // The windows an Android shell would load: the same frame, their own
+    // pages, no geometry and no title tail.
+    function test_androidWindows(data) {
+        SettingsModel.appWnd.x = 50
+        SettingsModel.appWnd.y = 60
+        SettingsModel.appWnd.clearCalls()
+        peer.openedSerial("ttyUSB0")
+        const window = openWindow(data.file)
+        compare(window.title, "ViziziZIDU")
+        compare(MainModel.calls, ["openLastPort"])
+        compare(SettingsModel.appWnd.calls, [], "the stored geometry is not touched")
+        compare(window.footer.modelLogging, CommunicationModel.loggingModel)
+        if (data.portrait) {
+            compare(window.desktopAvailableWidth, Screen.desktopAvailableWidth)
+            compare(window.devicePixelRatio, Math.trunc(Screen.devicePixelRatio))
+        } else {
+            compare(window.desktopAvailableWidth, undefined)
+        }
+        // The pages, not the tool-bar buttons of the same pages.
+        const page = value => item => item.page === value && item.srcImage === undefined
+        const connection = find(window.contentItem, page(Enums.LastActivePage.Connect))
+        const menu = find(window.contentItem, page(Enums.LastActivePage.Menu))
+        verify(connection.visible)
+        verify(menu && !menu.visible)
+        compare(connection.children.length > 0, true)
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+        verify(!connection.visible)
+        verify(menu.visible)
+        SettingsModel.family = "razero"
+        MainModel.connectDevice()
+        MainModel.disconnectDevice()
+        compare(window.title, "ViziziZIDU")
+        compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+    }
+
     function test_russian() {
         SettingsModel.family = "razero"
         const window = openWindow()
@@ -302,5 +344,6 @@ TestCase {
         verify(find(window.contentItem, item => item.text === "Дата"))
         Translations.unload()
         compare(window.title, "ViziziZIDU" + window.titleTail)
+        verify(find(window.contentItem, item => item.text === "About Program"))
     }
 }
