@@ -2,6 +2,8 @@
 
 #include "razero/data/tools/IFwLoader.h"
 #include "razero/data/tools/IResetReceiver.h"
+#include "receiver/data/tools/IDistToLast.h"
+#include "receiver/data/tools/IScatterPlot.h"
 #include "receiver/data/tools/ntrip/IClient.h"
 
 namespace razero::data {
@@ -16,6 +18,8 @@ public:
     virtual tools::IFwLoader& fwLoader() = 0;
     virtual tools::IResetReceiver& resetReceiver() = 0;
     virtual receiver::data::tools::ntrip::IClient& ntripClient() = 0;
+    virtual receiver::data::tools::IScatterPlot& scatterPlot() = 0;
+    virtual receiver::data::tools::IDistToLast& distToLast() = 0;
 };
 
 } // namespace razero::data

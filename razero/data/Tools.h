@@ -30,6 +30,8 @@ public:
     tools::IFwLoader& fwLoader() override;
     tools::IResetReceiver& resetReceiver() override;
     receiver::data::tools::ntrip::IClient& ntripClient() override;
+    receiver::data::tools::IScatterPlot& scatterPlot() override;
+    receiver::data::tools::IDistToLast& distToLast() override;
 
 private:
     // Built in this order, destroyed in the reverse one.
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<tools::FwLoader> const m_fwLoader;
     std::unique_ptr<tools::ResetReceiver> const m_resetReceiver;
     std::unique_ptr<receiver::data::tools::ntrip::IClient> const m_ntripClient;
+    std::unique_ptr<receiver::data::tools::IScatterPlot> const m_scatterPlot;
+    std::unique_ptr<receiver::data::tools::IDistToLast> const m_distToLast;
 };
 
 } // namespace razero::data

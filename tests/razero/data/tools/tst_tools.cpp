@@ -36,11 +36,18 @@ void TestTools::toolsKeepTheirIdentity()
     QCOMPARE(&tools.fwLoader(), &tools.fwLoader());
     QCOMPARE(&tools.resetReceiver(), &tools.resetReceiver());
     QCOMPARE(&tools.ntripClient(), &tools.ntripClient());
+    QCOMPARE(&tools.scatterPlot(), &tools.scatterPlot());
+    QCOMPARE(&tools.distToLast(), &tools.distToLast());
     QVERIFY(hub.sent().isEmpty());
 
     tools.resetReceiver().resetHard();
     tools.fwLoader().resetReceiver();
     QCOMPARE(hub.sent(), (QByteArrayList{"$RSHARD$RESET,RAZERO,HARD\r\n", "$RESET$RESET,RAZERO\r\n"}));
+
+    // The scatter plot asks for GGA messages on the same hub.
+    tools.scatterPlot().msg().start();
+    tools.scatterPlot().msg().stop();
+    QCOMPARE(hub.sent().at(2), QByteArray("$GET,MSG,GGA\r\n"));
 }
 
 // The client's correction format switch and GGA source are the tools' own,
