@@ -8,6 +8,7 @@ Model::Model(std::unique_ptr<IData> data, settings::ICollection& collection)
     , m_meas(collection.receiver().razero().meas(), m_data->meas())
     , m_ports(m_data->ports())
     , m_satellites(m_data->satellites(), collection.satellites())
+    , m_tools(collection.receiver().razero().tools(), m_data->tools())
     , m_scripts(m_data->scripts())
 {
 }

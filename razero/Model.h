@@ -6,6 +6,7 @@
 #include "razero/model/Ports.h"
 #include "razero/model/Satellites.h"
 #include "razero/model/Scripts.h"
+#include "razero/model/Tools.h"
 #include "settings/ICollection.h"
 
 #include <QObject>
@@ -23,6 +24,7 @@ class Model : public QObject
     Q_PROPERTY(razero::model::Meas* meas READ meas CONSTANT)
     Q_PROPERTY(razero::model::Ports* ports READ ports CONSTANT)
     Q_PROPERTY(razero::model::Satellites* satellites READ satellites CONSTANT)
+    Q_PROPERTY(razero::model::Tools* tools READ tools CONSTANT)
     Q_PROPERTY(razero::model::Scripts* scripts READ scripts CONSTANT)
 
 public:
@@ -33,6 +35,7 @@ public:
     model::Meas* meas() { return &m_meas; }
     model::Ports* ports() { return &m_ports; }
     model::Satellites* satellites() { return &m_satellites; }
+    model::Tools* tools() { return &m_tools; }
     model::Scripts* scripts() { return &m_scripts; }
 
 private:
@@ -41,6 +44,7 @@ private:
     model::Meas m_meas;
     model::Ports m_ports;
     model::Satellites m_satellites;
+    model::Tools m_tools;
     model::Scripts m_scripts;
 };
 

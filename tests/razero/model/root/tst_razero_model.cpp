@@ -22,6 +22,7 @@ private slots:
         QTest::newRow("meas") << QByteArray("meas");
         QTest::newRow("ports") << QByteArray("ports");
         QTest::newRow("satellites") << QByteArray("satellites");
+        QTest::newRow("tools") << QByteArray("tools");
         QTest::newRow("scripts") << QByteArray("scripts");
     }
 

@@ -1,0 +1,111 @@
+#include "razero/model/files/list/Files.h"
+
+#include "razero/data/files/IList.h"
+#include "razero/data/files/list/IData.h"
+#include "receiver/data/control/IComplex.h"
+#include "settings/ISorting.h"
+
+#include <QDebug>
+
+namespace razero::model::files::list {
+
+Files::Files(settings::ISorting& sorting, data::files::IList& data)
+    : utils::model::control::List({ { Name, "name" }, { Size, "size" }, { Date, "date" } })
+    , m_sorting(sorting)
+    , m_data(data)
+{
+    m_data.complex().attachObserver(this);
+    m_data.data().initSort(m_sorting.column().value(), m_sorting.order().value());
+    connect(this, &Files::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Files::sortColumn, this, &Files::onSortColumn);
+}
+
+QVariant Files::data(QModelIndex const& index, int role) const
+{
+    auto const& list = m_data.data();
+    qint64 const row = index.row();
+    switch (role) {
+    case Name:
+        return list.name(row);
+    case Size:
+        return list.size(row);
+    case Date:
+        return list.date(row);
+    default:
+        qDebug() << "file list: no role" << role;
+        return {};
+    }
+}
+
+qsizetype Files::sortedColumn() const
+{
+    return m_data.data().sortedColumn();
+}
+
+void Files::setSelectedName(QString const& name)
+{
+    if (name == m_selectedName)
+        return;
+    m_selectedName = name;
+    emit selectedNameChanged();
+}
+
+qsizetype Files::total() const
+{
+    return m_data.data().total();
+}
+
+bool Files::ascending() const
+{
+    return m_data.data().ascending();
+}
+
+qlonglong Files::selectedItemSize() const
+{
+    return m_data.data().size(QStringView(m_selectedName));
+}
+
+QByteArrayList Files::names() const
+{
+    return m_data.data().names();
+}
+
+void Files::dataUpdated()
+{
+    refresh();
+}
+
+void Files::errorOccured()
+{
+    refresh();
+}
+
+void Files::onSortColumn(int column)
+{
+    auto& list = m_data.data();
+    list.sort(column);
+    m_sorting.column().setValue(static_cast<int>(list.sortedColumn()));
+    m_sorting.order().setValue(list.ascending());
+    emit sortedColumnChanged();
+    refresh();
+}
+
+void Files::refresh()
+{
+    rebuild(m_data.data().count());
+    initSelectedName();
+    emit totalChanged();
+}
+
+void Files::initSelectedName()
+{
+    auto const& list = m_data.data();
+    if (rowCount() == 0)
+        return;
+    if (!m_selectedName.isEmpty() && list.exist(m_selectedName))
+        return;
+    m_selectedName = list.name(0);
+    emit selectedNameChanged();
+}
+
+} // namespace razero::model::files::list

@@ -1,0 +1,85 @@
+#include "razero/model/files/list/RemoveAll.h"
+
+#include "razero/model/files/list/ListedName.h"
+#include "receiver/data/control/dynamic/ICycleAction.h"
+
+#include <QDebug>
+
+namespace razero::model::files::list {
+
+RemoveAll::RemoveAll(receiver::data::control::dynamic::ICycleAction& action, data::files::list::IData const& list)
+    : m_action(action)
+    , m_list(list)
+{
+    m_action.attachObserver(this);
+    connect(this, &RemoveAll::process, this, &RemoveAll::onProcess);
+    connect(this, &RemoveAll::cancel, this, [this] {
+        if (running())
+            finish();
+    });
+}
+
+void RemoveAll::dataUpdated()
+{
+    if (!running())
+        return;
+    if (m_position == m_names.size() - 1)
+        return finish();
+    emit step();
+    removeNext();
+}
+
+void RemoveAll::errorOccured()
+{
+    if (running())
+        finish();
+}
+
+void RemoveAll::onProcess(QByteArrayList const& names)
+{
+    if (names.isEmpty() || running()) {
+        qDebug() << "unexpected error";
+        return;
+    }
+    QByteArrayList listed;
+    for (QByteArray const& name : names) {
+        if (auto const found = ListedName::fromLatin1(m_list, name))
+            listed.append(*found);
+        else
+            qDebug() << "remove all: not in the list:" << name;
+    }
+    if (listed.isEmpty()) {
+        qDebug() << "unexpected error";
+        return;
+    }
+    start(std::move(listed));
+}
+
+void RemoveAll::start(QByteArrayList names)
+{
+    m_names = std::move(names);
+    m_position = -1;
+    m_action.start();
+    emit count(m_names.size());
+    removeNext();
+}
+
+void RemoveAll::removeNext()
+{
+    ++m_position;
+    if (m_position < 0 || m_position >= m_names.size()) {
+        qDebug() << "unexpected error";
+        return finish();
+    }
+    m_action.execute(m_names.at(m_position));
+}
+
+void RemoveAll::finish()
+{
+    m_names.clear();
+    m_position = -1;
+    m_action.stop();
+    emit finished();
+}
+
+} // namespace razero::model::files::list

@@ -1,0 +1,31 @@
+#include "razero/model/files/session/Edit.h"
+
+#include "utils/data/control/IString.h"
+
+namespace razero::model::files::session {
+
+Edit::Edit(utils::data::control::IString const& data)
+    : m_data(data)
+{
+    connect(this, &Edit::update, this, [this] {
+        emit nameChanged();
+        emit valueChanged();
+    });
+}
+
+QString Edit::name() const
+{
+    return m_data.name();
+}
+
+QString Edit::value() const
+{
+    return m_data.value();
+}
+
+void Edit::setValue(QString const& value)
+{
+    emit changeValue(value);
+}
+
+} // namespace razero::model::files::session

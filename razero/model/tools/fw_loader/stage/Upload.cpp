@@ -1,0 +1,21 @@
+#include "razero/model/tools/fw_loader/stage/Upload.h"
+
+namespace razero::model::tools::fw_loader::stage {
+
+Upload::Upload()
+{
+    connect(this, &Upload::update, this, &Upload::infoChanged);
+}
+
+void Upload::setFileSize(QString const& size)
+{
+    m_fileSize = size;
+    emit fileSizeChanged();
+}
+
+QString Upload::info() const
+{
+    return QObject::tr("2. Select the receiver as one of the USB drive (~130MB, root folder) to upload the file.");
+}
+
+} // namespace razero::model::tools::fw_loader::stage

@@ -1,0 +1,297 @@
+#include "ListFixture.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace test;
+
+class TestFilesListModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void readsRowsAndSelectsTheFirst()
+    {
+        Fixture f;
+        QCOMPARE(f.files().roleNames(),
+                 (QHash<int, QByteArray>{ { 256, "name" }, { 257, "size" }, { 258, "date" } }));
+        QCOMPARE(f.files().rowCount(), 0);
+        QSignalSpy selected(&f.files(), &razero::model::files::list::Files::selectedNameChanged);
+        QSignalSpy total(&f.files(), &razero::model::files::list::Files::totalChanged);
+
+        f.read(threeFiles + "and 4 more files\r\n");
+
+        QCOMPARE(f.hub.sent(), QByteArrayList{ listRequest });
+        QCOMPARE(f.rows(), (QStringList{ "B10", "B9", QString::fromLatin1("\xE9t\xE9.log") }));
+        QCOMPARE(f.files().index(1).data(258).toString(), QStringLiteral("30.04.2024 08:00:00"));
+        QCOMPARE(f.files().selectedName(), QStringLiteral("B10"));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(f.files().total(), 7);
+        QCOMPARE(total.count(), 1);
+        QCOMPARE(f.files().selectedItemSize(), 2048);
+        QCOMPARE(f.files().names(), (QByteArrayList{ "B10", "B9", "\xE9t\xE9.log" }));
+
+        QTest::ignoreMessage(QtDebugMsg, "file list: no role 300");
+        QVERIFY(!f.files().index(0).data(300).isValid());
+
+        f.files().setSelectedName(QStringLiteral("gone"));
+        QCOMPARE(f.files().selectedItemSize(), -1);
+    }
+
+    // Which file stays selected when a new list arrives.
+    void selectionAfterANewList_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("still listed") << "B9" << QByteArray("B9,100,2024-04-30 08:00:00\r\nC,1,2024-04-30 08:00:00\r\n")
+                                      << "B9" << 0;
+        QTest::newRow("no longer listed") << "B9" << QByteArray("C,1,2024-04-30 08:00:00\r\n") << "C" << 1;
+        QTest::newRow("empty list keeps it") << "B9" << QByteArray("\r\n") << "B9" << 0;
+        QTest::newRow("refused read keeps it") << "B9" << QByteArray("ANS,CMD,FAILED") << "B9" << 0;
+    }
+
+    void selectionAfterANewList()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QByteArray, next);
+        QFETCH(QString, expected);
+        QFETCH(int, changes);
+        Fixture f;
+        f.read(threeFiles);
+        f.files().setSelectedName(selected);
+        QSignalSpy spy(&f.files(), &razero::model::files::list::Files::selectedNameChanged);
+        QSignalSpy total(&f.files(), &razero::model::files::list::Files::totalChanged);
+
+        f.read(next);
+
+        QCOMPARE(f.files().selectedName(), expected);
+        QCOMPARE(spy.count(), changes);
+        QCOMPARE(total.count(), 1);
+        if (f.files().rowCount() == 0)
+            QCOMPARE(f.files().total(), 0);
+    }
+
+    void sortingIsKept()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        auto& sorting = f.settings.receiver().razero().file().sorting();
+        QSignalSpy sorted(&f.files(), &razero::model::files::list::Files::sortedColumnChanged);
+
+        emit f.files().sortColumn(1);
+        QCOMPARE(f.files().sortedColumn(), 1);
+        QVERIFY(f.files().ascending());
+        QCOMPARE(f.rows(), (QStringList{ "B9", QString::fromLatin1("\xE9t\xE9.log"), "B10" }));
+        QCOMPARE(sorting.column().value(), 1);
+        QCOMPARE(sorting.order().value(), true);
+
+        emit f.files().sortColumn(1);
+        QVERIFY(!f.files().ascending());
+        QCOMPARE(sorting.order().value(), false);
+        emit f.files().sortColumn(1);
+        QVERIFY(f.files().ascending());
+        QCOMPARE(sorting.order().value(), true);
+
+        emit f.files().sortColumn(-1);
+        QCOMPARE(sorting.column().value(), -1);
+        QCOMPARE(f.rows(), (QStringList{ "B10", "B9", QString::fromLatin1("\xE9t\xE9.log") }));
+        QCOMPARE(sorted.count(), 4);
+    }
+
+    // The stored order applies to the first list read.
+    void storedOrderApplies()
+    {
+        Fixture f(0, false);
+        QCOMPARE(f.files().sortedColumn(), 0);
+        QVERIFY(!f.files().ascending());
+        f.read(threeFiles);
+        QCOMPARE(f.rows(), (QStringList{ QString::fromLatin1("\xE9t\xE9.log"), "B10", "B9" }));
+    }
+
+    // A name from the view reaches the receiver as the receiver spells it, and
+    // only when it is in the list. The view hands text over as UTF-8.
+    void removeFileSendsListedNamesOnly_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArrayList>("sent");
+        QTest::newRow("plain name") << QByteArray("B9") << QByteArrayList{ removeLine("FDel", "B9") };
+        QTest::newRow("accented name as text")
+            << QString::fromLatin1("\xE9t\xE9.log").toUtf8() << QByteArrayList{ removeLine("FDel", "\xE9t\xE9.log") };
+        QTest::newRow("accented name as listed")
+            << QByteArray("\xE9t\xE9.log") << QByteArrayList{ removeLine("FDel", "\xE9t\xE9.log") };
+        QTest::newRow("not in the list") << QByteArray("B1") << QByteArrayList{};
+        QTest::newRow("empty") << QByteArray() << QByteArrayList{};
+        QTest::newRow("line break") << QByteArray("B9\r\n$FDel$SET,INTMEM,FILE,DELETE,B10") << QByteArrayList{};
+    }
+
+    void removeFileSendsListedNamesOnly()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArrayList, sent);
+        Fixture f;
+        f.read(threeFiles);
+        f.hub.clear();
+        if (sent.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^remove file: not in the list:"));
+        emit f.model->removeFile()->process(name);
+        QCOMPARE(f.hub.sent(), sent);
+    }
+
+    // Any answer to the delete command ends it; the list is read again.
+    void removeFileAnswerRereadsTheList_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("done") << QByteArray("ANS,CMD,OK");
+        QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED");
+    }
+
+    void removeFileAnswerRereadsTheList()
+    {
+        QFETCH(QByteArray, answer);
+        Fixture f;
+        f.read(threeFiles);
+        QSignalSpy removed(f.model.get(), &razero::model::files::List::fileRemoved);
+        emit f.model->removeFile()->process("B9");
+        f.hub.clear();
+        f.hub.respond(answer, "FDlAll");
+        QCOMPARE(removed.count(), 0);
+        f.hub.respond(answer, "FDel");
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(f.hub.sent(), QByteArrayList{ listRequest });
+    }
+
+    void removeAllWalksTheNames()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        QStringList calls;
+        recordRun(*f.model, calls);
+        QSignalSpy removed(f.model.get(), &razero::model::files::List::fileRemoved);
+        f.hub.clear();
+
+        emit f.model->removeAll()->process(f.files().names());
+        QCOMPARE(calls, QStringList{ "count(3)" });
+        QCOMPARE(f.hub.sent(), QByteArrayList{ removeLine("FDlAll", "B10") });
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+
+        QCOMPARE(calls, (QStringList{ "count(3)", "step", "step", "finished" }));
+        QCOMPARE(f.hub.sent(), (QByteArrayList{ removeLine("FDlAll", "B10"), removeLine("FDlAll", "B9"),
+                                                removeLine("FDlAll", "\xE9t\xE9.log"), listRequest }));
+        QVERIFY(!f.model->removeAll()->running());
+        QCOMPARE(removed.count(), 1);
+    }
+
+    // How a run ends early. After the end nothing more is sent and a late
+    // confirmation is not heard.
+    void removeAllEndsEarly_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("refused") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void removeAllEndsEarly()
+    {
+        QFETCH(bool, cancel);
+        Fixture f;
+        f.read(threeFiles);
+        QStringList calls;
+        recordRun(*f.model, calls);
+        f.hub.clear();
+
+        emit f.model->removeAll()->process(f.files().names());
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        if (cancel)
+            emit f.model->removeAll()->cancel();
+        else
+            f.hub.respond("ANS,CMD,FAILED", "FDlAll");
+        QCOMPARE(calls, (QStringList{ "count(3)", "step", "finished" }));
+
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        emit f.model->removeAll()->cancel();
+        QCOMPARE(calls, (QStringList{ "count(3)", "step", "finished" }));
+        QCOMPARE(f.hub.sent(),
+                 (QByteArrayList{ removeLine("FDlAll", "B10"), removeLine("FDlAll", "B9"), listRequest }));
+    }
+
+    void removeAllOfOneName()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        QStringList calls;
+        recordRun(*f.model, calls);
+        emit f.model->removeAll()->process({ "B9" });
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        QCOMPARE(calls, (QStringList{ "count(1)", "finished" }));
+    }
+
+    // Only listed names are removed; a run over nothing, or a second run,
+    // does not start.
+    void removeAllRefuses_data()
+    {
+        QTest::addColumn<QByteArrayList>("names");
+        QTest::addColumn<QStringList>("debug");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QByteArrayList>("sent");
+        QTest::newRow("no names") << QByteArrayList{} << QStringList{ "unexpected error" } << QStringList{}
+                                  << QByteArrayList{};
+        QTest::newRow("none listed") << QByteArrayList{ "X", "../B9" }
+                                     << QStringList{ "remove all: not in the list: \"X\"",
+                                                     "remove all: not in the list: \"../B9\"", "unexpected error" }
+                                     << QStringList{} << QByteArrayList{};
+        QTest::newRow("unlisted left out") << QByteArrayList{ "X", "B9" }
+                                           << QStringList{ "remove all: not in the list: \"X\"" }
+                                           << QStringList{ "count(1)" } << QByteArrayList{ removeLine("FDlAll", "B9") };
+        QTest::newRow("text spelling is not a listed name")
+            << QByteArrayList{ QString::fromLatin1("\xE9t\xE9.log").toUtf8() }
+            << QStringList{ "remove all: not in the list: \"\\xC3\\xA9t\\xC3\\xA9.log\"", "unexpected error" }
+            << QStringList{} << QByteArrayList{};
+    }
+
+    void removeAllRefuses()
+    {
+        QFETCH(QByteArrayList, names);
+        QFETCH(QStringList, debug);
+        QFETCH(QStringList, calls);
+        QFETCH(QByteArrayList, sent);
+        Fixture f;
+        f.read(threeFiles);
+        QStringList seen;
+        recordRun(*f.model, seen);
+        f.hub.clear();
+        for (QString const& line : debug)
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        emit f.model->removeAll()->process(names);
+        QCOMPARE(seen, calls);
+        QCOMPARE(f.hub.sent(), sent);
+    }
+
+    void removeAllWhileRunning()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        QStringList calls;
+        recordRun(*f.model, calls);
+        emit f.model->removeAll()->process({ "B9", "B10" });
+        f.hub.clear();
+        QTest::ignoreMessage(QtDebugMsg, "unexpected error");
+        emit f.model->removeAll()->process({ "B10" });
+        QVERIFY(f.hub.sent().isEmpty());
+        QCOMPARE(calls, QStringList{ "count(2)" });
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        QCOMPARE(f.hub.sent(), QByteArrayList{ removeLine("FDlAll", "B10") });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilesListModel)
+#include "tst_files_list_model.moc"
