@@ -1,6 +1,7 @@
 #pragma once
 
 #include "razero/IData.h"
+#include "razero/model/Files.h"
 #include "razero/model/Info.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Ports.h"
@@ -22,6 +23,7 @@ class Model : public QObject
     Q_OBJECT
     Q_PROPERTY(razero::model::Info* info READ info CONSTANT)
     Q_PROPERTY(razero::model::Meas* meas READ meas CONSTANT)
+    Q_PROPERTY(razero::model::Files* files READ files CONSTANT)
     Q_PROPERTY(razero::model::Ports* ports READ ports CONSTANT)
     Q_PROPERTY(razero::model::Satellites* satellites READ satellites CONSTANT)
     Q_PROPERTY(razero::model::Tools* tools READ tools CONSTANT)
@@ -33,6 +35,7 @@ public:
 
     model::Info* info() { return &m_info; }
     model::Meas* meas() { return &m_meas; }
+    model::Files* files() { return &m_files; }
     model::Ports* ports() { return &m_ports; }
     model::Satellites* satellites() { return &m_satellites; }
     model::Tools* tools() { return &m_tools; }
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<IData> const m_data;
     model::Info m_info;
     model::Meas m_meas;
+    model::Files m_files;
     model::Ports m_ports;
     model::Satellites m_satellites;
     model::Tools m_tools;

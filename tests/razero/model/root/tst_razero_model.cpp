@@ -20,6 +20,7 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("info") << QByteArray("info");
         QTest::newRow("meas") << QByteArray("meas");
+        QTest::newRow("files") << QByteArray("files");
         QTest::newRow("ports") << QByteArray("ports");
         QTest::newRow("satellites") << QByteArray("satellites");
         QTest::newRow("tools") << QByteArray("tools");
