@@ -9,13 +9,24 @@
 
 namespace razero::model::files::list {
 
+namespace {
+
+// -1 is the receiver's order; 0 name, 1 size, 2 date.
+bool column(int value)
+{
+    return value >= -1 && value <= Files::Date - Files::Name;
+}
+
+} // namespace
+
 Files::Files(settings::ISorting& sorting, data::files::IList& data)
     : utils::model::control::List({ { Name, "name" }, { Size, "size" }, { Date, "date" } })
     , m_sorting(sorting)
     , m_data(data)
 {
     m_data.complex().attachObserver(this);
-    m_data.data().initSort(m_sorting.column().value(), m_sorting.order().value());
+    int const stored = m_sorting.column().value();
+    m_data.data().initSort(column(stored) ? stored : -1, m_sorting.order().value());
     connect(this, &Files::update, this, [this] { m_data.complex().request(); });
     connect(this, &Files::sortColumn, this, &Files::onSortColumn);
 }
@@ -24,6 +35,8 @@ QVariant Files::data(QModelIndex const& index, int role) const
 {
     auto const& list = m_data.data();
     qint64 const row = index.row();
+    if (!index.isValid() || row >= rowCount())
+        return {};
     switch (role) {
     case Name:
         return list.name(row);
@@ -80,10 +93,14 @@ void Files::errorOccured()
     refresh();
 }
 
-void Files::onSortColumn(int column)
+void Files::onSortColumn(int sorted)
 {
+    if (!column(sorted)) {
+        qDebug() << "file list: no column" << sorted;
+        return;
+    }
     auto& list = m_data.data();
-    list.sort(column);
+    list.sort(sorted);
     m_sorting.column().setValue(static_cast<int>(list.sortedColumn()));
     m_sorting.order().setValue(list.ascending());
     emit sortedColumnChanged();

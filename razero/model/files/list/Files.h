@@ -55,7 +55,7 @@ signals:
     void totalChanged();
 
 private slots:
-    void onSortColumn(int column);
+    void onSortColumn(int sorted);
 
 private:
     void refresh();

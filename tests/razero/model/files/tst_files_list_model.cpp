@@ -106,6 +106,26 @@ private slots:
         QCOMPARE(sorted.count(), 4);
     }
 
+    // A column that is not there is ignored; rows past the end read nothing.
+    void outsideTheList()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        QSignalSpy sorted(&f.files(), &razero::model::files::list::Files::sortedColumnChanged);
+        for (int const column : { 3, -2 }) {
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("file list: no column %1").arg(column)));
+            emit f.files().sortColumn(column);
+        }
+        QCOMPARE(sorted.count(), 0);
+        QCOMPARE(f.files().sortedColumn(), -1);
+        QCOMPARE(f.settings.receiver().razero().file().sorting().column().value(), -1);
+        QVERIFY(!f.files().data(f.files().index(3), razero::model::files::list::Files::Name).isValid());
+
+        // A column stored by hand in the settings file is not used either.
+        Fixture edited(9, true);
+        QCOMPARE(edited.files().sortedColumn(), -1);
+    }
+
     // The stored order applies to the first list read.
     void storedOrderApplies()
     {

@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -31,6 +32,12 @@ QtObject {
     function sort(column) { list.files.sortColumn(column); sorted = list.files.sortedColumn }
     function chooseSuffix(index) { session.fnameMode.index = index }
     function selectedSize() { return list.files.selectedItemSize() }
+    function download(folder) { list.download.start(folder + "/" + list.files.selectedName, list.files.selectedName) }
+    property string downloadError
+    property Connections downloads: Connections {
+        target: list.download
+        function onErrorOccured(v) { downloadError = v }
+    }
 }
 )";
 
@@ -99,6 +106,17 @@ private slots:
         m_sessionHub.clear();
         QMetaObject::invokeMethod(m_views.get(), "chooseSuffix", Q_ARG(QVariant, 1));
         QCOMPARE(m_sessionHub.sent().value(0), QByteArray("$SET,INTMEM,SESSION,STOP,30,LOG,TIME\r\n"));
+    }
+
+    // The target URL is built as text in QML; it arrives as a local file,
+    // so the request gets as far as the connection check.
+    void downloadTargetFromQml()
+    {
+        QTemporaryDir folder;
+        QTest::ignoreMessage(QtDebugMsg, "unexpected error: not network connection");
+        QMetaObject::invokeMethod(m_views.get(), "download",
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(folder.path()).toString()));
+        QCOMPARE(m_views->property("downloadError").toString(), QStringLiteral("Download: not network connection"));
     }
 
 private:
