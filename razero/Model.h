@@ -4,6 +4,7 @@
 #include "razero/model/Files.h"
 #include "razero/model/Info.h"
 #include "razero/model/Meas.h"
+#include "razero/model/Params.h"
 #include "razero/model/Ports.h"
 #include "razero/model/Satellites.h"
 #include "razero/model/Scripts.h"
@@ -24,6 +25,7 @@ class Model : public QObject
     Q_PROPERTY(razero::model::Info* info READ info CONSTANT)
     Q_PROPERTY(razero::model::Meas* meas READ meas CONSTANT)
     Q_PROPERTY(razero::model::Files* files READ files CONSTANT)
+    Q_PROPERTY(razero::model::Params* params READ params CONSTANT)
     Q_PROPERTY(razero::model::Ports* ports READ ports CONSTANT)
     Q_PROPERTY(razero::model::Satellites* satellites READ satellites CONSTANT)
     Q_PROPERTY(razero::model::Tools* tools READ tools CONSTANT)
@@ -36,6 +38,7 @@ public:
     model::Info* info() { return &m_info; }
     model::Meas* meas() { return &m_meas; }
     model::Files* files() { return &m_files; }
+    model::Params* params() { return &m_params; }
     model::Ports* ports() { return &m_ports; }
     model::Satellites* satellites() { return &m_satellites; }
     model::Tools* tools() { return &m_tools; }
@@ -46,6 +49,7 @@ private:
     model::Info m_info;
     model::Meas m_meas;
     model::Files m_files;
+    model::Params m_params;
     model::Ports m_ports;
     model::Satellites m_satellites;
     model::Tools m_tools;

@@ -5,8 +5,10 @@
 #include "razero/data/meas/current/position/Command.h"
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Position.h"
+#include "receiver/data/tools/dist_to_last/StartPoint.h"
 #include "utils/Seq.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <cmath>
@@ -19,6 +21,10 @@ Position::Position(receiver::Signals& hub)
     : m_signals(hub)
     , m_data(std::make_unique<receiver::data::control::Position<
                  Format, meas::current::position::Command, nmea::protocol::parser::message::gpgga::Response>>(hub))
+    , m_fixOnly(std::make_unique<receiver::data::tools::dist_to_last::StartPoint>(
+          hub, *m_data, meas::current::position::Command::id,
+          QCoreApplication::translate("RefStation",
+                                      "The receiver has no position fix: the reference position was not changed")))
     , m_command("RefGeo", "REF,GEO")
     , m_exchange(new control::Exchange(
           hub, 2000, 2, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, this))
@@ -26,6 +32,11 @@ Position::Position(receiver::Signals& hub)
 }
 
 Position::~Position() = default;
+
+receiver::data::control::IPosition& Position::data()
+{
+    return *m_fixOnly;
+}
 
 void Position::send()
 {

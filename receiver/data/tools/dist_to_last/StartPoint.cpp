@@ -9,9 +9,17 @@
 namespace receiver::data::tools::dist_to_last {
 
 StartPoint::StartPoint(receiver::Signals& hub, control::IPosition& position, QByteArray id)
+    : StartPoint(hub, position, std::move(id),
+                 QCoreApplication::translate(
+                     "DistToLast", "The receiver has no position fix: the starting point was not changed"))
+{
+}
+
+StartPoint::StartPoint(receiver::Signals& hub, control::IPosition& position, QByteArray id, QString refusedText)
     : m_signals(hub)
     , m_position(position)
     , m_id(std::move(id))
+    , m_refusedText(std::move(refusedText))
 {
     m_position.attachObserver(this);
 }
@@ -72,8 +80,7 @@ void StartPoint::decide()
     m_position.lat().update(m_lat);
     m_position.lon().update(m_lon);
     m_position.setAlt(m_alt);
-    emit m_signals.error(QCoreApplication::translate(
-        "DistToLast", "The receiver has no position fix: the starting point was not changed"));
+    emit m_signals.error(m_refusedText);
 }
 
 void StartPoint::timeoutOccured()

@@ -21,6 +21,8 @@ class StartPoint : public QObject, public control::IPosition, public control::IP
 public:
     // id: the prefix of the position answers ("GPGGA").
     StartPoint(receiver::Signals& hub, control::IPosition& position, QByteArray id);
+    // refusedText: the status line text for a position without a fix.
+    StartPoint(receiver::Signals& hub, control::IPosition& position, QByteArray id, QString refusedText);
     ~StartPoint() override;
 
     void attachObserver(control::IPositionObserver* observer) override;
@@ -46,6 +48,7 @@ private:
     receiver::Signals& m_signals;
     control::IPosition& m_position;
     QByteArray const m_id;
+    QString const m_refusedText;
     control::IPositionObserver* m_observer = nullptr;
     QMetaObject::Connection m_subscription;
     Verdict m_verdict = Verdict::Unknown;

@@ -21,6 +21,7 @@ private slots:
         QTest::newRow("info") << QByteArray("info");
         QTest::newRow("meas") << QByteArray("meas");
         QTest::newRow("files") << QByteArray("files");
+        QTest::newRow("params") << QByteArray("params");
         QTest::newRow("ports") << QByteArray("ports");
         QTest::newRow("satellites") << QByteArray("satellites");
         QTest::newRow("tools") << QByteArray("tools");

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "razero/data/params/bluetooth/IParams.h"
+#include "razero/model/params/bluetooth/params/Mode.h"
+#include "razero/model/params/bluetooth/params/Name.h"
+#include "receiver/data/control/IReadOnlyObserver.h"
+
+#include <QObject>
+#include <QString>
+
+namespace razero::model::params::bluetooth {
+
+// The Bluetooth settings, read once per update and again after every answered
+// write of the mode or the name. idle empties them, the mode and name too.
+class Params : public QObject, public receiver::data::control::IReadOnlyObserver
+{
+    Q_OBJECT
+    Q_PROPERTY(razero::model::params::bluetooth::params::Mode* mode READ mode CONSTANT)
+    Q_PROPERTY(razero::model::params::bluetooth::params::Name* name READ name CONSTANT)
+    Q_PROPERTY(QString mac READ mac NOTIFY macChanged)
+
+public:
+    explicit Params(razero::data::params::bluetooth::IParams& data);
+
+    params::Mode* mode() { return &m_mode; }
+    params::Name* name() { return &m_name; }
+    QString mac() const { return m_mac; }
+
+    void dataUpdated() override;
+    void errorOccured() override;
+
+signals:
+    void update();
+    void idle();
+    void macChanged();
+
+private:
+    razero::data::params::bluetooth::IParams& m_data;
+    params::Mode m_mode;
+    params::Name m_name;
+    QString m_mac;
+};
+
+} // namespace razero::model::params::bluetooth

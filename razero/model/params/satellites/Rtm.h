@@ -1,0 +1,26 @@
+#pragma once
+
+#include "razero/data/params/satellites/IRtm.h"
+#include "receiver/data/control/IReadOnlyObserver.h"
+#include "utils/model/control/List.h"
+
+namespace razero::model::params::satellites {
+
+// The lines of the receiver's RTCM MSM mask answer, read once per update.
+class Rtm : public utils::model::control::List, public receiver::data::control::IReadOnlyObserver
+{
+    Q_OBJECT
+
+public:
+    explicit Rtm(razero::data::params::satellites::IRtm& data);
+
+    QVariant data(QModelIndex const& index, int role) const override;
+
+    void dataUpdated() override;
+    void errorOccured() override;
+
+private:
+    razero::data::params::satellites::IRtm& m_data;
+};
+
+} // namespace razero::model::params::satellites

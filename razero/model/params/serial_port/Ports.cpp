@@ -1,0 +1,32 @@
+#include "razero/model/params/serial_port/Ports.h"
+
+#include <QDebug>
+
+namespace razero::model::params::serial_port {
+
+Ports::Ports(razero::data::params::serial_port::IPorts& data)
+    : List({ { 256, "info" } })
+    , m_data(data)
+{
+    m_data.complex().attachObserver(this);
+    connect(this, &Ports::update, this, [this] { m_data.complex().request(); });
+}
+
+QVariant Ports::data(QModelIndex const& index, int role) const
+{
+    if (role == 256)
+        return QString::fromLatin1(m_data.data().info(index.row()));
+    qDebug() << "unknown role" << role;
+    return {};
+}
+
+void Ports::dataUpdated()
+{
+    rebuild(m_data.data().count());
+}
+
+void Ports::errorOccured()
+{
+}
+
+} // namespace razero::model::params::serial_port

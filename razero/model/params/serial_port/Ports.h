@@ -1,0 +1,27 @@
+#pragma once
+
+#include "razero/data/params/serial_port/IPorts.h"
+#include "receiver/data/control/IReadOnlyObserver.h"
+#include "utils/model/control/List.h"
+
+namespace razero::model::params::serial_port {
+
+// The serial ports, one line of the receiver's answer per row; read once per
+// update.
+class Ports : public utils::model::control::List, public receiver::data::control::IReadOnlyObserver
+{
+    Q_OBJECT
+
+public:
+    explicit Ports(razero::data::params::serial_port::IPorts& data);
+
+    QVariant data(QModelIndex const& index, int role) const override;
+
+    void dataUpdated() override;
+    void errorOccured() override;
+
+private:
+    razero::data::params::serial_port::IPorts& m_data;
+};
+
+} // namespace razero::model::params::serial_port

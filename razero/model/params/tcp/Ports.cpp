@@ -1,0 +1,38 @@
+#include "razero/model/params/tcp/Ports.h"
+
+#include <QDebug>
+
+namespace razero::model::params::tcp {
+
+Ports::Ports(razero::data::params::tcp::IPorts& data)
+    : List({ { 256, "active" }, { 257, "unparsed" } })
+    , m_data(data)
+{
+    m_data.complex().attachObserver(this);
+    connect(this, &Ports::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Ports::idle, this, [this] { m_data.complex().idle(); });
+}
+
+QVariant Ports::data(QModelIndex const& index, int role) const
+{
+    switch (role) {
+    case 256:
+        return m_data.data().active(index.row());
+    case 257:
+        return QString::fromLatin1(m_data.data().unparsed(index.row()));
+    default:
+        qDebug() << "unknown role" << role;
+        return {};
+    }
+}
+
+void Ports::dataUpdated()
+{
+    rebuild(m_data.data().count());
+}
+
+void Ports::errorOccured()
+{
+}
+
+} // namespace razero::model::params::tcp
