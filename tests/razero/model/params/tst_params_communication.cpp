@@ -295,6 +295,12 @@ private slots:
         emit networks->stop();
         QVERIFY(networks->waitData());
         QCOMPARE(networks->rowCount(), 0);
+
+        // A refused scan is told to the view.
+        QSignalSpy error(networks, &razero::model::params::wifi::Networks::error);
+        emit networks->request();
+        r.wire.confirm("WfNets", false);
+        QCOMPARE(error.count(), 1);
     }
 
     // Joining sends the name and the password together; the password is not
