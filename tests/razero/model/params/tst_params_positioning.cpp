@@ -1,9 +1,13 @@
 #include "Receiver.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 using test::Receiver;
 
@@ -323,6 +327,39 @@ private slots:
         antenna->setDescriptor(descriptor);
         QVERIFY(r.hub.sent().isEmpty());
         QCOMPARE(r.hub.errors().size(), 1);
+    }
+
+    // What the views do from QML: a JS number into the qsizetype setup id, a
+    // double height, the rover's auto_ signal and the sections' paging.
+    void fromQml()
+    {
+        Receiver r;
+        emit r.model.antenna()->update();
+        r.wire.answer("ANTPAR", "ANT,PAR", "1.5,ABC,3,42");
+        r.hub.clear();
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("params"), &r.model);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQml
+QtObject {
+    property int setupId: params.antenna.setupId
+    Component.onCompleted: {
+        params.antenna.setupId = 7
+        params.antenna.height = 2.5
+        params.rover.auto_()
+        params.satellites.update()
+    }
+}
+)",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+
+        QCOMPARE(root->property("setupId").toInt(), 7);
+        QCOMPARE(r.hub.sent(), (QByteArrayList{ "$ANTPAR$SET,ANT,PAR,1.500000,ABC,7,42\r\n",
+                                                "$ANTPAR$SET,ANT,PAR,2.500000,ABC,7,42\r\n",
+                                                "$Spm$SET,SPM,AUTO\r\n", "$Rtm$GET,RTM\r\n" }));
     }
 };
 
