@@ -314,10 +314,13 @@ private slots:
         network->setPassword(QStringLiteral("S3cretPass"));
         QVERIFY(r.hub.sent().isEmpty());
 
+        test::DebugLines lines;
         emit network->setConnect();
         QCOMPARE(r.hub.sent(), QByteArrayList{ "$WfCon$SET,WIFI,CONNECT,HomeNet,,S3cretPass\r\n" });
         r.wire.confirm("WfCon", false);
         QCOMPARE(error.count(), 1);
+        for (QString const& line : lines.lines())
+            QVERIFY2(!line.contains(QStringLiteral("S3cretPass")), qPrintable(line));
 
         r.model.wifi()->setExpanded(true);
         r.settings.sync();

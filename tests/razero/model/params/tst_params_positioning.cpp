@@ -45,6 +45,37 @@ private slots:
         QCOMPARE(r.hub.sent().size(), 1);
     }
 
+    void refStationIdRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+
+        QTest::newRow("line feed") << QStringLiteral("12\n$X$SET,RESET");
+        QTest::newRow("carriage return") << QStringLiteral("12\r");
+        QTest::newRow("control character") << QStringLiteral("1") + QChar(1);
+    }
+
+    // An id that would break the command line is refused on the status line.
+    void refStationIdRefused()
+    {
+        QFETCH(QString, id);
+        Receiver r;
+        r.model.refStation()->id()->setValue(id);
+        QVERIFY(r.hub.sent().isEmpty());
+        QCOMPARE(r.hub.errors().size(), 1);
+    }
+
+    // Written before the receiver's record was read, the antenna sends
+    // nothing, shows the refusal and reads the record.
+    void antennaWriteBeforeRead()
+    {
+        Receiver r;
+        auto* antenna = r.model.antenna();
+        QSignalSpy errorSet(antenna, &razero::model::params::Antenna::errorSet);
+        antenna->setHeight(2);
+        QCOMPARE(errorSet.count(), 1);
+        QCOMPARE(r.hub.sent(), QByteArrayList{ antennaRead });
+    }
+
     void autoPos_data()
     {
         QTest::addColumn<QByteArray>("gga");
