@@ -1,0 +1,102 @@
+#include "Communication.h"
+
+#include "communication/Device.h"
+#include "connection/Instance.h"
+#include "receiver/Signals.h"
+
+Communication::Communication(receiver::Signals& hub, settings::IConnection& connection)
+    : m_hub(hub)
+    , m_connection(std::make_unique<connection::Instance>(connection, *this))
+    , m_device(std::make_unique<communication::Device>(hub, connection, *this))
+{
+    connect(&m_hub, &receiver::Signals::send, this, [this](QByteArray const& bytes) { m_connection->send(bytes); });
+    connect(&m_hub, &receiver::Signals::connected, this, &Communication::connected);
+    connect(&m_hub, &receiver::Signals::error, this, &Communication::error_ex);
+    connect(&m_hub, &receiver::Signals::message, this, &Communication::message_ex);
+    connect(&m_hub, &receiver::Signals::responsed, this, &Communication::responsed_ex);
+    connect(&m_hub, &receiver::Signals::responsedRawData, this, &Communication::responsedRawData);
+    connect(&m_hub, &receiver::Signals::disconnected, this, &Communication::disconnected);
+    connect(&m_hub, &receiver::Signals::downloadMode, this, &Communication::downloadMode);
+}
+
+Communication::~Communication()
+{
+    // The search and its protocol first, then the connection.
+    m_device.reset();
+    m_connection.reset();
+}
+
+void Communication::openNewPort()
+{
+    m_connection->startNew();
+}
+
+void Communication::openLastPort()
+{
+    m_connection->startLast();
+}
+
+void Communication::openRecentPort(qint64 index)
+{
+    m_connection->startRecent(index);
+}
+
+void Communication::closeCurrentPort()
+{
+    m_connection->stop();
+}
+
+void Communication::send(QByteArray const& bytes)
+{
+    m_connection->send(bytes);
+}
+
+void Communication::startOccured(authorization_t const& authorization)
+{
+    ++m_portGeneration;
+    m_device->find(authorization);
+}
+
+void Communication::stopOccured()
+{
+    ++m_portGeneration;
+    if (m_device)
+        m_device->reset();
+    emit m_hub.disconnected();
+}
+
+void Communication::errorOccured(QString const& text)
+{
+    emit m_hub.error(text);
+}
+
+void Communication::messageOccured(QString const& text)
+{
+    emit m_hub.message(text);
+}
+
+void Communication::rawDataReceived(QByteArray const& data)
+{
+    emit m_hub.responsedRawData(data);
+}
+
+void Communication::deviceFound()
+{
+    emit m_hub.connected();
+}
+
+void Communication::deviceNotFound()
+{
+    emit m_hub.error(QObject::tr("A suitable receiver was not found"));
+    // The verdict may come while the port is still reporting its start (no
+    // protocol to try at all): the port is stopped from the event loop, and
+    // only if it is still the same port.
+    quint64 const generation = m_portGeneration;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_portGeneration && m_connection)
+                m_connection->stop();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "communication/IDevice.h"
+#include "communication/IDeviceObserver.h"
+#include "connection/IInstance.h"
+#include "connection/IObserver.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace receiver {
+class Signals;
+}
+
+namespace settings {
+class IConnection;
+}
+
+// The one live connection and the device search on it. Connection events
+// become hub signals, the hub's send goes to the open port, and the hub's
+// signals are re-emitted for the main model.
+class Communication : public QObject, public connection::IObserver, public communication::IDeviceObserver
+{
+    Q_OBJECT
+
+public:
+    Communication(receiver::Signals& hub, settings::IConnection& connection);
+    ~Communication() override;
+
+    void openNewPort();
+    void openLastPort();
+    void openRecentPort(qint64 index);
+    void closeCurrentPort();
+    void send(QByteArray const& bytes);
+
+    void startOccured(authorization_t const& authorization) override;
+    void stopOccured() override;
+    void errorOccured(QString const& text) override;
+    void messageOccured(QString const& text) override;
+    void rawDataReceived(QByteArray const& data) override;
+
+    void deviceFound() override;
+    void deviceNotFound() override;
+
+signals:
+    void connected();
+    void disconnected();
+    void responsed_ex(QByteArray value, QByteArray prefix);
+    void responsedRawData(QByteArray value);
+    void error_ex(QString value);
+    void message_ex(QString value);
+    void downloadMode(bool value);
+
+private:
+    receiver::Signals& m_hub;
+    std::unique_ptr<connection::IInstance> m_connection;
+    std::unique_ptr<communication::IDevice> m_device;
+    // Counts port starts and stops, so that a stop queued for one port never
+    // reaches the next.
+    quint64 m_portGeneration = 0;
+};

@@ -1,0 +1,49 @@
+#include "MainApplication.h"
+
+#include "Logger.h"
+#include "utils/AppPath.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QQuickStyle>
+#include <QSettings>
+#include <QStringList>
+
+MainApplication::MainApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // Before anything else, so that every later message reaches log.txt.
+    Logger::instance();
+
+    setOrganizationName(QStringLiteral("Veltrana"));
+    setApplicationName(QStringLiteral("ViziziZIDU"));
+    setApplicationVersion(QStringLiteral("4.1"));
+
+    QString const fontPath = utils::AppPath::root(QStringLiteral("fonts/Roboto.ttf"));
+    int const fontId = QFontDatabase::addApplicationFont(fontPath);
+    if (fontId == -1) {
+        qDebug().noquote() << fontPath;
+    } else {
+        QStringList const families = QFontDatabase::applicationFontFamilies(fontId);
+        if (!families.isEmpty())
+            setFont(QFont(families.first()));
+    }
+
+    // Only a first start sets the style; the views import the Material
+    // controls themselves.
+    QSettings store;
+    QString const styleKey = QStringLiteral("style");
+    if (!store.contains(styleKey)) {
+        store.setValue(styleKey, QStringLiteral("Material"));
+        QQuickStyle::setStyle(store.value(styleKey).toString());
+    }
+}
+
+bool MainApplication::event(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        emit languageChangeOccured();
+    return QApplication::event(e);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Communication.h"
+#include "model/ReconnectWaiter.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace receiver {
+class Signals;
+}
+
+namespace settings {
+class IConnection;
+}
+
+// The views' handle on the connection: they open, reopen and close ports
+// through its signals, send terminal text, ask whether a device is connected
+// and hear the connection state, the device's answers and the status texts.
+// It owns the live connection with the device search, and the countdown that
+// reopens the last connection after a device reboot.
+class Model : public QObject
+{
+    Q_OBJECT
+
+public:
+    Model(receiver::Signals& hub, settings::IConnection& connection);
+    ~Model() override;
+
+    Q_INVOKABLE bool isConnected() const { return m_connected; }
+    Q_INVOKABLE bool isDownloadMode() const { return m_downloadMode; }
+
+signals:
+    void appLanguageChanged();
+    void openNewPort();
+    void openLastPort();
+    void openRecentPort(qsizetype index);
+    void closeCurrentPort();
+    void reconnect();
+    void reconnectEx(uint16_t seconds);
+    void connected();
+    void send(QByteArray cmd);
+    void responsed(QByteArray data, QString prefix);
+    void responsedRawData(QByteArray data);
+    void disconnected();
+    // Status-line texts; an empty text clears the line.
+    void error(QString value);
+    void message(QString value);
+
+private:
+    // Every port opening ends a running countdown first.
+    void openPort(std::function<void()> const& open);
+
+    Communication m_communication;
+    bool m_connected = false;
+    bool m_downloadMode = false;
+    model::ReconnectWaiter m_reconnectWaiter;
+};

@@ -1,0 +1,61 @@
+#include "Program.h"
+
+#include "MainApplication.h"
+#include "Model.h"
+#include "communication/Model.h"
+#include "connection/model/ConnectionSource.h"
+#include "model/Style.h"
+#include "receiver/Signals.h"
+#include "settings/Enums.h"
+#include "settings/Model.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <QtQml>
+
+namespace Program {
+
+int run(int& argc, char** argv, QUrl const& window)
+{
+    MainApplication app(argc, argv);
+    receiver::Signals hub;
+
+    settings::Model settingsModel;
+    qmlRegisterSingletonInstance("settings.Model", 1, 0, "SettingsModel", &settingsModel);
+
+    communication::Model communicationModel(hub, settingsModel.collection());
+    qmlRegisterSingletonInstance("communication.Model", 1, 0, "CommunicationModel", &communicationModel);
+
+    Model mainModel(hub, settingsModel.collection().connection());
+    qmlRegisterSingletonInstance("main.Model", 1, 0, "MainModel", &mainModel);
+
+    model::Style style;
+    qmlRegisterSingletonInstance("main.Model.Style", 1, 0, "MainStyle", &style);
+
+    QString const onlyEnums = QStringLiteral("Error: only enums");
+    qmlRegisterUncreatableMetaObject(settings::Enums::staticMetaObject, "Enums", 1, 0, "Enums", onlyEnums);
+    qmlRegisterUncreatableMetaObject(connection::model::ConnectionSource::staticMetaObject, "ConnectionSource", 1, 0,
+                                     "ConnectionSource", onlyEnums);
+
+    QQmlApplicationEngine engine;
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [](QUrl const& url) {
+            qDebug() << url;
+            QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(&app, &MainApplication::languageChangeOccured, &engine, [&engine, &mainModel] {
+        // The views' own texts first, then the texts the models build.
+        engine.retranslate();
+        emit mainModel.appLanguageChanged();
+    });
+
+    engine.load(window);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));
+    return QApplication::exec();
+}
+
+} // namespace Program

@@ -1,0 +1,61 @@
+#include "communication/Model.h"
+
+#include "connection/Scanner.h"
+#include "razero/Data.h"
+#include "razeroModem/Data.h"
+#include "receiver/Signals.h"
+#include "receiver/data/Logging.h"
+#include "settings/ICollection.h"
+
+namespace communication {
+
+Model::Model(receiver::Signals& hub, settings::ICollection& collection)
+    : m_hub(hub)
+    , m_collection(collection)
+{
+}
+
+Model::~Model() = default;
+
+connection::Model* Model::connectionModel()
+{
+    if (!m_connectionModel) {
+        settings::IConnection& connection = m_collection.connection();
+        settings::connection::IPort& port = connection.port();
+        auto scanner = std::make_unique<connection::Scanner>(port.scanner(), port.bluetooth().newConnection());
+        m_connectionModel = std::make_unique<connection::Model>(std::move(scanner), connection);
+    }
+    return m_connectionModel.get();
+}
+
+razero::Model* Model::razeroModel()
+{
+    if (!m_razeroModel) {
+        auto data = std::make_unique<razero::Data>(m_hub, m_collection.connection());
+        m_razeroModel = std::make_unique<razero::Model>(std::move(data), m_collection);
+    }
+    return m_razeroModel.get();
+}
+
+razero_modem::Model* Model::razeroModemModel()
+{
+    return model<razero_modem::Model, razero_modem::Data>(m_razeroModemModel,
+                                                          m_collection.connection().receiverProtocol());
+}
+
+receiver::model::Logging* Model::loggingModel()
+{
+    if (!m_loggingModel)
+        m_loggingModel = std::make_unique<receiver::model::Logging>(std::make_unique<receiver::data::Logging>(m_hub));
+    return m_loggingModel.get();
+}
+
+template <typename M, typename D, typename... Args>
+M* Model::model(std::unique_ptr<M>& member, Args&&... args)
+{
+    if (!member)
+        member = std::make_unique<M>(std::make_unique<D>(m_hub, std::forward<Args>(args)...), m_collection);
+    return member.get();
+}
+
+} // namespace communication

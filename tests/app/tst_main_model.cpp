@@ -1,0 +1,225 @@
+#include "Model.h"
+#include "settings/Collection.h"
+#include "support/RecordingHub.h"
+#include "support/ScriptedPeer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Kind = settings::connection::ISource::Source;
+
+// The main model over real settings whose last connection is a scripted
+// Razero receiver on 127.0.0.1.
+struct Fixture
+{
+    QTemporaryDir dir;
+    settings::Collection collection{dir.filePath(QStringLiteral("settings.ini"))};
+    support::RecordingHub hub;
+    support::ScriptedPeer peer;
+    Model model{hub, collection.connection()};
+    QSignalSpy messages{&model, &Model::message};
+    QSignalSpy opened{&model, &Model::openLastPort};
+
+    Fixture()
+    {
+        auto& connection = collection.connection();
+        connection.source().lastConnection().setValue(Kind::Network);
+        auto& network = connection.port().network().lastConnection();
+        network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
+        network.tcp().port().setValue(QString::number(peer.port()));
+        connection.receiverProtocol().protocols().setValue({0});
+        peer.actAsRazeroReceiver();
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (QVariantList const& args : messages)
+            all << args.first().toString();
+        return all;
+    }
+
+    QStringList countdown() const { return texts().filter(QStringLiteral("Reconnect in")); }
+};
+
+} // namespace
+
+class TestMainModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The countdown shows one text a second except the last, then opens the
+    // last connection.
+    void countdown_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("3 s") << 3 << QStringList{"Reconnect in 2s ...", "Reconnect in 1s ..."};
+        QTest::newRow("1 s") << 1 << QStringList{};
+        QTest::newRow("0 s") << 0 << QStringList{};
+    }
+
+    void countdown()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QStringList, texts);
+        Fixture f;
+        QElapsedTimer clock;
+        clock.start();
+        emit f.model.reconnectEx(uint16_t(seconds));
+        QVERIFY(QTest::qWaitFor([&] { return !f.opened.isEmpty(); }, 5000));
+        qint64 const elapsed = clock.elapsed();
+        qint64 const expected = 1000 * qMax(seconds, 1);
+        QVERIFY2(elapsed >= expected - 100 && elapsed < expected + 1200, qPrintable(QString::number(elapsed)));
+        QCOMPARE(f.countdown(), texts);
+        QVERIFY(f.peer.waitConnections(1));
+        QVERIFY(QTest::qWaitFor([&] { return f.model.isConnected(); }, 3000));
+        // Once only.
+        QTest::qWait(1100);
+        QCOMPARE(f.opened.size(), 1);
+        QCOMPARE(f.countdown(), texts);
+    }
+
+    // Opening a port through the model ends the countdown before the port
+    // starts; closing one does not.
+    void openingAborts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("aborts");
+        QTest::newRow("new port") << QStringLiteral("new") << true;
+        QTest::newRow("last port") << QStringLiteral("last") << true;
+        QTest::newRow("recent port") << QStringLiteral("recent") << true;
+        QTest::newRow("close") << QStringLiteral("close") << false;
+    }
+
+    void openingAborts()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, aborts);
+        Fixture f;
+        emit f.model.reconnectEx(3);
+        QVERIFY(QTest::qWaitFor([&] { return f.countdown().size() == 1; }, 2000));
+        if (action == QLatin1String("new"))
+            emit f.model.openNewPort();
+        else if (action == QLatin1String("last"))
+            emit f.model.openLastPort();
+        else if (action == QLatin1String("recent"))
+            emit f.model.openRecentPort(0);
+        else
+            emit f.model.closeCurrentPort();
+        if (aborts) {
+            int const openedByView = action == QLatin1String("last") ? 1 : 0;
+            QTest::qWait(2500);
+            QCOMPARE(f.countdown().size(), 1);
+            QCOMPARE(f.opened.size(), openedByView);
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return !f.opened.isEmpty(); }, 4000));
+            QCOMPARE(f.countdown().size(), 2);
+        }
+    }
+
+    // reconnect() counts with the steps of the latest reconnectEx, from the
+    // start again after an abort.
+    void reconnectKeepsSteps()
+    {
+        Fixture f;
+        emit f.model.reconnectEx(20);
+        QVERIFY(QTest::qWaitFor([&] { return f.countdown().size() == 1; }, 2000));
+        QCOMPARE(f.countdown().last(), QStringLiteral("Reconnect in 19s ..."));
+        emit f.model.openLastPort();
+        emit f.model.reconnect();
+        QVERIFY(QTest::qWaitFor([&] { return f.countdown().size() == 2; }, 2000));
+        QCOMPARE(f.countdown().last(), QStringLiteral("Reconnect in 19s ..."));
+        emit f.model.openLastPort();
+    }
+
+    // A second reconnectEx while counting restarts the second and goes on
+    // from the step reached, against the new number of steps.
+    void secondReconnectExContinues()
+    {
+        Fixture f;
+        emit f.model.reconnectEx(10);
+        QVERIFY(QTest::qWaitFor([&] { return f.countdown().size() == 2; }, 3000));
+        QCOMPARE(f.countdown().last(), QStringLiteral("Reconnect in 8s ..."));
+        emit f.model.reconnectEx(4);
+        QVERIFY(QTest::qWaitFor([&] { return f.countdown().size() == 3; }, 2000));
+        QCOMPARE(f.countdown().last(), QStringLiteral("Reconnect in 1s ..."));
+        QVERIFY(QTest::qWaitFor([&] { return !f.opened.isEmpty(); }, 2000));
+    }
+
+    // Received bytes for display: UTF-8 read back as Latin-1.
+    void rawForDisplay_data()
+    {
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("ASCII") << QByteArray("$GPGGA,1\r\n") << QByteArray("$GPGGA,1\r\n");
+        QTest::newRow("two-byte é") << QByteArray("\xC3\xA9") << QByteArray("\xE9");
+        QTest::newRow("lone E9") << QByteArray("\xE9") << QByteArray("?");
+        QTest::newRow("beyond Latin-1") << QByteArray("a\xE2\x82\xAC" "b") << QByteArray("a?b");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+
+    void rawForDisplay()
+    {
+        QFETCH(QByteArray, received);
+        QFETCH(QByteArray, shown);
+        Fixture f;
+        QSignalSpy raw(&f.model, &Model::responsedRawData);
+        emit f.hub.hub().responsedRawData(received);
+        QCOMPARE(raw.size(), 1);
+        QCOMPARE(raw.first().first().toByteArray(), shown);
+    }
+
+    // The connection state is already right inside the handlers of its
+    // signals; the download flag follows the hub and not the port.
+    void stateInsideHandlers()
+    {
+        Fixture f;
+        QList<bool> seen;
+        connect(&f.model, &Model::connected, this, [&] { seen << f.model.isConnected(); });
+        connect(&f.model, &Model::disconnected, this, [&] { seen << f.model.isConnected(); });
+        QVERIFY(!f.model.isConnected());
+        QVERIFY(!f.model.isDownloadMode());
+        emit f.hub.hub().connected();
+        emit f.hub.hub().downloadMode(true);
+        emit f.hub.hub().disconnected();
+        QCOMPARE(seen, (QList<bool>{true, false}));
+        QVERIFY(f.model.isDownloadMode());
+    }
+
+    // Answers, errors and messages reach the views unchanged; the prefix as
+    // text.
+    void passesOn()
+    {
+        Fixture f;
+        QSignalSpy responsed(&f.model, &Model::responsed);
+        QSignalSpy errors(&f.model, &Model::error);
+        emit f.hub.hub().responsed("1,2", "G\xC3\xA9");
+        emit f.hub.hub().error("broken");
+        emit f.hub.hub().message("fine");
+        QCOMPARE(responsed.first(), (QVariantList{QByteArray("1,2"), QString::fromUtf8("G\xC3\xA9")}));
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("broken"));
+        QCOMPARE(f.texts(), QStringList{"fine"});
+    }
+
+    // Terminal text goes to the open port as it is.
+    void sendGoesToPort()
+    {
+        Fixture f;
+        emit f.model.openLastPort();
+        QVERIFY(QTest::qWaitFor([&] { return f.model.isConnected(); }, 3000));
+        emit f.model.send("$GET,ID,ALL\r\n");
+        QVERIFY(f.peer.waitReceived("$GET,ID,ALL\r\n"));
+        emit f.model.closeCurrentPort();
+        QVERIFY(!f.model.isConnected());
+        QVERIFY(f.peer.waitClosed());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMainModel)
+#include "tst_main_model.moc"

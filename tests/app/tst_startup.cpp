@@ -1,0 +1,267 @@
+#include "Program.h"
+#include "settings/Collection.h"
+#include "support/ScriptedPeer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQuickStyle>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The program side: the whole start-up with a probe view in place of the
+// main window. Prints the Qt Quick style in force once the loop has ended.
+int runChild(int argc, char** argv)
+{
+    QUrl const window(QString::fromLocal8Bit(argv[2]));
+    int const result = Program::run(argc, argv, window);
+    std::printf("style=%s\n", qPrintable(QQuickStyle::name()));
+    std::fflush(stdout);
+    return result;
+}
+
+QStringList probeLines(QByteArray const& output)
+{
+    QStringList lines;
+    for (QString const& line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        qsizetype const at = line.indexOf(QLatin1String("probe "));
+        if (at >= 0)
+            lines << line.mid(at + 6).trimmed();
+    }
+    return lines;
+}
+
+QStringList readLines(QString const& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    QString m_config;
+
+    struct Run
+    {
+        bool finished = false;
+        int exitCode = -1;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    // Runs a copy of a program in the application folder, with the settings
+    // in the temporary configuration folder, keeping the event loop of the
+    // test turning for the scripted peers.
+    Run run(QString const& program, QStringList const& arguments, int ms = 20000)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        Run result;
+        if (!process.waitForStarted(5000))
+            return result;
+        result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, ms);
+        if (!result.finished) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        result.exitCode = process.exitCode();
+        result.status = process.exitStatus();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    Run runProbe(QString const& probe, int ms = 20000)
+    {
+        return run(m_folder + QStringLiteral("/tst_startup"),
+                   {QStringLiteral("--child"), QStringLiteral("qrc:/probe/") + probe}, ms);
+    }
+
+    QString settingsPath() const { return m_config + QStringLiteral("/Veltrana/ViziziZIDU.ini"); }
+    QString stylePath() const { return m_config + QStringLiteral("/Veltrana/ViziziZIDU.conf"); }
+
+    // The last connection of the settings file: TCP to 127.0.0.1 at port.
+    void pointAt(quint16 port, int lastProtocol)
+    {
+        settings::Collection collection(settingsPath());
+        auto& connection = collection.connection();
+        connection.source().lastConnection().setValue(settings::connection::ISource::Network);
+        connection.source().confirmedConnection().setValue(settings::connection::ISource::SerialPort);
+        auto& network = connection.port().network().lastConnection();
+        network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
+        network.tcp().port().setValue(QString::number(port));
+        connection.port().proxy().lastConnection().enabled().setValue(false);
+        connection.receiverProtocol().protocols().setValue({0, 1});
+        connection.receiverProtocol().last().setValue(lastProtocol);
+        collection.sync();
+    }
+
+    int storedProtocol()
+    {
+        settings::Collection collection(settingsPath());
+        return collection.connection().receiverProtocol().last().value();
+    }
+
+private slots:
+    // A fresh application folder holding a copy of this program, and an
+    // empty configuration folder.
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->filePath(QStringLiteral("app"));
+        m_config = m_dir->filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QDir().mkpath(m_config));
+        QString const copy = m_folder + QStringLiteral("/tst_startup");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+    }
+
+    // The singletons and enumerations under their names; the enumerations
+    // cannot be created; a language switch reaches the views; the first
+    // start stores and sets the Material style, a later one sets none.
+    void registrations()
+    {
+        Run const first = runProbe(QStringLiteral("Registrations.qml"));
+        QVERIFY2(first.finished, first.err.constData());
+        QCOMPARE(first.status, QProcess::NormalExit);
+        QCOMPARE(first.exitCode, 7);
+        QStringList const lines = probeLines(first.err);
+        QStringList const expected{
+            "isRazero=boolean", "connected=false", "downloadMode=false", "style=#d3d3d3", "page=6", "source=2",
+            "terminalMode=false", "sameReceiver=true", "sameModem=true", "connection=true", "logging=true",
+            "createEnums=Error: only enums", "createSource=Error: only enums", "message=Reconnect in 1s ...",
+            "languageChanged=1"};
+        QCOMPARE(lines.mid(0, expected.size()), expected);
+        QVERIFY(first.out.contains("style=Material"));
+
+        QSettings store(stylePath(), QSettings::NativeFormat);
+        QCOMPARE(store.value(QStringLiteral("style")).toString(), QStringLiteral("Material"));
+
+        // log.txt of the application folder starts with the quoted time.
+        QStringList const log = readLines(m_folder + QStringLiteral("/log.txt"));
+        QVERIFY(!log.isEmpty());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\"\\d\\d/\\d\\d/\\d{4}, \\d\\d:\\d\\d:\\d\\d\"$")).match(log[0]).hasMatch(),
+                 qPrintable(log[0]));
+        QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("probe createEnums=Error: only enums")));
+
+        Run const second = runProbe(QStringLiteral("Registrations.qml"));
+        QCOMPARE(second.exitCode, 7);
+        QVERIFY2(!second.out.contains("style=Material"), second.out.constData());
+        QCOMPARE(QSettings(stylePath(), QSettings::NativeFormat).value(QStringLiteral("style")).toString(),
+                 QStringLiteral("Material"));
+    }
+
+    // A window that cannot be created ends the program with -1, without a
+    // crash.
+    void brokenWindowExits()
+    {
+        Run const result = runProbe(QStringLiteral("Broken.qml"));
+        QVERIFY(result.finished);
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 255);
+        QVERIFY(result.err.contains("qrc:/probe/Broken.qml"));
+        QVERIFY(!QDir(m_folder + QStringLiteral("/crash_dumps")).exists());
+    }
+
+    // The program opens the last connection, finds the device on it and
+    // the settings say which family it is.
+    void detects_data()
+    {
+        QTest::addColumn<bool>("modem");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QStringList>("family");
+        QTest::newRow("Razero receiver") << false << 1 << 0 << QStringList{"isRazero=true", "isRazeroModem=false"};
+        QTest::newRow("Razero modem") << true << 0 << 1 << QStringList{"isRazero=false", "isRazeroModem=true"};
+    }
+
+    void detects()
+    {
+        QFETCH(bool, modem);
+        QFETCH(int, previous);
+        QFETCH(int, protocol);
+        QFETCH(QStringList, family);
+        support::ScriptedPeer peer;
+        if (modem)
+            peer.actAsRazeroModem();
+        else
+            peer.actAsRazeroReceiver();
+        pointAt(peer.port(), previous);
+
+        Run const result = runProbe(QStringLiteral("Detect.qml"));
+        QVERIFY2(result.finished, result.err.constData());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(probeLines(result.err), QStringList{"connected=true"} + family);
+        QCOMPARE(peer.connections(), 1);
+        QCOMPARE(storedProtocol(), protocol);
+    }
+
+    // Nothing answers: the error text, the roll-back, and the port closes.
+    void silentPeer()
+    {
+        support::ScriptedPeer peer;
+        pointAt(peer.port(), 0);
+        Run const result = runProbe(QStringLiteral("Detect.qml"));
+        QVERIFY2(result.finished, result.err.constData());
+        QCOMPARE(result.exitCode, 3);
+        QCOMPARE(probeLines(result.err),
+                 (QStringList{"error=A suitable receiver was not found", "disconnected=false"}));
+        QVERIFY(peer.waitClosed());
+        QVERIFY(peer.received().contains("$VER$GET,VER\r\n"));
+        QVERIFY(peer.received().contains("+++"));
+        QCOMPARE(storedProtocol(), 0);
+    }
+
+    // The program itself loads its main window and keeps running.
+    void programStarts()
+    {
+        QString const program = m_folder + QStringLiteral("/ViziziZIDU");
+        QVERIFY(QFile::copy(QStringLiteral(VIZIZI_PROGRAM), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        Run const result = run(program, {}, 2500);
+        QVERIFY2(!result.finished, result.err.constData());
+        QCOMPARE(QSettings(stylePath(), QSettings::NativeFormat).value(QStringLiteral("style")).toString(),
+                 QStringLiteral("Material"));
+        QStringList const log = readLines(m_folder + QStringLiteral("/log.txt"));
+        QVERIFY(!log.isEmpty());
+        QVERIFY(log[0].startsWith(QLatin1Char('"')));
+        QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("MainWindow.qml")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

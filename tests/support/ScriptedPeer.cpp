@@ -1,0 +1,99 @@
+#include "support/ScriptedPeer.h"
+
+#include <QTest>
+
+namespace support {
+
+ScriptedPeer::ScriptedPeer()
+{
+    m_server.listen(QHostAddress::LocalHost);
+    connect(&m_server, &QTcpServer::newConnection, this, &ScriptedPeer::accept);
+}
+
+void ScriptedPeer::answer(QByteArray request, QByteArray reply)
+{
+    m_rules.append({std::move(request), std::move(reply)});
+}
+
+void ScriptedPeer::actAsRazeroReceiver()
+{
+    answer("$VER$GET,VER\r\n", razeroAnswer("VER", "VER", "RZ-1 4.2.0"));
+}
+
+void ScriptedPeer::actAsRazeroModem()
+{
+    answer("+++", "Set cmd mode\r\n");
+}
+
+QByteArray ScriptedPeer::razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body)
+{
+    QByteArray const covered = prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body;
+    quint8 sum = 0;
+    for (char const c : covered)
+        sum ^= quint8(c);
+    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+bool ScriptedPeer::connected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void ScriptedPeer::write(QByteArray const& bytes)
+{
+    if (m_socket)
+        m_socket->write(bytes);
+}
+
+bool ScriptedPeer::waitConnections(int n, int ms)
+{
+    return QTest::qWaitFor([this, n] { return m_connections >= n; }, ms);
+}
+
+bool ScriptedPeer::waitReceived(QByteArray const& part, int ms)
+{
+    return QTest::qWaitFor([this, &part] { return m_received.contains(part); }, ms);
+}
+
+bool ScriptedPeer::waitClosed(int ms)
+{
+    return QTest::qWaitFor([this] { return m_connections > 0 && !connected(); }, ms);
+}
+
+void ScriptedPeer::accept()
+{
+    while (QTcpSocket* const socket = m_server.nextPendingConnection()) {
+        if (m_socket)
+            m_socket->deleteLater();
+        m_socket = socket;
+        socket->setParent(this);
+        ++m_connections;
+        m_received.clear();
+        m_pending.clear();
+        connect(socket, &QTcpSocket::readyRead, this, &ScriptedPeer::read);
+    }
+}
+
+void ScriptedPeer::read()
+{
+    auto* const socket = qobject_cast<QTcpSocket*>(sender());
+    if (socket == nullptr || socket != m_socket)
+        return;
+    QByteArray const bytes = socket->readAll();
+    m_received += bytes;
+    m_pending += bytes;
+    for (bool matched = true; matched;) {
+        matched = false;
+        for (Rule const& rule : std::as_const(m_rules)) {
+            qsizetype const at = m_pending.indexOf(rule.request);
+            if (at < 0)
+                continue;
+            m_pending.remove(0, at + rule.request.size());
+            socket->write(rule.reply);
+            matched = true;
+            break;
+        }
+    }
+}
+
+} // namespace support

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace support {
+
+// A device on 127.0.0.1 that plays a script: whenever what it received holds
+// a scripted request, it answers with the scripted reply (the request and
+// everything before it is then used up). Without a matching request it stays
+// silent. One connection at a time; a new one replaces the old.
+class ScriptedPeer : public QObject
+{
+public:
+    ScriptedPeer();
+
+    quint16 port() const { return m_server.serverPort(); }
+
+    void answer(QByteArray request, QByteArray reply);
+
+    // A Razero receiver: answers the version request of the device search.
+    void actAsRazeroReceiver();
+    // A Razero modem: confirms command mode.
+    void actAsRazeroModem();
+
+    // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
+    static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
+
+    // Everything the current connection sent, as received.
+    QByteArray const& received() const { return m_received; }
+    int connections() const { return m_connections; }
+    bool connected() const;
+    void write(QByteArray const& bytes);
+
+    bool waitConnections(int n, int ms = 3000);
+    bool waitReceived(QByteArray const& part, int ms = 3000);
+    // Until the current connection is closed by either side.
+    bool waitClosed(int ms = 3000);
+
+private:
+    struct Rule
+    {
+        QByteArray request;
+        QByteArray reply;
+    };
+
+    void accept();
+    void read();
+
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QList<Rule> m_rules;
+    QByteArray m_received;
+    QByteArray m_pending;
+    int m_connections = 0;
+};
+
+} // namespace support
