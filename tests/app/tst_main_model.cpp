@@ -75,7 +75,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !f.opened.isEmpty(); }, 5000));
         qint64 const elapsed = clock.elapsed();
         qint64 const expected = 1000 * qMax(seconds, 1);
-        QVERIFY2(elapsed >= expected - 100 && elapsed < expected + 1200, qPrintable(QString::number(elapsed)));
+        // Coarse timers may tick up to 5 % early.
+        QVERIFY2(elapsed >= expected * 9 / 10 && elapsed < expected + 1200, qPrintable(QString::number(elapsed)));
         QCOMPARE(f.countdown(), texts);
         QVERIFY(f.peer.waitConnections(1));
         QVERIFY(QTest::qWaitFor([&] { return f.model.isConnected(); }, 3000));
