@@ -48,8 +48,14 @@ void Antenna::send()
     QByteArray const serialNum = m_serialNum.toLatin1();
     if (!LineValue::safeField(descriptor) || !LineValue::safeField(serialNum)) {
         emit m_signals.error(LineValue::refusedFieldText());
+        m_descriptor = m_goodDescriptor;
+        m_serialNum = m_goodSerialNum;
+        if (m_observer)
+            m_observer->dataUpdated();
         return;
     }
+    m_goodDescriptor = m_descriptor;
+    m_goodSerialNum = m_serialNum;
     m_reading = false;
     QByteArray const value = utils::seq::fmt(QByteArray::number(m_height, 'f', 6), ',', descriptor, ',',
                                              QByteArray::number(m_setupId), ',', serialNum);
@@ -76,6 +82,8 @@ void Antenna::answered(QByteArray const& body)
         m_descriptor = QString::fromLatin1(parts.at(1));
         m_setupId = utils::Format::toInt(parts.at(2)).value_or(0);
         m_serialNum = QString::fromLatin1(parts.at(3).trimmed());
+        m_goodDescriptor = m_descriptor;
+        m_goodSerialNum = m_serialNum;
         m_read = true;
     } else {
         qDebug() << "antenna parameters: not four fields, the last values stay:" << body;

@@ -52,6 +52,10 @@ private:
     QString m_descriptor;
     long long m_setupId = 0;
     QString m_serialNum;
+    // The texts of the last record read or written, restored when an edit
+    // is refused so that later edits are not refused with it.
+    QString m_goodDescriptor;
+    QString m_goodSerialNum;
     receiver::protocol::Command const m_command;
     control::Exchange* const m_exchange;
     bool m_reading = false;

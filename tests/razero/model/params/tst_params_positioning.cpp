@@ -355,9 +355,17 @@ private slots:
         emit antenna->update();
         r.wire.answer("ANTPAR", "ANT,PAR", "1.5,ABC,3,42");
         r.hub.clear();
+        QSignalSpy shown(antenna, &razero::model::params::Antenna::descriptorChanged);
         antenna->setDescriptor(descriptor);
         QVERIFY(r.hub.sent().isEmpty());
         QCOMPARE(r.hub.errors().size(), 1);
+
+        // The refused text is not kept: the view shows the receiver's again
+        // and the next edit goes out with it.
+        QCOMPARE(antenna->descriptor(), QStringLiteral("ABC"));
+        QVERIFY(shown.count() >= 2);
+        antenna->setHeight(2.25);
+        QCOMPARE(r.hub.sent(), (QByteArrayList{ "$ANTPAR$SET,ANT,PAR,2.250000,ABC,3,42\r\n" }));
     }
 
     // What the views do from QML: a JS number into the qsizetype setup id, a
