@@ -366,5 +366,16 @@
         <source>Interrupted by user</source>
         <translation>Прервано пользователем</translation>
     </message>
+    <message>
+        <source>A suitable receiver was not found</source>
+        <translation>Подходящий приемник не обнаружен</translation>
+    </message>
+</context>
+<context>
+    <name>model::ReconnectWaiter</name>
+    <message>
+        <source>Reconnect in %1s ...</source>
+        <translation>Повторное соединение через %1 с ...</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -206,6 +207,25 @@ private slots:
         QCOMPARE(responsed.first(), (QVariantList{QByteArray("1,2"), QString::fromUtf8("G\xC3\xA9")}));
         QCOMPARE(errors.first().first().toString(), QStringLiteral("broken"));
         QCOMPARE(f.texts(), QStringList{"fine"});
+    }
+
+    // The shell's own texts in Russian: the countdown in the context of
+    // its class, the failed search in the context QObject.
+    void russianTexts()
+    {
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        Fixture f;
+        QSignalSpy errors(&f.model, &Model::error);
+        emit f.model.reconnectEx(3);
+        QVERIFY(QTest::qWaitFor([&] { return !f.messages.isEmpty(); }, 2000));
+        QCOMPARE(f.texts().first(), QString::fromUtf8("Повторное соединение через 2 с ..."));
+        f.collection.connection().receiverProtocol().protocols().setValue({});
+        emit f.model.openLastPort();
+        QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
+        QCOMPARE(errors.first().first().toString(), QString::fromUtf8("Подходящий приемник не обнаружен"));
+        QCoreApplication::removeTranslator(&russian);
     }
 
     // Terminal text goes to the open port as it is.

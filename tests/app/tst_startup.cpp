@@ -1,3 +1,4 @@
+#include "MainApplication.h"
 #include "Program.h"
 #include "settings/Collection.h"
 #include "support/ScriptedPeer.h"
@@ -16,6 +17,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+
+// Qt Charts needs a QApplication, not only a QGuiApplication.
+static_assert(std::is_base_of_v<QApplication, MainApplication>);
 
 namespace {
 
