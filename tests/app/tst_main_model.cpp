@@ -4,6 +4,9 @@
 #include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,6 +229,26 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
         QCOMPARE(errors.first().first().toString(), QString::fromUtf8("Подходящий приемник не обнаружен"));
         QCoreApplication::removeTranslator(&russian);
+    }
+
+    // The views emit the model's signals from QML with plain numbers.
+    void signalsFromQml()
+    {
+        Fixture f;
+        QSignalSpy recent(&f.model, &Model::openRecentPort);
+        QSignalSpy reconnectEx(&f.model, &Model::reconnectEx);
+        QSignalSpy sent(&f.model, &Model::send);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("mainModel"), &f.model);
+        QQmlExpression expression(engine.rootContext(), nullptr,
+                                  QStringLiteral("mainModel.reconnectEx(140); mainModel.openRecentPort(3); "
+                                                 "mainModel.send(\"abc\"); mainModel.isConnected()"));
+        QVariant const result = expression.evaluate();
+        QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+        QCOMPARE(result.toBool(), false);
+        QCOMPARE(reconnectEx.first().first().value<uint16_t>(), uint16_t(140));
+        QCOMPARE(recent.first().first().value<qsizetype>(), qsizetype(3));
+        QCOMPARE(sent.first().first().toByteArray(), QByteArray("abc"));
     }
 
     // Terminal text goes to the open port as it is.
