@@ -1,0 +1,170 @@
+#include "WindowInspector.h"
+
+#include "settings/Enums.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVariant>
+
+#include <cstdio>
+
+namespace e2e {
+
+namespace {
+
+void report(QString const& what, QString const& value)
+{
+    std::fprintf(stderr, "e2e %s=%s\n", qPrintable(what), qPrintable(value));
+    std::fflush(stderr);
+}
+
+void collect(QQuickItem* item, QStringList& texts)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    QVariant const text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+        texts << text.toString();
+    for (QQuickItem* child : item->childItems())
+        collect(child, texts);
+}
+
+} // namespace
+
+WindowInspector::WindowInspector(Plan plan, QObject* parent)
+    : QObject(parent)
+    , plan_(std::move(plan))
+{
+    connect(&timer_, &QTimer::timeout, this, &WindowInspector::poll);
+    timer_.start(100);
+    clock_.start();
+}
+
+WindowInspector::Plan WindowInspector::fromEnvironment()
+{
+    Plan plan;
+    plan.expected = qEnvironmentVariable("VIZIZI_E2E_EXPECT").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    plan.screenshot = qEnvironmentVariable("VIZIZI_E2E_SHOT");
+    plan.russian = qEnvironmentVariableIsSet("VIZIZI_E2E_RUSSIAN");
+    return plan;
+}
+
+void WindowInspector::poll()
+{
+    QQuickWindow* const shown = window();
+    if (clock_.elapsed() > plan_.timeoutMs) {
+        if (shown)
+            report(QStringLiteral("shown"), shownTexts(*shown).join(QLatin1Char('|')));
+        report(QStringLiteral("timeout"), QString::number(static_cast<int>(step_)));
+        finish(2);
+        return;
+    }
+    if (!shown || !shown->isExposed())
+        return;
+    switch (step_) {
+    case Step::Device:
+        if (!showsAll(*shown, plan_.expected))
+            return;
+        report(QStringLiteral("title"), shown->title());
+        report(QStringLiteral("geometry"), QStringLiteral("%1,%2,%3,%4")
+                                               .arg(shown->x())
+                                               .arg(shown->y())
+                                               .arg(shown->width())
+                                               .arg(shown->height()));
+        report(QStringLiteral("shown"), shownTexts(*shown).join(QLatin1Char('|')));
+        if (!plan_.screenshot.isEmpty())
+            report(QStringLiteral("screenshot"), shown->grabWindow().save(plan_.screenshot) ? plan_.screenshot
+                                                                                            : QString());
+        if (!plan_.russian) {
+            finish(0);
+            return;
+        }
+        step_ = Step::Language;
+        break;
+    case Step::Language: {
+        // The menu page through its tool-bar button, then the language row.
+        QQuickItem* const russian = find(shown->contentItem(), [](QQuickItem& item) {
+            return item.property("text").toString() == QStringLiteral("Русский");
+        });
+        if (!russian) {
+            int const menu = static_cast<int>(settings::Enums::LastActivePage::Menu);
+            QQuickItem* const menuButton = find(shown->contentItem(), [menu](QQuickItem& item) {
+                return item.property("srcImage").isValid() && item.property("page").toInt() == menu;
+            });
+            if (menuButton)
+                click(*shown, *menuButton);
+            return;
+        }
+        if (!russian->property("checked").toBool()) {
+            click(*shown, *russian);
+            return;
+        }
+        if (!showsAll(*shown, {QStringLiteral("О Программе"), QStringLiteral("Версия"), QStringLiteral("Дата")}))
+            return;
+        report(QStringLiteral("title"), shown->title());
+        report(QStringLiteral("shown"), shownTexts(*shown).join(QLatin1Char('|')));
+        finish(0);
+        break;
+    }
+    case Step::Done:
+        break;
+    }
+}
+
+QQuickWindow* WindowInspector::window() const
+{
+    for (QWindow* each : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(each))
+            return quick;
+    }
+    return nullptr;
+}
+
+QStringList WindowInspector::shownTexts(QQuickWindow& window) const
+{
+    QStringList texts;
+    collect(window.contentItem(), texts);
+    return texts;
+}
+
+bool WindowInspector::showsAll(QQuickWindow& window, QStringList const& texts) const
+{
+    QStringList const shown = shownTexts(window);
+    for (QString const& text : texts) {
+        if (!shown.contains(text))
+            return false;
+    }
+    return true;
+}
+
+QQuickItem* WindowInspector::find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches) const
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (matches(*item))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* const found = find(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+void WindowInspector::click(QQuickWindow& window, QQuickItem& item)
+{
+    QPointF const centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void WindowInspector::finish(int code)
+{
+    step_ = Step::Done;
+    timer_.stop();
+    QCoreApplication::exit(code);
+}
+
+} // namespace e2e
