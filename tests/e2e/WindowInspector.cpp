@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace e2e {
@@ -76,6 +78,7 @@ void WindowInspector::poll()
                                                .arg(shown->width())
                                                .arg(shown->height()));
         report(QStringLiteral("shown"), shownTexts(*shown).join(QLatin1Char('|')));
+        report(QStringLiteral("pages"), pageButtons(*shown));
         if (!plan_.screenshot.isEmpty())
             report(QStringLiteral("screenshot"), shown->grabWindow().save(plan_.screenshot) ? plan_.screenshot
                                                                                             : QString());
@@ -122,6 +125,28 @@ QQuickWindow* WindowInspector::window() const
             return quick;
     }
     return nullptr;
+}
+
+QString WindowInspector::pageButtons(QQuickWindow& window) const
+{
+    QList<QQuickItem*> buttons;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->property("srcImage").isValid() && item->property("page").isValid())
+            buttons << item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window.contentItem());
+    std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+    });
+    QStringList pages;
+    for (QQuickItem* button : buttons)
+        pages << QString::fromLatin1(QMetaEnum::fromType<settings::Enums::LastActivePage>().valueToKey(
+            button->property("page").toInt()));
+    return pages.join(QLatin1Char(','));
 }
 
 QStringList WindowInspector::shownTexts(QQuickWindow& window) const

@@ -43,6 +43,8 @@ private:
     // The texts shown now: of every visible item that has a non-empty text.
     QStringList shownTexts(QQuickWindow& window) const;
     bool showsAll(QQuickWindow& window, QStringList const& texts) const;
+    // The pages of the tool-bar buttons, left to right.
+    QString pageButtons(QQuickWindow& window) const;
     // The first visible item that `matches`.
     QQuickItem* find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches) const;
     void click(QQuickWindow& window, QQuickItem& item);

@@ -35,6 +35,13 @@ int runProgram(int argc, char** argv)
     return Program::run(argc, argv, QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
 }
 
+// Whether the program wrote a warning or worse: its log lines read
+// "[time, type] text".
+bool warned(QByteArray const& output)
+{
+    return output.contains(", warning]") || output.contains(", critical]") || output.contains(", fatal]");
+}
+
 // What the inspector reported: "what" -> value.
 QMap<QString, QString> reports(QByteArray const& output)
 {
@@ -158,8 +165,11 @@ private slots:
                                shot, true);
         QMap<QString, QString> const seen = reports(result.err);
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
         QCOMPARE(seen.value(QStringLiteral("title")), QStringLiteral("ViziziZIDU (127.0.0.1:%1)").arg(peer.port()));
         QCOMPARE(seen.value(QStringLiteral("geometry")), QStringLiteral("459,190,1001,700"));
+        QCOMPARE(seen.value(QStringLiteral("pages")),
+                 QStringLiteral("Connect,ReceiverParams,Terminal,Satellites,Files,Tools,Menu"));
         QCOMPARE(seen.value(QStringLiteral("screenshot")), shot);
         QVERIFY(QFileInfo(shot).size() > 0);
         QVERIFY(peer.received().contains("$IdAll$GET,ID,ALL\r\n"));
@@ -173,7 +183,8 @@ private slots:
         QVERIFY(!russian.contains(QStringLiteral("About Program")));
     }
 
-    // A modem: the device block is titled for a modem.
+    // A modem: the device block is titled for a modem. Neither run writes a
+    // warning.
     void modem()
     {
         support::ScriptedPeer peer;
@@ -185,7 +196,9 @@ private slots:
         Run const result = run({QStringLiteral("Current connection"), QStringLiteral("Modem Info")}, shot, false);
         QMap<QString, QString> const seen = reports(result.err);
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
         QVERIFY(!seen.value(QStringLiteral("shown")).contains(QStringLiteral("Receiver Info")));
+        QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,ReceiverParams,Terminal,Tools,Menu"));
         QVERIFY(QFileInfo(shot).size() > 0);
     }
 };
