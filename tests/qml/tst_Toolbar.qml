@@ -202,14 +202,14 @@ Harness {
         function test_connectIconsAfterDisconnection() {
             const toolbar = createToolbar()
             const image = button(toolbar, "Connect").children[0]
-            compare(String(image.source), "qrc:/assets/serialPortU.svg")
+            compare(String(image.source), "qrc:/assets/toolbarSerialPortU.svg")
             toolbarModel.images.connection = ["qrc:/assets/toolsU.svg", "qrc:/assets/toolsF.svg"]
             compare(String(image.source), "qrc:/assets/toolsU.svg")
         }
 
         function test_icons_data() {
             return ["menu", "receiverParams", "terminal", "satellites", "logfiles", "tools",
-                    "serialPort", "bluetooth", "network"].map(name => ({ tag: name, name: name }))
+                    "toolbarSerialPort", "toolbarBluetooth", "toolbarNetwork"].map(name => ({ tag: name, name: name }))
         }
 
         // Every icon the settings name for the tool bar is part of the

@@ -13,7 +13,7 @@ QStringList pair(QString const& name)
 
 ToolbarImages::ToolbarImages(QObject* parent)
     : RecordingModel(parent)
-    , connection(pair(QStringLiteral("serialPort")))
+    , connection(pair(QStringLiteral("toolbarSerialPort")))
     , menu(pair(QStringLiteral("menu")))
     , receiverParams(pair(QStringLiteral("receiverParams")))
     , terminal(pair(QStringLiteral("terminal")))
@@ -26,7 +26,7 @@ ToolbarImages::ToolbarImages(QObject* parent)
 
 void ToolbarImages::reset()
 {
-    QStringList const serial = pair(QStringLiteral("serialPort"));
+    QStringList const serial = pair(QStringLiteral("toolbarSerialPort"));
     QStringList const menuPair = pair(QStringLiteral("menu"));
     if (connection != serial) {
         connection = serial;

@@ -23,9 +23,9 @@ QHash<int, ClickableImage> pageImages()
 QHash<int, ClickableImage> connectionImages()
 {
     return {
-        {static_cast<int>(Source::SerialPort), ClickableImage::fromName(QStringLiteral("serialPort"))},
-        {static_cast<int>(Source::Bluetooth), ClickableImage::fromName(QStringLiteral("bluetooth"))},
-        {static_cast<int>(Source::Network), ClickableImage::fromName(QStringLiteral("network"))},
+        {static_cast<int>(Source::SerialPort), ClickableImage::fromName(QStringLiteral("toolbarSerialPort"))},
+        {static_cast<int>(Source::Bluetooth), ClickableImage::fromName(QStringLiteral("toolbarBluetooth"))},
+        {static_cast<int>(Source::Network), ClickableImage::fromName(QStringLiteral("toolbarNetwork"))},
     };
 }
 

@@ -186,7 +186,7 @@ private slots:
     {
         auto* const images = model_->mainToolbar()->images();
         QCOMPARE(images->connection(),
-                 (QStringList {QStringLiteral("qrc:/assets/serialPortU.svg"), QStringLiteral("qrc:/assets/serialPortF.svg")}));
+                 (QStringList {QStringLiteral("qrc:/assets/toolbarSerialPortU.svg"), QStringLiteral("qrc:/assets/toolbarSerialPortF.svg")}));
         QCOMPARE(images->tools(),
                  (QStringList {QStringLiteral("qrc:/assets/toolsU.svg"), QStringLiteral("qrc:/assets/toolsF.svg")}));
         QCOMPARE(images->logfiles().first(), QStringLiteral("qrc:/assets/logfilesU.svg"));
@@ -195,12 +195,12 @@ private slots:
         model_->collection().connection().source().lastConnection().setValue(settings::connection::ISource::Network);
         emit model_->connected();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(images->connection().first(), QStringLiteral("qrc:/assets/networkU.svg"));
+        QCOMPARE(images->connection().first(), QStringLiteral("qrc:/assets/toolbarNetworkU.svg"));
         emit model_->mainToolbar()->update();
         QCOMPARE(changed.count(), 2);
         model_->collection().connection().source().lastConnection().setValue(
             static_cast<settings::connection::ISource::Source>(9));
-        QCOMPARE(images->connection().first(), QStringLiteral("qrc:/assets/serialPortU.svg"));
+        QCOMPARE(images->connection().first(), QStringLiteral("qrc:/assets/toolbarSerialPortU.svg"));
     }
 
     void terminalUpdateOrder()
