@@ -79,6 +79,14 @@ TestCase {
         return names.map(name => Enums.LastActivePage[name])
     }
 
+    // The program's window icon is part of the program.
+    function test_programIcon() {
+        const image = createTemporaryQmlObject(
+            "import QtQuick; Image { source: 'qrc:/assets/logo.png' }", test)
+        compare(image.status, Image.Ready)
+        verify(image.sourceSize.width >= 64)
+    }
+
     function test_loadsOffscreen() {
         const window = openWindow()
         // The connection page has asked for the last connection: here the
