@@ -1,6 +1,7 @@
 #include "MainApplication.h"
 #include "Program.h"
 #include "settings/Collection.h"
+#include "support/ProgramFolder.h"
 #include "support/ScriptedPeer.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<support::ProgramFolder> m_programFolder;
     QString m_folder;
     QString m_config;
 
@@ -111,24 +112,10 @@ class TestStartup : public QObject
                    {QStringLiteral("--child"), QStringLiteral("qrc:/probe/") + probe}, ms);
     }
 
-    QString settingsPath() const { return m_config + QStringLiteral("/Veltrana/ViziziZIDU.ini"); }
+    QString settingsPath() const { return m_programFolder->settingsPath(); }
     QString stylePath() const { return m_config + QStringLiteral("/Veltrana/ViziziZIDU.conf"); }
 
-    // The last connection of the settings file: TCP to 127.0.0.1 at port.
-    void pointAt(quint16 port, int lastProtocol)
-    {
-        settings::Collection collection(settingsPath());
-        auto& connection = collection.connection();
-        connection.source().lastConnection().setValue(settings::connection::ISource::Network);
-        connection.source().confirmedConnection().setValue(settings::connection::ISource::SerialPort);
-        auto& network = connection.port().network().lastConnection();
-        network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
-        network.tcp().port().setValue(QString::number(port));
-        connection.port().proxy().lastConnection().enabled().setValue(false);
-        connection.receiverProtocol().protocols().setValue({0, 1});
-        connection.receiverProtocol().last().setValue(lastProtocol);
-        collection.sync();
-    }
+    void pointAt(quint16 port, int lastProtocol) { m_programFolder->pointAt(port, lastProtocol); }
 
     int storedProtocol()
     {
@@ -141,15 +128,10 @@ private slots:
     // empty configuration folder.
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_folder = m_dir->filePath(QStringLiteral("app"));
-        m_config = m_dir->filePath(QStringLiteral("config"));
-        QVERIFY(QDir().mkpath(m_folder));
-        QVERIFY(QDir().mkpath(m_config));
-        QString const copy = m_folder + QStringLiteral("/tst_startup");
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+        m_programFolder = std::make_unique<support::ProgramFolder>(QStringLiteral("tst_startup"));
+        QVERIFY(m_programFolder->isValid());
+        m_folder = m_programFolder->folder();
+        m_config = m_programFolder->config();
     }
 
     // The singletons and enumerations under their names; the enumerations

@@ -1,6 +1,7 @@
 #include "Program.h"
 #include "WindowInspector.h"
 #include "settings/Collection.h"
+#include "support/ProgramFolder.h"
 #include "support/ScriptedPeer.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ class TestWindowE2e : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<support::ProgramFolder> m_programFolder;
     QString m_folder;
     QString m_config;
 
@@ -109,15 +110,8 @@ class TestWindowE2e : public QObject
     // window position, 1001 wide.
     void pointAt(quint16 port)
     {
-        settings::Collection collection(m_config + QStringLiteral("/Veltrana/ViziziZIDU.ini"));
-        auto& connection = collection.connection();
-        connection.source().lastConnection().setValue(settings::connection::ISource::Network);
-        auto& network = connection.port().network().lastConnection();
-        network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
-        network.tcp().port().setValue(QString::number(port));
-        connection.port().proxy().lastConnection().enabled().setValue(false);
-        connection.receiverProtocol().protocols().setValue({0, 1});
-        connection.receiverProtocol().last().setValue(0);
+        m_programFolder->pointAt(port, 0);
+        settings::Collection collection(m_programFolder->settingsPath());
         auto& window = collection.appWnd();
         window.x().setValue(-1);
         window.y().setValue(-1);
@@ -135,15 +129,10 @@ class TestWindowE2e : public QObject
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_folder = m_dir->filePath(QStringLiteral("app"));
-        m_config = m_dir->filePath(QStringLiteral("config"));
-        QVERIFY(QDir().mkpath(m_folder));
-        QVERIFY(QDir().mkpath(m_config));
-        QString const copy = m_folder + QStringLiteral("/program");
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+        m_programFolder = std::make_unique<support::ProgramFolder>(QStringLiteral("program"));
+        QVERIFY(m_programFolder->isValid());
+        m_folder = m_programFolder->folder();
+        m_config = m_programFolder->config();
     }
 
     // A receiver: the connection page names the current connection and the

@@ -1,0 +1,41 @@
+#include "support/ProgramFolder.h"
+
+#include "settings/Collection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace support {
+
+ProgramFolder::ProgramFolder(QString const& copyName)
+    : m_folder(m_dir.filePath(QStringLiteral("app")))
+    , m_config(m_dir.filePath(QStringLiteral("config")))
+    , m_program(m_folder + QLatin1Char('/') + copyName)
+{
+    m_valid = m_dir.isValid() && QDir().mkpath(m_folder) && QDir().mkpath(m_config)
+              && QFile::copy(QCoreApplication::applicationFilePath(), m_program)
+              && QFile::setPermissions(m_program, QFile::permissions(m_program) | QFileDevice::ExeOwner);
+}
+
+QString ProgramFolder::settingsPath() const
+{
+    return m_config + QStringLiteral("/Veltrana/ViziziZIDU.ini");
+}
+
+void ProgramFolder::pointAt(quint16 port, int lastProtocol) const
+{
+    settings::Collection collection(settingsPath());
+    auto& connection = collection.connection();
+    connection.source().lastConnection().setValue(settings::connection::ISource::Network);
+    connection.source().confirmedConnection().setValue(settings::connection::ISource::SerialPort);
+    auto& network = connection.port().network().lastConnection();
+    network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
+    network.tcp().port().setValue(QString::number(port));
+    connection.port().proxy().lastConnection().enabled().setValue(false);
+    connection.receiverProtocol().protocols().setValue({0, 1});
+    connection.receiverProtocol().last().setValue(lastProtocol);
+    collection.sync();
+}
+
+} // namespace support
