@@ -1,5 +1,6 @@
 #include "Model.h"
 #include "settings/Collection.h"
+#include "support/LastConnection.h"
 #include "support/RecordingHub.h"
 #include "support/ScriptedPeer.h"
 
@@ -13,8 +14,6 @@
 #include <QTranslator>
 
 namespace {
-
-using Kind = settings::connection::ISource::Source;
 
 // The main model over real settings whose last connection is a scripted
 // Razero receiver on 127.0.0.1.
@@ -30,12 +29,8 @@ struct Fixture
 
     Fixture()
     {
-        auto& connection = collection.connection();
-        connection.source().lastConnection().setValue(Kind::Network);
-        auto& network = connection.port().network().lastConnection();
-        network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
-        network.tcp().port().setValue(QString::number(peer.port()));
-        connection.receiverProtocol().protocols().setValue({0});
+        support::pointLastConnectionAt(collection.connection(), peer.port());
+        collection.connection().receiverProtocol().protocols().setValue({0});
         peer.actAsRazeroReceiver();
     }
 

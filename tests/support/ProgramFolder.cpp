@@ -1,6 +1,7 @@
 #include "support/ProgramFolder.h"
 
 #include "settings/Collection.h"
+#include "support/LastConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,12 +28,7 @@ void ProgramFolder::pointAt(quint16 port, int lastProtocol) const
 {
     settings::Collection collection(settingsPath());
     auto& connection = collection.connection();
-    connection.source().lastConnection().setValue(settings::connection::ISource::Network);
-    connection.source().confirmedConnection().setValue(settings::connection::ISource::SerialPort);
-    auto& network = connection.port().network().lastConnection();
-    network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
-    network.tcp().port().setValue(QString::number(port));
-    connection.port().proxy().lastConnection().enabled().setValue(false);
+    pointLastConnectionAt(connection, port);
     connection.receiverProtocol().protocols().setValue({0, 1});
     connection.receiverProtocol().last().setValue(lastProtocol);
     collection.sync();

@@ -1,5 +1,6 @@
 #include "Communication.h"
 #include "settings/Collection.h"
+#include "support/LastConnection.h"
 #include "support/RecordingHub.h"
 #include "support/ScriptedPeer.h"
 
@@ -32,13 +33,7 @@ struct Fixture
 
     Fixture()
     {
-        auto& connection = collection.connection();
-        connection.source().lastConnection().setValue(Kind::Network);
-        connection.source().confirmedConnection().setValue(Kind::SerialPort);
-        auto& network = connection.port().network().lastConnection();
-        network.tcp().host().setValue(QStringLiteral("127.0.0.1"));
-        network.tcp().port().setValue(QString::number(peer.port()));
-        connection.port().proxy().lastConnection().enabled().setValue(false);
+        support::pointLastConnectionAt(collection.connection(), peer.port());
     }
 
     settings::IConnection& settings() { return collection.connection(); }
