@@ -19,7 +19,8 @@ namespace receiver::data::control::dynamic {
 // is reported as an error so that the caller stops; anything else as done.
 // A parameter holding a line break or a control character is refused: nothing
 // is sent, the status line says why and, while listening, the observer hears
-// errorOccured() so that the cycle ends.
+// errorOccured() so that the cycle ends. A connection lost while listening
+// ends the cycle the same way.
 template <typename Format, typename Cmd>
 class CycleAction : public QObject, public ICycleAction
 {
@@ -40,12 +41,18 @@ public:
     {
         m_listening = QObject::connect(&m_signals, &receiver::Signals::responsed,
                                        this, &CycleAction::responsed);
+        m_lost = QObject::connect(&m_signals, &receiver::Signals::disconnected, this, [this] {
+            if (m_observer)
+                m_observer->errorOccured();
+        });
     }
 
     void stop() override
     {
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &CycleAction::responsed);
+        QObject::disconnect(m_lost);
         m_listening = {};
+        m_lost = {};
     }
 
     void execute(QByteArray const& param) override
@@ -82,6 +89,7 @@ private:
     receiver::protocol::Command m_command;
     QByteArray const m_text;
     QMetaObject::Connection m_listening;
+    QMetaObject::Connection m_lost;
 };
 
 } // namespace receiver::data::control::dynamic

@@ -215,14 +215,15 @@ private slots:
     // confirmation is not heard.
     void removeAllEndsEarly_data()
     {
-        QTest::addColumn<bool>("cancel");
-        QTest::newRow("refused") << false;
-        QTest::newRow("cancelled") << true;
+        QTest::addColumn<QString>("end");
+        QTest::newRow("refused") << QStringLiteral("refused");
+        QTest::newRow("cancelled") << QStringLiteral("cancelled");
+        QTest::newRow("connection lost") << QStringLiteral("connection lost");
     }
 
     void removeAllEndsEarly()
     {
-        QFETCH(bool, cancel);
+        QFETCH(QString, end);
         Fixture f;
         f.read(threeFiles);
         QStringList calls;
@@ -231,11 +232,14 @@ private slots:
 
         emit f.model->removeAll()->process(f.files().names());
         f.hub.respond("ANS,CMD,OK", "FDlAll");
-        if (cancel)
+        if (end == QLatin1String("cancelled"))
             emit f.model->removeAll()->cancel();
-        else
+        else if (end == QLatin1String("refused"))
             f.hub.respond("ANS,CMD,FAILED", "FDlAll");
+        else
+            f.hub.disconnectDevice();
         QCOMPARE(calls, (QStringList{ "count(3)", "step", "finished" }));
+        QVERIFY(!f.model->removeAll()->running());
 
         f.hub.respond("ANS,CMD,OK", "FDlAll");
         emit f.model->removeAll()->cancel();

@@ -92,6 +92,7 @@ private slots:
     void cycleAnswers_data();
     void cycleAnswers();
     void cycleRefusesControlCharacters();
+    void cycleEndsWhenTheConnectionIsLost();
     void idsAreKeptApart();
 };
 
@@ -250,6 +251,24 @@ void TestDynamicAction::cycleRefusesControlCharacters()
     QVERIFY(hub.sent().isEmpty());
     QCOMPARE(hub.errors().size(), 1);
     QCOMPARE(log.calls, (QStringList{"errorOccured", "finished"}));
+}
+
+// A removal under way when the receiver goes away ends at once instead of
+// waiting for an answer that never comes; a cycle that has ended hears no
+// later loss.
+void TestDynamicAction::cycleEndsWhenTheConnectionIsLost()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    CycleAction<Format, RemoveAll> action(hub);
+    Cycle cycle(action, log);
+    cycle.process({"A.TXT", "B.TXT"});
+    hub.disconnectDevice();
+    QCOMPARE(log.calls, (QStringList{"errorOccured", "finished"}));
+    QCOMPARE(hub.sent().size(), 1);
+    hub.connectDevice();
+    hub.disconnectDevice();
+    QCOMPARE(log.calls.size(), 2);
 }
 
 void TestDynamicAction::idsAreKeptApart()
