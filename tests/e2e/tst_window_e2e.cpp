@@ -1,5 +1,5 @@
 #include "Program.h"
-#include "WindowInspector.h"
+#include "WindowWatcher.h"
 #include "settings/Collection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedPeer.h"
@@ -18,21 +18,21 @@
 
 namespace {
 
-bool inspecting = false;
+bool watching = false;
 
-// In the program side, the inspector starts with the application object.
-void startInspector()
+// In the program side, the watcher starts with the application object.
+void startWatcher()
 {
-    if (inspecting)
-        new e2e::WindowInspector(e2e::WindowInspector::fromEnvironment(), QCoreApplication::instance());
+    if (watching)
+        new e2e::WindowWatcher(e2e::WindowWatcher::fromEnvironment(), QCoreApplication::instance());
 }
-Q_COREAPP_STARTUP_FUNCTION(startInspector)
+Q_COREAPP_STARTUP_FUNCTION(startWatcher)
 
 // The program side: exactly what the program's main does, watched from
 // inside.
 int runProgram(int argc, char** argv)
 {
-    inspecting = true;
+    watching = true;
     return Program::run(argc, argv, QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
 }
 
@@ -43,7 +43,7 @@ bool warned(QByteArray const& output)
     return output.contains(", warning]") || output.contains(", critical]") || output.contains(", fatal]");
 }
 
-// What the inspector reported: "what" -> value.
+// What the watcher reported: "what" -> value.
 QMap<QString, QString> reports(QByteArray const& output)
 {
     QMap<QString, QString> result;
@@ -78,7 +78,7 @@ class TestWindowE2e : public QObject
         QByteArray err;
     };
 
-    // The program with the inspector, its settings in the temporary
+    // The program with the watcher, its settings in the temporary
     // configuration folder; the test's event loop keeps the peer going.
     Run run(QStringList const& expected, QString const& screenshot, bool russian)
     {

@@ -1,4 +1,4 @@
-#include "WindowInspector.h"
+#include "WindowWatcher.h"
 
 #include "settings/Enums.h"
 
@@ -37,16 +37,16 @@ void collect(QQuickItem* item, QStringList& texts)
 
 } // namespace
 
-WindowInspector::WindowInspector(Plan plan, QObject* parent)
+WindowWatcher::WindowWatcher(Plan plan, QObject* parent)
     : QObject(parent)
     , plan_(std::move(plan))
 {
-    connect(&timer_, &QTimer::timeout, this, &WindowInspector::poll);
+    connect(&timer_, &QTimer::timeout, this, &WindowWatcher::poll);
     timer_.start(100);
     clock_.start();
 }
 
-WindowInspector::Plan WindowInspector::fromEnvironment()
+WindowWatcher::Plan WindowWatcher::fromEnvironment()
 {
     Plan plan;
     plan.expected = qEnvironmentVariable("VIZIZI_E2E_EXPECT").split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -55,7 +55,7 @@ WindowInspector::Plan WindowInspector::fromEnvironment()
     return plan;
 }
 
-void WindowInspector::poll()
+void WindowWatcher::poll()
 {
     QQuickWindow* const shown = window();
     if (clock_.elapsed() > plan_.timeoutMs) {
@@ -118,7 +118,7 @@ void WindowInspector::poll()
     }
 }
 
-QQuickWindow* WindowInspector::window() const
+QQuickWindow* WindowWatcher::window() const
 {
     for (QWindow* each : QGuiApplication::topLevelWindows()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(each))
@@ -127,7 +127,7 @@ QQuickWindow* WindowInspector::window() const
     return nullptr;
 }
 
-QString WindowInspector::pageButtons(QQuickWindow& window) const
+QString WindowWatcher::pageButtons(QQuickWindow& window) const
 {
     QList<QQuickItem*> buttons;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -149,14 +149,14 @@ QString WindowInspector::pageButtons(QQuickWindow& window) const
     return pages.join(QLatin1Char(','));
 }
 
-QStringList WindowInspector::shownTexts(QQuickWindow& window) const
+QStringList WindowWatcher::shownTexts(QQuickWindow& window) const
 {
     QStringList texts;
     collect(window.contentItem(), texts);
     return texts;
 }
 
-bool WindowInspector::showsAll(QQuickWindow& window, QStringList const& texts) const
+bool WindowWatcher::showsAll(QQuickWindow& window, QStringList const& texts) const
 {
     QStringList const shown = shownTexts(window);
     for (QString const& text : texts) {
@@ -166,7 +166,7 @@ bool WindowInspector::showsAll(QQuickWindow& window, QStringList const& texts) c
     return true;
 }
 
-QQuickItem* WindowInspector::find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches) const
+QQuickItem* WindowWatcher::find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches) const
 {
     if (!item->isVisible())
         return nullptr;
@@ -179,13 +179,13 @@ QQuickItem* WindowInspector::find(QQuickItem* item, std::function<bool(QQuickIte
     return nullptr;
 }
 
-void WindowInspector::click(QQuickWindow& window, QQuickItem& item)
+void WindowWatcher::click(QQuickWindow& window, QQuickItem& item)
 {
     QPointF const centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
-void WindowInspector::finish(int code)
+void WindowWatcher::finish(int code)
 {
     step_ = Step::Done;
     timer_.stop();

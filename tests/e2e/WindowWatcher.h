@@ -19,7 +19,7 @@ namespace e2e {
 // user does, and waits for the Russian texts. It reports on standard error
 // as "e2e <what>=<value>" lines and ends the program: 0 when all was seen,
 // 2 after `timeoutMs` without it.
-class WindowInspector : public QObject
+class WindowWatcher : public QObject
 {
 public:
     struct Plan
@@ -30,7 +30,7 @@ public:
         int timeoutMs = 30000;
     };
 
-    WindowInspector(Plan plan, QObject* parent);
+    WindowWatcher(Plan plan, QObject* parent);
 
     // The plan the test hands to the program through the environment.
     static Plan fromEnvironment();
