@@ -30,11 +30,7 @@ connection::Model* Model::connectionModel()
 
 razero::Model* Model::razeroModel()
 {
-    if (!m_razeroModel) {
-        auto data = std::make_unique<razero::Data>(m_hub, m_collection.connection());
-        m_razeroModel = std::make_unique<razero::Model>(std::move(data), m_collection);
-    }
-    return m_razeroModel.get();
+    return model<razero::Model, razero::Data>(m_razeroModel, m_collection.connection());
 }
 
 razero_modem::Model* Model::razeroModemModel()

@@ -37,10 +37,7 @@ void ReconnectWaiter::tick()
     }
     emit finished();
     // The handler of finished() usually aborted the count already.
-    if (m_timer.isActive()) {
-        m_timer.stop();
-        m_step = 0;
-    }
+    stop();
 }
 
 } // namespace model
