@@ -36,7 +36,7 @@ struct Mode
 
 } // namespace
 
-class TestCommon : public QObject
+class TestHelpers : public QObject
 {
     Q_OBJECT
 
@@ -272,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommon)
-#include "tst_common.moc"
+QTEST_GUILESS_MAIN(TestHelpers)
+#include "tst_helpers.moc"
