@@ -47,6 +47,7 @@ struct ScriptedReceiver::Instance
     WebServer web;
     QPointer<QTcpSocket> socket;
     QStringList sent;
+    QStringList errors;
 };
 
 ScriptedReceiver::ScriptedReceiver(QObject* parent)
@@ -78,6 +79,10 @@ void ScriptedReceiver::reset()
             raw->socket->write(command);
         emit sentChanged();
     });
+    connect(&raw->hub, &receiver::Signals::error, this, [this, raw](QString const& text) {
+        raw->errors.append(text);
+        emit sentChanged();
+    });
     instances_.push_back(std::move(instance));
     emit modelsChanged();
     emit sentChanged();
@@ -96,6 +101,11 @@ QObject* ScriptedReceiver::connectionModel() const
 QStringList ScriptedReceiver::sent() const
 {
     return current().sent;
+}
+
+QStringList ScriptedReceiver::errors() const
+{
+    return current().errors;
 }
 
 QUrl ScriptedReceiver::folder() const
@@ -170,6 +180,7 @@ QString ScriptedReceiver::received() const
 void ScriptedReceiver::clearSent()
 {
     current().sent.clear();
+    current().errors.clear();
     emit sentChanged();
 }
 

@@ -24,6 +24,7 @@ class ScriptedReceiver : public QObject
     Q_PROPERTY(QObject* razeroModel READ razeroModel NOTIFY modelsChanged)
     Q_PROPERTY(QObject* connectionModel READ connectionModel NOTIFY modelsChanged)
     Q_PROPERTY(QStringList sent READ sent NOTIFY sentChanged)
+    Q_PROPERTY(QStringList errors READ errors NOTIFY sentChanged)
     Q_PROPERTY(QUrl folder READ folder NOTIFY modelsChanged)
 
 public:
@@ -34,6 +35,8 @@ public:
     QObject* connectionModel() const;
     // Every command the models sent, in order.
     QStringList sent() const;
+    // Every error text the models put on the hub (for the status line).
+    QStringList errors() const;
     // An empty folder for downloads, new with every reset.
     QUrl folder() const;
 
