@@ -10,15 +10,17 @@ CToolbar.PageButton {
 
     required property var modelList
     readonly property var model: modelList.removeAll
-    property var names: []
+    property var names: null
 
     srcUp: "qrc:/assets/removeAllU.svg"
     srcFocus: "qrc:/assets/removeAllF.svg"
     srcDisable: "qrc:/assets/removeAllX.svg"
 
     onClicked: {
+        // The names of every listed row, as the receiver spells them (a
+        // byte list that only the model reads): none while no row is listed.
         names = modelList.files.names()
-        if (names.length > 0)
+        if (modelList.files.count > 0)
             confirm.open()
     }
 
