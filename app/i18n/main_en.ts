@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>Adc</name>
-    <message>
-        <source>ADC</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -53,43 +46,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectButton</name>
-    <message>
-        <source>Select connection parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Connection</name>
-    <message>
-        <source>New connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recent connections</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Current</name>
-    <message>
-        <source>Default message set period, s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop default message set on close file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Delegate</name>
     <message>
         <source>Version</source>
@@ -108,43 +64,6 @@
     </message>
     <message>
         <source>Are you sure to delete </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Download_lin</name>
-    <message>
-        <source>Owerwrite file?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Download_win</name>
-    <message>
-        <source>Razero files (*.rtcm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Files</name>
-    <message>
-        <source>Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -187,71 +106,9 @@
     </message>
 </context>
 <context>
-    <name>Host</name>
-    <message>
-        <source>Host</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Info</name>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InfoLine</name>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>List</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (UTC)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ListPanel</name>
-    <message>
-        <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Login</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -293,30 +150,9 @@
     </message>
 </context>
 <context>
-    <name>New</name>
-    <message>
-        <source>New connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Password</name>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Port</name>
-    <message>
-        <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -343,65 +179,6 @@
     </message>
 </context>
 <context>
-    <name>Proxy</name>
-    <message>
-        <source>Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>A suitable receiver was not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReceiverInfo</name>
-    <message>
-        <source>Modem Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Recent</name>
-    <message>
-        <source>Recent connections</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveAll</name>
-    <message>
-        <source>Remove All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure to REMOVE ALL files in the list?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing interrupted by user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SaveFileDialog</name>
     <message>
         <source>Save</source>
@@ -423,49 +200,9 @@
     </message>
 </context>
 <context>
-    <name>Session</name>
-    <message>
-        <source>File duration must be no greater than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File duration must be no less than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Last connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Toolbar</name>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>model::ReconnectWaiter</name>
-    <message>
-        <source>Reconnect in %1s ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -502,6 +239,133 @@
     <name>settings::model::terminal::recent::Commands</name>
     <message>
         <source>Recent commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Current</name>
+    <message>
+        <source>Default message set period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop default message set on close file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Download_lin</name>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Download_win</name>
+    <message>
+        <source>Razero files (*.rtcm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoveAll</name>
+    <message>
+        <source>Remove All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to REMOVE ALL files in the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing interrupted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>File duration must be no greater than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File duration must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>Adc</name>
-    <message>
-        <source>ADC</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -53,43 +46,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectButton</name>
-    <message>
-        <source>Select connection parameters</source>
-        <translation>Тип подключения не задан</translation>
-    </message>
-</context>
-<context>
-    <name>Connection</name>
-    <message>
-        <source>New connection</source>
-        <translation>Новое соединение</translation>
-    </message>
-    <message>
-        <source>Recent connections</source>
-        <translation>Недавние соединения</translation>
-    </message>
-</context>
-<context>
-    <name>Current</name>
-    <message>
-        <source>Default message set period, s</source>
-        <translation>Период набора сообщений по умолчанию, с</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop default message set on close file</source>
-        <translation>Остановить набор сообщений по умолчанию при закрытии файла</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
     <name>Delegate</name>
     <message>
         <source>Version</source>
@@ -109,43 +65,6 @@
     <message>
         <source>Are you sure to delete </source>
         <translation>Вы уверены, что хотите удалить файл приемника </translation>
-    </message>
-</context>
-<context>
-    <name>Download_lin</name>
-    <message>
-        <source>Owerwrite file?</source>
-        <translation>Перезаписать файл?</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
-    </message>
-</context>
-<context>
-    <name>Download_win</name>
-    <message>
-        <source>Razero files (*.rtcm)</source>
-        <translation>Файлы Razero (*.rtcm)</translation>
-    </message>
-    <message>
-        <source>All files (*.*)</source>
-        <translation>Все файлы (*.*)</translation>
-    </message>
-</context>
-<context>
-    <name>Files</name>
-    <message>
-        <source>Files</source>
-        <translation>Файлы</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Текущий</translation>
-    </message>
-    <message>
-        <source>Record Parameters</source>
-        <translation>Параметры записи</translation>
     </message>
 </context>
 <context>
@@ -187,72 +106,10 @@
     </message>
 </context>
 <context>
-    <name>Host</name>
-    <message>
-        <source>Host</source>
-        <translation>Адрес</translation>
-    </message>
-</context>
-<context>
-    <name>Info</name>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished">Описание</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLine</name>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
-    </message>
-</context>
-<context>
-    <name>List</name>
-    <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Created (UTC)</source>
-        <translation>Создан (UTC)</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
-    </message>
-</context>
-<context>
-    <name>ListPanel</name>
-    <message>
-        <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
-        <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Login</source>
-        <translation>Имя</translation>
     </message>
 </context>
 <context>
@@ -293,31 +150,10 @@
     </message>
 </context>
 <context>
-    <name>New</name>
-    <message>
-        <source>New connection</source>
-        <translation>Новое соединение</translation>
-    </message>
-</context>
-<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
-    </message>
-</context>
-<context>
-    <name>Password</name>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-</context>
-<context>
-    <name>Port</name>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
     </message>
 </context>
 <context>
@@ -343,77 +179,6 @@
     </message>
 </context>
 <context>
-    <name>Proxy</name>
-    <message>
-        <source>Proxy</source>
-        <translation>Прокси</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Scan Devices</source>
-        <translation type="vanished">Сканировать</translation>
-    </message>
-    <message>
-        <source>Scanning...</source>
-        <translation type="vanished">Сканирование...</translation>
-    </message>
-    <message>
-        <source>Interrupted by user</source>
-        <translation type="vanished">Прервано пользователем</translation>
-    </message>
-    <message>
-        <source>A suitable receiver was not found</source>
-        <translation>Подходящий приемник не обнаружен</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiverInfo</name>
-    <message>
-        <source>Receiver Info</source>
-        <translation>Информация о приемнике</translation>
-    </message>
-    <message>
-        <source>Modem Info</source>
-        <translation>Информация о модеме</translation>
-    </message>
-</context>
-<context>
-    <name>Recent</name>
-    <message>
-        <source>Recent connections</source>
-        <translation>Недавние соединения</translation>
-    </message>
-</context>
-<context>
-    <name>RemoveAll</name>
-    <message>
-        <source>Remove All</source>
-        <translation>Удалить все</translation>
-    </message>
-    <message>
-        <source>Are you sure to REMOVE ALL files in the list?</source>
-        <translation>Вы уверены, что хотите УДАЛИТЬ ВСЕ файлы из списка?</translation>
-    </message>
-    <message>
-        <source>Removing...</source>
-        <translation>Удаление...</translation>
-    </message>
-    <message>
-        <source>Removing interrupted by user</source>
-        <translation>Удаление прервано пользователем</translation>
-    </message>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation>Не удалось удалить файл %1</translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation>Нет ответа от приемника</translation>
-    </message>
-</context>
-<context>
     <name>SaveFileDialog</name>
     <message>
         <source>Save</source>
@@ -435,72 +200,10 @@
     </message>
 </context>
 <context>
-    <name>Session</name>
-    <message>
-        <source>File duration must be no greater than %1</source>
-        <translation>Длительность файла должна быть не больше %1</translation>
-    </message>
-    <message>
-        <source>File duration must be no less than %1</source>
-        <translation>Длительность файла должна быть не меньше %1</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Last connection</source>
-        <translation>Последнее соединение</translation>
-    </message>
-    <message>
-        <source>Current connection</source>
-        <translation>Текущее соединение</translation>
-    </message>
-</context>
-<context>
-    <name>Toolbar</name>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation>Не удалось удалить файл %1</translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation>Нет ответа от приемника</translation>
-    </message>
-</context>
-<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
         <translation>Количество файлов: </translation>
-    </message>
-</context>
-<context>
-    <name>connection::Model</name>
-    <message>
-        <source>Serial Port</source>
-        <translation type="vanished">Последовательный порт</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation type="vanished">Bluetooth</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation type="vanished">Сеть</translation>
-    </message>
-</context>
-<context>
-    <name>connection::model::port::Bluetooth</name>
-    <message>
-        <source>Scan Devices</source>
-        <translation type="vanished">Сканировать</translation>
-    </message>
-</context>
-<context>
-    <name>model::ReconnectWaiter</name>
-    <message>
-        <source>Reconnect in %1s ...</source>
-        <translation>Повторное соединение через %1 с ...</translation>
     </message>
 </context>
 <context>
@@ -537,6 +240,277 @@
     <message>
         <source>Recent commands</source>
         <translation>Последние команды</translation>
+    </message>
+</context>
+<context>
+    <name>Adc</name>
+    <message>
+        <source>ADC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectButton</name>
+    <message>
+        <source>Select connection parameters</source>
+        <translation>Тип подключения не задан</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>Host</name>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>New</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Port</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+</context>
+<context>
+    <name>Recent</name>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverInfo</name>
+    <message>
+        <source>Receiver Info</source>
+        <translation>Информация о приемнике</translation>
+    </message>
+    <message>
+        <source>Modem Info</source>
+        <translation>Информация о модеме</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Last connection</source>
+        <translation>Последнее соединение</translation>
+    </message>
+    <message>
+        <source>Current connection</source>
+        <translation>Текущее соединение</translation>
+    </message>
+</context>
+<context>
+    <name>connection::Model</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+</context>
+<context>
+    <name>connection::model::port::Bluetooth</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Сканирование...</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <translation>Прервано пользователем</translation>
+    </message>
+    <message>
+        <source>A suitable receiver was not found</source>
+        <translation>Подходящий приемник не обнаружен</translation>
+    </message>
+</context>
+<context>
+    <name>model::ReconnectWaiter</name>
+    <message>
+        <source>Reconnect in %1s ...</source>
+        <translation>Повторное соединение через %1 с ...</translation>
+    </message>
+</context>
+<context>
+    <name>Current</name>
+    <message>
+        <source>Default message set period, s</source>
+        <translation>Период набора сообщений по умолчанию, с</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop default message set on close file</source>
+        <translation>Остановить набор сообщений по умолчанию при закрытии файла</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Download_lin</name>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>Download_win</name>
+    <message>
+        <source>Razero files (*.rtcm)</source>
+        <translation>Файлы Razero (*.rtcm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>Record Parameters</source>
+        <translation>Параметры записи</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Created (UTC)</source>
+        <translation>Создан (UTC)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveAll</name>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Are you sure to REMOVE ALL files in the list?</source>
+        <translation>Вы уверены, что хотите УДАЛИТЬ ВСЕ файлы из списка?</translation>
+    </message>
+    <message>
+        <source>Removing...</source>
+        <translation>Удаление...</translation>
+    </message>
+    <message>
+        <source>Removing interrupted by user</source>
+        <translation>Удаление прервано пользователем</translation>
+    </message>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>File duration must be no greater than %1</source>
+        <translation>Длительность файла должна быть не больше %1</translation>
+    </message>
+    <message>
+        <source>File duration must be no less than %1</source>
+        <translation>Длительность файла должна быть не меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
     </message>
 </context>
 </TS>
