@@ -21,7 +21,9 @@ CToolbar.PageButton {
     onClicked: {
         name = modelFiles.selectedName
         const dot = name.lastIndexOf(".")
-        const preset = model.target(dialog.folder, dot < 0 ? name : name.substring(0, dot))
+        // The dialog starts where it was left, at first in the program's folder.
+        const folder = dialog.folder.toString() !== "" ? dialog.folder : model.appDir()
+        const preset = model.target(folder, dot < 0 ? name : name.substring(0, dot))
         if (preset.toString() === "")
             return
         dialog.selectedFile = preset
