@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace kit {
 
