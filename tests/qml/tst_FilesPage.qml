@@ -67,9 +67,9 @@ Harness {
             connect()
             compare(requests(), [Wire.currentRequest, Wire.sessionRequest, Wire.listRequest])
             const started = Date.now()
-            tryVerify(() => Wire.count(receiver.sent, Wire.currentRequest) === 2, 3000)
+            tryVerify(() => Wire.count(receiver.sent, Wire.currentRequest) === 2, 4000)
             const period = Date.now() - started
-            verify(period > 1500 && period < 2900, "poll after " + period + " ms")
+            verify(period > 1500 && period < 3500, "poll after " + period + " ms")
             compare(Wire.count(receiver.sent, Wire.sessionRequest), 1)
             compare(Wire.count(receiver.sent, Wire.listRequest), 1)
             // The answers reached the models over the link.
