@@ -96,6 +96,14 @@
         <source>Description</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -376,6 +384,133 @@
     <message>
         <source>Reconnect in %1s ...</source>
         <translation>Повторное соединение через %1 с ...</translation>
+    </message>
+</context>
+<context>
+    <name>Current</name>
+    <message>
+        <source>Default message set period, s</source>
+        <translation>Период набора сообщений по умолчанию, с</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop default message set on close file</source>
+        <translation>Остановить набор сообщений по умолчанию при закрытии файла</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Download_lin</name>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>Download_win</name>
+    <message>
+        <source>Razero files (*.rtcm)</source>
+        <translation>Файлы Razero (*.rtcm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>Record Parameters</source>
+        <translation>Параметры записи</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Created (UTC)</source>
+        <translation>Создан (UTC)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveAll</name>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Are you sure to REMOVE ALL files in the list?</source>
+        <translation>Вы уверены, что хотите УДАЛИТЬ ВСЕ файлы из списка?</translation>
+    </message>
+    <message>
+        <source>Removing...</source>
+        <translation>Удаление...</translation>
+    </message>
+    <message>
+        <source>Removing interrupted by user</source>
+        <translation>Удаление прервано пользователем</translation>
+    </message>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>File duration must be no greater than %1</source>
+        <translation>Длительность файла должна быть не больше %1</translation>
+    </message>
+    <message>
+        <source>File duration must be no less than %1</source>
+        <translation>Длительность файла должна быть не меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
     </message>
 </context>
 </TS>
