@@ -17,6 +17,7 @@
 #include "kit/RecordingText.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
+#include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
 #include <QQmlEngine>
@@ -57,6 +58,7 @@ void registerTypes()
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
+    qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
