@@ -94,11 +94,220 @@ Harness {
                 keySequence(text[i] === "," ? "," : text[i])
         }
 
-        function test_smoke() {
+        function sendTyped(text) {
+            const f = field()
+            f.forceActiveFocus()
+            f.text = text
+            keyClick(Qt.Key_Return)
+        }
+
+        // Upper case applies to the Razero receiver only, to what is sent and
+        // recorded, never to the field; the receiver's line always ends with
+        // CR LF.
+        function test_command_data() {
+            return [
+                { tag: "upper case on", upper: true, sent: "GET,VER\r\n", recorded: "GET,VER" },
+                { tag: "upper case off", upper: false, sent: "get,ver\r\n", recorded: "get,ver" },
+            ]
+        }
+
+        function test_command(data) {
             open("razero")
-            verify(field())
-            verify(output())
-            compare(stack().depth, 1)
+            root.settingsModel.terminal.endLine.index = 0 // "None": the receiver ignores it
+            root.settingsModel.terminal.config.commandToUpperCase = data.upper
+            sendTyped("get,ver")
+            verify(peer.waitReceived(data.sent))
+            compare(peer.received(), data.sent)
+            compare(root.settingsModel.terminal.recent.razero.values[0], data.recorded)
+            compare(field().text, "get,ver")
+            // Enter again sends the same command again; the Send button too.
+            keyClick(Qt.Key_Enter)
+            mouseClick(byText(page, "Send"))
+            verify(peer.waitReceived(data.sent + data.sent + data.sent))
+        }
+
+        // The modem's line ends commands with the chosen line end.
+        function test_endLine_data() {
+            return [
+                { tag: "None", sign: "None", custom: "", end: "" },
+                { tag: "CR", sign: "CR", custom: "", end: "0d" },
+                { tag: "LF", sign: "LF", custom: "", end: "0a" },
+                { tag: "CR+LF", sign: "CR+LF", custom: "", end: "0d0a" },
+                { tag: "custom", sign: "Custom", custom: "#;", end: "233b" },
+            ]
+        }
+
+        function test_endLine(data) {
+            open("razeroModem")
+            const endLine = root.settingsModel.terminal.endLine
+            endLine.customSign = data.custom
+            endLine.index = endLine.values.indexOf(data.sign)
+            compare(endLine.isCustomSign, data.sign === "Custom")
+            sendTyped("AT+X")
+            verify(peer.waitReceived("AT+X"))
+            wait(100)
+            compare(peer.receivedHex(), "41542b58" + data.end)
+        }
+
+        // "+++" puts the modem into command mode: exactly three bytes, no
+        // line end, and nothing more once the modem has confirmed.
+        function test_commandMode() {
+            open("razeroModem")
+            sendTyped("keep")
+            verify(peer.waitReceived("keep\r\n"))
+            peer.mark()
+            mouseClick(byText(page, "+++"))
+            verify(peer.waitReceived("+++"))
+            wait(600)
+            compare(peer.receivedHex(), "2b2b2b")
+            compare(field().text, "keep")
+            compare(root.settingsModel.terminal.recent.razeroModem.values[0], "keep")
+        }
+
+        // Up and Down walk the recent list, the wheel likewise (down is
+        // "next", anything else "previous").
+        function test_browse() {
+            open("razero")
+            for (const cmd of ["A1", "B2", "C3"])
+                sendTyped(cmd)
+            verify(peer.waitReceived("C3\r\n"))
+            const f = field()
+            f.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(f.text, "B2")
+            keyClick(Qt.Key_Up)
+            compare(f.text, "A1")
+            keyClick(Qt.Key_Up)
+            compare(f.text, "A1")
+            keyClick(Qt.Key_Down)
+            compare(f.text, "B2")
+            mouseWheel(f, 10, 10, 0, -120)
+            compare(f.text, "C3")
+            mouseWheel(f, 10, 10, 0, 120)
+            compare(f.text, "B2")
+            mouseWheel(f, 10, 10, 120, 0)
+            compare(f.text, "A1")
+        }
+
+        function recentRow(text) {
+            tryCompare(stack(), "busy", false)
+            const top = stack().currentItem
+            return find(top, (i) => i.modelData === text)
+        }
+
+        // A pick in the recent panel: with auto-send it goes out at once and
+        // is recorded again; without, it only fills the field; picking the
+        // current entry changes nothing.
+        function test_recentPick_data() {
+            return [
+                { tag: "auto-send", auto: true },
+                { tag: "fill only", auto: false },
+            ]
+        }
+
+        function test_recentPick(data) {
+            open("razero")
+            for (const cmd of ["A1", "B2", "C3"])
+                sendTyped(cmd)
+            verify(peer.waitReceived("C3\r\n"))
+            root.settingsModel.terminal.config.autoSendRecentCommand = data.auto
+            peer.mark()
+            mouseClick(button("recentU"))
+            compare(stack().depth, 2)
+            const row = recentRow("A1")
+            verify(row)
+            mouseClick(row)
+            tryCompare(stack(), "depth", 1)
+            compare(field().text, "A1")
+            if (data.auto) {
+                verify(peer.waitReceived("A1\r\n"))
+                compare(peer.received(), "A1\r\n")
+                compare(root.settingsModel.terminal.recent.razero.values[0], "A1")
+            } else {
+                wait(200)
+                compare(peer.received(), "")
+            }
+            // The first entry is the current one: no change, nothing sent.
+            peer.mark()
+            mouseClick(button("recentU"))
+            const first = recentRow(root.settingsModel.terminal.recent.razero.values[0])
+            field().text = "typed"
+            mouseClick(first)
+            tryCompare(stack(), "depth", 1)
+            wait(200)
+            compare(peer.received(), "")
+            compare(field().text, "typed")
+        }
+
+        function shown() { return output().text }
+
+        // Pause drops what arrives meanwhile for good; play shows new data.
+        function test_pause() {
+            open("razero")
+            peer.write("one\n")
+            tryVerify(() => shown().indexOf("one") >= 0)
+            const action = button("pauseU")
+            mouseClick(action)
+            compare(root.settingsModel.terminal.active, false)
+            compare(String(action.srcUp), "qrc:/assets/playU.svg")
+            const before = rawSpy.count
+            peer.write("two\n")
+            tryVerify(() => rawSpy.count > before)
+            mouseClick(action)
+            compare(root.settingsModel.terminal.active, true)
+            peer.write("three\n")
+            tryVerify(() => shown().indexOf("three") >= 0)
+            verify(shown().indexOf("two") < 0)
+            // Clearing empties the area and keeps the pause state.
+            mouseClick(button("eraseU"))
+            compare(shown(), "")
+            compare(root.settingsModel.terminal.active, true)
+        }
+
+        function receive(text) {
+            const before = rawSpy.count
+            peer.write(text)
+            tryVerify(() => rawSpy.count > before)
+        }
+
+        // At most bufferSize characters stay, the newest.
+        function test_buffer_data() {
+            return [
+                { tag: "7 + 5", size: 10, first: "1234567", next: "abcde", kept: "34567abcde" },
+                { tag: "7 + 10", size: 10, first: "1234567", next: "0123456789", kept: "0123456789" },
+                { tag: "7 + 15", size: 10, first: "1234567", next: "abcdefghijklmno", kept: "fghijklmno" },
+                { tag: "7 + 2", size: 10, first: "1234567", next: "ab", kept: "1234567ab" },
+                { tag: "size 0", size: 0, first: "1234567", next: "ab", kept: "" },
+                { tag: "size -5", size: -5, first: "1234567", next: "ab", kept: "" },
+            ]
+        }
+
+        function test_buffer(data) {
+            open("razero", data.size)
+            receive(data.first)
+            receive(data.next)
+            compare(shown(), data.kept)
+        }
+
+        // Received text: UTF-8 decoded once with the state of the blocks
+        // before, invalid bytes as U+FFFD, markup shown as typed.
+        function test_text_data() {
+            return [
+                { tag: "é split over two blocks", blocks: ["c3", "a9"], shown: "\u00e9" },
+                { tag: "€ over three blocks", blocks: ["e2", "82", "ac"], shown: "\u20ac" },
+                { tag: "Cyrillic", blocks: ["d09fd180d0b8", "d0b2d0b5d182"], shown: "Привет" },
+                { tag: "invalid byte", blocks: ["41ff42"], shown: "A\ufffdB" },
+                { tag: "markup", blocks: ["3c623e626f6c643c2f623e"], shown: "<b>bold</b>" },
+            ]
+        }
+
+        function test_text(data) {
+            open("razero")
+            for (const block of data.blocks) {
+                peer.writeHex(block)
+                wait(60)
+            }
+            tryCompare(output(), "text", data.shown)
         }
     }
 }

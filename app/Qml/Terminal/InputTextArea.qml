@@ -15,27 +15,23 @@ Rectangle {
         scrollView.contentHeight = scrollView.availableHeight
     }
 
-    function append(text) {
+    // A received block (bytes of whole UTF-8 characters, which the text area
+    // takes as text) goes to the end; then the oldest characters go until at
+    // most bufferSize remain.
+    function append(data) {
         if (!modelTerminal.active || !visible)
             return
         const maxLength = textTerminal.bufferSize
-        // No room at all: nothing is kept (slice(-0) would keep everything).
+        // No room at all: nothing is kept.
         if (maxLength <= 0) {
             if (textTerminal.length > 0)
                 textTerminal.clear()
             return
         }
-        const termLength = textTerminal.length
-        let chunk = text
-        if (termLength + chunk.length >= maxLength) {
-            if (chunk.length > maxLength) {
-                textTerminal.clear()
-                chunk = chunk.slice(chunk.length - maxLength)
-            } else {
-                textTerminal.text = textTerminal.text.slice(termLength + chunk.length - maxLength)
-            }
-        }
-        textTerminal.insert(textTerminal.length, chunk)
+        textTerminal.insert(textTerminal.length, data)
+        const over = textTerminal.length - maxLength
+        if (over > 0)
+            textTerminal.remove(0, over)
         scrollView.update(textTerminal.contentHeight + (textTerminal.text.endsWith("\n") ? 0 : 6))
     }
 
@@ -46,8 +42,8 @@ Rectangle {
     Connections {
         target: mainModel
 
-        function onResponsedRawData(text: string) {
-            area.append(text)
+        function onResponsedRawData(data) {
+            area.append(data)
         }
     }
 

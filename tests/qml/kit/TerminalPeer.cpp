@@ -86,6 +86,19 @@ bool TerminalPeer::start(QString const& family, int bufferSize)
     emit modelsChanged();
     emit main.openLastPort();
     bool const connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 5000);
+    // The device model of the family is built as its view set would build
+    // it; what it and the device search send on their own is over before
+    // the test starts.
+    if (modem)
+        instances_.back()->communication->razeroModemModel();
+    else
+        instances_.back()->communication->razeroModel();
+    support::ScriptedPeer const& peer = instances_.back()->peer;
+    for (int quiet = 0, waited = 0; quiet < 4 && waited < 30; ++waited) {
+        qsizetype const before = peer.received().size();
+        QTest::qWait(100);
+        quiet = peer.received().size() == before ? quiet + 1 : 0;
+    }
     mark();
     return connected;
 }
