@@ -309,5 +309,152 @@ Harness {
             }
             tryCompare(output(), "text", data.shown)
         }
+
+        function panel() {
+            tryCompare(stack(), "busy", false)
+            return stack().currentItem
+        }
+
+        // A script from the receiver's script folder goes out trimmed and
+        // simplified with CR LF, and the panel closes.
+        function test_script() {
+            verify(peer.writeScript("razero", "version", "  GET  VER "))
+            open("razero")
+            mouseClick(button("scriptU"))
+            const block = panel()
+            compare(block.name, "Scripts")
+            verify(byText(block, "version"))
+            verify(byText(block, "  GET  VER "))
+            mouseClick(byText(block, "Send"))
+            verify(peer.waitReceived("GET VER\r\n"))
+            compare(peer.received(), "GET VER\r\n")
+            tryCompare(stack(), "depth", 1)
+        }
+
+        // A script that cannot be read is reported and sends nothing; Up on
+        // the first row and Down on the last change nothing.
+        function test_scriptUnreadable() {
+            verify(peer.writeScript("razero", "a", "GET,A"))
+            verify(peer.writeScript("razero", "b", "GET,B"))
+            open("razero")
+            mouseClick(button("scriptU"))
+            const block = panel()
+            const files = find(block, (i) => i.currentIndex !== undefined && i.count !== undefined
+                                              && i.keyNavigationEnabled !== undefined)
+            compare(files.count, 2)
+            compare(files.currentIndex, 0)
+            verify(files.activeFocus)
+            keyClick(Qt.Key_Up)
+            compare(files.currentIndex, 0)
+            peer.removeScript("razero", "b")
+            keyClick(Qt.Key_Down)
+            compare(files.currentIndex, 1)
+            keyClick(Qt.Key_Down)
+            compare(files.currentIndex, 1)
+            tryVerify(() => errorSpy.count > 0)
+            compare(errorSpy.signalArguments[0][0], "Cannot read the script b.ols")
+            mouseClick(byText(block, "Send"))
+            tryCompare(stack(), "depth", 1)
+            wait(200)
+            compare(peer.received(), "")
+        }
+
+        function ownDialog(item) {
+            for (let i = 0; i < item.data.length; ++i) {
+                if (item.data[i].modality !== undefined || item.data[i].modal !== undefined)
+                    return item.data[i]
+            }
+            return null
+        }
+
+        function dialogButton(dialog, caption) {
+            const items = dialog.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].text === caption)
+                    return items[i]
+            }
+            return null
+        }
+
+        // The user picks a file in the Start button's save dialog.
+        function startLogging(url) {
+            const start = button("logU")
+            verify(start.enabled)
+            mouseClick(start)
+            const dialog = ownDialog(start)
+            compare(dialog.nameFilters, ["Text files (*.txt)", "All files (*.*)"])
+            compare(dialog.defaultSuffix, "txt")
+            tryCompare(dialog, "visible", true)
+            compare(root.contentItem.enabled, false)
+            dialog.selectedFile = url
+            dialog.accepted()
+            dialog.close()
+            tryCompare(root.contentItem, "enabled", true)
+        }
+
+        function confirm(src, caption) {
+            const button_ = button(src)
+            verify(button_.visible)
+            mouseClick(button_)
+            const dialog = ownDialog(button_)
+            tryCompare(dialog, "opened", true)
+            mouseClick(dialogButton(dialog, caption))
+            tryCompare(dialog, "visible", false)
+        }
+
+        // A 1 MB stream of random bytes in random blocks is saved byte for
+        // byte, also while the display is paused (random bytes are no text to
+        // show); "No" keeps logging; Stop keeps the file.
+        function test_loggingStop() {
+            open("razero", 1000)
+            const logging = root.communicationModel.loggingModel
+            const url = peer.folder() + "/raw.txt"
+            startLogging(url)
+            tryCompare(logging, "active", true)
+            compare(logging.fileName, "raw.txt")
+            verify(!button("logU").enabled)
+            compare(String(button("logU").srcDisable), "qrc:/assets/logA.svg")
+            mouseClick(button("pauseU"))
+            peer.writeRandom(1048576)
+            tryVerify(() => peer.fileSize(url) === 1048576, 10000)
+            confirm("checkU", "No")
+            compare(logging.active, true)
+            confirm("checkU", "Yes")
+            tryCompare(logging, "active", false)
+            verify(!button("checkU").visible)
+            verify(peer.fileHoldsStream(url))
+        }
+
+        // Cancel leaves no file.
+        function test_loggingCancel() {
+            open("razero", 1000)
+            const logging = root.communicationModel.loggingModel
+            const url = peer.folder() + "/cancelled.txt"
+            startLogging(url)
+            tryCompare(logging, "active", true)
+            peer.write("abc")
+            tryVerify(() => peer.fileSize(url) === 3)
+            confirm("cancelU", "No")
+            compare(logging.active, true)
+            confirm("cancelU", "Yes")
+            tryCompare(logging, "active", false)
+            verify(!peer.fileExists(url))
+        }
+
+        // A file that cannot be created: the text on the status line, the
+        // controls idle.
+        function test_loggingCannotCreate() {
+            open("razero")
+            const logging = root.communicationModel.loggingModel
+            const url = peer.unwritable()
+            startLogging(url)
+            tryVerify(() => errorSpy.count > 0)
+            verify(String(errorSpy.signalArguments[0][0]).startsWith("Cannot create the file "))
+            verify(String(errorSpy.signalArguments[0][0]).endsWith("/none/x.txt"))
+            compare(logging.active, false)
+            verify(button("logU").enabled)
+            verify(!button("checkU").visible)
+            verify(!button("cancelU").visible)
+        }
     }
 }

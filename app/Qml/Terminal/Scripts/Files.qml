@@ -31,6 +31,14 @@ Rectangle {
         model: files.model
 
         onCurrentIndexChanged: select()
+        // Rows read anew: the first one is current when none is, and the
+        // lines follow the rows.
+        onCountChanged: {
+            if (count > 0 && (currentIndex < 0 || currentIndex >= count))
+                currentIndex = 0
+            else
+                select()
+        }
         Component.onCompleted: forceActiveFocus()
 
         Keys.onDownPressed: (event) => {
