@@ -7,6 +7,7 @@ import main.Model
 import communication.Model
 import Kit
 import "qrc:/main/Qml" as Qml
+import "qrc:/main/Qml/Terminal/Toolbar" as TToolbar
 
 // The terminal page over the program's real models (settings, main model
 // with the live connection, device models, logging), talking to a scripted
@@ -455,6 +456,185 @@ Harness {
             verify(button("logU").enabled)
             verify(!button("checkU").visible)
             verify(!button("cancelU").visible)
+        }
+
+        function content() { return stack().parent }
+
+        // Panels open, switch and close by their buttons; while one is open
+        // the command line and the output are disabled, a click beside it
+        // only closes it, and data still arrives.
+        function test_panels() {
+            open("razero")
+            const config = button("settingsU")
+            const scripts = button("scriptU")
+            const recent = button("recentU")
+            const line = find(page, (i) => i.loadView !== undefined)
+            mouseClick(config)
+            compare(panel().name, "Config")
+            compare(stack().depth, 2)
+            compare(line.enabled, false)
+            compare(output().enabled, false)
+            mouseClick(config)
+            tryCompare(stack(), "depth", 1)
+            compare(line.enabled, true)
+            compare(output().enabled, true)
+            tryVerify(() => field().activeFocus)
+
+            mouseClick(config)
+            panel()
+            mouseClick(scripts)
+            compare(stack().depth, 2)
+            compare(panel().name, "Scripts")
+            mouseClick(recent)
+            compare(stack().depth, 2)
+            compare(panel().model, root.settingsModel.terminal.recent.razero)
+            mouseClick(recent)
+            tryCompare(stack(), "depth", 1)
+
+            // Beside the panel: pause and clear are not reached.
+            receive("kept")
+            mouseClick(config)
+            panel()
+            receive("+more")
+            compare(shown(), "kept+more")
+            mouseClick(button("pauseU"))
+            tryCompare(stack(), "depth", 1)
+            compare(root.settingsModel.terminal.active, true)
+            mouseClick(config)
+            panel()
+            mouseClick(button("eraseU"))
+            tryCompare(stack(), "depth", 1)
+            compare(shown(), "kept+more")
+
+            // Above the panel, off the panel buttons: closes it.
+            mouseClick(config)
+            panel()
+            const above = stack().mapToItem(page, 5, -10)
+            mouseClick(page, above.x, above.y)
+            tryCompare(stack(), "depth", 1)
+        }
+
+        // The side panel covers 30 % of the content on the desktop, 70 % on a
+        // portrait phone.
+        function test_panelWidth_data() {
+            return [
+                { tag: "desktop", portrait: false, share: 0.3 },
+                { tag: "portrait", portrait: true, share: 0.7 },
+            ]
+        }
+
+        function test_panelWidth(data) {
+            root.mobilePortrait = data.portrait
+            open("razero")
+            fuzzyCompare(stack().width, content().width * data.share, 1)
+            compare(stack().x + stack().width, content().width)
+            verify(field().width > 0)
+        }
+
+        function switchRow(block, text) {
+            return find(block, (i) => i.param !== undefined && i.param.name === text)
+        }
+
+        // The options: auto-send always, upper case for the Razero receiver
+        // only; toggling a switch writes the option.
+        function test_config_data() {
+            return [
+                { tag: "receiver", family: "razero", upperCase: true },
+                { tag: "modem", family: "razeroModem", upperCase: false },
+            ]
+        }
+
+        function test_config(data) {
+            open(data.family)
+            const config = root.settingsModel.terminal.config
+            config.autoSendRecentCommand = false
+            config.commandToUpperCase = false
+            mouseClick(button("settingsU"))
+            const block = panel()
+            const auto = switchRow(block, "Auto-send recent command")
+            verify(auto)
+            compare(switchRow(block, "Always send the command in uppercase") !== null, data.upperCase)
+            const toggle = find(auto, (i) => i.checked !== undefined && i.toggle !== undefined)
+            mouseClick(toggle)
+            compare(config.autoSendRecentCommand, true)
+            config.autoSendRecentCommand = false
+            compare(toggle.checked, false)
+            if (data.upperCase) {
+                const upper = switchRow(block, "Always send the command in uppercase")
+                mouseClick(find(upper, (i) => i.checked !== undefined && i.toggle !== undefined))
+                compare(config.commandToUpperCase, true)
+            }
+        }
+
+        // The texts in Russian.
+        function test_russian() {
+            open("razero")
+            verify(Translations.load("ru"))
+            mouseClick(button("settingsU"))
+            let block = panel()
+            compare(block.name, "Настройки")
+            verify(switchRow(block, "Автоотправка выбранной команды"))
+            verify(switchRow(block, "Всегда отправлять команду в верхнем регистре"))
+            mouseClick(button("scriptU"))
+            compare(panel().name, "Скрипты")
+            mouseClick(button("scriptU"))
+            tryCompare(stack(), "depth", 1)
+            const start = button("logU")
+            compare(ownDialog(start).nameFilters, ["Текстовые файлы (*.txt)", "Все файлы (*.*)"])
+            const stopDialog = ownDialog(button("checkU"))
+            compare(stopDialog.title, "Сохранить")
+            compare(stopDialog.text, "Вы уверены, что хотите остановить запись?")
+            const cancelDialog = ownDialog(button("cancelU"))
+            compare(cancelDialog.title, "Отмена")
+            compare(cancelDialog.text, "Вы уверены, что хотите остановить запись БЕЗ сохранения?")
+            verify(byText(page, "Отправить"))
+        }
+    }
+
+    // The tool bar's defaults for the families this program has no device
+    // model for: nothing is read from the missing models.
+    Component {
+        id: scriptsButtonComponent
+        TToolbar.ScriptsButton {
+            modelTerminal: null
+            stack: null
+        }
+    }
+
+    Component {
+        id: recentButtonComponent
+        TToolbar.RecentButton {
+            modelRecent: ({ zavo: "zavo list", jevano: "jevano list", razero: "razero list", razeroModem: "modem list" })
+            stack: null
+        }
+    }
+
+    TestCase {
+        name: "TerminalOtherFamilies"
+        when: windowShown
+
+        function init() {
+            root.settingsModel = SettingsModel
+            root.mainModel = MainModel
+            root.communicationModel = CommunicationModel
+            root.reset()
+        }
+
+        function test_defaults_data() {
+            return [
+                { tag: "Jevano", family: "jevano", recent: "jevano list" },
+                { tag: "Zavo", family: "zavo", recent: "zavo list" },
+                { tag: "none", family: "", recent: null },
+            ]
+        }
+
+        function test_defaults(data) {
+            SettingsModel.family = data.family
+            const scripts = createTemporaryObject(scriptsButtonComponent, root.contentItem)
+            verify(scripts)
+            compare(scripts.model, null)
+            const recent = createTemporaryObject(recentButtonComponent, root.contentItem)
+            compare(recent.model, data.recent)
         }
     }
 }
