@@ -516,19 +516,72 @@ Harness {
 
         // The side panel covers 30 % of the content on the desktop, 70 % on a
         // portrait phone.
+        // On a phone (device pixel ratio 1 here) the frame is flat with 4 px
+        // padding, the tool bar 50 px high with 4 px gaps and the logging
+        // controls right at the clear button.
         function test_panelWidth_data() {
             return [
-                { tag: "desktop", portrait: false, share: 0.3 },
-                { tag: "portrait", portrait: true, share: 0.7 },
+                { tag: "desktop", portrait: false, share: 0.3, padding: 12, bar: 54, gap: 10, logging: 30 },
+                { tag: "portrait", portrait: true, share: 0.7, padding: 4, bar: 50, gap: 4, logging: 0 },
             ]
         }
 
         function test_panelWidth(data) {
             root.mobilePortrait = data.portrait
+            root.android = data.portrait
             open("razero")
             fuzzyCompare(stack().width, content().width * data.share, 1)
             compare(stack().x + stack().width, content().width)
             verify(field().width > 0)
+            const group = content().parent
+            compare(group.padding, data.padding)
+            const toolBar = find(page, (i) => i.buttonsContain !== undefined)
+            compare(toolBar.height, data.bar)
+            compare(button("pauseU").x, data.gap)
+            const clear = button("eraseU")
+            compare(clear.x, 2 * data.gap + button("pauseU").width)
+            const logging = find(toolBar, (i) => i.widthSum !== undefined)
+            compare(logging.x, clear.x + clear.width + data.logging)
+            compare(button("settingsU").x + button("settingsU").width, toolBar.width - data.gap)
+        }
+
+        // The view follows the newest line until the user scrolls away (the
+        // state is taken before each wheel step); a sent command follows again.
+        function test_follow() {
+            open("razero")
+            const area = output()
+            const view = find(page, (i) => i.bottomMode !== undefined)
+            const bar = view.ScrollBar.vertical
+            receive("short")
+            compare(view.contentHeight, view.availableHeight)
+            let lines = ""
+            for (let i = 0; i < 80; ++i)
+                lines += "line " + i + "\n"
+            receive(lines)
+            tryVerify(() => view.contentHeight > view.availableHeight)
+            fuzzyCompare(bar.position + bar.size, 1, 0.001)
+            // A wheel step scrolls with a short flick.
+            const step = () => {
+                mouseWheel(view, view.width / 2, view.height / 2, 0, 120)
+                tryVerify(() => !view.contentItem.moving)
+            }
+            step()
+            verify(bar.position + bar.size < 1)
+            compare(view.bottomMode, true)
+            step()
+            compare(view.bottomMode, false)
+            const top = view.contentItem.contentY
+            verify(bar.position + bar.size < 1)
+            receive("more\n")
+            compare(view.contentItem.contentY, top)
+            sendTyped("X")
+            compare(view.bottomMode, true)
+            receive("again\n")
+            fuzzyCompare(bar.position + bar.size, 1, 0.001)
+            // Clearing keeps the follow state.
+            mouseClick(button("eraseU"))
+            compare(view.contentHeight, view.availableHeight)
+            compare(view.bottomMode, true)
         }
 
         function switchRow(block, text) {
