@@ -7,6 +7,7 @@ import main.Model
 import communication.Model
 import Kit
 import "qrc:/main/Qml" as Qml
+import "qrc:/main/Qml/Terminal" as T
 import "qrc:/main/Qml/Terminal/Toolbar" as TToolbar
 
 // The terminal page over the program's real models (settings, main model
@@ -662,6 +663,24 @@ Harness {
         }
     }
 
+    Component {
+        id: commandLineComponent
+        Item {
+            property alias line: line
+            width: 900
+            height: 60
+            StackView {
+                id: sideStack
+                initialItem: Item {}
+            }
+            T.CommandLine {
+                id: line
+                modelTerminal: peer.settingsModel.terminal
+                stack: sideStack
+            }
+        }
+    }
+
     TestCase {
         name: "TerminalOtherFamilies"
         when: windowShown
@@ -688,6 +707,42 @@ Harness {
             compare(scripts.model, null)
             const recent = createTemporaryObject(recentButtonComponent, root.contentItem)
             compare(recent.model, data.recent)
+        }
+
+        // The Jevano line tells the page where its line-end selector is: the
+        // cell, and the custom field while it is shown; other lines have none.
+        function test_jevanoSign() {
+            verify(peer.start("razero"))
+            const endLine = peer.settingsModel.terminal.endLine
+            endLine.index = endLine.values.indexOf("CR")
+            SettingsModel.family = "jevano"
+            const holder = createTemporaryObject(commandLineComponent, root.contentItem)
+            const line = holder.line
+            verify(line.signContain !== null)
+            const sign = findSign(line, endLine)
+            verify(sign)
+            compare(sign.width, 80)
+            verify(line.signContain(sign.mapToItem(line, 40, 5)))
+            verify(!line.signContain(Qt.point(20, 25)))
+            verify(!line.signContain(sign.mapToItem(line, 100, 25)))
+            endLine.index = endLine.values.indexOf("Custom")
+            compare(sign.width, 128)
+            verify(line.signContain(sign.mapToItem(line, 100, 25)))
+            SettingsModel.family = "razero"
+            line.loadView()
+            compare(line.signContain, null)
+        }
+
+        function findSign(item, endLine) {
+            if (item.model === endLine && item.stack !== undefined && item.width !== undefined && item.values === undefined
+                    && item.name === undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findSign(item.children[i], endLine)
+                if (found)
+                    return found
+            }
+            return null
         }
     }
 }
