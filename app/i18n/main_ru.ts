@@ -315,6 +315,10 @@
         <source>Recent connections</source>
         <translation>Недавние соединения</translation>
     </message>
+    <message>
+        <source>Auto-send recent command</source>
+        <translation>Автоотправка выбранной команды</translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -511,6 +515,60 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Нет ответа от приемника</translation>
+    </message>
+</context>
+<context>
+    <name>CancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop logging WITHOUT saving?</source>
+        <translation>Вы уверены, что хотите остановить запись БЕЗ сохранения?</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigButton</name>
+    <message>
+        <source>Config</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsButton</name>
+    <message>
+        <source>Scripts</source>
+        <translation>Скрипты</translation>
+    </message>
+</context>
+<context>
+    <name>StartButton</name>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>StopButton</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop logging?</source>
+        <translation>Вы уверены, что хотите остановить запись?</translation>
+    </message>
+</context>
+<context>
+    <name>UpperCase</name>
+    <message>
+        <source>Always send the command in uppercase</source>
+        <translation>Всегда отправлять команду в верхнем регистре</translation>
     </message>
 </context>
 </TS>
