@@ -42,8 +42,7 @@ Language::Language(ICommon& common)
 
 Language::~Language()
 {
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_.get());
+    uninstall();
 }
 
 QVariant Language::data(QModelIndex const& index, int role) const
@@ -79,15 +78,21 @@ QString Language::current() const
 void Language::install(QString const& code)
 {
     // Removing and installing a translator each posts a language change.
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
+    uninstall();
+    for (QString const& catalogue : {QStringLiteral(":/i18n/qtbase_"), QStringLiteral(":/i18n/main_")}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(catalogue + code))
+            continue;
+        if (QCoreApplication::installTranslator(translator.get()))
+            translators_.push_back(std::move(translator));
     }
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/main_") + code))
-        return;
-    if (QCoreApplication::installTranslator(translator.get()))
-        translator_ = std::move(translator);
+}
+
+void Language::uninstall()
+{
+    for (auto const& translator : translators_)
+        QCoreApplication::removeTranslator(translator.get());
+    translators_.clear();
 }
 
 } // namespace settings::model

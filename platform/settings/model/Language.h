@@ -6,15 +6,17 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
 namespace settings::model {
 
 // The languages of the user interface as a list (role "name", the language
-// in its own words). The chosen one is stored and its translation installed,
-// at construction and on every switch; the application then receives a
-// language change.
+// in its own words). The chosen one is stored and its translations installed
+// (the program's, and Qt's own for the texts Qt builds, such as socket
+// errors), at construction and on every switch; the application then
+// receives a language change.
 class Language : public utils::model::control::List
 {
     Q_OBJECT
@@ -36,9 +38,11 @@ public:
 
 private:
     void install(QString const& code);
+    void uninstall();
 
     ICommon& common_;
-    std::unique_ptr<QTranslator> translator_;
+    // The program's catalogue and Qt's, of the language in use.
+    std::vector<std::unique_ptr<QTranslator>> translators_;
 };
 
 } // namespace settings::model
