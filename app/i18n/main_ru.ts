@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>Flow control</source>
-        <translation>Управление потоком</translation>
+        <translation>Контроль потока</translation>
     </message>
     <message>
         <source>Parity</source>

@@ -162,7 +162,13 @@ QString WindowWatcher::fits(QQuickWindow& window, QString const& text) const
                        && width <= item->width() + 0.5 && height <= item->height() + 0.5;
     if (whole)
         return QStringLiteral("ok");
-    return QStringLiteral("cut %1x%2 in %3x%4").arg(width).arg(height).arg(item->width()).arg(item->height());
+    return QStringLiteral("cut %1x%2 in %3x%4, %5 lines%6")
+        .arg(width)
+        .arg(height)
+        .arg(item->width())
+        .arg(item->height())
+        .arg(item->property("lineCount").toInt())
+        .arg(item->property("truncated").toBool() ? QStringLiteral(", elided") : QString());
 }
 
 QString WindowWatcher::statusLine(QQuickWindow& window) const

@@ -309,9 +309,12 @@ private slots:
                                                  QStringLiteral("--clear-groups"), program, QStringLiteral("--program")});
         QMap<QString, QString> const seen = reports(result.err);
         QVERIFY2(result.finished, result.err.constData());
-        QVERIFY2(!warned(result.err), result.err.constData());
-        // The watcher ended the program by a segmentation fault.
+        // The watcher ended the program by a segmentation fault: the crash
+        // line is the only critical one.
         QVERIFY2(result.exitCode == 1, result.err.constData());
+        QByteArray const crashLine = "critical] \"Crash occurred.";
+        QCOMPARE(result.err.count(crashLine), 1);
+        QVERIFY2(!warned(QByteArray(result.err).replace(crashLine, "crash")), result.err.constData());
 
         QString const folder = home + QStringLiteral("/data/Veltrana/ViziziZIDU");
         QCOMPARE(seen.value(QStringLiteral("font")), QStringLiteral("Roboto"));
