@@ -1,5 +1,7 @@
 #include "settings/model/Language.h"
 
+#include "settings/model/language/Catalogues.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTranslator>
@@ -42,7 +44,8 @@ Language::Language(ICommon& common)
 
 Language::~Language()
 {
-    uninstall();
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
 }
 
 QVariant Language::data(QModelIndex const& index, int role) const
@@ -78,21 +81,16 @@ QString Language::current() const
 void Language::install(QString const& code)
 {
     // Removing and installing a translator each posts a language change.
-    uninstall();
-    for (QString const& catalogue : {QStringLiteral(":/i18n/qtbase_"), QStringLiteral(":/i18n/main_")}) {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(catalogue + code))
-            continue;
-        if (QCoreApplication::installTranslator(translator.get()))
-            translators_.push_back(std::move(translator));
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
     }
-}
-
-void Language::uninstall()
-{
-    for (auto const& translator : translators_)
-        QCoreApplication::removeTranslator(translator.get());
-    translators_.clear();
+    auto translator = std::make_unique<language::Catalogues>(
+        QStringList{QStringLiteral("main"), QStringLiteral("qtbase")}, code);
+    if (translator->isEmpty())
+        return;
+    if (QCoreApplication::installTranslator(translator.get()))
+        translator_ = std::move(translator);
 }
 
 } // namespace settings::model

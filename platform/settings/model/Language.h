@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class QTranslator;
 
@@ -38,11 +37,10 @@ public:
 
 private:
     void install(QString const& code);
-    void uninstall();
 
     ICommon& common_;
     // The program's catalogue and Qt's, of the language in use.
-    std::vector<std::unique_ptr<QTranslator>> translators_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 } // namespace settings::model
