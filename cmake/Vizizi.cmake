@@ -87,8 +87,9 @@ endfunction()
 
 # vizizi_add_translations(TARGET)
 # Compiles every app/i18n/*.ts into TARGET as Qt resources under /i18n/
-# (":/i18n/main_ru.qm"), with Qt's own Russian catalogue beside them
-# (":/i18n/qtbase_ru.qm"). The program and the QML tests share this one list.
+# (":/i18n/main_ru.qm"), with Qt's own Russian catalogues beside them
+# (":/i18n/qtbase_ru.qm" and so on). The program and the QML tests share this
+# one list.
 function(vizizi_add_translations target)
     file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/i18n/*.ts)
     if(NOT ts_files)
@@ -118,17 +119,24 @@ function(vizizi_add_font target)
 endfunction()
 
 # vizizi_add_qt_translations(TARGET)
-# Compiles Qt's own Russian catalogue (qtbase_ru.qm, package
-# qt6-translations-l10n) into TARGET beside the program's, as
-# ":/i18n/qtbase_ru.qm", so that the texts Qt builds (socket and serial port
-# errors) follow the language too.
+# Compiles Qt's own Russian catalogues of the modules whose texts the program
+# shows (package qt6-translations-l10n) into TARGET beside the program's, as
+# ":/i18n/qtbase_ru.qm" and so on, so that the texts Qt builds (socket,
+# serial port and Bluetooth errors, dialog buttons) follow the language too.
+set(VIZIZI_QT_CATALOGUES qtbase qtserialport qtconnectivity qtdeclarative)
 function(vizizi_add_qt_translations target)
-    set(catalogue ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ru.qm)
-    if(NOT EXISTS ${catalogue})
-        message(WARNING "${catalogue} is missing (package qt6-translations-l10n): "
-                        "Qt's own texts will stay English")
-        return()
+    set(catalogues)
+    foreach(module ${VIZIZI_QT_CATALOGUES})
+        set(catalogue ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/${module}_ru.qm)
+        if(NOT EXISTS ${catalogue})
+            message(WARNING "${catalogue} is missing (package qt6-translations-l10n): "
+                            "Qt's own texts will stay English")
+            continue()
+        endif()
+        set_source_files_properties(${catalogue} PROPERTIES QT_RESOURCE_ALIAS ${module}_ru.qm)
+        list(APPEND catalogues ${catalogue})
+    endforeach()
+    if(catalogues)
+        qt_add_resources(${target} "vizizi_qt_i18n_${target}" PREFIX "/i18n" FILES ${catalogues})
     endif()
-    set_source_files_properties(${catalogue} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
-    qt_add_resources(${target} "vizizi_qt_i18n_${target}" PREFIX "/i18n" FILES ${catalogue})
 endfunction()

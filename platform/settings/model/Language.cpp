@@ -86,7 +86,9 @@ void Language::install(QString const& code)
         translator_.reset();
     }
     auto translator = std::make_unique<language::Catalogues>(
-        QStringList{QStringLiteral("main"), QStringLiteral("qtbase")}, code);
+        QStringList{QStringLiteral("main"), QStringLiteral("qtbase"), QStringLiteral("qtserialport"),
+                    QStringLiteral("qtconnectivity"), QStringLiteral("qtdeclarative")},
+        code);
     if (translator->isEmpty())
         return;
     if (QCoreApplication::installTranslator(translator.get()))

@@ -13,8 +13,8 @@ namespace settings::model {
 
 // The languages of the user interface as a list (role "name", the language
 // in its own words). The chosen one is stored and its translations installed
-// (the program's, and Qt's own for the texts Qt builds, such as socket
-// errors), at construction and on every switch; the application then
+// (the program's, and Qt's own for the texts Qt builds, such as socket and
+// serial port errors), at construction and on every switch; the application then
 // receives a language change.
 class Language : public utils::model::control::List
 {

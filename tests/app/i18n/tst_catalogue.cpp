@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -211,6 +212,15 @@ QString refusedText()
     return socket.errorString();
 }
 
+// What a serial port says when its device does not exist.
+QString missingPortText()
+{
+    QSerialPort port(QStringLiteral("/dev/vizizi-no-such-port"));
+    if (port.open(QIODevice::ReadWrite))
+        return QStringLiteral("opened");
+    return port.errorString();
+}
+
 } // namespace
 
 class TestCatalogue : public QObject
@@ -267,8 +277,8 @@ private slots:
         QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     }
 
-    // Qt's own texts follow the language the user chose, with the
-    // program's, and go back with it.
+    // Qt's own texts (socket and serial port errors) follow the language the
+    // user chose, with the program's, and go back with it.
     void qtTextsFollowTheLanguage()
     {
         QTemporaryDir dir;
@@ -277,12 +287,16 @@ private slots:
         collection.common().language().setValue(QStringLiteral("ru"));
         QString const english = refusedText();
         QCOMPARE(english, QStringLiteral("Connection refused"));
+        QString const englishPort = missingPortText();
         {
             settings::model::Language language(collection.common());
             QCOMPARE(refusedText(), QStringLiteral("Отказано в соединении"));
+            QCOMPARE(englishPort, QStringLiteral("No such file or directory"));
+            QCOMPARE(missingPortText(), QStringLiteral("Файл или каталог не существует"));
             QCOMPARE(QCoreApplication::translate("Title", "Last connection"), QStringLiteral("Последнее соединение"));
             language.selectLanguage(0);
             QCOMPARE(refusedText(), english);
+            QCOMPARE(missingPortText(), englishPort);
             QCOMPARE(QCoreApplication::translate("Title", "Last connection"), QStringLiteral("Last connection"));
             language.selectLanguage(1);
             QCOMPARE(refusedText(), QStringLiteral("Отказано в соединении"));

@@ -8,8 +8,8 @@
 
 namespace settings::model::language {
 
-// The catalogues of one language as one translator: the program's first,
-// then Qt's own. Installed as one, a switch of language is one language
+// The catalogues of one language as one translator, asked in the order
+// given: the program's first, then Qt's own. Installed as one, a switch of language is one language
 // change for the application.
 class Catalogues : public QTranslator
 {
