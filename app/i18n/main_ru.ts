@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>LED</source>
-        <translation>Светодиоды</translation>
+        <translation>LED</translation>
     </message>
     <message>
         <source>Status</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>Route</source>
-        <translation>Маршрутизация</translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Rx</source>
