@@ -272,7 +272,8 @@ private slots:
         passwd const* const nobody = ::getpwnam("nobody");
         if (::geteuid() != 0 || nobody == nullptr || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
             QSKIP("needs root, the user nobody and setpriv to run the program as another user");
-        QTemporaryDir base;
+        // Under /tmp, which every user may reach, whatever TMPDIR says.
+        QTemporaryDir base(QStringLiteral("/tmp/vizizi-e2e-XXXXXX"));
         QVERIFY(base.isValid());
         QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther
@@ -284,6 +285,15 @@ private slots:
         QVERIFY(QFile::copy(m_folder + QStringLiteral("/program"), program));
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner
                                                    | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        // With the program's own libraries beside it, found there first: the
+        // build folder may be closed to other users.
+        QDir const built(QCoreApplication::applicationDirPath());
+        for (QString const& library : built.entryList({QStringLiteral("lib*.so*")}, QDir::Files)) {
+            QString const copy = installed + QLatin1Char('/') + library;
+            QVERIFY(QFile::copy(built.filePath(library), copy));
+            QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOther));
+        }
+        QStringList const shipped = QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         // The user's home, with the usual folders in it.
         QString const home = base.filePath(QStringLiteral("home"));
         for (QString const& sub : {QString(), QStringLiteral("/config"), QStringLiteral("/data"), QStringLiteral("/run")}) {
@@ -299,6 +309,7 @@ private slots:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
         environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), installed);
         environment.insert(QStringLiteral("VIZIZI_E2E_EXPECT"),
                            QStringLiteral("New connection|Last connection|Recent connections"));
         environment.insert(QStringLiteral("VIZIZI_E2E_FIT"), QStringLiteral("Last connection"));
@@ -324,7 +335,7 @@ private slots:
         QCOMPARE(seen.value(QStringLiteral("scripts")), folder + QStringLiteral("/scripts"));
 
         // Nothing beside the program.
-        QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ViziziZIDU")});
+        QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
 
         QString const log = folder + QStringLiteral("/log.txt");
         QVERIFY(QFileInfo::exists(log));
