@@ -262,10 +262,11 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("no last connection to open")), qPrintable(log));
     }
 
-    // Installed where its user may not write: run as an unprivileged user
-    // from a folder owned by root. The font comes with the program; the log,
-    // the crash report with its log copy and the scripts folder are in the
-    // one per-user folder named by organisation and application, readable by
+    // Installed where its user may not write: the program, then the same
+    // start-up watched from inside, run as an unprivileged user from a
+    // folder owned by root. The font comes with the program; the log, the
+    // crash report with its log copy and the scripts folder are in the one
+    // per-user folder named by organisation and application, readable by
     // that user only; nothing lands beside the program.
     void unprivilegedInstall()
     {
@@ -281,10 +282,15 @@ private slots:
         // The installed program: root's folder, readable by all.
         QString const installed = base.filePath(QStringLiteral("opt"));
         QVERIFY(QDir().mkpath(installed));
-        QString const program = installed + QStringLiteral("/ViziziZIDU");
+        // The program itself, and beside it the same start-up with the
+        // watcher inside.
+        QString const real = installed + QStringLiteral("/ViziziZIDU");
+        QString const program = installed + QStringLiteral("/ViziziZIDU-watched");
+        QVERIFY(QFile::copy(QStringLiteral(VIZIZI_PROGRAM), real));
         QVERIFY(QFile::copy(m_folder + QStringLiteral("/program"), program));
-        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner
-                                                   | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        for (QString const& each : {real, program})
+            QVERIFY(QFile::setPermissions(each, QFile::permissions(each) | QFileDevice::ExeOwner | QFileDevice::ExeOther
+                                                    | QFileDevice::ReadOther));
         // With the program's own libraries beside it, found there first: the
         // build folder may be closed to other users.
         QDir const built(QCoreApplication::applicationDirPath());
@@ -310,14 +316,40 @@ private slots:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
         environment.remove(QStringLiteral("XDG_CACHE_HOME"));
         environment.insert(QStringLiteral("LD_LIBRARY_PATH"), installed);
+        QStringList const asNobody{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                   QStringLiteral("--clear-groups")};
+        QString const folder = home + QStringLiteral("/data/Veltrana/ViziziZIDU");
+        QString const log = folder + QStringLiteral("/log.txt");
+
+        // The program itself, offscreen, until its first start is logged.
+        {
+            QProcess process;
+            QProcessEnvironment offscreen = environment;
+            offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            offscreen.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
+            process.setProcessEnvironment(offscreen);
+            process.start(QStringLiteral("setpriv"), asNobody + QStringList{real});
+            QVERIFY(process.waitForStarted(5000));
+            bool const started = QTest::qWaitFor(
+                [&] { return readAll(log).contains("no last connection to open"); }, 20000);
+            process.kill();
+            process.waitForFinished(5000);
+            QVERIFY2(started, process.readAllStandardError().constData());
+            QByteArray const text = readAll(log);
+            // The font was found: adding it failed would log its path.
+            QVERIFY2(!text.contains("Roboto.ttf"), text.constData());
+            QCOMPARE(modeOf(log), 0600);
+            QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
+        }
+
+        // The watched program, ended by a crash.
         environment.insert(QStringLiteral("VIZIZI_E2E_EXPECT"),
                            QStringLiteral("New connection|Last connection|Recent connections"));
         environment.insert(QStringLiteral("VIZIZI_E2E_FIT"), QStringLiteral("Last connection"));
         environment.insert(QStringLiteral("VIZIZI_E2E_SETTLE_MS"), QStringLiteral("500"));
         environment.insert(QStringLiteral("VIZIZI_E2E_CRASH"), QStringLiteral("1"));
-        Run const result = runWith(environment, {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
-                                                 QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                                                 QStringLiteral("--clear-groups"), program, QStringLiteral("--program")});
+        Run const result = runWith(environment, QStringList{QStringLiteral("setpriv")} + asNobody
+                                                    + QStringList{program, QStringLiteral("--program")});
         QMap<QString, QString> const seen = reports(result.err);
         QVERIFY2(result.finished, result.err.constData());
         // The watcher ended the program by a segmentation fault: the crash
@@ -327,7 +359,6 @@ private slots:
         QCOMPARE(result.err.count(crashLine), 1);
         QVERIFY2(!warned(QByteArray(result.err).replace(crashLine, "crash")), result.err.constData());
 
-        QString const folder = home + QStringLiteral("/data/Veltrana/ViziziZIDU");
         QCOMPARE(seen.value(QStringLiteral("font")), QStringLiteral("Roboto"));
         QCOMPARE(seen.value(QStringLiteral("fit:Last connection")), QStringLiteral("ok"));
         QCOMPARE(seen.value(QStringLiteral("status")), QStringLiteral("message:"));
@@ -337,7 +368,6 @@ private slots:
         // Nothing beside the program.
         QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
 
-        QString const log = folder + QStringLiteral("/log.txt");
         QVERIFY(QFileInfo::exists(log));
         QCOMPARE(modeOf(log), 0600);
         QCOMPARE(QFileInfo(log).ownerId(), nobody->pw_uid);
