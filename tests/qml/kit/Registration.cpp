@@ -17,6 +17,10 @@
 #include "kit/RecordingText.h"
 #include "kit/ScriptedReceiver.h"
 #include "kit/SettingsModel.h"
+#include "kit/StandIn.h"
+#include "kit/StandIns.h"
+#include "kit/StrictIdNode.h"
+#include "kit/StrictList.h"
 #include "kit/Style.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
@@ -62,6 +66,12 @@ void registerTypes()
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
+    qmlRegisterType<StrictList>(kit, 1, 0, "StrictList");
+    qmlRegisterType<StrictIdNode>(kit, 1, 0, "StrictIdNode");
+    qmlRegisterUncreatableType<StandIn>(kit, 1, 0, "StandIn", QStringLiteral("built by StandIns"));
+    qmlRegisterSingletonType<StandIns>(kit, 1, 0, "StandIns", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+        return new StandIns(*engine);
+    });
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
     qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",

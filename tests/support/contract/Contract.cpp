@@ -90,6 +90,7 @@ public:
                 member.arguments = static_cast<int>(args.toArray().size());
             else if (args.isDouble())
                 member.arguments = args.toInt();
+            member.returns = entry.value(QLatin1String("returns")).toString();
             member.constant = entry.value(QLatin1String("constant")).toBool();
             member.optional = entry.value(QLatin1String("optional")).toBool();
             for (QJsonValue const role : entry.value(QLatin1String("roles")).toArray())

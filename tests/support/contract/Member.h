@@ -24,6 +24,7 @@ struct Member
     Kind kind = Kind::Object;
     QString type;       // of a property: bool, int, real, string, strings, url, var
     int arguments = -1; // of an operation or a signal; -1: any
+    QString returns;    // of an operation: the type of its result, if any
     bool constant = false;
     bool optional = false;
     QStringList roles; // of a list
