@@ -18,6 +18,7 @@
 #include "kit/ScriptedReceiver.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
+#include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
 #include <QQmlEngine>
@@ -59,6 +60,7 @@ void registerTypes()
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
+    qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");

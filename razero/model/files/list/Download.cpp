@@ -67,7 +67,7 @@ void Download::onStart(QUrl const& dst, QString const& src)
 {
     if (!plainTarget(dst) || !data::files::list::FileName::valid(src)) {
         qDebug() << "download: refused target" << dst << "for" << src;
-        emit errorOccured(tr("Download: not a valid file name"));
+        emit errorOccured(QObject::tr("Download: not a valid file name"));
         return;
     }
     m_name = src;
