@@ -52,6 +52,12 @@ Satellites::Satellites(data::ISatellites& data, settings::ISatellites& settings)
 
 Satellites::~Satellites() = default;
 
+QString Satellites::elevationMask() const
+{
+    QString const text = m_elMask.value();
+    return text.isEmpty() ? QString() : QString::number(wholeOrZero(text));
+}
+
 QVariant Satellites::data(QModelIndex const& index, int role) const
 {
     if (role < SatId || role > VisibleStatus) {

@@ -23,6 +23,10 @@ class Satellites : public utils::model::control::List, public receiver::data::co
 {
     Q_OBJECT
     Q_PROPERTY(qsizetype columns READ columns CONSTANT)
+    // The receiver's elevation mask as last read, a whole number as text;
+    // empty while none has been read on this connection. Views created
+    // after the read take it from here, later reads come with the signal.
+    Q_PROPERTY(QString elevationMask READ elevationMask NOTIFY elevationMaskUpdated)
 
 public:
     enum Role {
@@ -48,6 +52,7 @@ public:
 
     // System, number, elevation, azimuth, status and six SNR columns.
     qsizetype columns() const { return 11; }
+    QString elevationMask() const;
 
     QVariant data(QModelIndex const& index, int role) const override;
 
