@@ -174,15 +174,29 @@ Harness {
             tryCompare(field(), "text", value)
         }
 
+        function titleOf(header) {
+            return Find.item(header, c => c.objectName === "title").text
+        }
+
+        // The headers shown, top to bottom, with the rows under them.
+        function shownSections() {
+            const table = list()
+            const shown = headers().filter(h => h.visible)
+            shown.sort((a, b) => a.y - b.y)
+            return shown.map(h => {
+                const below = rows().filter(r => r.visible && r.y > h.y).sort((a, b) => a.y - b.y)[0]
+                return titleOf(h) + " over " + (below ? below.satID : "none")
+            })
+        }
+
         function test_sectionsTitledByTheModel() {
             open(desktopComponent)
             peer.sa6(twoSystems)
             tryCompare(list(), "count", 2)
             waitForRendering(view)
-            const titles = headers().map(h => Find.item(h, c => c.objectName === "title").text)
-            compare(titles, [peer.satellites.title("GPS"), peer.satellites.title("GLONASS")])
-            compare(titles, ["GPS (0/1)", "GLONASS (1/1)"])
-            const gps = headers().find(h => h.section === "GPS")
+            compare(shownSections(), ["GPS (0/1) over 5", "GLONASS (1/1) over 6"])
+            compare(peer.satellites.title("GPS"), "GPS (0/1)")
+            const gps = headers().find(h => titleOf(h) === "GPS (0/1)")
             compare(texts(gps), ["GPS (0/1)", "ID", "EL", "AZ", "ST", "C/A", "P1", "P2", "L2C", "L5", "L1C"])
 
             // Eleven equal columns; the GPS row is dimmed, GLONASS is in use.
@@ -197,7 +211,15 @@ Harness {
 
             // The next message with another count updates the title.
             peer.sa6("2,70,120,45,40,0,0,0,0,0,U,5,300,10,35,30,0,0,0,0,U")
-            tryVerify(() => headers().some(h => Find.item(h, c => c.objectName === "title").text === "GPS (1/1)"))
+            tryCompare(gps, "visible", true)
+            tryVerify(() => shownSections()[0] === "GPS (1/1) over 5")
+
+            // Headers that the view reuses name their new sections.
+            peer.sa6("1,103,10,20,30,0,0,0,0,0,U")
+            tryVerify(() => shownSections().join() === "Galileo (1/1) over 3")
+            peer.sa6("3,5,300,10,35,30,0,0,0,0,U,70,120,45,40,0,0,0,0,0,U,103,10,20,30,0,0,0,0,0,U")
+            tryVerify(() => shownSections().length === 3)
+            compare(shownSections(), ["GPS (1/1) over 5", "GLONASS (1/1) over 6", "Galileo (1/1) over 3"])
         }
 
         function test_statusOnTheStatusLine_data() {

@@ -151,9 +151,11 @@ bool SatellitesPeer::waitReceived(QString const& part, int ms)
 
 void SatellitesPeer::playReceiver(QString const& fields, QString const& maskValue)
 {
-    d->peer.answer("$GET,MSG,SA6\r\n", latin1(sa6Frame(fields)));
+    // The peer uses up everything before a request it answers: the mask
+    // comes first, as the model asks for it first.
     d->peer.answer("$ElMask$GET,EMP\r\n", latin1(maskFrame(maskValue)));
     d->peer.answer("$ElMask$SET,EMP,", latin1(confirmFrame("ElMask", true)));
+    d->peer.answer("$GET,MSG,SA6\r\n", latin1(sa6Frame(fields)));
 }
 
 } // namespace kit

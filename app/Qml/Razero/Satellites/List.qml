@@ -108,10 +108,11 @@ Satellites.List {
         }
     }
 
+    // The header reads the view's context property `section`: a header that
+    // the view reuses for another section gets the new one only there, a
+    // declared property would keep the section it was made for.
     listSectionDelegate: Rectangle {
         id: header
-
-        required property var section
 
         function getTitle() {
             return list.model.title(section)
