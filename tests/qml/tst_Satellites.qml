@@ -6,6 +6,7 @@ import "qrc:/main/Qml" as Main
 import "qrc:/main/Qml/Android" as Android
 import "qrc:/main/Qml/Satellites" as Satellites
 import "qrc:/main/Qml/Satellites/Map/ControlPanel" as ControlPanel
+import "qrc:/main/Qml/Satellites/Map" as MapParts
 import "content/Find.js" as Find
 
 // The satellites page over the real satellites model, fed by a scripted
@@ -70,6 +71,28 @@ Harness {
         ControlPanel.Systems {
             width: 600
             height: 60
+        }
+    }
+
+    // A satellites model of a family without an elevation mask.
+    QtObject {
+        id: noMaskModel
+
+        property bool noElMask: false
+        signal elevationMaskUpdated(int value)
+    }
+
+    Component {
+        id: controlPanelComponent
+
+        MapParts.ControlPanel {
+            width: 600
+            nameElMask: "Elevation Mask"
+            errorElMask: "out of range"
+            validatorElMask: IntValidator {
+                bottom: -1
+                top: 90
+            }
         }
     }
 
@@ -310,6 +333,9 @@ Harness {
             tryVerify(() => icons().length === 2)
             verify(icon("5").visible)
             verify(icon("6").visible)
+            // GPS 5 is not used: drawn faint.
+            compare(icon("5").opacity, 0.1)
+            compare(icon("6").opacity, 1)
             waitForRendering(view)
             const glonass = boxes().find(b => b.text === "GLONASS")
             verify(glonass.checked)
@@ -505,6 +531,80 @@ Harness {
             table.contentY = table.originY
             table.movementEnded()
             compare(table.indexAtPos, 0)
+        }
+
+        // Leaving the page stops the satellite request, coming back asks
+        // for the mask and the satellites again.
+        function test_pagingStopsTheRequest() {
+            open(desktopComponent)
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            verify(!view.visible)
+            peer.clearReceived()
+            wait(1300)
+            compare(peer.received(), "")
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            verify(view.visible)
+            verify(peer.waitReceived(maskRead + sa6Request))
+
+            // A disconnection stops it as well.
+            root.mainModel.disconnectDevice()
+            peer.disconnectDevice()
+            verify(peer.connectDevice())
+            wait(1300)
+            compare(peer.received(), "")
+        }
+
+        // Committing the text the field already shows sends nothing and
+        // leaves the status line alone.
+        function test_sameMaskSendsNothing() {
+            open(desktopComponent)
+            receiveMask("10")
+            peer.clearReceived()
+            root.mainModel.error("unrelated")
+            const edit = field()
+            mouseClick(edit)
+            edit.selectAll()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_Return)
+            compare(root.mainModel.lastError, "unrelated")
+            wait(300)
+            verify(!peer.received().includes("SET"))
+        }
+
+        function test_maskAtTheZenith() {
+            open(desktopComponent)
+            receiveMask("90")
+            const ring = maskRing()
+            const line = Find.item(ring, o => o.objectName === "ring")
+            verify(ring.visibleCircle)
+            compare(line.width, 0)
+            verify(Find.all(ring, o => o.text === "90\u00B0" && o.visible).length === 2)
+            peer.satellites.setElevationMask(-1)
+            peer.confirm("ElMask", true)
+            verify(peer.waitReceived(maskRead))
+            peer.mask("-1")
+            tryCompare(ring, "visibleCircle", false)
+            compare(field().text, "-1")
+        }
+
+        // A model that says it has no mask hides the editor; the system
+        // boxes take the whole strip.
+        function test_noElMaskHidesTheEditor_data() {
+            return [{ tag: "no mask", model: noMaskModel, shown: false },
+                    { tag: "satellites", model: null, shown: true }]
+        }
+
+        function test_noElMaskHidesTheEditor(data) {
+            const panel = createTemporaryObject(controlPanelComponent, root.contentItem,
+                                                { "model": data.model || peer.satellites,
+                                                  "modelSystems": peer.satSystems })
+            const block = Find.item(panel, o => o.objectName === "elMaskBlock")
+            compare(block.visible, data.shown)
+            const strip = Find.item(panel, o => ("widthCellMin" in o))
+            compare(strip.width, data.shown ? 600 - 160 - 8 : 600)
+            panel.destroy()
+            wait(0)
         }
 
         function test_noFamilyLoadsNoTable_data() {
