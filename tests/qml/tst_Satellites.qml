@@ -494,6 +494,30 @@ Harness {
             wait(0)
         }
 
+        // Every read shows the mask again, also an unchanged one, over what
+        // the field showed: leaving the page and coming back after a set
+        // that the receiver refused puts the receiver's mask back.
+        function test_everyReadShowsTheMask() {
+            open(desktopComponent)
+            receiveMask("15")
+            const edit = field()
+            edit.text = "20"
+            edit.setValue()
+            verify(peer.waitReceived("$ElMask$SET,EMP,20\r\n"))
+            peer.confirm("ElMask", false)
+            // A message after the refusal: once it is shown, the refusal
+            // has been read.
+            peer.sa6(twoSystems)
+            tryCompare(list(), "count", 2)
+            compare(edit.text, "20")
+            peer.clearReceived()
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            verify(peer.waitReceived(maskRead))
+            peer.mask("15")
+            tryCompare(edit, "text", "15")
+        }
+
         function test_dragPausesTheRequest() {
             open(desktopComponent)
             peer.sa6(sats(20))

@@ -193,8 +193,9 @@ private slots:
         QCOMPARE(f.at(0, 270).toBool(), visible);
     }
 
-    // The mask stays readable for views made after the read; after a
-    // reconnection the same mask is reported again.
+    // Every read reports the mask, also an unchanged one; the mask stays
+    // readable for views made after the read; after a reconnection the
+    // same mask is reported again.
     void elevationMaskAcrossConnections()
     {
         Fixture f;
@@ -204,17 +205,22 @@ private slots:
         emit f.model.update();
         f.mask("15");
         QCOMPARE(f.model.property("elevationMask").toString(), QString("15"));
+        QCOMPARE(updated.size(), 1);
         emit f.model.update();
         f.mask("15");
-        QCOMPARE(updated.size(), 1);
+        QCOMPARE(updated.size(), 2);
+        QCOMPARE(updated.at(1).at(0).toInt(), 15);
+        // An answer nobody asked for is no read.
+        f.mask("15");
+        QCOMPARE(updated.size(), 2);
 
         f.hub.disconnectDevice();
         QCOMPARE(f.model.property("elevationMask").toString(), QString());
         f.hub.connectDevice();
         emit f.model.update();
         f.mask("15");
-        QCOMPARE(updated.size(), 2);
-        QCOMPARE(updated.at(1).at(0).toInt(), 15);
+        QCOMPARE(updated.size(), 3);
+        QCOMPARE(updated.at(2).at(0).toInt(), 15);
         QCOMPARE(f.model.property("elevationMask").toString(), QString("15"));
 
         emit f.model.update();
