@@ -29,6 +29,9 @@ ListView {
     anchors.fill: parent
     anchors.topMargin: 8
     clip: true
+    // Every message resets the rows: rows beyond the visible ones would be
+    // built in the background and cut off by the next reset.
+    cacheBuffer: 0
     delegate: listDelegate
     section.property: "systemText"
     section.delegate: listSectionDelegate
