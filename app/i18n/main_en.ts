@@ -300,6 +300,21 @@
     </message>
 </context>
 <context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -1448,6 +1463,17 @@
     </message>
     <message>
         <source>Receiver is turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -300,6 +300,21 @@
     </message>
 </context>
 <context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -1449,6 +1464,17 @@
     <message>
         <source>Receiver is turned off</source>
         <translation>Приемник выключен</translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
+        <translation>Небосвод</translation>
     </message>
 </context>
 <context>
