@@ -15,6 +15,7 @@
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/Translations.h"
@@ -57,6 +58,7 @@ void registerTypes()
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");

@@ -25,6 +25,11 @@ Params::Params(razero::data::params::bluetooth::IParams& data)
 
 void Params::dataUpdated()
 {
+    if (!m_data.answered()) {
+        // Silence is not "Bluetooth off": the last values stay.
+        emit timeout();
+        return;
+    }
     m_mode.show(m_data.modeValue());
     m_name.show(m_data.nameValue());
     QString const mac = m_data.mac();

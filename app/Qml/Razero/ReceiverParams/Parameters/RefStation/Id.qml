@@ -1,0 +1,33 @@
+import QtQuick
+import "../../../../Components/TextField" as CTextField
+
+// The reference station id row: 0 to 4095; a value out of range is
+// refused on the status line and the field shows the current id again.
+CTextField.Param {
+    id: row
+
+    function checkValue(value) {
+        if (value > val.top) {
+            mainModel.error(qsTr("Ref Id must be no greater than 4095"))
+            row.outOfBounds()
+        } else if (value < val.bottom) {
+            mainModel.error(qsTr("Ref Id must be no less than 0"))
+            row.outOfBounds()
+        }
+    }
+
+    function accept() {
+        mainModel.error("")
+    }
+
+    widthValue: width * 0.2
+    valueValidator: IntValidator {
+        id: val
+
+        bottom: 0
+        top: 4095
+    }
+
+    onCheckValid: text => row.checkValue(parseInt(text, 10))
+    onValid: row.accept()
+}
