@@ -11,11 +11,8 @@ Params::Params(razero::data::params::bluetooth::IParams& data)
 {
     m_data.complex().attachObserver(this);
     connect(this, &Params::update, this, [this] { m_data.complex().request(); });
-    connect(this, &Params::idle, this, [this] {
-        m_data.complex().clear();
-        emit m_mode.idle();
-        emit m_name.idle();
-    });
+    // Hidden, the section keeps showing the last mode, name and address.
+    connect(this, &Params::idle, this, [this] { m_data.complex().clear(); });
     // An answered write is read back; a write without answer is not.
     connect(&m_mode, &params::Mode::valid, this, &Params::update);
     connect(&m_mode, &params::Mode::error, this, &Params::update);

@@ -11,8 +11,8 @@
 namespace razero::model::params::bluetooth {
 
 // The Bluetooth settings, read once per update and again after every answered
-// write of the mode or the name. idle empties them, the mode and name too. A
-// read without answer keeps the values shown and gives `timeout()`.
+// write of the mode or the name. idle drops what the data held but keeps the
+// values shown. A read without answer keeps them too and gives `timeout()`.
 class Params : public QObject, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT

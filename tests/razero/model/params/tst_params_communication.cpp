@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(state.count(), 1);
     }
 
-    // Hiding the section empties the mode and the name, once each, and ends
-    // the state poll.
+    // Hiding the section keeps the mode, the name and the address shown,
+    // empties the state and ends the state poll.
     void bluetoothIdle()
     {
         Receiver r;
@@ -74,10 +74,11 @@ private slots:
 
         emit bluetooth->idle();
 
-        QCOMPARE(params->mode()->value(), false);
-        QCOMPARE(params->name()->value(), QString());
-        QCOMPARE(mode.count(), 1);
-        QCOMPARE(name.count(), 1);
+        QString const shownName = params->name()->value();
+        QVERIFY(!shownName.isEmpty());
+        QCOMPARE(name.count(), 0);
+        QCOMPARE(mode.count(), 0);
+        QVERIFY(!params->mac().isEmpty());
         QCOMPARE(bluetooth->status()->state(), QString());
         QCOMPARE(state.count(), 1);
         QVERIFY(r.hub.sent().isEmpty());

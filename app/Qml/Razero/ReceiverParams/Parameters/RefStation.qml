@@ -35,7 +35,7 @@ CExpandedList.Actions {
         anchors.leftMargin: 2
         anchors.right: parent.right
         anchors.rightMargin: 2
-        param: refStation.model.id
+        model: refStation.model.id
     }
 
     CText.Subtitle {
@@ -109,10 +109,12 @@ CExpandedList.Actions {
         target: refStation.model.id
 
         function onError() {
+            idRow.outOfBounds()
             mainModel.error(qsTr("The receiver refused the reference station id"))
         }
 
         function onTimeout() {
+            idRow.outOfBounds()
             mainModel.error(qsTr("There is no response from the receiver"))
         }
     }
