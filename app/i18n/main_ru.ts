@@ -2,10 +2,400 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BaseWindow</name>
+    <message>
+        <source>ViziziZIDU</source>
+        <translation>ВизизиЗИДУ</translation>
+    </message>
+</context>
+<context>
+    <name>Block</name>
+    <message>
+        <source>About Program</source>
+        <translation>О Программе</translation>
+    </message>
+    <message>
+        <source>Waiting ...</source>
+        <translation>Ожидание ...</translation>
+    </message>
+    <message>
+        <source>Failed to parse the receiver response</source>
+        <translation>Не удалось разобрать ответ приёмника</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Stop logging</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Not Save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>Delegate</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+</context>
+<context>
+    <name>Delete</name>
+    <message>
+        <source>Delete file</source>
+        <translation>Удалить файл</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete </source>
+        <translation>Вы уверены, что хотите удалить файл приемника </translation>
+    </message>
+</context>
+<context>
+    <name>Geo</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Altitude, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Altitude must be in the range [%1..%2]</source>
+        <translation>Высота должна быть в диапазоне [%1..%2]</translation>
+    </message>
+</context>
+<context>
+    <name>Header</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation>О Программе</translation>
+    </message>
+    <message>
+        <source>Autorization options</source>
+        <translation>Опции приемника</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Stop logging before closing the connection!</source>
+        <translation>Необходимо остановить запись до закрытия соединения!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSet</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>&lt; none &gt;</source>
+        <translation>&lt; нет &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Downloading interrupted by user</source>
+        <translation>Скачивание прервано пользователем</translation>
+    </message>
+</context>
+<context>
+    <name>Protocols</name>
+    <message>
+        <source>Provided protocols in default mode</source>
+        <translation>Поиск устройств в основном режиме</translation>
+    </message>
+    <message>
+        <source>&lt; none &gt;</source>
+        <translation>&lt; нет &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolderDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>Send</name>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
+    <name>Total</name>
+    <message>
+        <source>Total files: </source>
+        <translation>Количество файлов: </translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::about::Protocols</name>
+    <message>
+        <source>Razero receiver</source>
+        <translation>Приемник Razero</translation>
+    </message>
+    <message>
+        <source>Razero modem</source>
+        <translation>Модем Razero</translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::satellites::Helper</name>
+    <message>
+        <source>Other</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>%1 (%2/%3)</source>
+        <translation>%1 (%2/%3)</translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::terminal::EndLine</name>
+    <message>
+        <source>Sign</source>
+        <translation>Знак</translation>
+    </message>
+</context>
+<context>
+    <name>settings::model::terminal::recent::Commands</name>
+    <message>
+        <source>Recent commands</source>
+        <translation>Последние команды</translation>
+    </message>
+</context>
+<context>
     <name>Adc</name>
     <message>
         <source>ADC</source>
-        <translation>АЦП</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectButton</name>
+    <message>
+        <source>Select connection parameters</source>
+        <translation>Тип подключения не задан</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>Host</name>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>New</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Port</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+</context>
+<context>
+    <name>Recent</name>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverInfo</name>
+    <message>
+        <source>Receiver Info</source>
+        <translation>Информация о приемнике</translation>
+    </message>
+    <message>
+        <source>Modem Info</source>
+        <translation>Информация о модеме</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Last connection</source>
+        <translation>Последнее соединение</translation>
+    </message>
+    <message>
+        <source>Current connection</source>
+        <translation>Текущее соединение</translation>
+    </message>
+</context>
+<context>
+    <name>connection::Model</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+</context>
+<context>
+    <name>connection::model::port::Bluetooth</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Сканирование...</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <translation>Прервано пользователем</translation>
+    </message>
+    <message>
+        <source>A suitable receiver was not found</source>
+        <translation>Подходящий приемник не обнаружен</translation>
+    </message>
+</context>
+<context>
+    <name>model::ReconnectWaiter</name>
+    <message>
+        <source>Reconnect in %1s ...</source>
+        <translation>Повторное соединение через %1 с ...</translation>
     </message>
 </context>
 <context>
@@ -48,32 +438,6 @@
     </message>
 </context>
 <context>
-    <name>BaseWindow</name>
-    <message>
-        <source>ViziziZIDU</source>
-        <translation>ВизизиЗИДУ</translation>
-    </message>
-</context>
-<context>
-    <name>Block</name>
-    <message>
-        <source>About Program</source>
-        <translation>О Программе</translation>
-    </message>
-    <message>
-        <source>Waiting ...</source>
-        <translation>Ожидание ...</translation>
-    </message>
-    <message>
-        <source>Failed to parse the receiver response</source>
-        <translation>Не удалось разобрать ответ приёмника</translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation>Приёмник не отвечает</translation>
-    </message>
-</context>
-<context>
     <name>Bluetooth</name>
     <message>
         <source>There is no response from the receiver</source>
@@ -105,125 +469,10 @@
     </message>
 </context>
 <context>
-    <name>CloseDialog</name>
-    <message>
-        <source>Stop logging</source>
-        <translation>Остановить запись</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Not Save</source>
-        <translation>Не сохранять</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmDialog</name>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectButton</name>
-    <message>
-        <source>Select connection parameters</source>
-        <translation>Тип подключения не задан</translation>
-    </message>
-</context>
-<context>
-    <name>Connection</name>
-    <message>
-        <source>New connection</source>
-        <translation>Новое соединение</translation>
-    </message>
-    <message>
-        <source>Recent connections</source>
-        <translation>Недавние соединения</translation>
-    </message>
-</context>
-<context>
-    <name>Delegate</name>
-    <message>
-        <source>Version</source>
-        <translation>Версия</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-</context>
-<context>
-    <name>Delete</name>
-    <message>
-        <source>Delete file</source>
-        <translation>Удалить файл</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete </source>
-        <translation>Вы уверены, что хотите удалить файл приемника </translation>
-    </message>
-</context>
-<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
         <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
-    </message>
-</context>
-<context>
-    <name>Geo</name>
-    <message>
-        <source>Latitude</source>
-        <translation>Широта</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Долгота</translation>
-    </message>
-    <message>
-        <source>Altitude, m</source>
-        <translation>Высота, м</translation>
-    </message>
-    <message>
-        <source>Altitude must be in the range [%1..%2]</source>
-        <translation>Высота должна быть в диапазоне [%1..%2]</translation>
-    </message>
-</context>
-<context>
-    <name>Header</name>
-    <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Описание</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Сообщение</translation>
-    </message>
-    <message>
-        <source>Period, s</source>
-        <translation>Период, с</translation>
-    </message>
-</context>
-<context>
-    <name>Host</name>
-    <message>
-        <source>Host</source>
-        <translation>Адрес</translation>
     </message>
 </context>
 <context>
@@ -238,39 +487,6 @@
     </message>
 </context>
 <context>
-    <name>Info</name>
-    <message>
-        <source>Manufacturer</source>
-        <translation>Производитель</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Серийный номер</translation>
-    </message>
-    <message>
-        <source>System Location</source>
-        <translation>Системный путь</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Описание</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLine</name>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-</context>
-<context>
     <name>List</name>
     <message>
         <source>Name</source>
@@ -279,13 +495,6 @@
     <message>
         <source>RSSI</source>
         <translation>RSSI</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Login</source>
-        <translation>Имя</translation>
     </message>
 </context>
 <context>
@@ -304,43 +513,6 @@
     <message>
         <source>Sensors</source>
         <translation>Датчики</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>About Program</source>
-        <translation>О Программе</translation>
-    </message>
-    <message>
-        <source>Autorization options</source>
-        <translation>Опции приемника</translation>
-    </message>
-</context>
-<context>
-    <name>Message</name>
-    <message>
-        <source>Stop logging before closing the connection!</source>
-        <translation>Необходимо остановить запись до закрытия соединения!</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>MessageSet</name>
-    <message>
-        <source>Messages</source>
-        <translation>Сообщения</translation>
-    </message>
-    <message>
-        <source>&lt; none &gt;</source>
-        <translation>&lt; нет &gt;</translation>
     </message>
 </context>
 <context>
@@ -382,24 +554,10 @@
     </message>
 </context>
 <context>
-    <name>New</name>
-    <message>
-        <source>New connection</source>
-        <translation>Новое соединение</translation>
-    </message>
-</context>
-<context>
     <name>NoData</name>
     <message>
         <source>No Data</source>
         <translation>Нет данных</translation>
-    </message>
-</context>
-<context>
-    <name>OpenFileDialog</name>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -462,20 +620,6 @@
     </message>
 </context>
 <context>
-    <name>Password</name>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-</context>
-<context>
-    <name>Port</name>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
-    </message>
-</context>
-<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -491,65 +635,6 @@
     </message>
 </context>
 <context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Downloading interrupted by user</source>
-        <translation>Скачивание прервано пользователем</translation>
-    </message>
-</context>
-<context>
-    <name>Protocols</name>
-    <message>
-        <source>Provided protocols in default mode</source>
-        <translation>Поиск устройств в основном режиме</translation>
-    </message>
-    <message>
-        <source>&lt; none &gt;</source>
-        <translation>&lt; нет &gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Proxy</name>
-    <message>
-        <source>Proxy</source>
-        <translation>Прокси</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Scan Devices</source>
-        <translation type="vanished">Сканировать</translation>
-    </message>
-    <message>
-        <source>Scanning...</source>
-        <translation type="vanished">Сканирование...</translation>
-    </message>
-    <message>
-        <source>Interrupted by user</source>
-        <translation type="vanished">Прервано пользователем</translation>
-    </message>
-    <message>
-        <source>A suitable receiver was not found</source>
-        <translation>Подходящий приемник не обнаружен</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiverInfo</name>
-    <message>
-        <source>Receiver Info</source>
-        <translation>Информация о приемнике</translation>
-    </message>
-    <message>
-        <source>Modem Info</source>
-        <translation>Информация о модеме</translation>
-    </message>
-</context>
-<context>
     <name>ReceiverParams</name>
     <message>
         <source>Measurements</source>
@@ -562,13 +647,6 @@
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
-    </message>
-</context>
-<context>
-    <name>Recent</name>
-    <message>
-        <source>Recent connections</source>
-        <translation>Недавние соединения</translation>
     </message>
 </context>
 <context>
@@ -666,27 +744,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFolderDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-</context>
-<context>
-    <name>Send</name>
-    <message>
-        <source>Send</source>
-        <translation>Отправить</translation>
-    </message>
-</context>
-<context>
     <name>Status</name>
     <message>
         <source>Status</source>
@@ -726,24 +783,6 @@
     </message>
 </context>
 <context>
-    <name>Title</name>
-    <message>
-        <source>Last connection</source>
-        <translation>Последнее соединение</translation>
-    </message>
-    <message>
-        <source>Current connection</source>
-        <translation>Текущее соединение</translation>
-    </message>
-</context>
-<context>
-    <name>Total</name>
-    <message>
-        <source>Total files: </source>
-        <translation>Количество файлов: </translation>
-    </message>
-</context>
-<context>
     <name>Weather</name>
     <message>
         <source>Weather</source>
@@ -759,71 +798,6 @@
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
-    </message>
-</context>
-<context>
-    <name>connection::Model</name>
-    <message>
-        <source>Serial Port</source>
-        <translation type="vanished">Последовательный порт</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation type="vanished">Bluetooth</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation type="vanished">Сеть</translation>
-    </message>
-</context>
-<context>
-    <name>connection::model::port::Bluetooth</name>
-    <message>
-        <source>Scan Devices</source>
-        <translation type="vanished">Сканировать</translation>
-    </message>
-</context>
-<context>
-    <name>model::ReconnectWaiter</name>
-    <message>
-        <source>Reconnect in %1s ...</source>
-        <translation>Повторное соединение через %1 с ...</translation>
-    </message>
-</context>
-<context>
-    <name>settings::model::about::Protocols</name>
-    <message>
-        <source>Razero receiver</source>
-        <translation>Приемник Razero</translation>
-    </message>
-    <message>
-        <source>Razero modem</source>
-        <translation>Модем Razero</translation>
-    </message>
-</context>
-<context>
-    <name>settings::model::satellites::Helper</name>
-    <message>
-        <source>Other</source>
-        <translation>Другие</translation>
-    </message>
-    <message>
-        <source>%1 (%2/%3)</source>
-        <translation>%1 (%2/%3)</translation>
-    </message>
-</context>
-<context>
-    <name>settings::model::terminal::EndLine</name>
-    <message>
-        <source>Sign</source>
-        <translation>Знак</translation>
-    </message>
-</context>
-<context>
-    <name>settings::model::terminal::recent::Commands</name>
-    <message>
-        <source>Recent commands</source>
-        <translation>Последние команды</translation>
     </message>
 </context>
 </TS>

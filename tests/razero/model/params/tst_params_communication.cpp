@@ -136,6 +136,9 @@ private slots:
         QTest::newRow("carriage return") << QStringLiteral("Rover\r");
         QTest::newRow("control character") << QStringLiteral("Ro") + QChar(7) + QStringLiteral("ver");
         QTest::newRow("comma") << QStringLiteral("Rover,2");
+        // Would reach the receiver as "?".
+        QTest::newRow("outside Latin-1") << QStringLiteral("Ровер");
+        QTest::newRow("outside Latin-1, one character") << QStringLiteral("Rover ") + QChar(0x20ac);
     }
 
     // A name that would break the command line is refused on the status line.
@@ -341,6 +344,8 @@ private slots:
         QTest::newRow("comma in the password") << QStringLiteral("HomeNet") << QStringLiteral("pa,ss");
         QTest::newRow("line feed in the password") << QStringLiteral("HomeNet") << QStringLiteral("pass\n$X$SET");
         QTest::newRow("control character in the name") << QStringLiteral("Home") + QChar(27) << QStringLiteral("pass");
+        QTest::newRow("name outside Latin-1") << QStringLiteral("Дом") << QStringLiteral("pass");
+        QTest::newRow("password outside Latin-1") << QStringLiteral("HomeNet") << QStringLiteral("пароль");
     }
 
     void wifiJoinRefused()
