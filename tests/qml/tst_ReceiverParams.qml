@@ -439,6 +439,9 @@ Harness {
                   message: "Rover mode set successfully", error: "" },
                 { tag: "RTCM FAILED", button: "RTCM", line: "$Spm$SET,SPM,RTCM\r\n", ok: false,
                   message: "", error: "Rover mode not set due to incorrent values" },
+                // Only "ANS,CMD,OK" is a success, not any answer.
+                { tag: "RTCM3 other answer", button: "RTCM3", line: "$Spm$SET,SPM,RTCMV3\r\n", ok: "other",
+                  message: "", error: "Rover mode not set due to incorrent values" },
                 { tag: "CMR", button: "CMR", line: "$Spm$SET,SPM,CMR\r\n", ok: true, message: "Rover mode set successfully", error: "" },
                 { tag: "Compass", button: "Compass", line: "$Spm$SET,SPM,COMPASS\r\n", ok: true, message: "Rover mode set successfully", error: "" },
                 { tag: "Auto", button: "Auto", line: "$Spm$SET,SPM,AUTO\r\n", ok: true, message: "Rover mode set successfully", error: "" },
@@ -452,11 +455,16 @@ Harness {
             peer.clearSent()
             mouseClick(Find.item(section, o => o.text === data.button && ("flat" in o)))
             compare(peer.sent, [data.line])
-            peer.confirm("Spm", data.ok)
-            if (data.message !== "")
-                tryCompare(root.mainModel, "messages", [data.message])
+            if (data.ok === "other")
+                peer.answer("Spm", "SPM", "RTCMV3")
             else
+                peer.confirm("Spm", data.ok)
+            if (data.message !== "") {
+                tryCompare(root.mainModel, "messages", [data.message])
+            } else {
                 tryCompare(root.mainModel, "lastError", data.error)
+                compare(root.mainModel.messages, [])
+            }
         }
 
         // --- Wi-Fi
@@ -690,6 +698,34 @@ Harness {
             verify(geo[0].indexOf("REF,GEO,WGS84,33.90000000,S,70.65000000,W,") > 0, geo[0])
             peer.confirm("RefGeo", true)
             tryCompare(root.mainModel, "messages", ["", "Reference Station position has been successfully set"])
+        }
+
+        function test_rtcm3ToBt2_data() {
+            return [
+                { tag: "all confirmed", failed: -1, message: "Messages has been successfully set", error: "" },
+                { tag: "one refused", failed: 3, message: "", error: "Unsuccessful attempt to send some messages" },
+            ]
+        }
+
+        // Eight outputs on BT2, one after the other, each answer matched to
+        // its own line; a refusal does not stop the rest.
+        function test_rtcm3ToBt2(data) {
+            const page = makePage()
+            const section = refStation(page)
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "RTCM3 => BT2" && ("flat" in o)))
+            const expected = [["RT3_1006", "10"], ["RT3_1008", "10"], ["RT3_1033", "1"], ["RT3_1075", "1"],
+                              ["RT3_1085", "1"], ["RT3_1095", "1"], ["RT3_1125", "1"], ["RT3_1230", "1"]]
+            for (let i = 0; i < expected.length; ++i) {
+                const line = "$RT3BT" + i + "$SET,PORT,BT2,MSG," + expected[i][0] + "," + expected[i][1] + "\r\n"
+                waitSent(line)
+                compare(lines("$RT3BT").length, i + 1)
+                peer.confirm("RT3BT" + i, i !== data.failed)
+            }
+            if (data.message !== "")
+                tryCompare(root.mainModel, "messages", ["", data.message])
+            else
+                tryCompare(root.mainModel, "lastError", data.error)
         }
 
         // --- sensors, battery, Ethernet, lists
