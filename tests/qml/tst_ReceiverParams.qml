@@ -564,6 +564,33 @@ Harness {
             verify(peer.settingsText().indexOf("pw") < 0)
         }
 
+        // Closed while it still waits, the networks page stops the request:
+        // a late answer fills nothing. Opened again, it asks again.
+        function test_wifiNetworksClosedEarly() {
+            const page = makePage()
+            const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
+            tryVerify(() => shown(section, "not connected"))
+            wait(200)
+            const stack = stackOf(page, section)
+            const networks = root.params.wifi.networks
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            settle(stack, 2)
+            waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
+            keyClick(Qt.Key_Escape)
+            settle(stack, 1)
+            peer.answer("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-60\r\n")
+            wait(200)
+            verify(networks.waitData)
+            compare(networks.rowCount(), 0)
+            compare(root.mainModel.errors, [])
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            settle(stack, 2)
+            waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
+            verify(shown(stack.currentItem, "Waiting ..."))
+        }
+
         function test_wifiPower() {
             const page = makePage()
             const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
