@@ -16,6 +16,8 @@
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
 #include "kit/ScriptedReceiver.h"
+#include "kit/SatellitesPeer.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/StandIn.h"
 #include "kit/StandIns.h"
@@ -65,6 +67,8 @@ void registerTypes()
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
+    qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     qmlRegisterType<StrictList>(kit, 1, 0, "StrictList");
     qmlRegisterType<StrictIdNode>(kit, 1, 0, "StrictIdNode");
