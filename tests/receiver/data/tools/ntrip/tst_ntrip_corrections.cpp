@@ -83,6 +83,7 @@ private slots:
     void refusedHeader_data();
     void refusedHeader();
     void noLineEndIsNoHttpAnswer();
+    void headerWithoutEndIsNoHttpAnswer();
     void mountPointRefused_data();
     void mountPointRefused();
     void disconnectionStopsTheStream();
@@ -333,6 +334,25 @@ void TestNtripCorrections::noLineEndIsNoHttpAnswer()
     QVERIFY(f.waitEvent("stoped"));
     QCOMPARE(f.observer.errors, QStringList{"Ntrip Client: no HTTP response"});
     QVERIFY(f.hub.sent().isEmpty());
+}
+
+// An accepted status line whose header never ends: refused once the header
+// passes 16 KiB, and none of it reaches the receiver.
+void TestNtripCorrections::headerWithoutEndIsNoHttpAnswer()
+{
+    Fixture f;
+    f.corrections.start(f.input(Input::Unknown));
+    QVERIFY(f.caster.waitRequests(1));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^no HTTP response"));
+    QTest::ignoreMessage(QtDebugMsg, "Ntrip Client: no HTTP response");
+    QByteArray header("HTTP/1.1 200 OK\r\n");
+    while (header.size() <= 17 * 1024)
+        header += "X-Pad: 0123456789\r\n";
+    f.caster.write(header);
+    QVERIFY(f.waitEvent("stoped"));
+    QCOMPARE(f.observer.errors, QStringList{"Ntrip Client: no HTTP response"});
+    QVERIFY(f.hub.sent().isEmpty());
+    QVERIFY(f.format.sent.isEmpty());
 }
 
 void TestNtripCorrections::mountPointRefused_data()
