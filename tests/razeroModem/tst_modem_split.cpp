@@ -173,7 +173,7 @@ private slots:
         watch.stop();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(finished.size(), 0);
-        QVERIFY2(watch.growth() < 50 * 1024 * 1024, qPrintable(QString::number(watch.growth())));
+        QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
         QVERIFY2(watch.longestGap() <= 110, qPrintable(QString::number(watch.longestGap())));
     }
 };

@@ -38,6 +38,22 @@ qint64 LoopWatch::residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+bool LoopWatch::grewLessThan(qint64 bytes) const
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool measured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr bool measured = false;
+#else
+    constexpr bool measured = true;
+#endif
+#else
+    constexpr bool measured = true;
+#endif
+    return !measured || growth() < bytes;
+}
+
 bool LoopWatch::runUntil(std::function<bool()> const& done, int ms)
 {
     if (done())

@@ -23,6 +23,10 @@ public:
     qint64 longestGap() const { return m_longestGap; }
     // The most the resident memory grew above its start, in bytes.
     qint64 growth() const { return m_peak - m_start; }
+    // Whether the growth stayed below bytes. Always true under the address
+    // sanitizer: its quarantine keeps freed memory resident, so the resident
+    // size tells nothing there.
+    bool grewLessThan(qint64 bytes) const;
 
     static qint64 residentBytes();
 

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!f.observer.calls.contains("finished"));
         QTest::qWait(50);
         QVERIFY(entries(f.dir.path()).isEmpty());
-        QVERIFY2(watch.growth() < 50 * 1024 * 1024, qPrintable(QString::number(watch.growth())));
+        QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
         QVERIFY2(watch.longestGap() <= 110, qPrintable(QString::number(watch.longestGap())));
     }
 

@@ -272,7 +272,7 @@ void TestNtripClient::endlessSourceTable()
     QCOMPARE(f.client.sourceTable().data().count(), rows);
     QCOMPARE(f.errors().count(tooLarge), 1);
     QVERIFY(f.errors().contains(QStringLiteral("Unsuccessfull request:")));
-    QVERIFY2(watch.growth() < 50 * 1024 * 1024, qPrintable(QString::number(watch.growth())));
+    QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
     QVERIFY2(watch.longestGap() <= 110, qPrintable(QString::number(watch.longestGap())));
 }
 
