@@ -3,11 +3,19 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace fuzz {
+
+// The parsers' debug lines about bad input would be most of the work.
+inline QtMessageHandler const previousHandler =
+    qInstallMessageHandler([](QtMsgType type, QMessageLogContext const& context, QString const& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg && previousHandler)
+            previousHandler(type, context, text);
+    });
 
 // The program's objects want an application object (timers, translations);
 // one is made on first use and kept.

@@ -43,7 +43,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
     echo "== $target: $seconds s"
-    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$build/crashes/$target-" "$corpus"; then
         status=1
     fi
