@@ -5,8 +5,10 @@
 #include "kit/ConnectionPeer.h"
 #include "kit/ConnectionSource.h"
 #include "kit/Enums.h"
+#include "kit/GeodSolve.h"
 #include "kit/Log.h"
 #include "kit/MainModel.h"
+#include "kit/NtripCaster.h"
 #include "kit/RecordingChoice.h"
 #include "kit/RecordingLanguage.h"
 #include "kit/RecordingList.h"
@@ -14,7 +16,9 @@
 #include "kit/RecordingPosition.h"
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/RecordingText.h"
+#include "kit/ScatterPlotFeed.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/Translations.h"
@@ -58,6 +62,10 @@ void registerTypes()
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
+    qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
+    qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
+    qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
     qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",
