@@ -1,5 +1,6 @@
 #include "kit/Registration.h"
 
+#include "kit/ChartProbe.h"
 #include "kit/Clipboard.h"
 #include "kit/CommunicationModel.h"
 #include "kit/ConnectionPeer.h"
@@ -66,6 +67,7 @@ void registerTypes()
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
+    singleton<ChartProbe>(kit, "ChartProbe");
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
     qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",
