@@ -1,5 +1,6 @@
 #include "receiver/data/tools/ntrip/Client.h"
 
+#include "receiver/data/tools/ntrip/client/PlainGet.h"
 #include "receiver/data/tools/ntrip/client/Version.h"
 
 #include <QNetworkAccessManager>
@@ -81,9 +82,15 @@ void Client::requestInfo(client::server::Input const& input)
         if (m_observer)
             m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
     });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply] {
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, input] {
         QString const text = reply->errorString();
+        bool const plain = refusedAnswer(*reply);
+        QUrl const address = reply->url();
         release(*reply);
+        if (plain) {
+            plainInfo(address, input);
+            return;
+        }
         if (m_observer)
             m_observer->infoCanceled(text);
     });
@@ -104,7 +111,12 @@ void Client::requestSourceTable(client::server::Input const& input)
         if (m_sourceTable.finished())
             release(*reply);
     });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address] {
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address, input] {
+        if (refusedAnswer(*reply)) {
+            release(*reply);
+            plainSourceTable(address, input);
+            return;
+        }
         // What arrived before the failure counts.
         readSourceTable(*reply, true);
         m_sourceTable.parse("Unsuccessfull request:\n");
@@ -153,6 +165,88 @@ void Client::readSourceTable(QNetworkReply& reply, bool toEnd)
         m_sourceTable.parse(reply.readLine());
     if (toEnd && !m_sourceTable.finished() && reply.bytesAvailable() > 0)
         m_sourceTable.parse(reply.readAll());
+}
+
+bool Client::refusedAnswer(QNetworkReply const& reply)
+{
+    return reply.error() == QNetworkReply::RemoteHostClosedError
+        && !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && reply.bytesAvailable() == 0;
+}
+
+QByteArray Client::plainRequest(QUrl const& url, client::server::Input const& input, bool credentials)
+{
+    QByteArray request = "GET / HTTP/1.1\r\nHost: " + url.host(QUrl::FullyEncoded).toLatin1() + ':'
+        + QByteArray::number(url.port()) + "\r\nUser-Agent: NTRIP ViziziZIDU\r\n";
+    if (input.version == client::server::Input::Ntrip2)
+        request += "Ntrip-Version: " + client::ntripVersion(input.version) + "\r\n";
+    if (credentials && (!input.login.isEmpty() || !input.password.isEmpty()))
+        request += "Authorization: Basic " + (input.login + ':' + input.password).toUtf8().toBase64() + "\r\n";
+    return request + "Connection: close\r\n\r\n";
+}
+
+void Client::plainInfo(QUrl const& url, client::server::Input const& input)
+{
+    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, input, false), transferTimeout);
+    get->setParent(this);
+    QString const host = input.host;
+    int const port = input.port;
+    connect(get, &client::PlainGet::headerReady, this, [this, get, host, port] {
+        m_serverInfo.parse(host, port, get->header("server"), get->header("ntrip-version"));
+        get->disconnect(this);
+        get->deleteLater();
+        if (m_observer)
+            m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
+    });
+    connect(get, &client::PlainGet::failed, this, [this, get](QString const& text) {
+        get->disconnect(this);
+        get->deleteLater();
+        if (m_observer)
+            m_observer->infoCanceled(text);
+    });
+    get->start();
+}
+
+void Client::plainSourceTable(QUrl const& url, client::server::Input const& input)
+{
+    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, input, true), transferTimeout);
+    get->setParent(this);
+    auto done = [this, get] {
+        get->disconnect(this);
+        get->deleteLater();
+        if (m_observer)
+            m_observer->sourceTableUpdated();
+    };
+    auto read = [this, get](bool toEnd) {
+        while (!m_sourceTable.finished() && get->canReadLine())
+            m_sourceTable.parse(get->readLine());
+        if (toEnd && !m_sourceTable.finished() && get->bytesAvailable() > 0)
+            m_sourceTable.parse(get->readAll());
+    };
+    connect(get, &client::PlainGet::headerReady, this, [this, get, done] {
+        if (get->statusLine().contains(" 200 "))
+            return;
+        m_sourceTable.parse("Unsuccessfull request:\n");
+        m_sourceTable.parse(get->statusLine());
+        done();
+    });
+    connect(get, &client::PlainGet::readyRead, this, [this, read, done] {
+        read(false);
+        if (m_observer)
+            m_observer->sourceTableUpdated();
+        if (m_sourceTable.finished())
+            done();
+    });
+    connect(get, &client::PlainGet::finished, this, [read, done] {
+        read(true);
+        done();
+    });
+    connect(get, &client::PlainGet::failed, this, [this, read, done](QString const& text) {
+        read(true);
+        m_sourceTable.parse("Unsuccessfull request:\n");
+        m_sourceTable.parse(text.toLatin1());
+        done();
+    });
+    get->start();
 }
 
 void Client::release(QNetworkReply& reply)

@@ -46,10 +46,19 @@ public:
     // Qt's error text of a reply with every trace of the credentials in the
     // url removed.
     static QString errorText(QNetworkReply const& reply, QUrl const& url);
+    // The same request as a plain request header, for a caster whose answer
+    // the HTTP client refused (an NTRIP 1.0 caster); with credentials as a
+    // Basic authorization when asked for.
+    static QByteArray plainRequest(QUrl const& url, client::server::Input const& input, bool credentials);
 
 private:
     QNetworkAccessManager& manager();
     void readSourceTable(QNetworkReply& reply, bool toEnd);
+    void plainInfo(QUrl const& url, client::server::Input const& input);
+    void plainSourceTable(QUrl const& url, client::server::Input const& input);
+    // An NTRIP 1.0 caster answers without an HTTP status line, which the
+    // HTTP client takes for a closed connection with nothing read.
+    static bool refusedAnswer(QNetworkReply const& reply);
     void release(QNetworkReply& reply);
 
     IClientObserver* m_observer = nullptr;

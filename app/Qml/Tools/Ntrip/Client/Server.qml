@@ -60,7 +60,8 @@ Item {
             bottom: 1
             top: 65535
         }
-        param: ({ name: qsTr("Port"), value: block.modelClient.port })
+        // As text, so that an edit that ends on the port shown writes nothing.
+        param: ({ name: qsTr("Port"), value: String(block.modelClient.port) })
 
         onCheckValid: text => {
             if (text.length === 0)
