@@ -38,6 +38,7 @@ Harness {
         }
 
         function init() {
+            tryVerify(() => !stack.busy)
             root.reset()
             peer.reset()
             verify(peer.open(), "the scripted receiver is found")
@@ -275,10 +276,11 @@ Harness {
             for (const text of ["Старт", "Стоп", "Сервер", "Недавние сервера", "Источник поправок", "Список точек",
                                 "Получено"])
                 verify(Find.item(view, o => o.text === text) !== null, text)
-            for (const name of ["Адрес", "Порт", "Имя", "Пароль", "Точка монтирования", "Формат",
-                                "Период отправки GGA", "Версия Ntrip", "Размер", "Пакеты",
+            for (const name of ["Адрес", "Порт", "Имя", "Пароль", "Точка монтирования", "Размер", "Пакеты",
                                 "Время последнего пакета (локальное)"])
                 valueOf(view, name)
+            for (const name of ["Формат", "Период отправки GGA", "Версия Ntrip"])
+                verify(Find.item(view, o => o.name === name && ("stack" in o)) !== null, name)
             const port = fields(view)[1]
             port.forceActiveFocus()
             port.selectAll()
