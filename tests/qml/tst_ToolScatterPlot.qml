@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtCharts
 import Kit
 import "content/Find.js" as Find
 
@@ -53,6 +54,11 @@ Harness {
             return Find.all(view, o => ("seriesOf" in o))
         }
 
+        // The mark of the selected point in a chart.
+        function markOf(chart) {
+            return Find.item(chart, o => o.radius === 7 && o.border !== undefined)
+        }
+
         // Clicks where a point of a series is drawn.
         function clickPoint(chart, series, index) {
             const at = chart.mapToPosition(series.at(index), series)
@@ -92,14 +98,20 @@ Harness {
             // 0.0001 deg x 111000 m x cos(60 deg) = 5.550 m across; nothing up.
             const xAxis = plan.axisX
             const yAxis = plan.axisY
-            fuzzyCompare(xAxis.max - xAxis.min, 0.0001, 1e-9)
+            const lon = model().plane.xAxis
+            fuzzyCompare(lon.max - lon.min, 0.0001, 1e-9)
+            // Every point inside the plot, not on its edge.
+            verify(xAxis.min < lon.min && xAxis.max > lon.max)
+            verify(yAxis.min < 60 && yAxis.max > 60)
             compare(xAxis.title, "Longitude, scatter<br>5.550 m")
             compare(yAxis.title, "Latitude, scatter<br>0.000 m")
             verify(xAxis.labelsVisible)
             verify(!yAxis.labelsVisible)
             compare(xAxis.labelFormat, "%.8f")
-            compare(xAxis.tickInterval, xAxis.max - xAxis.min)
-            compare(xAxis.tickAnchor, xAxis.min)
+            compare(xAxis.tickInterval, lon.max - lon.min)
+            compare(xAxis.tickAnchor, lon.min)
+            compare(xAxis.tickType, ValueAxis.TicksDynamic)
+            compare(yAxis.tickType, ValueAxis.TicksFixed)
 
             // Heights 120.0 and 120.5: the spread and labels in metres.
             compare(height.axisY.title, "Height, scatter<br>0.500 m")
@@ -111,8 +123,10 @@ Harness {
                 const d = new Date(ms)
                 return String(d.getUTCHours()).padStart(2, "0") + ":" + String(d.getUTCMinutes()).padStart(2, "0")
             }
-            compare(time.categoriesLabels, [utc(time.min), utc(time.max)])
-            compare(time.max - time.min, 60000)
+            const instants = model().height.xAxis
+            compare(time.categoriesLabels, [utc(instants.min.getTime()), utc(instants.max.getTime())])
+            compare(instants.max - instants.min, 60000)
+            verify(time.min < instants.min.getTime())
         }
 
         // A click on a point of the plan selects the same fix in the height
@@ -130,13 +144,22 @@ Harness {
             compare(plan.seriesOf(4).at(1), Qt.point(30.0001, 60))
             clickPoint(plan, plan.seriesOf(4), 1)
             tryVerify(() => model().info.selection, 1000, "the click selects")
+            // The same fix selected in both graphs: drawn light green, and
+            // ringed 14 px wide with a border in the primary colour.
             for (const chart of [plan, height]) {
-                verify(ChartProbe.selected(chart.seriesOf(4), 1))
-                compare(ChartProbe.markerSize(chart.seriesOf(4), 1), 14)
-                compare(ChartProbe.color(chart.seriesOf(4), 1), Qt.color("#90ee90"))
-                verify(!ChartProbe.selected(chart.seriesOf(4), 0))
-                compare(ChartProbe.markerSize(chart.seriesOf(4), 0), 6)
-                compare(ChartProbe.color(chart.seriesOf(4), 0), Qt.color("#008000"))
+                const fix = chart.seriesOf(4)
+                verify(ChartProbe.selected(fix, 1))
+                compare(ChartProbe.color(fix, 1), Qt.color("#90ee90"))
+                verify(!ChartProbe.selected(fix, 0))
+                compare(ChartProbe.color(fix, 0), Qt.color("#008000"))
+                compare(ChartProbe.markerSize(fix, 0), 6)
+                const mark = markOf(chart)
+                verify(mark.visible)
+                compare(mark.width, 14)
+                compare(mark.border.width, 2)
+                compare(mark.border.color, Qt.color("#2178dc"))
+                const at = chart.mapToPosition(fix.at(1), fix)
+                compare(Qt.point(mark.x + 7, mark.y + 7), at)
             }
             verify(info.visible)
             compare(graphArea.y + graphArea.height, info.y - 2)
@@ -148,7 +171,16 @@ Harness {
             clickPoint(height, height.seriesOf(4), 1)
             tryVerify(() => !model().info.selection, 1000, "the second click deselects")
             verify(!ChartProbe.selected(plan.seriesOf(4), 1))
-            compare(ChartProbe.markerSize(plan.seriesOf(4), 1), 6)
+            verify(!markOf(plan).visible && !markOf(height).visible)
+
+            // Selected again, then a new collection: the mark goes with the
+            // points.
+            clickPoint(plan, plan.seriesOf(4), 0)
+            tryVerify(() => markOf(height).visible)
+            mouseClick(button(view))
+            verify(!markOf(plan).visible && !markOf(height).visible)
+            verify(!info.visible)
+            mouseClick(button(view))
             verify(!info.visible)
             compare(root.mainModel.errors, [])
         }

@@ -63,7 +63,9 @@ Item {
     CategoryAxis {
         id: timeAxis
 
-        min: graph.timeSet ? graph.timeModel.min.getTime() : 0
+        // A little before the first arrival, whose marker the chart would
+        // hide on the edge.
+        min: graph.timeSet ? graph.timeModel.min.getTime() - 0.03 * (graph.timeModel.max - graph.timeModel.min) : 0
         max: graph.timeSet ? graph.timeModel.max.getTime() : 1
         labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
         gridVisible: yAxis.gridVisible

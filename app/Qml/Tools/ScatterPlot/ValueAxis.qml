@@ -2,12 +2,14 @@ import QtQuick
 import QtCharts
 
 // A numeric axis of the scatter plot over an axis model: ticks and labels
-// only at the two ends of the range, and none while the range is a single
-// value. A chart cannot place points on an empty range, so a single value
-// is drawn in the middle of one unit either side, with two fixed ticks in
-// place of the dynamic ones, which need a span. The bounds arrive one at a
-// time; the axis takes them together, ticks fixed while it changes, so that
-// no tick step ever meets a range it does not fit.
+// only at the two ends of the model's range, and none while that range is a
+// single value. The chart hides markers on the edge of its plot, so the axis
+// reaches a little beyond the outermost points; a chart cannot place points
+// on an empty range, so a single value is drawn in the middle of one unit
+// either side, with two fixed ticks in place of the dynamic ones, which need
+// a span. The bounds arrive one at a time; the axis takes them together,
+// ticks fixed while it changes, so that no tick step ever meets a range it
+// does not fit.
 ValueAxis {
     id: axis
 
@@ -20,10 +22,11 @@ ValueAxis {
         const low = axisModel.min
         const high = axisModel.max
         const span = high > low
+        const margin = span ? (high - low) * 0.05 : 1
         tickType = ValueAxis.TicksFixed
-        min = span ? low : low - 1
-        max = span ? high : low + 1
-        min = span ? low : low - 1
+        min = low - margin
+        max = high + margin
+        min = low - margin
         if (!span)
             return
         tickAnchor = low
