@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>Adc</name>
-    <message>
-        <source>ADC</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ArrivedData</name>
     <message>
         <source>Arrived Data</source>
@@ -84,24 +77,6 @@
     <message>
         <source>Yes</source>
         <translation>Да</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectButton</name>
-    <message>
-        <source>Select connection parameters</source>
-        <translation>Тип подключения не задан</translation>
-    </message>
-</context>
-<context>
-    <name>Connection</name>
-    <message>
-        <source>New connection</source>
-        <translation>Новое соединение</translation>
-    </message>
-    <message>
-        <source>Recent connections</source>
-        <translation>Недавние соединения</translation>
     </message>
 </context>
 <context>
@@ -218,30 +193,7 @@
     </message>
 </context>
 <context>
-    <name>Host</name>
-    <message>
-        <source>Host</source>
-        <translation>Адрес</translation>
-    </message>
-</context>
-<context>
     <name>Info</name>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished">Описание</translation>
-    </message>
     <message>
         <source>Latitude</source>
         <translation>Широта</translation>
@@ -261,13 +213,6 @@
     <message>
         <source>Time (UTC)</source>
         <translation>Время (UTC)</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLine</name>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -298,13 +243,6 @@
     <message>
         <source>Port</source>
         <translation>Порт</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Login</source>
-        <translation>Имя</translation>
     </message>
 </context>
 <context>
@@ -345,24 +283,10 @@
     </message>
 </context>
 <context>
-    <name>New</name>
-    <message>
-        <source>New connection</source>
-        <translation>Новое соединение</translation>
-    </message>
-</context>
-<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
-    </message>
-</context>
-<context>
-    <name>Password</name>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
     </message>
 </context>
 <context>
@@ -378,13 +302,6 @@
     <message>
         <source>Latitude</source>
         <translation>Широта</translation>
-    </message>
-</context>
-<context>
-    <name>Port</name>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
     </message>
 </context>
 <context>
@@ -429,50 +346,6 @@
     </message>
 </context>
 <context>
-    <name>Proxy</name>
-    <message>
-        <source>Proxy</source>
-        <translation>Прокси</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Scan Devices</source>
-        <translation type="vanished">Сканировать</translation>
-    </message>
-    <message>
-        <source>Scanning...</source>
-        <translation type="vanished">Сканирование...</translation>
-    </message>
-    <message>
-        <source>Interrupted by user</source>
-        <translation type="vanished">Прервано пользователем</translation>
-    </message>
-    <message>
-        <source>A suitable receiver was not found</source>
-        <translation>Подходящий приемник не обнаружен</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiverInfo</name>
-    <message>
-        <source>Receiver Info</source>
-        <translation>Информация о приемнике</translation>
-    </message>
-    <message>
-        <source>Modem Info</source>
-        <translation>Информация о модеме</translation>
-    </message>
-</context>
-<context>
-    <name>Recent</name>
-    <message>
-        <source>Recent connections</source>
-        <translation>Недавние соединения</translation>
-    </message>
-</context>
-<context>
     <name>Recents</name>
     <message>
         <source>Recent servers</source>
@@ -496,12 +369,12 @@
 <context>
     <name>ScatterPlot</name>
     <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Scatter plot logging was interrupted after the specified time</source>
@@ -534,20 +407,20 @@
         <translation>Порт</translation>
     </message>
     <message>
-        <source>Port value must be no greater than %1</source>
-        <translation>Значение порта не должно превышать %1</translation>
-    </message>
-    <message>
-        <source>Port value must be no less than %1</source>
-        <translation>Значение порта не должно быть меньше %1</translation>
-    </message>
-    <message>
         <source>Login</source>
         <translation>Имя</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation>Значение порта не должно превышать %1</translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation>Значение порта не должно быть меньше %1</translation>
     </message>
 </context>
 <context>
@@ -558,50 +431,10 @@
     </message>
 </context>
 <context>
-    <name>Title</name>
-    <message>
-        <source>Last connection</source>
-        <translation>Последнее соединение</translation>
-    </message>
-    <message>
-        <source>Current connection</source>
-        <translation>Текущее соединение</translation>
-    </message>
-</context>
-<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
         <translation>Количество файлов: </translation>
-    </message>
-</context>
-<context>
-    <name>connection::Model</name>
-    <message>
-        <source>Serial Port</source>
-        <translation type="vanished">Последовательный порт</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation type="vanished">Bluetooth</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation type="vanished">Сеть</translation>
-    </message>
-</context>
-<context>
-    <name>connection::model::port::Bluetooth</name>
-    <message>
-        <source>Scan Devices</source>
-        <translation type="vanished">Сканировать</translation>
-    </message>
-</context>
-<context>
-    <name>model::ReconnectWaiter</name>
-    <message>
-        <source>Reconnect in %1s ...</source>
-        <translation>Повторное соединение через %1 с ...</translation>
     </message>
 </context>
 <context>
@@ -638,6 +471,150 @@
     <message>
         <source>Recent commands</source>
         <translation>Последние команды</translation>
+    </message>
+</context>
+<context>
+    <name>Adc</name>
+    <message>
+        <source>ADC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectButton</name>
+    <message>
+        <source>Select connection parameters</source>
+        <translation>Тип подключения не задан</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>Host</name>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>New</name>
+    <message>
+        <source>New connection</source>
+        <translation>Новое соединение</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Port</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+</context>
+<context>
+    <name>Recent</name>
+    <message>
+        <source>Recent connections</source>
+        <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverInfo</name>
+    <message>
+        <source>Receiver Info</source>
+        <translation>Информация о приемнике</translation>
+    </message>
+    <message>
+        <source>Modem Info</source>
+        <translation>Информация о модеме</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Last connection</source>
+        <translation>Последнее соединение</translation>
+    </message>
+    <message>
+        <source>Current connection</source>
+        <translation>Текущее соединение</translation>
+    </message>
+</context>
+<context>
+    <name>connection::Model</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+</context>
+<context>
+    <name>connection::model::port::Bluetooth</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Scan Devices</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Сканирование...</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <translation>Прервано пользователем</translation>
+    </message>
+    <message>
+        <source>A suitable receiver was not found</source>
+        <translation>Подходящий приемник не обнаружен</translation>
+    </message>
+</context>
+<context>
+    <name>model::ReconnectWaiter</name>
+    <message>
+        <source>Reconnect in %1s ...</source>
+        <translation>Повторное соединение через %1 с ...</translation>
     </message>
 </context>
 </TS>
