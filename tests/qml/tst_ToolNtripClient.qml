@@ -16,6 +16,7 @@ Harness {
 
     ReceiverPeer { id: peer }
     NtripCaster { id: caster }
+    ScriptedCasterPeer { id: scripted }
 
     StackView {
         id: stack
@@ -173,6 +174,52 @@ Harness {
             compare(client().mountPoint, "MP")
             compare(f[4].text, "MP")
             tryCompare(table.data, "count", 0)
+        }
+
+        // A stream picked from the table is cleaned and checked as a typed
+        // mount point is: control characters go, a blank is refused at Start.
+        function test_pickedMountPointChecked() {
+            const table = "STR;M\u0001P X;Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;"
+                + "\r\nENDSOURCETABLE\r\n"
+            for (let i = 0; i < 12; ++i)
+                scripted.addAnswer("SOURCETABLE 200 OK\r\nServer: scripted\r\n\r\n" + table, true)
+            const view = makeView()
+            const f = fields(view)
+            type(f[0], "127.0.0.1")
+            type(f[1], String(scripted.port))
+            mouseClick(Find.item(view, o => o.text === "Source Table").parent)
+            tryVerify(() => !stack.busy)
+            tryVerify(() => client().sourceTable.data.count === 1, 3000, "the table arrives")
+            const list = Find.item(stack.currentItem, o => ("widthCellNmea" in o))
+            const row = Find.item(list.contentItem, o => o.mountPoint === "M\u0001P X")
+            verify(row !== null)
+            mouseClick(row)
+            compare(client().mountPoint, "MP X")
+            compare(f[4].text, "MP X")
+            tryVerify(() => !stack.busy)
+            const connections = scripted.connections()
+            mouseClick(button(view, "Start"))
+            tryVerify(() => !client().corrections.process, 3000)
+            compare(root.mainModel.lastError, "Ntrip Client: the mount point may hold no space or control character")
+            compare(scripted.connections(), connections)
+        }
+
+        // Press and hold on Stop cuts the stream off: abort only, no stop.
+        function test_holdStopAborts() {
+            const view = makeView()
+            connectTo(view, "user", "pw")
+            mouseClick(button(view, "Start"))
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 3000)
+            const corrections = client().corrections
+            const aborts = createTemporaryObject(signalSpy, root, { target: corrections, signalName: "abort" })
+            const stops = createTemporaryObject(signalSpy, root, { target: corrections, signalName: "stop" })
+            const stop = button(view, "Stop")
+            mousePress(stop)
+            wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+            mouseRelease(stop)
+            compare(aborts.count, 1)
+            compare(stops.count, 0)
+            tryVerify(() => !corrections.process, 3000)
         }
 
         // Start: the caster's bytes reach the receiver as "$SCOR," frames

@@ -200,6 +200,14 @@ Harness {
             compare(fix.count, 1)
         }
 
+        // The model stopped itself at the one-day limit: the message.
+        function test_oneDayLimit() {
+            const view = makeView()
+            model().interruptByTime()
+            compare(root.mainModel.lastError, "Scatter plot logging was interrupted after the specified time")
+            compare(button(view).text, "Start")
+        }
+
         // Destroyed while collecting: the model stops and its points go;
         // while idle the points stay.
         function test_destruction() {

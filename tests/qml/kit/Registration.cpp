@@ -20,6 +20,7 @@
 #include "kit/ReceiverPeer.h"
 #include "kit/RecordingText.h"
 #include "kit/ScatterPlotFeed.h"
+#include "kit/ScriptedCasterPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/Translations.h"
@@ -67,6 +68,7 @@ void registerTypes()
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
+    qmlRegisterType<ScriptedCasterPeer>(kit, 1, 0, "ScriptedCasterPeer");
     singleton<ChartProbe>(kit, "ChartProbe");
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
