@@ -21,8 +21,11 @@
 #include "kit/RecordingText.h"
 #include "kit/ScatterPlotFeed.h"
 #include "kit/ScriptedCasterPeer.h"
+#include "kit/ScriptedReceiver.h"
+#include "kit/SatellitesPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
+#include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
 #include <QQmlEngine>
@@ -63,6 +66,9 @@ void registerTypes()
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
+    qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
+    qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
+    qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
