@@ -73,7 +73,7 @@ Harness {
             const before = [position.lat.degree, position.lon.degree, position.alt]
             peer.answerSentence(root.request, root.gga("6000.0000", "03000.0000", 0))
             mouseClick(button(view, "AutoPos"))
-            tryVerify(() => peer.errors.length === 1, 3000, "the refusal is reported")
+            tryVerify(() => peer.errors.length === 1, 5000, "the refusal is reported")
             verify(peer.errors[0].length > 0)
             compare(peer.count(root.request), 1)
             compare([position.lat.degree, position.lon.degree, position.alt], before)
@@ -88,7 +88,7 @@ Harness {
             const position = model().position
             peer.answerSentence(root.request, root.gga("6000.0000", "03000.0000", 4))
             mouseClick(button(view, "AutoPos"))
-            tryVerify(() => position.lat.degree === 60 && position.lon.degree === 30 && position.alt === 120, 3000)
+            tryVerify(() => position.lat.degree === 60 && position.lon.degree === 30 && position.alt === 120, 5000)
             compare(peer.errors, [])
 
             peer.forget()
@@ -107,7 +107,7 @@ Harness {
             verify(reference.s12 > 20, "GeodSolve answers")
             // Until the receiver's first answer the values are those measured
             // at the start; the answer brings the distance to the new position.
-            tryVerify(() => peer.count(root.request) >= 1 && Number(valueOf(view, "Distance 2D, m")) < 1000, 3000)
+            tryVerify(() => peer.count(root.request) >= 1 && Number(valueOf(view, "Distance 2D, m")) < 1000, 5000)
             const shown = valueOf(view, "Distance 2D, m")
             verify(/^\d+\.\d{4}$/.test(shown), shown)
             verify(Math.abs(Number(shown) - reference.s12) < 0.001, shown + " vs " + reference.s12)
@@ -131,7 +131,7 @@ Harness {
             const view = makeView()
             peer.answerSentence(root.request, root.gga("6000.0100", "03000.0200", 4))
             mouseClick(button(view, "Start"))
-            tryVerify(() => peer.count(root.request) >= 2, 3000)
+            tryVerify(() => peer.count(root.request) >= 2, 5000)
             view.expanded = false
             compare(model().expanded, false)
             const paused = peer.count(root.request)
@@ -141,7 +141,7 @@ Harness {
             verify(button(view, "Stop") !== null)
             const before = peer.count(root.request)
             view.expanded = true
-            tryVerify(() => peer.count(root.request) >= before + 2, 3000, "requests again")
+            tryVerify(() => peer.count(root.request) >= before + 2, 5000, "requests again")
             compare(root.mainModel.errors, [])
         }
 

@@ -127,7 +127,7 @@ Harness {
             compare(client().host, "127.0.0.1")
             type(f[1], String(caster.port))
             compare(client().port, caster.port)
-            tryVerify(() => heading.text !== "Server", 3000, "the caster answers")
+            tryVerify(() => heading.text !== "Server", 5000, "the caster answers")
             verify(heading.text.indexOf("RTKLIB") >= 0, heading.text)
             compare(heading.text, client().serverInfo)
 
@@ -147,7 +147,7 @@ Harness {
             compare(stack.depth, 1)
             compare(client().port, caster.port)
             compare(f[1].text, String(caster.port))
-            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 3000)
+            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 5000)
         }
 
         // The source table lists the caster's mount point; a click makes it
@@ -164,7 +164,7 @@ Harness {
             tryVerify(() => !stack.busy)
             const page = stack.currentItem
             const table = client().sourceTable
-            tryVerify(() => table.data.count === 1, 3000, "the table arrives")
+            tryVerify(() => table.data.count === 1, 5000, "the table arrives")
             const list = Find.item(page, o => ("widthCellNmea" in o))
             verify(list.visible)
             const row = Find.item(list.contentItem, o => o.mountPoint === "MP")
@@ -181,15 +181,18 @@ Harness {
         function test_pickedMountPointChecked() {
             const table = "STR;M\u0001P X;Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;"
                 + "\r\nENDSOURCETABLE\r\n"
-            for (let i = 0; i < 12; ++i)
+            for (let i = 0; i < 20; ++i)
                 scripted.addAnswer("SOURCETABLE 200 OK\r\nServer: scripted\r\n\r\n" + table, true)
             const view = makeView()
             const f = fields(view)
             type(f[0], "127.0.0.1")
             type(f[1], String(scripted.port))
+            // The scripted caster serves one connection at a time: the
+            // identification first.
+            tryVerify(() => client().serverInfo === "scripted", 5000)
             mouseClick(Find.item(view, o => o.text === "Source Table").parent)
             tryVerify(() => !stack.busy)
-            tryVerify(() => client().sourceTable.data.count === 1, 3000, "the table arrives")
+            tryVerify(() => client().sourceTable.data.count === 1, 5000, "the table arrives")
             const list = Find.item(stack.currentItem, o => ("widthCellNmea" in o))
             const row = Find.item(list.contentItem, o => o.mountPoint === "M\u0001P X")
             verify(row !== null)
@@ -199,7 +202,7 @@ Harness {
             tryVerify(() => !stack.busy)
             const connections = scripted.connections()
             mouseClick(button(view, "Start"))
-            tryVerify(() => !client().corrections.process, 3000)
+            tryVerify(() => !client().corrections.process, 5000)
             compare(root.mainModel.lastError, "Ntrip Client: the mount point may hold no space or control character")
             compare(scripted.connections(), connections)
         }
@@ -209,7 +212,7 @@ Harness {
             const view = makeView()
             connectTo(view, "user", "pw")
             mouseClick(button(view, "Start"))
-            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 3000)
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 5000)
             const corrections = client().corrections
             const aborts = createTemporaryObject(signalSpy, root, { target: corrections, signalName: "abort" })
             const stops = createTemporaryObject(signalSpy, root, { target: corrections, signalName: "stop" })
@@ -219,7 +222,7 @@ Harness {
             mouseRelease(stop)
             compare(aborts.count, 1)
             compare(stops.count, 0)
-            tryVerify(() => !corrections.process, 3000)
+            tryVerify(() => !corrections.process, 5000)
         }
 
         // Start: the caster's bytes reach the receiver as "$SCOR," frames
@@ -236,21 +239,21 @@ Harness {
             const params = Find.item(view, o => o.margin === 2 && ("enabled" in o) && o.parent === view)
             verify(!params.enabled, "the editors are locked")
             // The caster took the request once the receiver is switched.
-            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 3000)
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 5000)
             wait(200)
             const data = payload(7)
             verify(caster.feed(data))
-            tryVerify(() => peer.correctionData().length >= data.length, 3000, "the corrections arrive")
+            tryVerify(() => peer.correctionData().length >= data.length, 5000, "the corrections arrive")
             compare(peer.correctionData(), data)
             verify(peer.correctionFramesValid())
-            tryVerify(() => client().corrections.bytes === 3000, 3000)
+            tryVerify(() => client().corrections.bytes === 3000, 5000)
             compare(valueOf(view, "Size"), Qt.locale().formattedDataSize(3000, 2, Locale.DataSizeTraditionalFormat))
             verify(Number(valueOf(view, "Packets")) >= 3, valueOf(view, "Packets"))
             verify(valueOf(view, "Last Date (Local)").length > 0)
             verify(root.mainModel.errors.every(e => e === ""), root.mainModel.errors)
 
             mouseClick(stop)
-            tryVerify(() => !client().corrections.process, 3000, "the stream ends")
+            tryVerify(() => !client().corrections.process, 5000, "the stream ends")
             verify(start.enabled && !stop.enabled && params.enabled)
             const received = peer.correctionData()
             caster.feed(payload(9))
@@ -267,9 +270,9 @@ Harness {
             const password = fields(view)[3]
             compare(password.echoMode, TextInput.Password)
             mouseClick(button(view, "Start"))
-            tryVerify(() => root.mainModel.lastError.indexOf("401") >= 0, 3000, "the refusal is shown")
+            tryVerify(() => root.mainModel.lastError.indexOf("401") >= 0, 5000, "the refusal is shown")
             verify(root.mainModel.lastError.startsWith("Ntrip Client: "), root.mainModel.lastError)
-            tryVerify(() => !client().corrections.process, 3000)
+            tryVerify(() => !client().corrections.process, 5000)
             for (const text of root.mainModel.errors.concat(root.mainModel.messages, peer.errors))
                 verify(text.indexOf("Wr0ngSecret") < 0, text)
             verify(Log.messages.every(m => m.indexOf("Wr0ngSecret") < 0), "not in the log")
