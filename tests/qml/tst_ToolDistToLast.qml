@@ -12,7 +12,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ReceiverPeer { id: peer }
+    ToolReceiver { id: peer }
     GeodSolve { id: geod }
 
     StackView {

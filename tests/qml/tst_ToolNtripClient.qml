@@ -14,7 +14,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ReceiverPeer { id: peer }
+    ToolReceiver { id: peer }
     NtripCaster { id: caster }
     ScriptedCasterPeer { id: scripted }
 

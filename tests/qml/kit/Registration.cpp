@@ -17,7 +17,6 @@
 #include "kit/RecordingPosition.h"
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
-#include "kit/ReceiverPeer.h"
 #include "kit/RecordingText.h"
 #include "kit/ScatterPlotFeed.h"
 #include "kit/ScriptedCasterPeer.h"
@@ -25,6 +24,7 @@
 #include "kit/SatellitesPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
+#include "kit/ToolReceiver.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
@@ -70,7 +70,7 @@ void registerTypes()
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
-    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
+    qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");

@@ -1,4 +1,4 @@
-#include "kit/ReceiverPeer.h"
+#include "kit/ToolReceiver.h"
 
 #include "Communication.h"
 #include "communication/Model.h"
@@ -66,7 +66,7 @@ Frame frameAt(QByteArray const& bytes, qsizetype at)
 
 } // namespace
 
-struct ReceiverPeer::Instance
+struct ToolReceiver::Instance
 {
     QTemporaryDir dir;
     settings::Collection settings{dir.filePath(QStringLiteral("settings.ini"))};
@@ -78,19 +78,19 @@ struct ReceiverPeer::Instance
     bool connected = false;
 };
 
-ReceiverPeer::ReceiverPeer(QObject* parent)
+ToolReceiver::ToolReceiver(QObject* parent)
     : QObject(parent)
 {
     reset();
 }
 
-ReceiverPeer::~ReceiverPeer()
+ToolReceiver::~ToolReceiver()
 {
     for (auto& instance : m_instances)
         instance->communication.closeCurrentPort();
 }
 
-void ReceiverPeer::reset()
+void ToolReceiver::reset()
 {
     if (!m_instances.empty())
         current().communication.closeCurrentPort();
@@ -123,65 +123,65 @@ void ReceiverPeer::reset()
     emit errorsChanged();
 }
 
-QObject* ReceiverPeer::razeroModel() const
+QObject* ToolReceiver::razeroModel() const
 {
     return current().models.razeroModel();
 }
 
-bool ReceiverPeer::connected() const
+bool ToolReceiver::connected() const
 {
     return current().connected;
 }
 
-QStringList ReceiverPeer::errors() const
+QStringList ToolReceiver::errors() const
 {
     return current().errors;
 }
 
-bool ReceiverPeer::open()
+bool ToolReceiver::open()
 {
     Instance& made = current();
     made.communication.openLastPort();
     return QTest::qWaitFor([&made] { return made.connected; }, 5000);
 }
 
-void ReceiverPeer::close()
+void ToolReceiver::close()
 {
     current().communication.closeCurrentPort();
 }
 
-void ReceiverPeer::answer(QString const& request, QString const& reply)
+void ToolReceiver::answer(QString const& request, QString const& reply)
 {
     current().peer.answer(latin1(request), latin1(reply));
 }
 
-void ReceiverPeer::answerSentence(QString const& request, QString const& body)
+void ToolReceiver::answerSentence(QString const& request, QString const& body)
 {
     current().peer.answer(latin1(request), checked(latin1(body)));
 }
 
-void ReceiverPeer::confirmSet(QString const& prefix)
+void ToolReceiver::confirmSet(QString const& prefix)
 {
     QByteArray const id = latin1(prefix);
     current().peer.answer('$' + id + "$SET,", checked(id + "$ANS,CMD,OK"));
 }
 
-void ReceiverPeer::forget()
+void ToolReceiver::forget()
 {
     current().peer.forget();
 }
 
-QString ReceiverPeer::received() const
+QString ToolReceiver::received() const
 {
     return QString::fromLatin1(current().peer.received());
 }
 
-int ReceiverPeer::count(QString const& part) const
+int ToolReceiver::count(QString const& part) const
 {
     return int(current().peer.received().count(latin1(part)));
 }
 
-QString ReceiverPeer::correctionData() const
+QString ToolReceiver::correctionData() const
 {
     QByteArray const& bytes = current().peer.received();
     QByteArray data;
@@ -195,7 +195,7 @@ QString ReceiverPeer::correctionData() const
     return QString::fromLatin1(data.toHex());
 }
 
-bool ReceiverPeer::correctionFramesValid() const
+bool ToolReceiver::correctionFramesValid() const
 {
     QByteArray const& bytes = current().peer.received();
     bool any = false;

@@ -14,7 +14,7 @@ namespace kit {
 // receiver models over throw-away settings. Tests hand `razeroModel` to the
 // views as `CommunicationModel.razeroModel` and script what the receiver
 // answers; what the receiver got is read back as text (Latin-1).
-class ReceiverPeer : public QObject
+class ToolReceiver : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* razeroModel READ razeroModel NOTIFY razeroModelChanged)
@@ -22,8 +22,8 @@ class ReceiverPeer : public QObject
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
 
 public:
-    explicit ReceiverPeer(QObject* parent = nullptr);
-    ~ReceiverPeer() override;
+    explicit ToolReceiver(QObject* parent = nullptr);
+    ~ToolReceiver() override;
 
     QObject* razeroModel() const;
     bool connected() const;
