@@ -22,6 +22,7 @@
 #include "kit/ScriptedCasterPeer.h"
 #include "kit/ScriptedReceiver.h"
 #include "kit/SatellitesPeer.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/ToolReceiver.h"
@@ -69,6 +70,7 @@ void registerTypes()
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
