@@ -13,6 +13,10 @@ MainModel::MainModel(QObject* parent)
         messages_.append(text);
         emit messagesChanged();
     });
+    connect(this, &MainModel::send, this, [this](QByteArray const& cmd) {
+        sent_.append(QString::fromLatin1(cmd));
+        emit sentChanged();
+    });
     connect(this, &MainModel::openNewPort, this, [this] { record(QStringLiteral("openNewPort")); });
     connect(this, &MainModel::openLastPort, this, [this] { record(QStringLiteral("openLastPort")); });
     connect(this, &MainModel::closeCurrentPort, this, [this] { record(QStringLiteral("closeCurrentPort")); });
@@ -42,6 +46,11 @@ QStringList MainModel::messages() const
     return messages_;
 }
 
+QStringList MainModel::sent() const
+{
+    return sent_;
+}
+
 void MainModel::connectDevice()
 {
     connected_ = true;
@@ -59,8 +68,10 @@ void MainModel::reset()
     connected_ = false;
     errors_.clear();
     messages_.clear();
+    sent_.clear();
     emit errorsChanged();
     emit messagesChanged();
+    emit sentChanged();
     clearCalls();
 }
 

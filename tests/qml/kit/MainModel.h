@@ -17,6 +17,8 @@ class MainModel : public RecordingModel
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // Every byte array the views handed to `send`, as Latin-1 text.
+    Q_PROPERTY(QStringList sent READ sent NOTIFY sentChanged)
 
 public:
     explicit MainModel(QObject* parent = nullptr);
@@ -25,6 +27,7 @@ public:
     QStringList errors() const;
     QString lastError() const;
     QStringList messages() const;
+    QStringList sent() const;
 
     // Test helpers: a device comes or goes.
     Q_INVOKABLE void connectDevice();
@@ -45,11 +48,14 @@ signals:
     void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
+    void send(QByteArray const& cmd);
+    void sentChanged();
 
 private:
     bool connected_ = false;
     QStringList errors_;
     QStringList messages_;
+    QStringList sent_;
 };
 
 } // namespace kit

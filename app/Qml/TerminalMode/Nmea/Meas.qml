@@ -1,0 +1,45 @@
+import QtQuick
+import "../../Components" as C
+import "." as Nmea
+
+// The NMEA solution of the terminal mode as a page panel: the model is
+// paged with the page that holds the panel, asked for its names again after
+// a language switch and cleared when the panel goes.
+Item {
+    id: control
+
+    required property int page
+    required property var model
+    readonly property var pos: model.position
+    readonly property var rms: model.rms
+    readonly property var dop: model.dop
+    readonly property var vel: model.velocity
+    readonly property var clock: model.clock
+
+    width: parent ? parent.width : 0
+    height: childrenRect.height
+
+    Component.onDestruction: control.model.clear()
+
+    Nmea.Rows {
+        width: control.width
+        pos: control.pos
+        rms: control.rms
+        dop: control.dop
+        vel: control.vel
+        clock: control.clock
+    }
+
+    C.PageAction {
+        model: control.model
+        page: control.page
+    }
+
+    Connections {
+        target: mainModel
+
+        function onAppLanguageChanged() {
+            control.model.retranslate()
+        }
+    }
+}
