@@ -33,6 +33,8 @@ signals:
     void lowMemoryChanged();
     void fileNameChanged();
     void fileSizeChanged();
+    // Emitted by tests: a failure the views show on the status line.
+    void errorOccured(QString const& text);
 
 private:
     bool active_ = false;
