@@ -1786,6 +1786,13 @@
     </message>
 </context>
 <context>
+    <name>RazeroModem</name>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Modem Info</source>
@@ -2043,11 +2050,34 @@
         <source>Interrupted by timeout</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scatter Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionDelegate</name>
+    <message>
+        <source>SNR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2202,6 +2232,26 @@
     </message>
     <message>
         <source>Firmware Loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Razero Modem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

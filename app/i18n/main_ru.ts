@@ -1786,6 +1786,13 @@
     </message>
 </context>
 <context>
+    <name>RazeroModem</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Receiver Info</source>
@@ -2043,12 +2050,35 @@
         <source>Interrupted by timeout</source>
         <translation>Прервано по таймауту</translation>
     </message>
+    <message>
+        <source>Scatter Plot</source>
+        <translation>Диаграмма рассеивания</translation>
+    </message>
 </context>
 <context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
         <translation>Скрипты</translation>
+    </message>
+</context>
+<context>
+    <name>SectionDelegate</name>
+    <message>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -2203,6 +2233,26 @@
     <message>
         <source>Firmware Loader</source>
         <translation>Загрузчик прошивки</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Иструменты</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation>Расстояние до позиции</translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation>Ntrip клиент</translation>
+    </message>
+    <message>
+        <source>Razero Modem</source>
+        <translation>Модем Razero</translation>
     </message>
 </context>
 <context>
