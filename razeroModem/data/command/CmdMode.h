@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -15,7 +16,8 @@ namespace razero_modem::data::command {
 
 // Puts the modem into its command mode: "+++", and "dumb\r\n" when the line
 // stays silent. A chunk holding "Set cmd mode" or "INCORRECT ENTRY" confirms.
-// Whoever receives valid() decides whether to run the continuation.
+// Whoever receives valid() decides whether to run the continuation. A request
+// that stays unconfirmed for 3000 ms gives up with interrupt().
 class CmdMode : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ private:
 
     receiver::Signals& m_hub;
     utils::ResponseWaiter m_waiter;
+    QTimer m_deadline;
     QByteArray const m_request;
     QByteArray const m_probe;
     std::function<void()> m_onFinished;

@@ -19,6 +19,7 @@ class CommunicationModel : public QObject
     Q_PROPERTY(QVariant connectionModel MEMBER connectionModel NOTIFY connectionModelChanged)
     Q_PROPERTY(kit::RecordingLogging* loggingModel READ loggingModel CONSTANT)
     Q_PROPERTY(QVariant jevanoModel MEMBER jevanoModel NOTIFY jevanoModelChanged)
+    Q_PROPERTY(QVariant terminalModeModel MEMBER terminalModeModel NOTIFY terminalModeModelChanged)
 
 public:
     using QObject::QObject;
@@ -27,6 +28,7 @@ public:
     QVariant razeroModemModel;
     QVariant connectionModel;
     QVariant jevanoModel;
+    QVariant terminalModeModel;
 
     RecordingLogging* loggingModel() { return &logging_; }
 
@@ -37,6 +39,8 @@ public:
         emit razeroModemModelChanged();
         emit connectionModelChanged();
         emit jevanoModelChanged();
+        terminalModeModel = QVariant();
+        emit terminalModeModelChanged();
         logging_.reset();
     }
 
@@ -45,6 +49,7 @@ signals:
     void razeroModemModelChanged();
     void connectionModelChanged();
     void jevanoModelChanged();
+    void terminalModeModelChanged();
 
 private:
     RecordingLogging logging_;

@@ -7,6 +7,7 @@
 #include "kit/Enums.h"
 #include "kit/Log.h"
 #include "kit/MainModel.h"
+#include "kit/ModemRig.h"
 #include "kit/RecordingChoice.h"
 #include "kit/RecordingLanguage.h"
 #include "kit/RecordingList.h"
@@ -57,6 +58,7 @@ void registerTypes()
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
+    qmlRegisterType<ModemRig>(kit, 1, 0, "ModemRig");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
