@@ -440,6 +440,42 @@ Harness {
             verify(!progress.visible)
         }
 
+        function texts(view) {
+            return Find.all(view, o => typeof o.text === "string" && o.visible).map(o => o.text)
+        }
+
+        function test_russian() {
+            Translations.load("ru")
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            const params = texts(view)
+            for (const text of ["Обновить", "UHF", "Wlan"])
+                verify(params.indexOf(text) >= 0, text)
+            for (const name of ["Информация", "Параметры", "Изменения"])
+                verify(Find.item(view, o => o.name === name && o.visible) !== null, name)
+            compare(root.rig.model.params.uhf.pwr.name, "Мощность ")
+            compare(root.rig.model.params.adc.pwr.name, "Питание")
+            root.rig.model.params.uhf.pwr.index = 1
+            verify(texts(view).indexOf("Параметр") >= 0)
+            showPage(Enums.LastActivePage.Tools)
+            const tools = texts(view)
+            for (const text of ["Перезагрузить", "Загрузка",
+                                "Внимание: загрузка прошивки возможна только при подключении через последовательный порт"])
+                verify(tools.indexOf(text) >= 0, text)
+            for (const name of ["Прошивка", "Дополнительно"])
+                verify(Find.item(view, o => o.name === name && o.visible) !== null, name)
+            verify(tools.some(t => t.startsWith("В случае возникновения каких-либо ошибок")))
+            const uhfRx = Find.item(view, o => o.param === root.rig.model.params.uhf.rx && ("valueValidator" in o))
+            uhfRx.checkValid("500")
+            compare(root.mainModel.lastError, "Частота должна быть не больше 470 MHz")
+            button(view, "Перезагрузить").clicked()
+            const dialog = object(view, o => o instanceof Popup && o.visible)
+            verify(texts(dialog.contentItem).indexOf("Вы действительно хотите перезагрузить модем?") >= 0)
+            mouseClick(button(dialog, "Нет"))
+            tryVerify(() => !dialog.visible)
+        }
+
         function test_portrait() {
             root.settingsModel.pages.receiverParams = 2
             showPage(Enums.LastActivePage.Tools)
