@@ -440,6 +440,36 @@ Harness {
             verify(!progress.visible)
         }
 
+        // Panel widths on a page of 902 px (900 inside), panel heights with
+        // 42 px cells, the reboot section with its 60 px button.
+        function test_geometry() {
+            const params = root.rig.model.params
+            for (const group of [params.blt, params.wlan, params.route, params.led])
+                group.expanded = true
+            root.width = 902
+            root.height = 2600 // every section in sight: the list makes only those
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const blocks = Find.all(view, o => ("dynamicHeight" in o) && ("name" in o) && o.visible)
+            compare(blocks.map(b => b.name), ["Information", "Parameters", "Changes"])
+            compare(blocks.map(b => b.width), [300, 300, 292])
+            compare(blocks.map(b => b.x), [0, 304, 608])
+            compare(blocks.map(b => b.y), [1, 1, 1])
+            const panel = group => Find.item(view, o => o.model === group && ("stack" in o) && ("expanded" in o))
+            tryVerify(() => panel(params.led) !== null, 1000, "every section made")
+            compare([params.uhf, params.blt, params.wlan, params.route, params.led].map(g => panel(g).height),
+                    [514, 178, 640, 84, 42])
+            showPage(Enums.LastActivePage.Tools)
+            const tools = Find.all(view, o => ("dynamicHeight" in o) && ("name" in o) && o.visible)
+            compare(tools.map(b => b.name), ["Firmware", "Additional"])
+            compare(tools.map(b => b.width), [300, 300])
+            compare(tools.map(b => b.x), [0, 304])
+            const reset = Find.item(view, o => o.model === root.rig.model.tools.reset && ("expanded" in o))
+            compare(reset.height, 76)
+            root.width = 1001
+            root.height = 700
+        }
+
         function texts(view) {
             return Find.all(view, o => typeof o.text === "string" && o.visible).map(o => o.text)
         }
