@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Window
 import "../../../Components" as C
 import "../../../Components/Text" as CText
 
@@ -9,12 +10,13 @@ Popup {
 
     required property var model
     readonly property real widthBtn: width / 3
+    readonly property bool android: Qt.platform.os === "android"
 
     signal cancel()
 
     parent: root.contentItem
     anchors.centerIn: parent
-    width: 400
+    width: android ? Screen.desktopAvailableWidth : 400
     height: 200
     modal: true
     focus: true
