@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,9 +74,16 @@ std::string getDiagnosticsInfo()
 
 void writeCrashLog(std::string const& reportPath, std::string const& timestamp, int signalNumber)
 {
-    std::FILE* const file = std::fopen(reportPath.c_str(), "w");
-    if (file == nullptr)
+    // Readable by its owner only, like the log it goes with.
+    int const fd = ::open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
         return;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    std::FILE* const file = ::fdopen(fd, "w");
+    if (file == nullptr) {
+        ::close(fd);
+        return;
+    }
     char const* const description = ::strsignal(signalNumber);
     std::fprintf(file, "Crash Report\n============\nSignal: %s (%d)\nTimestamp: %s\n\n",
                  description != nullptr ? description : "", signalNumber, timestamp.c_str());

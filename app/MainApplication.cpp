@@ -1,7 +1,6 @@
 #include "MainApplication.h"
 
 #include "Logger.h"
-#include "utils/AppPath.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -14,14 +13,18 @@
 MainApplication::MainApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // Before anything else, so that every later message reaches log.txt.
-    Logger::instance();
-
+    // The names first: they name the per-user folder where the log and the
+    // crash reports go when the program's folder is read-only.
     setOrganizationName(QStringLiteral("Veltrana"));
     setApplicationName(QStringLiteral("ViziziZIDU"));
     setApplicationVersion(QStringLiteral("4.1"));
 
-    QString const fontPath = utils::AppPath::root(QStringLiteral("fonts/Roboto.ttf"));
+    // Before anything else, so that every later message reaches log.txt.
+    Logger::instance();
+
+    // The font travels inside the program, so it is found wherever the
+    // program is installed.
+    QString const fontPath = QStringLiteral(":/assets/fonts/Roboto.ttf");
     int const fontId = QFontDatabase::addApplicationFont(fontPath);
     if (fontId == -1) {
         qDebug().noquote() << fontPath;

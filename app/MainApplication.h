@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-// The application object of the program. Built first: it starts the
-// message log and the crash reports, names the program, sets the font of the
-// application folder and, on a first start, the Material style.
+// The application object of the program. Built first: it names the program,
+// starts the message log and the crash reports, sets the font compiled into
+// the program and, on a first start, the Material style.
 // A QApplication, since the scatter plot's charts need one.
 class MainApplication : public QApplication
 {

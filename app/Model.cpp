@@ -1,17 +1,5 @@
 #include "Model.h"
 
-namespace {
-
-// Received bytes as the terminal shows them: UTF-8 read back to Latin-1, so
-// that a character from U+0080 to U+00FF becomes its one byte and anything
-// else, a broken sequence included, becomes "?".
-QByteArray forDisplay(QByteArray const& bytes)
-{
-    return QString::fromUtf8(bytes).toLatin1();
-}
-
-} // namespace
-
 Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     : m_communication(hub, connection)
 {
@@ -29,6 +17,7 @@ Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     });
     connect(&m_communication, &Communication::disconnected, this, [this] {
         m_connected = false;
+        m_decoder.resetState();
         emit disconnected();
     });
     connect(&m_communication, &Communication::downloadMode, this, [this](bool value) { m_downloadMode = value; });
@@ -36,8 +25,7 @@ Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     connect(&m_communication, &Communication::message_ex, this, &Model::message);
     connect(&m_communication, &Communication::responsed_ex, this,
             [this](QByteArray const& body, QByteArray const& prefix) { emit responsed(body, QString::fromUtf8(prefix)); });
-    connect(&m_communication, &Communication::responsedRawData, this,
-            [this](QByteArray const& bytes) { emit responsedRawData(forDisplay(bytes)); });
+    connect(&m_communication, &Communication::responsedRawData, this, &Model::passText);
     connect(&m_reconnectWaiter, &model::ReconnectWaiter::steped, this, &Model::message);
     connect(&m_reconnectWaiter, &model::ReconnectWaiter::finished, this, &Model::openLastPort);
 }
@@ -47,5 +35,14 @@ Model::~Model() = default;
 void Model::openPort(std::function<void()> const& open)
 {
     emit m_reconnectWaiter.abort();
+    m_decoder.resetState();
     open();
+}
+
+void Model::passText(QByteArray const& bytes)
+{
+    QString const text = m_decoder.decode(bytes);
+    // A block holding only the start of a character waits for the rest.
+    if (!text.isEmpty())
+        emit responsedRawData(text.toUtf8());
 }

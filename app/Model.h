@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringDecoder>
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,9 @@ signals:
     void connected();
     void send(QByteArray cmd);
     void responsed(QByteArray data, QString prefix);
+    // A block the port read, as UTF-8 text: decoded with the state of the
+    // blocks before it, so that a character split between two blocks arrives
+    // whole with the second; an invalid byte arrives as U+FFFD.
     void responsedRawData(QByteArray data);
     void disconnected();
     // Status-line texts; an empty text clears the line.
@@ -55,7 +59,13 @@ private:
     // Every port opening ends a running countdown first.
     void openPort(std::function<void()> const& open);
 
+    // Passes a read block on as whole characters.
+    void passText(QByteArray const& bytes);
+
     Communication m_communication;
+    // Holds an incomplete character until the next block; each port starts
+    // afresh.
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
     bool m_connected = false;
     bool m_downloadMode = false;
     model::ReconnectWaiter m_reconnectWaiter;

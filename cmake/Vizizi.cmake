@@ -87,7 +87,9 @@ endfunction()
 
 # vizizi_add_translations(TARGET)
 # Compiles every app/i18n/*.ts into TARGET as Qt resources under /i18n/
-# (":/i18n/main_ru.qm"). The program and the QML tests share this one list.
+# (":/i18n/main_ru.qm"), with Qt's own Russian catalogues beside them
+# (":/i18n/qtbase_ru.qm" and so on). The program and the QML tests share this
+# one list.
 function(vizizi_add_translations target)
     file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/i18n/*.ts)
     if(NOT ts_files)
@@ -96,4 +98,45 @@ function(vizizi_add_translations target)
     qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
     qt_add_resources(${target} "vizizi_i18n_${target}"
         PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+    # Qt's own texts travel with the program's.
+    vizizi_add_qt_translations(${target})
+endfunction()
+
+# vizizi_add_font(TARGET)
+# Compiles the program's font, Debian's Roboto, into TARGET as the resource
+# ":/assets/fonts/Roboto.ttf", so that the program finds it wherever it is
+# installed.
+set(VIZIZI_FONT_SOURCE /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf
+    CACHE FILEPATH "The Roboto font compiled into the program")
+function(vizizi_add_font target)
+    if(NOT EXISTS ${VIZIZI_FONT_SOURCE})
+        message(WARNING "${VIZIZI_FONT_SOURCE} is missing (package fonts-roboto-unhinted): "
+                        "the program will use the platform font")
+        return()
+    endif()
+    set_source_files_properties(${VIZIZI_FONT_SOURCE} PROPERTIES QT_RESOURCE_ALIAS fonts/Roboto.ttf)
+    qt_add_resources(${target} "vizizi_font_${target}" PREFIX "/assets" FILES ${VIZIZI_FONT_SOURCE})
+endfunction()
+
+# vizizi_add_qt_translations(TARGET)
+# Compiles Qt's own Russian catalogues of the modules whose texts the program
+# shows (package qt6-translations-l10n) into TARGET beside the program's, as
+# ":/i18n/qtbase_ru.qm" and so on, so that the texts Qt builds (socket,
+# serial port and Bluetooth errors, dialog buttons) follow the language too.
+set(VIZIZI_QT_CATALOGUES qtbase qtserialport qtconnectivity qtdeclarative)
+function(vizizi_add_qt_translations target)
+    set(catalogues)
+    foreach(module ${VIZIZI_QT_CATALOGUES})
+        set(catalogue ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/${module}_ru.qm)
+        if(NOT EXISTS ${catalogue})
+            message(WARNING "${catalogue} is missing (package qt6-translations-l10n): "
+                            "Qt's own texts will stay English")
+            continue()
+        endif()
+        set_source_files_properties(${catalogue} PROPERTIES QT_RESOURCE_ALIAS ${module}_ru.qm)
+        list(APPEND catalogues ${catalogue})
+    endforeach()
+    if(catalogues)
+        qt_add_resources(${target} "vizizi_qt_i18n_${target}" PREFIX "/i18n" FILES ${catalogues})
+    endif()
 endfunction()

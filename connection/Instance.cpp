@@ -8,6 +8,12 @@
 #include "connection/port/start_mode/settings/Network.h"
 #include "connection/port/start_mode/settings/SerialPort.h"
 #include "settings/IConnection.h"
+#include "settings/connection/IPort.h"
+#include "settings/connection/port/IBluetooth.h"
+#include "settings/connection/port/INetwork.h"
+#include "settings/connection/port/ISerialPort.h"
+#include "settings/connection/port/IStartModes.h"
+#include "settings/connection/port/ITcp.h"
 
 #include <QDebug>
 
@@ -29,6 +35,24 @@ std::unique_ptr<Kind<Mode>> makeMode(settings::IConnection& settings, qint64 ind
         return std::make_unique<Kind<Mode>>(settings.source(), settings.port());
 }
 
+// Whether a last connection of this kind was ever chosen: a serial port
+// with a name, a Bluetooth device with an address, a network end point with
+// a host. Kinds outside the three are left to the start to refuse.
+bool chosen(settings::IConnection& settings, int kind)
+{
+    auto& port = settings.port();
+    switch (kind) {
+    case settings::connection::ISource::SerialPort:
+        return !port.serialPort().lastConnection().portName().value().isEmpty();
+    case settings::connection::ISource::Bluetooth:
+        return !port.bluetooth().lastConnection().address().value().isEmpty();
+    case settings::connection::ISource::Network:
+        return !port.network().lastConnection().tcp().host().value().trimmed().isEmpty();
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 Instance::Instance(settings::IConnection& settings, IObserver& observer)
@@ -46,7 +70,22 @@ void Instance::startNew()
 
 void Instance::startLast()
 {
-    start<mode::Last>(m_settings.source().lastConnection().value());
+    int const kind = m_settings.source().lastConnection().value();
+    if (!chosen(m_settings, kind)) {
+        // A first start: nothing to open and nothing to complain about; the
+        // connection is reported closed, as after any attempt that did not
+        // open a port.
+        qDebug() << "no last connection to open";
+        if (m_port) {
+            // Its stop reports the closing.
+            m_port->stop();
+            m_port.reset();
+        } else {
+            m_observer.stopOccured();
+        }
+        return;
+    }
+    start<mode::Last>(kind);
 }
 
 void Instance::startRecent(qint64 index)

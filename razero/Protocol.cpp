@@ -5,15 +5,13 @@
 #include "razero/protocol/Parser.h"
 
 #include <QPointer>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace razero {
 
 Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer)
     : m_hub(hub)
-    , m_razero(std::make_unique<protocol::Parser>(), m_frames)
-    , m_nmea(std::make_unique<nmea::protocol::Parser>(), m_sentences)
+    , m_razero(std::make_unique<protocol::Parser>(), m_results)
+    , m_nmea(std::make_unique<nmea::protocol::Parser>(), m_results)
     , m_confirm(std::make_unique<protocol::Confirm>(hub, observer))
 {
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Protocol::responsedRawData);
@@ -36,21 +34,19 @@ void Protocol::parsedData(QByteArray const& value, QByteArray const& prefix)
 
 void Protocol::responsedRawData(QByteArray const& bytes)
 {
-    QThreadPool* const pool = QThreadPool::globalInstance();
-    QFuture<void> frames = QtConcurrent::run(pool, [this, bytes] { m_razero.parse(bytes); });
-    QFuture<void> sentences = QtConcurrent::run(pool, [this, bytes] { m_nmea.parse(bytes); });
-    sentences.waitForFinished();
-    frames.waitForFinished();
-
-    Results results = m_frames.take();
-    results.append(m_sentences.take());
-    if (results.isEmpty())
-        return;
-    QMetaObject::invokeMethod(this, [this, results] { deliver(results); }, Qt::QueuedConnection);
+    // Both parsers run right here: a block costs them far less than handing it
+    // to another thread would. Their results wait for the event loop, so no
+    // listener runs inside a parse.
+    bool const idle = m_results.isEmpty();
+    m_razero.parse(bytes);
+    m_nmea.parse(bytes);
+    if (idle && !m_results.isEmpty())
+        QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
 }
 
-void Protocol::deliver(Results const& results)
+void Protocol::deliver()
 {
+    Results const results = m_results.take();
     // A listener may end this object's life on a verdict.
     QPointer<Protocol> const self(this);
     for (auto const& [value, prefix] : results) {

@@ -15,11 +15,11 @@
 namespace razero {
 
 // The device protocol of the Razero receivers. Every raw block from the hub
-// is parsed by the Razero frame parser and the NMEA parser side by side on
-// the global thread pool; once both are done, their results are emitted on
-// the hub as responsed(value, prefix) from the event loop: the frames of the
-// block first, then its sentences, each in stream order, all before any
-// result of the next block. No listener runs inside a parse.
+// is parsed by the Razero frame parser, then by the NMEA parser; their
+// results are emitted on the hub as responsed(value, prefix) from the event
+// loop, in one batch for all blocks parsed meanwhile: the frames of a block
+// first, then its sentences, each in stream order, all before any result of
+// the next block. No listener runs inside a parse.
 class Protocol : public QObject, public receiver::IProtocol, public receiver::protocol::ICoreObserver
 {
     Q_OBJECT
@@ -38,11 +38,11 @@ public:
 private:
     using Results = QList<receiver::protocol::Collector::Item>;
 
-    void deliver(Results const& results);
+    void deliver();
 
     receiver::Signals& m_hub;
-    receiver::protocol::Collector m_frames;
-    receiver::protocol::Collector m_sentences;
+    // What both parsers found since the last delivery, in block order.
+    receiver::protocol::Collector m_results;
     receiver::protocol::Core m_razero;
     receiver::protocol::Core m_nmea;
     std::unique_ptr<protocol::IConfirm> const m_confirm;

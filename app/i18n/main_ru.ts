@@ -11,8 +11,59 @@
 <context>
     <name>Additional</name>
     <message>
+        <source>Reboot Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation>Расстояние до позиции</translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation>Ntrip клиент</translation>
+    </message>
+    <message>
         <source>Reboot Modem</source>
         <translation>Перезагрузка модема</translation>
+    </message>
+</context>
+<context>
+    <name>Antenna</name>
+    <message>
+        <source>Used range: [%1..%2]</source>
+        <translation>Допустимый диапазон: [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Heigth must be in the range [%1..%2]</source>
+        <translation>Высота должна быть в диапазоне [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Descriptor</source>
+        <translation>Дескриптор</translation>
+    </message>
+    <message>
+        <source>Setup ID</source>
+        <translation>Идентификатор установки</translation>
+    </message>
+    <message>
+        <source>Setup ID must be in the range [%1..%2]</source>
+        <translation>Идентификатор установки должен быть в диапазоне [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to incorrent values</source>
+        <translation>Параметры антенны не установлены: неверные значения</translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to the lack of response from the receiver</source>
+        <translation>Параметры антенны не установлены: приёмник не отвечает</translation>
     </message>
 </context>
 <context>
@@ -27,6 +78,18 @@
     <message>
         <source>About Program</source>
         <translation>О Программе</translation>
+    </message>
+    <message>
+        <source>Waiting ...</source>
+        <translation>Ожидание ...</translation>
+    </message>
+    <message>
+        <source>Failed to parse the receiver response</source>
+        <translation>Не удалось разобрать ответ приёмника</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
     </message>
     <message>
         <source>UHF</source>
@@ -55,6 +118,48 @@
     <message>
         <source>Can not read the modem configuration</source>
         <translation>Не удается прочитать конфигурацию модема</translation>
+    </message>
+</context>
+<context>
+    <name>Bluetooth</name>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Mac address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Could not switch bluetooth mode</source>
+        <translation>Не удалось переключить режим Bluetooth</translation>
+    </message>
+    <message>
+        <source>Could not set bluetooth name</source>
+        <translation>Не удалось задать имя Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>CancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop logging WITHOUT saving?</source>
+        <translation>Вы уверены, что хотите остановить запись БЕЗ сохранения?</translation>
     </message>
 </context>
 <context>
@@ -112,6 +217,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigButton</name>
+    <message>
+        <source>Config</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>No</source>
@@ -141,6 +253,25 @@
     </message>
 </context>
 <context>
+    <name>Current</name>
+    <message>
+        <source>Default message set period, s</source>
+        <translation>Период набора сообщений по умолчанию, с</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop default message set on close file</source>
+        <translation>Остановить набор сообщений по умолчанию при закрытии файла</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>Delegate</name>
     <message>
         <source>Version</source>
@@ -163,6 +294,39 @@
     </message>
 </context>
 <context>
+    <name>Download</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source> coping...</source>
+        <translation> копирование...</translation>
+    </message>
+</context>
+<context>
+    <name>Download_lin</name>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>Download_win</name>
+    <message>
+        <source>Razero files (*.rtcm)</source>
+        <translation>Файлы Razero (*.rtcm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unexpected responses</source>
@@ -171,6 +335,28 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>Ethernet</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>Record Parameters</source>
+        <translation>Параметры записи</translation>
     </message>
 </context>
 <context>
@@ -213,12 +399,39 @@
         <source>Description</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
     <message>
         <source>Host</source>
         <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>Id</name>
+    <message>
+        <source>Ref Id must be no greater than 4095</source>
+        <translation>Идентификатор станции должен быть не больше 4095</translation>
+    </message>
+    <message>
+        <source>Ref Id must be no less than 0</source>
+        <translation>Идентификатор станции должен быть не меньше 0</translation>
     </message>
 </context>
 <context>
@@ -255,10 +468,69 @@
     </message>
 </context>
 <context>
+    <name>List</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Created (UTC)</source>
+        <translation>Создан (UTC)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Login</source>
         <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>Magnetic</name>
+    <message>
+        <source>Magnetic</source>
+        <translation>Магнитометр</translation>
+    </message>
+</context>
+<context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+</context>
+<context>
+    <name>Meas</name>
+    <message>
+        <source>Navigation Data</source>
+        <translation>Навигационные данные</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
     </message>
 </context>
 <context>
@@ -299,10 +571,55 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Networks</source>
+        <translation>Сети</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: failed to set parameter</source>
+        <translation>WiFi/Подключение: не удалось задать параметр</translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: there is no response from the receiver</source>
+        <translation>WiFi/Подключение: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
     <name>New</name>
     <message>
         <source>New connection</source>
         <translation>Новое соединение</translation>
+    </message>
+</context>
+<context>
+    <name>NoData</name>
+    <message>
+        <source>No Data</source>
+        <translation>Нет данных</translation>
     </message>
 </context>
 <context>
@@ -321,6 +638,65 @@
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Reference Station</source>
+        <translation>Базовая станция</translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation>Ровер</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>Tcp</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Спутники</translation>
+    </message>
+    <message>
+        <source>RTCM MSM Mask</source>
+        <translation>Маска RTCM MSM</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Индикатор</translation>
     </message>
 </context>
 <context>
@@ -353,6 +729,21 @@
     </message>
 </context>
 <context>
+    <name>Power</name>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>WiFi/Power: failed to set parameter</source>
+        <translation>WiFi/Питание: не удалось задать параметр</translation>
+    </message>
+    <message>
+        <source>WiFi/Power: there is no response from the receiver</source>
+        <translation>WiFi/Питание: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Size, B</source>
@@ -376,6 +767,10 @@
     <message>
         <source>Downloading interrupted by user</source>
         <translation>Скачивание прервано пользователем</translation>
+    </message>
+    <message>
+        <source>Copying interrupted by user</source>
+        <translation>Копирование прервано пользователем</translation>
     </message>
 </context>
 <context>
@@ -415,6 +810,470 @@
         <translation>Подходящий приемник не обнаружен</translation>
     </message>
     <message>
+        <source>The port or message name holds a comma, a dollar sign, a line break or a control character and was not sent</source>
+        <translation>Имя порта или сообщения содержит запятую, знак доллара, перевод строки или управляющий символ и не было отправлено</translation>
+    </message>
+    <message>
+        <source>Download: not network connection</source>
+        <translation>Скачивание: нет сетевого соединения</translation>
+    </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation>Скачивание: недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Download: not a valid receiver address</source>
+        <translation>Скачивание: недопустимый адрес приемника</translation>
+    </message>
+    <message>
+        <source>Download: the receiver answered with the HTTP status %1</source>
+        <translation>Скачивание: приемник ответил HTTP статусом %1</translation>
+    </message>
+    <message>
+        <source>File duration, min</source>
+        <translation>Длительность файла, мин</translation>
+    </message>
+    <message>
+        <source>File prefix</source>
+        <translation>Префикс файла</translation>
+    </message>
+    <message>
+        <source>The file prefix may not hold &quot;,&quot;, &quot;$&quot;, &quot;*&quot; or a control character</source>
+        <translation>Префикс файла не может содержать &quot;,&quot;, &quot;$&quot;, &quot;*&quot; или управляющий символ</translation>
+    </message>
+    <message>
+        <source>Current Port</source>
+        <translation>Текущий порт</translation>
+    </message>
+    <message>
+        <source>GNSS Board ID</source>
+        <translation>ID платы ГНСС</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>ID приемника</translation>
+    </message>
+    <message>
+        <source>Antenna ID</source>
+        <translation>ID антенны</translation>
+    </message>
+    <message>
+        <source>Unlimited speed</source>
+        <translation>Неограниченная скорость</translation>
+    </message>
+    <message>
+        <source>Unlimited height</source>
+        <translation>Неограниченная высота</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>GNSS FW</source>
+        <translation>Прошивка ГНСС</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>U-Boot</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message>
+        <source>Heading, %1</source>
+        <translation>Курс, %1</translation>
+    </message>
+    <message>
+        <source>Induction, %1T</source>
+        <translation>Индукция, %1T</translation>
+    </message>
+    <message>
+        <source>Acceleration, g</source>
+        <translation>Ускорение, g</translation>
+    </message>
+    <message>
+        <source>Temperature, %1C</source>
+        <translation>Температура, %1C</translation>
+    </message>
+    <message>
+        <source>Pressure, mmHg</source>
+        <translation>Давление, мм рт. ст.</translation>
+    </message>
+    <message>
+        <source>Relative Humidity, %</source>
+        <translation>Относительная влажность, %</translation>
+    </message>
+    <message>
+        <source>Absolute Humidity, g/m%1</source>
+        <translation>Абсолютная влажность, г/м%1</translation>
+    </message>
+    <message>
+        <source>Dew Point, %1C</source>
+        <translation>Точка росы, %1C</translation>
+    </message>
+    <message>
+        <source>Mixing Ration, g/kg</source>
+        <translation>Отношение смеси, г/кг</translation>
+    </message>
+    <message>
+        <source>Absolute Humidity, %</source>
+        <translation>Абсолютная влажность, %</translation>
+    </message>
+    <message>
+        <source>Battery capacity, Ah</source>
+        <translation>Емкость батареи, А·ч</translation>
+    </message>
+    <message>
+        <source>Capacity, %</source>
+        <translation>Заряд, %</translation>
+    </message>
+    <message>
+        <source>Discharge current, mA</source>
+        <translation>Ток разряда, мА</translation>
+    </message>
+    <message>
+        <source>Full discharge time</source>
+        <translation>Время до полного разряда</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>No information</source>
+        <translation>Нет информации</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Напряжение, В</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Беспроводная связь</translation>
+    </message>
+    <message>
+        <source>Satellite Signals</source>
+        <translation>Спутниковые сигналы</translation>
+    </message>
+    <message>
+        <source>Default Messages</source>
+        <translation>Сообщения по умолчанию</translation>
+    </message>
+    <message>
+        <source>GPS Fix Data and Undulation</source>
+        <translation>Данные решения GPS и ондуляция</translation>
+    </message>
+    <message>
+        <source>The Track Made Good and Speed Relative to the Ground</source>
+        <translation>Путевой угол и скорость относительно земли</translation>
+    </message>
+    <message>
+        <source>Latitude and Longitude of Present Vessel Position</source>
+        <translation>Широта и долгота текущего положения</translation>
+    </message>
+    <message>
+        <source>UTC Time and Date</source>
+        <translation>Время и дата UTC</translation>
+    </message>
+    <message>
+        <source>GPS DOP and Active Satellites</source>
+        <translation>Геометрический фактор (DOP) и активные спутники</translation>
+    </message>
+    <message>
+        <source>GPS Satellites in View</source>
+        <translation>Видимые спутники GPS</translation>
+    </message>
+    <message>
+        <source>GPS Specific Information</source>
+        <translation>Специальная информация GPS</translation>
+    </message>
+    <message>
+        <source>Position error statistics</source>
+        <translation>Статистика ошибок позиции</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure</source>
+        <translation>Атмосферное давление</translation>
+    </message>
+    <message>
+        <source>Air Temperature</source>
+        <translation>Температура воздуха</translation>
+    </message>
+    <message>
+        <source>True Heading</source>
+        <translation>Истинный курс</translation>
+    </message>
+    <message>
+        <source>L1-Only GPS RTK Observables</source>
+        <translation>Наблюдения GPS RTK, только L1</translation>
+    </message>
+    <message>
+        <source>Extended L1-Only GPS RTK Observables</source>
+        <translation>Расширенные наблюдения GPS RTK, только L1</translation>
+    </message>
+    <message>
+        <source>L1/L2 GPS RTK Observables</source>
+        <translation>Наблюдения GPS RTK L1/L2</translation>
+    </message>
+    <message>
+        <source>Extended L1/L2 GPS RTK Observables</source>
+        <translation>Расширенные наблюдения GPS RTK L1/L2</translation>
+    </message>
+    <message>
+        <source>RTK Base Station ARP</source>
+        <translation>ARP базовой станции RTK</translation>
+    </message>
+    <message>
+        <source>Base Station ARP with Height</source>
+        <translation>ARP базовой станции с высотой</translation>
+    </message>
+    <message>
+        <source>Extended Antenna Descriptor and Setup Information</source>
+        <translation>Расширенное описание антенны и установки</translation>
+    </message>
+    <message>
+        <source>L1-Only GLONASS RTK Observables</source>
+        <translation>Наблюдения ГЛОНАСС RTK, только L1</translation>
+    </message>
+    <message>
+        <source>Extended L1-Only GLONASS RTK Observables</source>
+        <translation>Расширенные наблюдения ГЛОНАСС RTK, только L1</translation>
+    </message>
+    <message>
+        <source>Extended L1/L2 GLONASS RTK Observables</source>
+        <translation>Расширенные наблюдения ГЛОНАСС RTK L1/L2</translation>
+    </message>
+    <message>
+        <source>GPS Ephemerides</source>
+        <translation>Эфемериды GPS</translation>
+    </message>
+    <message>
+        <source>GLONASS Ephemerides</source>
+        <translation>Эфемериды ГЛОНАСС</translation>
+    </message>
+    <message>
+        <source>Receiver and Antenna Descriptors</source>
+        <translation>Описание приемника и антенны</translation>
+    </message>
+    <message>
+        <source>BDS Ephemerides</source>
+        <translation>Эфемериды BDS</translation>
+    </message>
+    <message>
+        <source>QZSS Ephemerides</source>
+        <translation>Эфемериды QZSS</translation>
+    </message>
+    <message>
+        <source>Galileo F/NAV Ephemerides</source>
+        <translation>Эфемериды Galileo F/NAV</translation>
+    </message>
+    <message>
+        <source>Galileo I./NAV Ephemerides</source>
+        <translation>Эфемериды Galileo I./NAV</translation>
+    </message>
+    <message>
+        <source>GPS MSM3</source>
+        <translation>GPS MSM3</translation>
+    </message>
+    <message>
+        <source>GPS MSM4</source>
+        <translation>GPS MSM4</translation>
+    </message>
+    <message>
+        <source>GPS MSM5</source>
+        <translation>GPS MSM5</translation>
+    </message>
+    <message>
+        <source>GPS MSM7</source>
+        <translation>GPS MSM7</translation>
+    </message>
+    <message>
+        <source>GLONASS MSM3</source>
+        <translation>GLONASS MSM3</translation>
+    </message>
+    <message>
+        <source>GLONASS MSM4</source>
+        <translation>GLONASS MSM4</translation>
+    </message>
+    <message>
+        <source>GLONASS MSM5</source>
+        <translation>GLONASS MSM5</translation>
+    </message>
+    <message>
+        <source>GLONASS MSM7</source>
+        <translation>GLONASS MSM7</translation>
+    </message>
+    <message>
+        <source>Galileo MSM3</source>
+        <translation>Galileo MSM3</translation>
+    </message>
+    <message>
+        <source>Galileo MSM4</source>
+        <translation>Galileo MSM4</translation>
+    </message>
+    <message>
+        <source>Galileo MSM5</source>
+        <translation>Galileo MSM5</translation>
+    </message>
+    <message>
+        <source>Galileo MSM7</source>
+        <translation>Galileo MSM7</translation>
+    </message>
+    <message>
+        <source>SBAS MSM3</source>
+        <translation>SBAS MSM3</translation>
+    </message>
+    <message>
+        <source>SBAS MSM4</source>
+        <translation>SBAS MSM4</translation>
+    </message>
+    <message>
+        <source>SBAS MSM5</source>
+        <translation>SBAS MSM5</translation>
+    </message>
+    <message>
+        <source>SBAS MSM7</source>
+        <translation>SBAS MSM7</translation>
+    </message>
+    <message>
+        <source>QZSS MSM3</source>
+        <translation>QZSS MSM3</translation>
+    </message>
+    <message>
+        <source>QZSS MSM4</source>
+        <translation>QZSS MSM4</translation>
+    </message>
+    <message>
+        <source>QZSS MSM5</source>
+        <translation>QZSS MSM5</translation>
+    </message>
+    <message>
+        <source>QZSS MSM7</source>
+        <translation>QZSS MSM7</translation>
+    </message>
+    <message>
+        <source>BeiDou MSM3</source>
+        <translation>BeiDou MSM3</translation>
+    </message>
+    <message>
+        <source>BeiDou MSM4</source>
+        <translation>BeiDou MSM4</translation>
+    </message>
+    <message>
+        <source>BeiDou MSM5</source>
+        <translation>BeiDou MSM5</translation>
+    </message>
+    <message>
+        <source>BeiDou MSM7</source>
+        <translation>BeiDou MSM7</translation>
+    </message>
+    <message>
+        <source>GLONASS L1 and L2 Code-Phase Biases</source>
+        <translation>Смещения код-фаза ГЛОНАСС L1 и L2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Satellite is used to calculate the position</source>
+        <translation>Спутник используется в решении</translation>
+    </message>
+    <message>
+        <source>Satellite is NOT used to calculate the position</source>
+        <translation>Спутник НЕ используется в решении</translation>
+    </message>
+    <message>
+        <source>Low signal-to-noise ratio</source>
+        <translation>Низкое отношение сигнал/шум</translation>
+    </message>
+    <message>
+        <source>Ephemeris is not available</source>
+        <translation>Эфемериды недоступны</translation>
+    </message>
+    <message>
+        <source>Undescribed status</source>
+        <translation>Неописанный статус</translation>
+    </message>
+    <message>
+        <source>The file cannot be copied to the same directory</source>
+        <translation>Файл нельзя скопировать в ту же папку</translation>
+    </message>
+    <message>
+        <source>The firmware file cannot be read: %1</source>
+        <translation>Не удается прочитать файл прошивки: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be written to the chosen folder: %1</source>
+        <translation>Не удается записать файл в выбранную папку: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file cannot be written: %1</source>
+        <translation>Не удается записать файл прошивки: %1</translation>
+    </message>
+    <message>
+        <source>The firmware server answered with the status %1</source>
+        <translation>Сервер прошивок ответил статусом %1</translation>
+    </message>
+    <message>
+        <source>sending Format parameter was failed</source>
+        <translation>не удалось отправить параметр Format</translation>
+    </message>
+    <message>
+        <source>sending Format parameter was canceled by timeout</source>
+        <translation>отправка параметра Format прервана по таймауту</translation>
+    </message>
+    <message>
+        <source>incorrect GGA response, %1</source>
+        <translation>некорректный ответ GGA, %1</translation>
+    </message>
+    <message>
+        <source>no GGA response</source>
+        <translation>нет ответа GGA</translation>
+    </message>
+    <message>
+        <source>1. Select image arhive file on your disk. Make sure the file matches your receiver model.</source>
+        <translation>1. Выберите на диске файл архива образа. Убедитесь, что файл соответствует модели приемника.</translation>
+    </message>
+    <message>
+        <source>3. Reboot the receiver to install the firmware. It may take a few minutes. The receiver will be unavailable at the moment. You must be connected to the receiver by COM/USB. Otherwise, restart the receiver manually.</source>
+        <translation>3. Перезагрузите приемник, чтобы установить прошивку. Это может занять несколько минут, в это время приемник будет недоступен. Подключение к приемнику должно быть по COM/USB, иначе перезагрузите приемник вручную.</translation>
+    </message>
+    <message>
+        <source>WARNING! To boot properly, close all file managers with a connected USB drive before restarting.</source>
+        <translation>ВНИМАНИЕ! Для правильной загрузки перед перезагрузкой закройте все файловые менеджеры с подключенным USB-накопителем.</translation>
+    </message>
+    <message>
+        <source>2. Select the receiver as one of the USB drive (~130MB, root folder) to upload the file.</source>
+        <translation>2. Выберите приемник среди USB-накопителей (~130 МБ, корневая папка), чтобы загрузить файл.</translation>
+    </message>
+    <message>
+        <source>Searching Razero receiver...</source>
+        <translation>Поиск приемника Razero...</translation>
+    </message>
+    <message>
+        <source>Razero receiver found</source>
+        <translation>Приемник Razero найден</translation>
+    </message>
+    <message>
         <source>Searching Razero UHF...</source>
         <translation>Поиск Razero UHF...</translation>
     </message>
@@ -424,19 +1283,11 @@
     </message>
     <message>
         <source>%1: line breaks and control characters are not allowed</source>
-        <translation>%1: переводы строк и управляющие символы недопустимы</translation>
-    </message>
-    <message>
-        <source>%1: only Latin characters are allowed</source>
-        <translation>%1: допускаются только латинские символы</translation>
+        <translation>%1: переводы строки и управляющие символы недопустимы</translation>
     </message>
     <message>
         <source>Power</source>
         <translation>Питание</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Режим</translation>
     </message>
     <message>
         <source>Pass Phrase</source>
@@ -460,15 +1311,11 @@
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Id</source>
         <translation>Id</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>Модель</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -567,10 +1414,6 @@
         <translation>Серийный номер</translation>
     </message>
     <message>
-        <source>Revision</source>
-        <translation>Revision</translation>
-    </message>
-    <message>
         <source>Power </source>
         <translation>Мощность </translation>
     </message>
@@ -630,6 +1473,286 @@
         <source>Open network</source>
         <translation>Открытая сеть</translation>
     </message>
+    <message>
+        <source>Cannot read the script %1</source>
+        <translation>Не удается прочитать скрипт %1</translation>
+    </message>
+    <message>
+        <source>File size more than 100 Kb</source>
+        <translation>Размер файла больше 100 Кб</translation>
+    </message>
+    <message>
+        <source>The value holds a line break or a control character and was not sent</source>
+        <translation>Значение содержит перевод строки или управляющий символ и не было отправлено</translation>
+    </message>
+    <message>
+        <source>The value holds a comma, a line break or a control character and was not sent</source>
+        <translation>Значение содержит запятую, перевод строки или управляющий символ и не было отправлено</translation>
+    </message>
+    <message>
+        <source>the mount point may hold no space or control character</source>
+        <translation>точка монтирования не может содержать пробел или управляющий символ</translation>
+    </message>
+    <message>
+        <source>Ntrip Client: </source>
+        <translation>Ntrip клиент: </translation>
+    </message>
+    <message>
+        <source>no HTTP response</source>
+        <translation>нет HTTP ответа</translation>
+    </message>
+    <message>
+        <source>the mount point does not exist (%1)</source>
+        <translation>точка монтирования не существует (%1)</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Север</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Юг</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Восток</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Запад</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Один раз</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>Каждую секунду</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>Каждые 5 секунд</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Биты данных</translation>
+    </message>
+    <message>
+        <source>Flow control</source>
+        <translation>Контроль потока</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Четность</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Стоповые биты</translation>
+    </message>
+    <message>
+        <source>Incorrect bluetooth initialization: name = %1, address = %2</source>
+        <translation>Неверная инициализация Bluetooth: имя = %1, адрес = %2</translation>
+    </message>
+    <message>
+        <source>%1 searching...</source>
+        <translation>%1: поиск...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation>Подключение к %1 ...</translation>
+    </message>
+    <message>
+        <source>Selected device is not Zavo Receiver</source>
+        <translation>Выбранное устройство не является приемником Zavo</translation>
+    </message>
+    <message>
+        <source>BluetoothLE: Invalid service</source>
+        <translation>BluetoothLE: недопустимый сервис</translation>
+    </message>
+    <message>
+        <source>This is not a Zavo Receiver</source>
+        <translation>Это не приемник Zavo</translation>
+    </message>
+    <message>
+        <source>Incorrect proxy port: %1 (expected a number from 1 to 65535)</source>
+        <translation>Неверный порт прокси: %1 (ожидается число от 1 до 65535)</translation>
+    </message>
+    <message>
+        <source>Incorrect port: %1 (expected a number from 1 to 65535)</source>
+        <translation>Неверный порт: %1 (ожидается число от 1 до 65535)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2 ...</source>
+        <translation>Подключение к %1:%2 ...</translation>
+    </message>
+    <message>
+        <source>Cannot open the host: %1:%2</source>
+        <translation>Не удается открыть узел: %1:%2</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Нет решения</translation>
+    </message>
+    <message>
+        <source>Standalone</source>
+        <translation>Автономное</translation>
+    </message>
+    <message>
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message>
+        <source>PPS</source>
+        <translation>PPS</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Фиксированное</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Плавающее</translation>
+    </message>
+    <message>
+        <source>Dead reckoning</source>
+        <translation>Счисление пути</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ручной ввод</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Симуляция</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Age of differential corrections, s</source>
+        <translation>Возраст дифференциальных поправок, с</translation>
+    </message>
+    <message>
+        <source>Reference station ID</source>
+        <translation>ID базовой станции</translation>
+    </message>
+    <message>
+        <source>RMS horizontal / vertical, m</source>
+        <translation>СКО в плане / по высоте, м</translation>
+    </message>
+    <message>
+        <source>Relative humidity, %</source>
+        <translation>Относительная влажность, %</translation>
+    </message>
+    <message>
+        <source>Air temperature, %1C</source>
+        <translation>Температура воздуха, %1C</translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation>Азимут, %1</translation>
+    </message>
+    <message>
+        <source>Velocity, km/h</source>
+        <translation>Скорость, км/ч</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Время (UTC)</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Дата (UTC)</translation>
+    </message>
+    <message>
+        <source>Satellites in solution</source>
+        <translation>Спутников в решении</translation>
+    </message>
+    <message>
+        <source>PDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>HDOP</source>
+        <translation>HDOP</translation>
+    </message>
+    <message>
+        <source>VDOP</source>
+        <translation>VDOP</translation>
+    </message>
+    <message>
+        <source>proxy %1</source>
+        <translation>прокси %1</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <source>The receiver has no position fix: the reference position was not changed</source>
+        <translation>У приемника нет решения: опорная позиция не изменена</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>The receiver has no position fix: the starting point was not changed</source>
+        <translation>У приемника нет решения: начальная точка не изменена</translation>
+    </message>
+    <message>
+        <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
+        <translation>Значение содержит символы, которые приемник не принимает (только Latin-1), и не отправлено</translation>
+    </message>
+    <message>
+        <source>%1: only Latin characters are allowed</source>
+        <translation>%1: допускаются только латинские символы</translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -643,14 +1766,119 @@
     </message>
 </context>
 <context>
+    <name>ReceiverParams</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
     <name>Recent</name>
     <message>
         <source>Recent connections</source>
         <translation>Недавние соединения</translation>
     </message>
+    <message>
+        <source>Auto-send recent command</source>
+        <translation>Автоотправка выбранной команды</translation>
+    </message>
+</context>
+<context>
+    <name>RefStation</name>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по тайм-ауту</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>AutoPos</source>
+        <translation>Автоположение</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Message Set</source>
+        <translation>Набор сообщений</translation>
+    </message>
+    <message>
+        <source>RTCM3 =&gt; BT2</source>
+        <translation>RTCM3 =&gt; BT2</translation>
+    </message>
+    <message>
+        <source>The receiver refused the reference station id</source>
+        <translation>Приёмник отклонил идентификатор базовой станции</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Reference Station position has been successfully set</source>
+        <translation>Положение базовой станции успешно установлено</translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to set Reference Station position</source>
+        <translation>Не удалось установить положение базовой станции</translation>
+    </message>
+    <message>
+        <source>Messages has been successfully set</source>
+        <translation>Сообщения успешно установлены</translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to send some messages</source>
+        <translation>Не удалось отправить некоторые сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveAll</name>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Are you sure to REMOVE ALL files in the list?</source>
+        <translation>Вы уверены, что хотите УДАЛИТЬ ВСЕ файлы из списка?</translation>
+    </message>
+    <message>
+        <source>Removing...</source>
+        <translation>Удаление...</translation>
+    </message>
+    <message>
+        <source>Removing interrupted by user</source>
+        <translation>Удаление прервано пользователем</translation>
+    </message>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
+    </message>
 </context>
 <context>
     <name>Reset</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation>Перезагрузить приемник</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
     <message>
         <source>Reboot</source>
         <translation>Перезагрузить</translation>
@@ -662,6 +1890,99 @@
     <message>
         <source>Can not restart modem</source>
         <translation>Не удается перезагрузить модем</translation>
+    </message>
+</context>
+<context>
+    <name>ResetReceiver</name>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузка</translation>
+    </message>
+    <message>
+        <source>Are you sure to REBOOT the receiver?</source>
+        <translation>Вы действительно хотите ПЕРЕЗАГРУЗИТЬ приемник?</translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>Are you sure to RESET the receiver to FACTORY SETTINGS?</source>
+        <translation>Вы действительно хотите СБРОСИТЬ приемник к ЗАВОДСКИМ НАСТРОЙКАМ?</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Are you sure to SHUT DOWN the receiver?</source>
+        <translation>Вы действительно хотите ВЫКЛЮЧИТЬ приемник?</translation>
+    </message>
+    <message>
+        <source>Fast Restart</source>
+        <translation>Быстрый перезапуск</translation>
+    </message>
+    <message>
+        <source>Are you sure to RESTART the firmware?</source>
+        <translation>Вы действительно хотите ПЕРЕЗАПУСТИТЬ прошивку?</translation>
+    </message>
+    <message>
+        <source>Receiver is turned off</source>
+        <translation>Приемник выключен</translation>
+    </message>
+</context>
+<context>
+    <name>Rover</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>RTCM3</source>
+        <translation>RTCM3</translation>
+    </message>
+    <message>
+        <source>RTCM</source>
+        <translation>RTCM</translation>
+    </message>
+    <message>
+        <source>CMR</source>
+        <translation>CMR</translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Generic</translation>
+    </message>
+    <message>
+        <source>Rover mode set successfully</source>
+        <translation>Режим ровера успешно установлен</translation>
+    </message>
+    <message>
+        <source>Rover mode not set due to incorrent values</source>
+        <translation>Режим ровера не установлен: неверные значения</translation>
+    </message>
+    <message>
+        <source>Rover mode were not set due to the lack of response from the receiver</source>
+        <translation>Режим ровера не установлен: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
+        <translation>Небосвод</translation>
     </message>
 </context>
 <context>
@@ -679,10 +2000,89 @@
     </message>
 </context>
 <context>
+    <name>ScriptsButton</name>
+    <message>
+        <source>Scripts</source>
+        <translation>Скрипты</translation>
+    </message>
+</context>
+<context>
     <name>Send</name>
     <message>
         <source>Send</source>
         <translation>Отправить</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>File duration must be no greater than %1</source>
+        <translation>Длительность файла должна быть не больше %1</translation>
+    </message>
+    <message>
+        <source>File duration must be no less than %1</source>
+        <translation>Длительность файла должна быть не меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartButton</name>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выключен</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>подключён</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>не подключён</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+</context>
+<context>
+    <name>StopButton</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop logging?</source>
+        <translation>Вы уверены, что хотите остановить запись?</translation>
     </message>
 </context>
 <context>
@@ -697,10 +2097,29 @@
     </message>
 </context>
 <context>
+    <name>Toolbar</name>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
+    </message>
+</context>
+<context>
     <name>Tools</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation>Диаграмма рассеивания</translation>
+    </message>
     <message>
         <source>Additional</source>
         <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Firmware Loader</source>
+        <translation>Загрузчик прошивки</translation>
     </message>
     <message>
         <source>Firmware</source>
@@ -723,6 +2142,42 @@
     <message>
         <source>Frequency must be no less than %1 MHz</source>
         <translation>Частота должна быть не меньше %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>Upload</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source> uploading...</source>
+        <translation> загрузка...</translation>
+    </message>
+</context>
+<context>
+    <name>UpperCase</name>
+    <message>
+        <source>Always send the command in uppercase</source>
+        <translation>Всегда отправлять команду в верхнем регистре</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>Weather</source>
+        <translation>Погода</translation>
+    </message>
+</context>
+<context>
+    <name>Wifi</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -775,6 +2230,17 @@
     <message>
         <source>Reconnect in %1s ...</source>
         <translation>Повторное соединение через %1 с ...</translation>
+    </message>
+</context>
+<context>
+    <name>razero::model::files::list::Download</name>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation>Скачивание: недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Download: not a valid folder</source>
+        <translation>Скачивание: недопустимая папка</translation>
     </message>
 </context>
 <context>
@@ -853,6 +2319,36 @@
     <message>
         <source>Recent commands</source>
         <translation>Последние команды</translation>
+    </message>
+</context>
+<context>
+    <name>utils::Format</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+</context>
+<context>
+    <name>utils::Title</name>
+    <message>
+        <source>Elevation Mask, %1</source>
+        <translation>Угол возвышения, %1</translation>
     </message>
 </context>
 </TS>

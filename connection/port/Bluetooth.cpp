@@ -51,7 +51,7 @@ void Bluetooth::start()
     QString const name = device.name().value();
     QString const address = device.address().value();
     if (!usable(name, address)) {
-        errorOccured(tr("Incorrect bluetooth initialization: name = %1, address = %2").arg(name, address));
+        errorOccured(QObject::tr("Incorrect bluetooth initialization: name = %1, address = %2").arg(name, address));
         return;
     }
     qInfo() << "Bluetooth::start:" << name << address;
@@ -82,9 +82,9 @@ void Bluetooth::stateChanged(QBluetoothSocket::SocketState state)
     qInfo() << "SocketState" << state;
     QString const name = m_mode->device().name().value();
     if (state == QBluetoothSocket::SocketState::ServiceLookupState)
-        messageOccured(tr("%1 searching...").arg(name));
+        messageOccured(QObject::tr("%1 searching...").arg(name));
     else if (state == QBluetoothSocket::SocketState::ConnectingState)
-        messageOccured(tr("Connecting to %1 ...").arg(name));
+        messageOccured(QObject::tr("Connecting to %1 ...").arg(name));
 }
 
 void Bluetooth::connected()

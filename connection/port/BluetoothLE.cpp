@@ -55,7 +55,7 @@ void BluetoothLE::start()
             [this](QLowEnergyController::ControllerState state) {
                 qDebug() << "stateChanged" << int(state);
                 if (state == QLowEnergyController::ConnectingState)
-                    messageOccured(tr("Connecting to %1 ...").arg(m_device.name()));
+                    messageOccured(QObject::tr("Connecting to %1 ...").arg(m_device.name()));
             });
     connect(controller, &QLowEnergyController::connected, this, [controller] {
         qDebug() << "BluetoothLE::connected";
@@ -98,7 +98,7 @@ void BluetoothLE::discoveryFinished()
     if (m_service == nullptr) {
         close();
         stopOccured();
-        errorOccured(tr("Selected device is not Zavo Receiver"));
+        errorOccured(QObject::tr("Selected device is not Zavo Receiver"));
         return;
     }
     connect(m_service, &QLowEnergyService::stateChanged, this, &BluetoothLE::serviceStateChanged);
@@ -121,7 +121,7 @@ void BluetoothLE::serviceStateChanged(QLowEnergyService::ServiceState state)
 {
     qDebug() << "serviceStateChanged" << state;
     if (state == QLowEnergyService::InvalidService)
-        errorOccured(tr("BluetoothLE: Invalid service"));
+        errorOccured(QObject::tr("BluetoothLE: Invalid service"));
     else if (state == QLowEnergyService::RemoteServiceDiscovered)
         useCharacteristics();
 }
@@ -150,7 +150,7 @@ void BluetoothLE::useCharacteristics()
     if (!choice.complete()) {
         qDebug() << "write:" << m_write.isValid() << "notify:" << m_notify.isValid();
         m_controller->disconnectFromDevice();
-        errorOccured(tr("This is not a Zavo Receiver"));
+        errorOccured(QObject::tr("This is not a Zavo Receiver"));
     }
 }
 

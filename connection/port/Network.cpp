@@ -41,7 +41,7 @@ void Network::start()
         QString const proxyPort = proxy.tcp().port().value();
         std::optional<quint16> const number = network::PortNumber::from(proxyPort);
         if (!number) {
-            fail(tr("Incorrect proxy port: %1 (expected a number from 1 to 65535)").arg(proxyPort));
+            fail(QObject::tr("Incorrect proxy port: %1 (expected a number from 1 to 65535)").arg(proxyPort));
             return;
         }
         QNetworkProxy http(QNetworkProxy::HttpProxy, proxy.tcp().host().value(), *number);
@@ -56,7 +56,7 @@ void Network::start()
 
     std::optional<quint16> const number = network::PortNumber::from(portText());
     if (!number) {
-        fail(tr("Incorrect port: %1 (expected a number from 1 to 65535)").arg(portText()));
+        fail(QObject::tr("Incorrect port: %1 (expected a number from 1 to 65535)").arg(portText()));
         return;
     }
     m_timeout.start();
@@ -83,7 +83,7 @@ void Network::send(QByteArray const& data)
 void Network::stateChanged(QAbstractSocket::SocketState state)
 {
     if (state == QAbstractSocket::ConnectingState) {
-        messageOccured(tr("Connecting to %1:%2 ...").arg(host(), portText()));
+        messageOccured(QObject::tr("Connecting to %1:%2 ...").arg(host(), portText()));
     } else if (state == QAbstractSocket::ConnectedState) {
         m_timeout.stop();
         settings::connection::port::INetwork const& network = m_mode->device();
@@ -105,7 +105,7 @@ void Network::failed(QAbstractSocket::SocketError error)
 
 void Network::timedOut()
 {
-    fail(tr("Cannot open the host: %1:%2").arg(host(), portText()));
+    fail(QObject::tr("Cannot open the host: %1:%2").arg(host(), portText()));
 }
 
 void Network::fail(QString const& text)

@@ -5,7 +5,17 @@
 namespace settings {
 
 Model::Model()
-    : collection_(std::make_unique<Collection>())
+    : Model(std::make_unique<Collection>())
+{
+}
+
+Model::Model(QString const& filePath)
+    : Model(std::make_unique<Collection>(filePath))
+{
+}
+
+Model::Model(std::unique_ptr<ICollection> collection)
+    : collection_(std::move(collection))
     , language_(collection_->common())
     , mainToolbar_(collection_->mainToolbar(), collection_->connection().source())
     , terminal_(collection_->terminal())

@@ -10,6 +10,7 @@
 #include "settings/model/satellites/Systems.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -31,6 +32,8 @@ class Model : public QObject
 public:
     // Opens the per-user settings file.
     Model();
+    // Opens the settings file at filePath (tests keep theirs apart).
+    explicit Model(QString const& filePath);
     ~Model() override;
 
     // Every setting, for the models of the devices and connections.
@@ -57,6 +60,8 @@ signals:
     void disconnected();
 
 private:
+    explicit Model(std::unique_ptr<ICollection> collection);
+
     std::unique_ptr<ICollection> const collection_;
     model::Language language_;
     model::MainToolbar mainToolbar_;

@@ -46,16 +46,16 @@ public:
             }
             switch (n) {
             case North:
-                letter = tr("N");
+                letter = QObject::tr("N");
                 break;
             case South:
-                letter = tr("S");
+                letter = QObject::tr("S");
                 break;
             case East:
-                letter = tr("E");
+                letter = QObject::tr("E");
                 break;
             case West:
-                letter = tr("W");
+                letter = QObject::tr("W");
                 break;
             default:
                 qDebug() << "undefined hemi";

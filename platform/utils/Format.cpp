@@ -121,7 +121,7 @@ QString Format::dateTime(const QDateTime& value)
 QString Format::fileSize(qint64 bytes)
 {
     if (bytes < 1024)
-        return QCoreApplication::translate(context, "%1 B").arg(bytes);
+        return QCoreApplication::translate("utils::Format", "%1 B").arg(bytes);
     const char* const units[] = {
         QT_TRANSLATE_NOOP("utils::Format", "%1 KB"),
         QT_TRANSLATE_NOOP("utils::Format", "%1 MB"),

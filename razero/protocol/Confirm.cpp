@@ -31,7 +31,7 @@ void Confirm::start()
         qDebug() << "unexpected error";
         return;
     }
-    emit m_hub.message(tr("Searching Razero receiver..."));
+    emit m_hub.message(QObject::tr("Searching Razero receiver..."));
     m_answers = connect(&m_hub, &receiver::Signals::responsed, this, &Confirm::responsed);
     m_waiter.reset();
     emit m_hub.send(command::Format::getCommand(m_probe));
@@ -47,7 +47,7 @@ void Confirm::responsed(QByteArray const& /*value*/, QByteArray const& prefix)
     if (prefix != m_probe.id)
         return;
     finish();
-    emit m_hub.message(tr("Razero receiver found"));
+    emit m_hub.message(QObject::tr("Razero receiver found"));
     // The observer may end this object's life: nothing follows the call.
     m_observer.confirmOccured(razeroReceiver);
 }

@@ -62,7 +62,7 @@ void Parser::resume(QByteArray const& block)
     // A header or body still incomplete is given up at a new frame's "$",
     // unless the pending text already holds its own "*" (a confirmation split
     // between its checksum and the CR LF that ends its header).
-    if ((stage == Header || stage == Body) && !wait.data().contains('*')) {
+    if ((stage == Header || stage == Body) && !m_pendingStar) {
         qsizetype const dollar = invalidBeginSignInWaitedBody(block);
         if (dollar >= 0) {
             m_result.clear();
@@ -71,13 +71,17 @@ void Parser::resume(QByteArray const& block)
             return;
         }
     }
-    // Take the pending text out of the record so that appending does not copy it.
-    QByteArray text = wait.data();
-    wait.setData({});
-    text.append(block);
-    qsizetype const base = text.size() - block.size();
     if (stage == Start) {
-        scan(text, base, 0);
+        if (!block.contains(',')) {
+            // Still no field: keep waiting with the frame start that counts.
+            QByteArray text = append(block);
+            if (block.contains('$'))
+                text = text.sliced(lastFrameStart(text));
+            keepStart(std::move(text));
+            return;
+        }
+        QByteArray const text = append(block);
+        scan(text, text.size() - block.size(), 0);
         return;
     }
     parser::Message* const handler = m_messages.message(wait.name());
@@ -87,48 +91,100 @@ void Parser::resume(QByteArray const& block)
         scan(block, 0, 0);
         return;
     }
+    if (handler->needsMore(stage, wait.data(), block, m_result)) {
+        QByteArray text = append(block);
+        if (text.size() > parser::Message::maxPending) {
+            qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
+                     << "bytes kept waiting for" << wait.name();
+            m_result.clear();
+            m_state.setIdle();
+            m_pos = 0;
+            return;
+        }
+        m_pendingStar = m_pendingStar || block.contains('*');
+        wait.setData(text);
+        return;
+    }
+    QByteArray const text = append(block);
     handler->process(text, m_state, m_result);
-    handled(*handler, -base, -1);
+    handled(*handler, block.size() - text.size(), -1);
+}
+
+QByteArray Parser::append(QByteArray const& block)
+{
+    // Take the pending text out of the record so that appending does not copy it.
+    auto& wait = m_state.waitData();
+    QByteArray text = wait.data();
+    wait.setData({});
+    text.append(block);
+    return text;
+}
+
+qsizetype Parser::lastFrameStart(QByteArrayView text)
+{
+    // Only the last "$" (the identifier's) and the one before it (a prefix's)
+    // decide what a frame start becomes once its "," arrives.
+    qsizetype const last = text.lastIndexOf('$');
+    if (last <= 0)
+        return qMax<qsizetype>(0, last);
+    qsizetype const previous = text.lastIndexOf('$', last - 1);
+    return previous >= 0 ? previous : last;
+}
+
+void Parser::keepStart(QByteArray text)
+{
+    if (text.size() > parser::Message::maxPending) {
+        qsizetype const last = text.lastIndexOf('$');
+        if (last > 0 && text.size() - last <= parser::Message::maxPending) {
+            text = text.sliced(last);
+        } else {
+            // No "," anywhere after it: nothing in this block can still make a frame.
+            qDebug() << "Razero frame start dropped: more than" << parser::Message::maxPending
+                     << "bytes without a field";
+            m_state.setIdle();
+            m_blockDone = true;
+            return;
+        }
+    }
+    m_state.setWait(Start, {}, text);
 }
 
 void Parser::scan(QByteArrayView text, qsizetype base, qsizetype from)
 {
-    qsizetype const dollar = text.indexOf('$', from);
-    if (dollar < 0) {
-        m_state.setIdle();
-        m_blockDone = true;
-        return;
-    }
-    qsizetype const comma = text.indexOf(',', dollar + 1);
-    if (comma < 0) {
-        m_state.setWait(Start, {}, text.sliced(dollar).toByteArray());
-        if (m_state.waitData().data().size() > parser::Message::maxPending) {
-            qDebug() << "Razero frame start dropped: more than" << parser::Message::maxPending
-                     << "bytes without a field";
+    for (;;) {
+        qsizetype const dollar = text.indexOf('$', from);
+        if (dollar < 0) {
             m_state.setIdle();
-            m_pos = qMax<qsizetype>(0, dollar - base + 1);
+            m_blockDone = true;
+            return;
         }
-        return;
-    }
-    m_state.setIdle();
-    qsizetype const last = text.lastIndexOf('$', comma);
-    QByteArrayView const identifier = text.sliced(last + 1, comma - last - 1);
-    m_result.clear();
-    if (last > dollar) {
-        qsizetype const previous = text.lastIndexOf('$', last - 1);
-        QByteArrayView const candidate = text.sliced(previous + 1, last - previous - 1);
-        if (receiver::protocol::Command::valid(candidate))
-            m_result.setPrefix(candidate.toByteArray());
-    }
-    parser::Message* const handler = m_messages.message(identifier);
-    if (!handler) {
-        // Not a Razero frame: go on after its identifier.
+        qsizetype const comma = text.indexOf(',', dollar + 1);
+        if (comma < 0) {
+            QByteArrayView const rest = text.sliced(dollar);
+            keepStart(rest.sliced(lastFrameStart(rest)).toByteArray());
+            return;
+        }
+        m_state.setIdle();
+        qsizetype const last = text.lastIndexOf('$', comma);
+        QByteArrayView const identifier = text.sliced(last + 1, comma - last - 1);
+        parser::Message* const handler = m_messages.message(identifier);
+        if (!handler) {
+            // Not a Razero frame (an NMEA sentence, say): go on after its
+            // identifier without building anything for it.
+            from = comma;
+            continue;
+        }
         m_result.clear();
-        m_pos = qMax<qsizetype>(0, last + 1 - base);
+        if (last > dollar) {
+            qsizetype const previous = text.lastIndexOf('$', last - 1);
+            QByteArrayView const candidate = text.sliced(previous + 1, last - previous - 1);
+            if (receiver::protocol::Command::valid(candidate))
+                m_result.setPrefix(candidate.toByteArray());
+        }
+        handler->process(text.sliced(last + 1), m_state, m_result);
+        handled(*handler, last + 1 - base, dollar - base);
         return;
     }
-    handler->process(text.sliced(last + 1), m_state, m_result);
-    handled(*handler, last + 1 - base, dollar - base);
 }
 
 void Parser::handled(parser::Message const& handler, qsizetype textInBlock, qsizetype dollarInBlock)
@@ -138,8 +194,11 @@ void Parser::handled(parser::Message const& handler, qsizetype textInBlock, qsiz
         return;
     }
     if (m_state.wait()) {
-        if (m_state.waitData().data().size() <= parser::Message::maxPending)
+        QByteArray const pending = m_state.waitData().data();
+        if (pending.size() <= parser::Message::maxPending) {
+            m_pendingStar = pending.contains('*');
             return;
+        }
         qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
                  << "bytes kept waiting for" << m_state.waitData().name();
         m_result.clear();

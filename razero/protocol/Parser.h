@@ -26,6 +26,12 @@ public:
 
 private:
     void resume(QByteArray const& block);
+    // The pending text followed by block; the wait record is left empty.
+    QByteArray append(QByteArray const& block);
+    // Offset of the "$" from which a frame start without its "," is kept.
+    static qsizetype lastFrameStart(QByteArrayView text);
+    // Waits for the "," of a frame start, or drops one that grew too long.
+    void keepStart(QByteArray text);
     void scan(QByteArrayView text, qsizetype base, qsizetype from);
     void handled(parser::Message const& handler, qsizetype textInBlock, qsizetype dollarInBlock);
 
@@ -36,6 +42,8 @@ private:
     // current block holds nothing more.
     qsizetype m_pos = 0;
     bool m_blockDone = true;
+    // Whether the pending text of a waiting frame holds a "*".
+    bool m_pendingStar = false;
 };
 
 } // namespace razero::protocol

@@ -1,7 +1,5 @@
 #include "receiver/protocol/Collector.h"
 
-#include <utility>
-
 namespace receiver::protocol {
 
 void Collector::parsedData(QByteArray const& value, QByteArray const& prefix)
@@ -11,7 +9,16 @@ void Collector::parsedData(QByteArray const& value, QByteArray const& prefix)
 
 QList<Collector::Item> Collector::take()
 {
-    return std::exchange(m_items, {});
+    // clear() keeps the room of a shared list: the next results do not grow
+    // it again one by one.
+    QList<Item> const taken = m_items;
+    m_items.clear();
+    return taken;
+}
+
+bool Collector::isEmpty() const
+{
+    return m_items.isEmpty();
 }
 
 } // namespace receiver::protocol

@@ -9,7 +9,7 @@
 namespace receiver::protocol {
 
 // Keeps the results a parse driver reports, in order, until they are taken.
-// A parse task fills it; the caller takes the list once the task has ended.
+// A parse driver fills it; the caller takes the list when it delivers them.
 class Collector : public ICoreObserver
 {
 public:
@@ -20,6 +20,7 @@ public:
     // The results reported since the last take, in order; the collector is
     // then empty.
     QList<Item> take();
+    bool isEmpty() const;
 
 private:
     QList<Item> m_items;

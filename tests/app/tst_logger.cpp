@@ -6,10 +6,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -49,6 +52,16 @@ int runChild(int argc, char** argv)
             worker.join();
         return 0;
     }
+    if (mode == "big") {
+        // Lines of about 1 KB until the log has been moved aside twice and
+        // a little more: log.1.txt then holds the second full log only.
+        QByteArray const filler(1000, 'x');
+        long const lines = 2 * Logger::maxSize / 1000 + 50;
+        for (long i = 0; i < lines; ++i)
+            qInfo("line %ld %s", i, filler.constData());
+        qInfo("last line");
+        return 0;
+    }
     if (mode == "crash") {
         qInfo("before the crash");
         std::raise(SIGSEGV);
@@ -66,6 +79,15 @@ QStringList readLines(QString const& path)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.split(QLatin1Char('\n'));
+}
+
+// The permission bits of a file.
+int modeOf(QString const& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
 }
 
 } // namespace
@@ -213,6 +235,57 @@ private slots:
         QVERIFY2(copy.last().contains(QStringLiteral("critical] \"Crash occurred. Dump and log written to:")),
                  qPrintable(copy.last()));
         QVERIFY(copy.last().contains(QStringLiteral("crash_dumps/")));
+    }
+
+    // At the size limit the log moves to log.1.txt and starts again; only
+    // one old log is kept; no line is lost at the moves.
+    void logIsBounded()
+    {
+        Run const result = run({QStringLiteral("big")});
+        QCOMPARE(result.exitCode, 0);
+        QString const old = folder_ + QStringLiteral("/log.1.txt");
+        QVERIFY(QFileInfo::exists(old));
+        QVERIFY(!QFileInfo::exists(folder_ + QStringLiteral("/log.2.txt")));
+        QVERIFY(QFileInfo(old).size() >= Logger::maxSize);
+        QVERIFY(QFileInfo(old).size() < Logger::maxSize + 2000);
+        QVERIFY(QFileInfo(logPath()).size() < Logger::maxSize);
+
+        QStringList const before = readLines(old);
+        QStringList const now = readLines(logPath());
+        QVERIFY2(now.last().endsWith(QStringLiteral("] last line")), qPrintable(now.last()));
+        // The second full log: the first log's lines and the start line are
+        // gone; its lines run on without a gap into the current log.
+        QRegularExpression const numbered(QStringLiteral("\\] line (\\d+) x+$"));
+        long const firstOld = numbered.match(before.first()).captured(1).toLong();
+        long const lastOld = numbered.match(before.last()).captured(1).toLong();
+        long const firstNow = numbered.match(now.first()).captured(1).toLong();
+        QVERIFY2(firstOld > 0, qPrintable(before.first().left(40)));
+        QCOMPARE(lastOld - firstOld + 1, long(before.size()));
+        QCOMPARE(firstNow, lastOld + 1);
+        QCOMPARE(modeOf(old), 0600);
+        QCOMPARE(modeOf(logPath()), 0600);
+    }
+
+    // The log and the crash files are readable by their owner only, even
+    // under a permissive umask and over a log an older run left readable.
+    void filesArePrivate()
+    {
+        QFile stale(logPath());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QVERIFY(::chmod(QFile::encodeName(logPath()).constData(), 0666) == 0);
+        mode_t const previous = ::umask(0);
+        Run const logged = run({QStringLiteral("log"), QStringLiteral("private")});
+        Run const crashed = run({QStringLiteral("crash")});
+        ::umask(previous);
+        QCOMPARE(logged.exitCode, 0);
+        QCOMPARE(crashed.exitCode, 1);
+        QCOMPARE(modeOf(logPath()), 0600);
+        QDir const dumps(folder_ + QStringLiteral("/crash_dumps"));
+        QStringList const files = dumps.entryList(QDir::Files);
+        QCOMPARE(files.size(), 2);
+        for (QString const& file : files)
+            QVERIFY2(modeOf(dumps.filePath(file)) == 0600, qPrintable(file));
     }
 
     void timestampAndDemangle()

@@ -152,27 +152,50 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !f.opened.isEmpty(); }, 2000));
     }
 
-    // Received bytes for display: UTF-8 read back as Latin-1.
-    void rawForDisplay_data()
+    // Received blocks as text: UTF-8 decoded once with the state of the blocks
+    // before, so a character split between blocks arrives whole with the
+    // second; an invalid byte becomes U+FFFD; a block holding only the start
+    // of a character emits nothing.
+    void rawAsText_data()
     {
-        QTest::addColumn<QByteArray>("received");
-        QTest::addColumn<QByteArray>("shown");
-        QTest::newRow("ASCII") << QByteArray("$GPGGA,1\r\n") << QByteArray("$GPGGA,1\r\n");
-        QTest::newRow("two-byte é") << QByteArray("\xC3\xA9") << QByteArray("\xE9");
-        QTest::newRow("lone E9") << QByteArray("\xE9") << QByteArray("?");
-        QTest::newRow("beyond Latin-1") << QByteArray("a\xE2\x82\xAC" "b") << QByteArray("a?b");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::addColumn<QByteArrayList>("blocks");
+        QTest::addColumn<QByteArrayList>("shown");
+        QByteArray const replacement("\xEF\xBF\xBD");
+        QTest::newRow("ASCII") << QByteArrayList{"$GPGGA,1\r\n"} << QByteArrayList{"$GPGGA,1\r\n"};
+        QTest::newRow("two-byte é") << QByteArrayList{"\xC3\xA9"} << QByteArrayList{"\xC3\xA9"};
+        QTest::newRow("é split") << QByteArrayList{"a\xC3", "\xA9" "b"} << QByteArrayList{"a", "\xC3\xA9" "b"};
+        QTest::newRow("€ in three blocks") << QByteArrayList{"\xE2", "\x82", "\xAC"} << QByteArrayList{"\xE2\x82\xAC"};
+        QTest::newRow("lone E9") << QByteArrayList{"\xE9" "x"} << QByteArrayList{replacement + "x"};
+        QTest::newRow("Cyrillic") << QByteArrayList{"\xD0\x9F\xD1", "\x80\xD0\xB8"}
+                                  << QByteArrayList{"\xD0\x9F", "\xD1\x80\xD0\xB8"};
+        QTest::newRow("empty") << QByteArrayList{QByteArray()} << QByteArrayList{};
     }
 
-    void rawForDisplay()
+    void rawAsText()
     {
-        QFETCH(QByteArray, received);
-        QFETCH(QByteArray, shown);
+        QFETCH(QByteArrayList, blocks);
+        QFETCH(QByteArrayList, shown);
         Fixture f;
         QSignalSpy raw(&f.model, &Model::responsedRawData);
-        emit f.hub.hub().responsedRawData(received);
+        for (QByteArray const& block : std::as_const(blocks))
+            emit f.hub.hub().responsedRawData(block);
+        QByteArrayList texts;
+        for (QVariantList const& args : std::as_const(raw))
+            texts << args.first().toByteArray();
+        QCOMPARE(texts, shown);
+    }
+
+    // A character left incomplete when the port closed does not reach into
+    // the next connection.
+    void rawStateEndsWithPort()
+    {
+        Fixture f;
+        QSignalSpy raw(&f.model, &Model::responsedRawData);
+        emit f.hub.hub().responsedRawData("\xC3");
+        emit f.hub.hub().disconnected();
+        emit f.hub.hub().responsedRawData("\xA9");
         QCOMPARE(raw.size(), 1);
-        QCOMPARE(raw.first().first().toByteArray(), shown);
+        QCOMPARE(raw.first().first().toByteArray(), QByteArray("\xEF\xBF\xBD"));
     }
 
     // The connection state is already right inside the handlers of its

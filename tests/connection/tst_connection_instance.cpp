@@ -256,6 +256,8 @@ private slots:
     void unknownKind();
     void sendWithoutPort();
     void recentLowEnergyEntryOpensLowEnergyPort();
+    void nothingChosenOpensNothing_data();
+    void nothingChosenOpensNothing();
 };
 
 void tst_connection_instance::saveTable_data()
@@ -384,6 +386,41 @@ void tst_connection_instance::recentLowEnergyEntryOpensLowEnergyPort()
     instance.startRecent(0);
     QTest::qWait(200);
     QVERIFY(!observer.has(QStringLiteral("error:Incorrect bluetooth initialization")));
+}
+
+void tst_connection_instance::nothingChosenOpensNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("first start: serial port, no name") << int(ISource::SerialPort) << QString();
+    QTest::newRow("Bluetooth, no address") << int(ISource::Bluetooth) << QString();
+    QTest::newRow("network, no host") << int(ISource::Network) << QString();
+    QTest::newRow("network, blank host") << int(ISource::Network) << QStringLiteral("  ");
+}
+
+// With no last connection ever chosen, reopening it opens nothing and
+// reports no error: only that the connection is closed.
+void tst_connection_instance::nothingChosenOpensNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, address);
+    test::TempSettings settings;
+    IConnection& c = settings.connection();
+    if (kind != int(ISource::SerialPort) || !address.isNull()) {
+        c.source().lastConnection().setValue(ISource::Source(kind));
+        c.port().network().lastConnection().tcp().host().setValue(address);
+        c.port().network().lastConnection().tcp().port().setValue(QStringLiteral("8002"));
+        c.port().bluetooth().lastConnection().name().setValue(QStringLiteral("Receiver"));
+    }
+    test::RecordingObserver observer;
+    connection::Instance instance(c, observer);
+    QTest::ignoreMessage(QtDebugMsg, "no last connection to open");
+    instance.startLast();
+    QTest::qWait(100);
+    QCOMPARE(observer.events(), QStringList{QStringLiteral("stop")});
+    QCOMPARE(c.port().recent().count(), 0);
+    instance.send("dropped");
+    QCOMPARE(observer.events().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_connection_instance)

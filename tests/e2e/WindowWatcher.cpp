@@ -1,6 +1,7 @@
 #include "WindowWatcher.h"
 
 #include "settings/Enums.h"
+#include "utils/AppPath.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 namespace e2e {
@@ -52,6 +54,9 @@ WindowWatcher::Plan WindowWatcher::fromEnvironment()
     plan.expected = qEnvironmentVariable("VIZIZI_E2E_EXPECT").split(QLatin1Char('|'), Qt::SkipEmptyParts);
     plan.screenshot = qEnvironmentVariable("VIZIZI_E2E_SHOT");
     plan.russian = qEnvironmentVariableIsSet("VIZIZI_E2E_RUSSIAN");
+    plan.settleMs = qEnvironmentVariableIntValue("VIZIZI_E2E_SETTLE_MS");
+    plan.crash = qEnvironmentVariableIsSet("VIZIZI_E2E_CRASH");
+    plan.fit = qEnvironmentVariable("VIZIZI_E2E_FIT").split(QLatin1Char('|'), Qt::SkipEmptyParts);
     return plan;
 }
 
@@ -79,14 +84,26 @@ void WindowWatcher::poll()
                                                .arg(shown->height()));
         report(QStringLiteral("shown"), shownTexts(*shown).join(QLatin1Char('|')));
         report(QStringLiteral("pages"), pageButtons(*shown));
+        for (QString const& text : plan_.fit)
+            report(QStringLiteral("fit:") + text, fits(*shown, text));
+        report(QStringLiteral("font"), QGuiApplication::font().family());
+        report(QStringLiteral("folder"), utils::AppPath::root());
+        report(QStringLiteral("scripts"), utils::AppPath::assets(QStringLiteral("scripts")));
         if (!plan_.screenshot.isEmpty())
             report(QStringLiteral("screenshot"), shown->grabWindow().save(plan_.screenshot) ? plan_.screenshot
                                                                                             : QString());
-        if (!plan_.russian) {
-            finish(0);
+        if (plan_.settleMs > 0) {
+            settle_.start();
+            step_ = Step::Settle;
             return;
         }
-        step_ = Step::Language;
+        afterDevice();
+        break;
+    case Step::Settle:
+        if (settle_.elapsed() < plan_.settleMs)
+            return;
+        report(QStringLiteral("status"), statusLine(*shown));
+        afterDevice();
         break;
     case Step::Language: {
         // The menu page through its tool-bar button, then the language row.
@@ -116,6 +133,52 @@ void WindowWatcher::poll()
     case Step::Done:
         break;
     }
+}
+
+void WindowWatcher::afterDevice()
+{
+    if (plan_.russian) {
+        step_ = Step::Language;
+        return;
+    }
+    if (plan_.crash) {
+        // The log gets this line before the report is written.
+        qInfo("e2e crash");
+        std::raise(SIGSEGV);
+    }
+    finish(0);
+}
+
+QString WindowWatcher::fits(QQuickWindow& window, QString const& text) const
+{
+    QQuickItem* const item = find(window.contentItem(), [&text](QQuickItem& each) {
+        return each.property("text").toString() == text && each.property("truncated").isValid();
+    });
+    if (!item)
+        return QStringLiteral("missing");
+    qreal const width = item->property("contentWidth").toReal();
+    qreal const height = item->property("contentHeight").toReal();
+    bool const whole = !item->property("truncated").toBool() && item->property("lineCount").toInt() == 1
+                       && width <= item->width() + 0.5 && height <= item->height() + 0.5;
+    if (whole)
+        return QStringLiteral("ok");
+    return QStringLiteral("cut %1x%2 in %3x%4, %5 lines%6")
+        .arg(width)
+        .arg(height)
+        .arg(item->width())
+        .arg(item->height())
+        .arg(item->property("lineCount").toInt())
+        .arg(item->property("truncated").toBool() ? QStringLiteral(", elided") : QString());
+}
+
+QString WindowWatcher::statusLine(QQuickWindow& window) const
+{
+    // The window's footer is the status bar, with its text and colour.
+    auto* const bar = window.property("footer").value<QQuickItem*>();
+    if (!bar)
+        return QStringLiteral("none");
+    return (bar->property("error").toBool() ? QStringLiteral("error:") : QStringLiteral("message:"))
+           + bar->property("message").toString();
 }
 
 QQuickWindow* WindowWatcher::window() const

@@ -18,7 +18,9 @@ namespace e2e {
 // then (with `russian`) opens the menu page and chooses Russian the way a
 // user does, and waits for the Russian texts. It reports on standard error
 // as "e2e <what>=<value>" lines and ends the program: 0 when all was seen,
-// 2 after `timeoutMs` without it.
+// 2 after `timeoutMs` without it. With `settleMs` it looks again that long
+// after all was seen (what the status line says by then); with `crash` it
+// ends the program by a segmentation fault instead, for the crash report.
 class WindowWatcher : public QObject
 {
 public:
@@ -28,6 +30,10 @@ public:
         QString screenshot;
         bool russian = false;
         int timeoutMs = 30000;
+        int settleMs = 0;
+        bool crash = false;
+        // Texts that must show whole once the expected texts are shown.
+        QStringList fit;
     };
 
     WindowWatcher(Plan plan, QObject* parent);
@@ -36,7 +42,7 @@ public:
     static Plan fromEnvironment();
 
 private:
-    enum class Step { Device, Language, Done };
+    enum class Step { Device, Settle, Language, Done };
 
     void poll();
     QQuickWindow* window() const;
@@ -48,12 +54,20 @@ private:
     // The first visible item that `matches`.
     QQuickItem* find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches) const;
     void click(QQuickWindow& window, QQuickItem& item);
+    // "ok" when an item shows text whole (one line, nothing elided, inside
+    // its box), else "cut <content size> in <box size>", or "missing".
+    QString fits(QQuickWindow& window, QString const& text) const;
+    // The status line: "error:<text>" or "message:<text>".
+    QString statusLine(QQuickWindow& window) const;
+    // After the device step: on to the language, or the end.
+    void afterDevice();
     void finish(int code);
 
     Plan const plan_;
     Step step_ = Step::Device;
     QTimer timer_;
     QElapsedTimer clock_;
+    QElapsedTimer settle_;
 };
 
 } // namespace e2e

@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -58,6 +63,21 @@ QMap<QString, QString> reports(QByteArray const& output)
     return result;
 }
 
+QByteArray readAll(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The permission bits of a file.
+int modeOf(QString const& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
+}
+
 } // namespace
 
 // The real program on a real X screen of 1920 x 1080, its settings pointing
@@ -82,17 +102,22 @@ class TestWindowE2e : public QObject
     // configuration folder; the test's event loop keeps the peer going.
     Run run(QStringList const& expected, QString const& screenshot, bool russian)
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
         environment.insert(QStringLiteral("VIZIZI_E2E_EXPECT"), expected.join(QLatin1Char('|')));
         environment.insert(QStringLiteral("VIZIZI_E2E_SHOT"), screenshot);
         if (russian)
             environment.insert(QStringLiteral("VIZIZI_E2E_RUSSIAN"), QStringLiteral("1"));
+        return runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+    }
+
+    // command on the private X screen, with environment.
+    Run runWith(QProcessEnvironment environment, QStringList const& command)
+    {
+        QProcess process;
         environment.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VIZIZI_ON_XVFB),
-                      {QStringLiteral("1920x1080"), m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        process.start(QStringLiteral(VIZIZI_ON_XVFB), QStringList{QStringLiteral("1920x1080")} + command);
         Run result;
         if (!process.waitForStarted(5000))
             return result;
@@ -189,6 +214,173 @@ private slots:
         QVERIFY(!seen.value(QStringLiteral("shown")).contains(QStringLiteral("Receiver Info")));
         QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,ReceiverParams,Terminal,Tools,Menu"));
         QVERIFY(QFileInfo(shot).size() > 0);
+    }
+    // A first start: nothing stored, not even a window size. The connection
+    // page waits for the user with nothing on the status line, and its
+    // panel titles show whole at the default window size, in English and
+    // in Russian.
+    void firstStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("English") << QString()
+                                 << QStringList{QStringLiteral("New connection"), QStringLiteral("Last connection"),
+                                                QStringLiteral("Recent connections"), QStringLiteral("Receiver Info")};
+        QTest::newRow("Russian") << QStringLiteral("ru")
+                                 << QStringList{QStringLiteral("Новое соединение"),
+                                                QStringLiteral("Последнее соединение"),
+                                                QStringLiteral("Недавние соединения"),
+                                                QStringLiteral("Информация о приемнике")};
+    }
+
+    void firstStart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        if (!language.isEmpty()) {
+            settings::Collection collection(m_programFolder->settingsPath());
+            collection.common().language().setValue(language);
+            collection.sync();
+        }
+        QString const shot = shotPath(QStringLiteral("first-start-%1.png").arg(language.isEmpty() ? "en" : language));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_EXPECT"), titles.join(QLatin1Char('|')));
+        environment.insert(QStringLiteral("VIZIZI_E2E_FIT"), titles.join(QLatin1Char('|')));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SHOT"), shot);
+        environment.insert(QStringLiteral("VIZIZI_E2E_SETTLE_MS"), QStringLiteral("1500"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        QMap<QString, QString> const seen = reports(result.err);
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QCOMPARE(seen.value(QStringLiteral("status")), QStringLiteral("message:"));
+        QCOMPARE(seen.value(QStringLiteral("geometry")).section(QLatin1Char(','), 2), QStringLiteral("1024,768"));
+        for (QString const& title : titles)
+            QCOMPARE(seen.value(QStringLiteral("fit:") + title), QStringLiteral("ok"));
+        QCOMPARE(seen.value(QStringLiteral("font")), QStringLiteral("Roboto"));
+        QString const log = QString::fromUtf8(readAll(m_folder + QStringLiteral("/log.txt")));
+        QVERIFY2(log.contains(QStringLiteral("no last connection to open")), qPrintable(log));
+    }
+
+    // Installed where its user may not write: the program, then the same
+    // start-up watched from inside, run as an unprivileged user from a
+    // folder owned by root. The font comes with the program; the log, the
+    // crash report with its log copy and the scripts folder are in the one
+    // per-user folder named by organisation and application, readable by
+    // that user only; nothing lands beside the program.
+    void unprivilegedInstall()
+    {
+        passwd const* const nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || nobody == nullptr || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("needs root, the user nobody and setpriv to run the program as another user");
+        // Under /tmp, which every user may reach, whatever TMPDIR says.
+        QTemporaryDir base(QStringLiteral("/tmp/vizizi-e2e-XXXXXX"));
+        QVERIFY(base.isValid());
+        QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        // The installed program: root's folder, readable by all.
+        QString const installed = base.filePath(QStringLiteral("opt"));
+        QVERIFY(QDir().mkpath(installed));
+        // The program itself, and beside it the same start-up with the
+        // watcher inside.
+        QString const real = installed + QStringLiteral("/ViziziZIDU");
+        QString const program = installed + QStringLiteral("/ViziziZIDU-watched");
+        QVERIFY(QFile::copy(QStringLiteral(VIZIZI_PROGRAM), real));
+        QVERIFY(QFile::copy(m_folder + QStringLiteral("/program"), program));
+        for (QString const& each : {real, program})
+            QVERIFY(QFile::setPermissions(each, QFile::permissions(each) | QFileDevice::ExeOwner | QFileDevice::ExeOther
+                                                    | QFileDevice::ReadOther));
+        // With the program's own libraries beside it, found there first: the
+        // build folder may be closed to other users.
+        QDir const built(QCoreApplication::applicationDirPath());
+        for (QString const& library : built.entryList({QStringLiteral("lib*.so*")}, QDir::Files)) {
+            QString const copy = installed + QLatin1Char('/') + library;
+            QVERIFY(QFile::copy(built.filePath(library), copy));
+            QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOther));
+        }
+        QStringList const shipped = QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        // The user's home, with the usual folders in it.
+        QString const home = base.filePath(QStringLiteral("home"));
+        for (QString const& sub : {QString(), QStringLiteral("/config"), QStringLiteral("/data"), QStringLiteral("/run")}) {
+            QVERIFY(QDir().mkpath(home + sub));
+            QVERIFY(::chown(QFile::encodeName(home + sub).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+        }
+        QVERIFY(QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                         | QFileDevice::ExeOwner));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), installed);
+        QStringList const asNobody{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                   QStringLiteral("--clear-groups")};
+        QString const folder = home + QStringLiteral("/data/Veltrana/ViziziZIDU");
+        QString const log = folder + QStringLiteral("/log.txt");
+
+        // The program itself, offscreen, until its first start is logged.
+        {
+            QProcess process;
+            QProcessEnvironment offscreen = environment;
+            offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            offscreen.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
+            process.setProcessEnvironment(offscreen);
+            process.start(QStringLiteral("setpriv"), asNobody + QStringList{real});
+            QVERIFY(process.waitForStarted(5000));
+            bool const started = QTest::qWaitFor(
+                [&] { return readAll(log).contains("no last connection to open"); }, 20000);
+            process.kill();
+            process.waitForFinished(5000);
+            QVERIFY2(started, process.readAllStandardError().constData());
+            QByteArray const text = readAll(log);
+            // The font was found: adding it failed would log its path.
+            QVERIFY2(!text.contains("Roboto.ttf"), text.constData());
+            QCOMPARE(modeOf(log), 0600);
+            QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
+        }
+
+        // The watched program, ended by a crash.
+        environment.insert(QStringLiteral("VIZIZI_E2E_EXPECT"),
+                           QStringLiteral("New connection|Last connection|Recent connections"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_FIT"), QStringLiteral("Last connection"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SETTLE_MS"), QStringLiteral("500"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_CRASH"), QStringLiteral("1"));
+        Run const result = runWith(environment, QStringList{QStringLiteral("setpriv")} + asNobody
+                                                    + QStringList{program, QStringLiteral("--program")});
+        QMap<QString, QString> const seen = reports(result.err);
+        QVERIFY2(result.finished, result.err.constData());
+        // The watcher ended the program by a segmentation fault: the crash
+        // line is the only critical one.
+        QVERIFY2(result.exitCode == 1, result.err.constData());
+        QByteArray const crashLine = "critical] \"Crash occurred.";
+        QCOMPARE(result.err.count(crashLine), 1);
+        QVERIFY2(!warned(QByteArray(result.err).replace(crashLine, "crash")), result.err.constData());
+
+        QCOMPARE(seen.value(QStringLiteral("font")), QStringLiteral("Roboto"));
+        QCOMPARE(seen.value(QStringLiteral("fit:Last connection")), QStringLiteral("ok"));
+        QCOMPARE(seen.value(QStringLiteral("status")), QStringLiteral("message:"));
+        QCOMPARE(seen.value(QStringLiteral("folder")), folder);
+        QCOMPARE(seen.value(QStringLiteral("scripts")), folder + QStringLiteral("/scripts"));
+
+        // Nothing beside the program.
+        QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
+
+        QVERIFY(QFileInfo::exists(log));
+        QCOMPARE(modeOf(log), 0600);
+        QCOMPARE(QFileInfo(log).ownerId(), nobody->pw_uid);
+        QVERIFY(QString::fromUtf8(readAll(log)).contains(QStringLiteral("e2e crash")));
+        QDir const dumps(folder + QStringLiteral("/crash_dumps"));
+        QStringList const reports = dumps.entryList({QStringLiteral("crash_*.txt")}, QDir::Files);
+        QStringList const copies = dumps.entryList({QStringLiteral("log_*.txt")}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(modeOf(dumps.filePath(reports[0])), 0600);
+        QCOMPARE(modeOf(dumps.filePath(copies[0])), 0600);
+        // The settings and the style key in the user's configuration.
+        QVERIFY(QFileInfo::exists(home + QStringLiteral("/config/Veltrana/ViziziZIDU.conf")));
     }
 };
 

@@ -64,8 +64,9 @@ Harness {
             return result
         }
 
-        // The option table is another piece's view: it is looked for by its
-        // file, which this program does not have.
+        // The Jevano option table (Jevano/Menu/Oaf.qml) is not among this
+        // program's views yet: the menu looks for its file and warns that it
+        // is missing.
         function expectMissingTable() {
             ignoreWarning(new RegExp("Jevano/Menu/Oaf\\.qml"))
         }

@@ -162,6 +162,36 @@ Harness {
             verify(!p.toggle.checked)
         }
 
+        // At the default window size (1024 wide: a third of the page less
+        // its margins) both titles show whole in both languages.
+        function test_titlesFitAtDefaultWindowSize_data() {
+            return [
+                { tag: "English", language: "", last: "Last connection", current: "Current connection" },
+                { tag: "Russian", language: "ru", last: "Последнее соединение", current: "Текущее соединение" },
+            ]
+        }
+
+        function test_titlesFitAtDefaultWindowSize(data) {
+            peer.openedSerial("ttyUSB0")
+            if (data.language !== "")
+                verify(Translations.load(data.language))
+            const panel = makePanel()
+            panel.width = (1024 - 2 * 1 - 2 * 4) / 3
+            const row = Find.having(panel, "titleName")
+            const title = Find.item(row, o => o !== row && ("name" in o) && ("truncated" in o))
+            // The program's own font, which this runner does not set.
+            title.font.family = "Roboto"
+            for (const connected of [false, true]) {
+                if (connected)
+                    root.mainModel.connectDevice()
+                compare(title.text, connected ? data.current : data.last)
+                verify(!title.truncated, title.text + " is cut")
+                compare(title.lineCount, 1)
+                verify(title.x + title.contentWidth <= row.width - Find.having(row, "checked").width + 0.5,
+                       "the title runs under the switch")
+            }
+        }
+
         function test_languageSwitch() {
             peer.openedSerial("ttyUSB0")
             const panel = makePanel()

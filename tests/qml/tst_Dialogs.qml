@@ -228,6 +228,17 @@ Harness {
             dialog.close()
         }
 
+        // The status text of a cancel says what was interrupted.
+        function test_progressCancelText() {
+            const dialog = createTemporaryObject(progressComponent, root, { cancelText: "Removing interrupted by user" })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            mouseClick(button(dialog, "Cancel"))
+            compare(dialog.cancels, 1)
+            compare(root.mainModel.lastError, "Removing interrupted by user")
+            dialog.close()
+        }
+
         function test_progressValues_data() {
             return [
                 { tag: "count 0", count: 0, current: 0, position: 0 },

@@ -259,6 +259,11 @@ TestCase {
         if (data.family === "razeroModem") {
             CommunicationModel.razeroModemModel = modemRig.model
             CommunicationModel.terminalModeModel = modemRig.terminalMode
+            // The set's terminal page reads the real terminal settings and
+            // main model, which the stand-ins here do not have; it is tested
+            // over the real ones (tst_Terminal, tst_RazeroModem).
+            for (let i = 0; i < 10; ++i)
+                ignoreWarning(new RegExp("^qrc:/main/Qml/(Logging/)?Terminal/"))
         }
         SettingsModel.family = data.family
         SettingsModel.clearCalls()

@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtTest
 import Enums
 import Kit
+import settings.Model
+import communication.Model
+import main.Model
 import "content/Find.js" as Find
 
 // The modem page set over the program's own modem models: a scripted modem
@@ -29,6 +32,20 @@ Harness {
         ModemRig {}
     }
 
+    Component {
+        id: containerComponent
+
+        Item {
+            anchors.fill: parent
+        }
+    }
+
+    // The program's settings, main and communication models on a scripted
+    // modem, for the whole page set with its terminal.
+    TerminalPeer {
+        id: terminalPeer
+    }
+
     // The window closes the port when asked to.
     Connections {
         target: root.mainModel
@@ -52,6 +69,9 @@ Harness {
         when: windowShown
 
         function init() {
+            root.settingsModel = SettingsModel
+            root.mainModel = MainModel
+            root.communicationModel = CommunicationModel
             root.reset()
             // Each test's rig outlives its views (until the file's end).
             root.rig = rigComponent.createObject(root)
@@ -68,11 +88,18 @@ Harness {
             root.rig.stop()
         }
 
+        // The parameters and tools pages of the page set (its terminal page
+        // has tests of its own over the real settings and main models).
         function pageSet(portrait) {
-            const path = "qrc:/main/Qml/" + (portrait ? "Android/" : "") + "RazeroModem.qml"
-            const component = Qt.createComponent(path)
-            compare(component.status, Component.Ready, component.errorString())
-            return createTemporaryObject(component, root.contentItem)
+            const container = createTemporaryObject(containerComponent, root.contentItem)
+            const pages = [["Params", Enums.LastActivePage.ReceiverParams], ["Tools", Enums.LastActivePage.Tools]]
+            for (const [file, page] of pages) {
+                const path = "qrc:/main/Qml/" + (portrait ? "Android/" : "") + "RazeroModem/" + file + ".qml"
+                const component = Qt.createComponent(path)
+                compare(component.status, Component.Ready, component.errorString())
+                verify(component.createObject(container, { "page": page }) !== null)
+            }
+            return container
         }
 
         // A modem found on a TCP line, its configuration read.
@@ -504,6 +531,32 @@ Harness {
             verify(texts(dialog.contentItem).indexOf("Вы действительно хотите перезагрузить модем?") >= 0)
             mouseClick(button(dialog, "Нет"))
             tryVerify(() => !dialog.visible)
+        }
+
+        // The page set makes its three pages at once, the terminal by its
+        // path; the tool bar's page shows one of them.
+        function test_pageSet_data() {
+            return [{ tag: "desktop", portrait: false }, { tag: "portrait", portrait: true }]
+        }
+
+        function test_pageSet(data) {
+            verify(terminalPeer.start("razeroModem"))
+            root.settingsModel = terminalPeer.settingsModel
+            root.mainModel = terminalPeer.mainModel
+            root.communicationModel = terminalPeer.communicationModel
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            const path = "qrc:/main/Qml/" + (data.portrait ? "Android/" : "") + "RazeroModem.qml"
+            const component = Qt.createComponent(path)
+            compare(component.status, Component.Ready, component.errorString())
+            const view = createTemporaryObject(component, root.contentItem)
+            const pages = Array.from(view.children).map(c => c.item !== undefined ? c.item : c)
+            compare(pages.map(p => p ? p.page : null), [Enums.LastActivePage.ReceiverParams,
+                                                         Enums.LastActivePage.Terminal, Enums.LastActivePage.Tools])
+            compare(pages.map(p => p.visible), [true, false, false])
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            compare(pages.map(p => p.visible), [false, true, false])
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            compare(pages.map(p => p.visible), [false, false, true])
         }
 
         function test_portrait() {

@@ -7,7 +7,8 @@ import "Text" as CText
 // A modal dialog over the window that shows a task's title and progress,
 // with an optional Cancel button. Neither Escape nor a press outside closes
 // it: its user does. The values are real numbers, so byte counts above
-// 2 GiB stay exact.
+// 2 GiB stay exact. Cancel puts `cancelText` on the status line: what was
+// interrupted.
 Popup {
     id: dialog
 
@@ -15,6 +16,7 @@ Popup {
     required property real count
     required property real current
     property bool visibleCancel: true
+    property string cancelText: qsTr("Downloading interrupted by user")
     readonly property bool android: Qt.platform.os === "android"
 
     signal cancel()
@@ -68,7 +70,7 @@ Popup {
 
         onClicked: {
             dialog.cancel()
-            mainModel.error(qsTr("Downloading interrupted by user"))
+            mainModel.error(dialog.cancelText)
         }
     }
 }

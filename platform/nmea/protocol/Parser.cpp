@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace nmea::protocol {
@@ -108,6 +109,21 @@ Parser::Scan Parser::scan(QByteArrayView text)
 
 void Parser::process(QByteArray const& block)
 {
+    if (!m_inBlock && m_state.wait() && m_state.waitData().block() == WaitFields
+        && std::all_of(block.begin(), block.end(), [](char c) { return isFieldChar(c) && c != '*'; })) {
+        // More fields of a long sentence: appended, not scanned again.
+        auto& wait = m_state.waitData();
+        QByteArray text = wait.data();
+        wait.setData({});
+        text.append(block);
+        if (text.size() > maxPending) {
+            qDebug() << "NMEA sentence longer than" << maxPending << "bytes dropped";
+            m_state.setIdle();
+            return;
+        }
+        wait.setData(text);
+        return;
+    }
     if (!m_inBlock) {
         // A new block continues what the last one left pending.
         if (m_state.wait())
@@ -160,7 +176,7 @@ void Parser::process(QByteArray const& block)
         }
         m_result.clear();
         m_result.setBody(body.toByteArray());
-        m_result.setPrefix(body.first(s.address).toByteArray());
+        m_result.setPrefix(prefix(body.first(s.address)));
         m_result.setBodySize(body.size());
         m_state.setComplete();
         if (m_pos >= m_text.size()) {
@@ -174,6 +190,19 @@ void Parser::process(QByteArray const& block)
     m_text.clear();
     m_pos = 0;
     m_inBlock = false;
+}
+
+QByteArray Parser::prefix(QByteArrayView address)
+{
+    // A receiver repeats a handful of sentences: their addresses are shared
+    // instead of allocated for every sentence.
+    for (auto const& known : m_addresses)
+        if (known == address)
+            return known;
+    QByteArray const made = address.toByteArray();
+    if (m_addresses.size() < maxAddresses)
+        m_addresses.append(made);
+    return made;
 }
 
 bool Parser::finished() const

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 
 namespace nmea::protocol {
 
@@ -47,6 +48,7 @@ private:
     };
 
     static Scan scan(QByteArrayView text);
+    QByteArray prefix(QByteArrayView address);
     static bool validAddress(QByteArrayView address);
 
     receiver::protocol::parser::State m_state;
@@ -57,6 +59,9 @@ private:
     qsizetype m_pos = 0;
     // The current block still holds text to scan.
     bool m_inBlock = false;
+    // Addresses seen so far, handed out as the results' prefixes.
+    static constexpr qsizetype maxAddresses = 32;
+    QList<QByteArray> m_addresses;
 };
 
 } // namespace nmea::protocol

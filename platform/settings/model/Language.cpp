@@ -1,5 +1,7 @@
 #include "settings/model/Language.h"
 
+#include "settings/model/language/Catalogues.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTranslator>
@@ -83,8 +85,11 @@ void Language::install(QString const& code)
         QCoreApplication::removeTranslator(translator_.get());
         translator_.reset();
     }
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/main_") + code))
+    auto translator = std::make_unique<language::Catalogues>(
+        QStringList{QStringLiteral("main"), QStringLiteral("qtbase"), QStringLiteral("qtserialport"),
+                    QStringLiteral("qtconnectivity"), QStringLiteral("qtdeclarative")},
+        code);
+    if (translator->isEmpty())
         return;
     if (QCoreApplication::installTranslator(translator.get()))
         translator_ = std::move(translator);

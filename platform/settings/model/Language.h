@@ -12,9 +12,10 @@ class QTranslator;
 namespace settings::model {
 
 // The languages of the user interface as a list (role "name", the language
-// in its own words). The chosen one is stored and its translation installed,
-// at construction and on every switch; the application then receives a
-// language change.
+// in its own words). The chosen one is stored and its translations installed
+// (the program's, and Qt's own for the texts Qt builds, such as socket and
+// serial port errors), at construction and on every switch; the application then
+// receives a language change.
 class Language : public utils::model::control::List
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     void install(QString const& code);
 
     ICommon& common_;
+    // The program's catalogue and Qt's, of the language in use.
     std::unique_ptr<QTranslator> translator_;
 };
 

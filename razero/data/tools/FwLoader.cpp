@@ -85,7 +85,7 @@ void FwLoader::uploadFile(QUrl const& url)
     if (sameEntry(folder, m_file->folder().path()) || sameEntry(target, image)) {
         if (m_observer) {
             m_observer->canceled();
-            m_observer->errorOccured(tr("The file cannot be copied to the same directory"));
+            m_observer->errorOccured(QObject::tr("The file cannot be copied to the same directory"));
         }
         return;
     }

@@ -17,4 +17,12 @@ uint Message::received(QByteArrayView chars)
     return ok ? value : 0;
 }
 
+bool Message::sumNeedsMore(QByteArrayView pending, QByteArrayView block)
+{
+    qsizetype const star = pending.indexOf('*');
+    if (star < 0)
+        return !block.contains('*');
+    return pending.size() - star - 1 + block.size() < 2;
+}
+
 } // namespace razero::protocol::parser

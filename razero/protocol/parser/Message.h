@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/protocol/parser/IMessage.h"
+#include "receiver/protocol/parser/IResult.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>
@@ -21,6 +22,12 @@ public:
     // completed, in the text that call was given.
     qsizetype end() const { return m_end; }
 
+    // Whether a frame waiting in stage with the pending text stays incomplete
+    // once block is appended to it. The parser then only appends the block,
+    // so a frame spread over many blocks is not rescanned from its start.
+    virtual bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
+                           receiver::protocol::parser::IResult const& result) const = 0;
+
 protected:
     void setEnd(qsizetype value) { m_end = value; }
 
@@ -29,6 +36,9 @@ protected:
     // Two checksum characters as a hexadecimal number; 0 when they do not
     // read as one.
     static uint received(QByteArrayView chars);
+    // Whether a checksum stage that waits with pending is still short of the
+    // two characters after its "*" once block is appended.
+    static bool sumNeedsMore(QByteArrayView pending, QByteArrayView block);
 
 private:
     qsizetype m_end = 0;

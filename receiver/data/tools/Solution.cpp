@@ -7,7 +7,7 @@ namespace receiver::data::tools {
 
 namespace {
 
-char const* const context = "Solution";
+char const* const context = "QObject";
 
 std::function<QString()> translated(char const* text)
 {
@@ -19,12 +19,12 @@ std::function<QString()> translated(char const* text)
 std::function<QString()> Solution::string(int value)
 {
     switch (value) {
-    case NoSolution: return translated(QT_TRANSLATE_NOOP("Solution", "No solution"));
-    case Standalone: return translated(QT_TRANSLATE_NOOP("Solution", "Standalone"));
-    case Dgps: return translated(QT_TRANSLATE_NOOP("Solution", "DGPS"));
-    case Float: return translated(QT_TRANSLATE_NOOP("Solution", "Float"));
-    case Fix: return translated(QT_TRANSLATE_NOOP("Solution", "Fix"));
-    case Other: return translated(QT_TRANSLATE_NOOP("Solution", "Other"));
+    case NoSolution: return translated(QT_TRANSLATE_NOOP("QObject", "No solution"));
+    case Standalone: return translated(QT_TRANSLATE_NOOP("QObject", "Standalone"));
+    case Dgps: return translated(QT_TRANSLATE_NOOP("QObject", "DGPS"));
+    case Float: return translated(QT_TRANSLATE_NOOP("QObject", "Float"));
+    case Fix: return translated(QT_TRANSLATE_NOOP("QObject", "Fix"));
+    case Other: return translated(QT_TRANSLATE_NOOP("QObject", "Other"));
     default: break;
     }
     qDebug() << "invalid solution" << value;

@@ -2,6 +2,7 @@
 #include "receiver/protocol/Core.h"
 #include "receiver/protocol/ICoreObserver.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QRandomGenerator>
@@ -230,6 +231,23 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unreadable checksum"));
         Answers const expected{{"GPTHS,77.52,E", "GPTHS"}};
         QCOMPARE(feedBlocks({"$GPTHS,77.52,E*G4\r\n$GPTHS,77.52,E*34\r\n"}), expected);
+    }
+
+    // A sentence whose fields trickle in byte by byte is read once, not
+    // rescanned from its "$" on every block.
+    void fieldsInTinyBlocksAreReadOnce()
+    {
+        nmea::protocol::Parser parser;
+        Answers out;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("longer than"));
+        QElapsedTimer timer;
+        timer.start();
+        feed(parser, "$PASHR,", out);
+        for (int i = 0; i < 200 * 1024; ++i)
+            feed(parser, "A", out);
+        feed(parser, "$GPTHS,77.52,E*34\r\n", out);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QCOMPARE(out, (Answers{{"GPTHS,77.52,E", "GPTHS"}}));
     }
 
     void pendingTextIsBounded()

@@ -16,8 +16,12 @@
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
+#include "kit/ScriptedReceiver.h"
+#include "kit/SatellitesPeer.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
+#include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
 #include <QQmlEngine>
@@ -58,6 +62,10 @@ void registerTypes()
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
+    qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
+    qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
+    qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterType<ModemRig>(kit, 1, 0, "ModemRig");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");

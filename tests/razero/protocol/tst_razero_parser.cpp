@@ -5,6 +5,7 @@
 #include "receiver/protocol/Collector.h"
 #include "receiver/protocol/Core.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using Item = receiver::protocol::Collector::Item;
@@ -210,6 +211,39 @@ private slots:
         MessageLog log;
         QByteArray const stream = "$Q$ANS,GET,X,3\r\nabc" + QByteArray(70000, 'x') + ok;
         QCOMPARE(run({stream}), Items({{"ANS,CMD,OK", ""}}));
+    }
+
+    // Parsing time grows with the bytes, not with their square: a long
+    // answer in tiny blocks, and blocks that keep a frame start waiting, are
+    // each read once. The bounds are far above the linear cost and far below
+    // what rescanning would take.
+    void costIsLinearInTheBytes_data()
+    {
+        QTest::addColumn<QByteArrayList>("blocks");
+        QTest::addColumn<Items>("expected");
+        QByteArray body;
+        for (int i = 0; body.size() < 60 * 1024; ++i)
+            body += "LOG_" + QByteArray::number(i).rightJustified(5, '0') + ".rzr,1048576\r\n";
+        QByteArray const answer = frames::answer("FList", "FILES", body);
+        QTest::newRow("60 KB answer, one byte a block") << frames::bytes(answer) << Items{{body, "FList"}};
+        QTest::newRow("400 KB of frame starts in one block")
+            << QByteArrayList{QByteArray(400 * 1024, '$'), ok} << Items{{"ANS,CMD,OK", ""}};
+        QByteArrayList starts;
+        for (int i = 0; i < 400; ++i)
+            starts.append(QByteArray(1024, '$'));
+        QTest::newRow("frame starts over many blocks") << (starts << ok) << Items{{"ANS,CMD,OK", ""}};
+        QTest::newRow("frame start without a field, one byte a block")
+            << frames::bytes("$" + QByteArray(100 * 1024, 'x')) + QByteArrayList{ok} << Items{{"ANS,CMD,OK", ""}};
+    }
+    void costIsLinearInTheBytes()
+    {
+        QFETCH(QByteArrayList, blocks);
+        QFETCH(Items, expected);
+        MessageLog log;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(run(blocks), expected);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
     }
 
     void invalidBeginSign_data()

@@ -46,11 +46,14 @@ Item {
         }
     }
 
+    // Centred over the whole row while it fits between two switch widths;
+    // a longer title (the Russian ones at the default window size) takes
+    // the room up to the switch instead of being cut.
     C.Title {
         id: title
 
         anchors.left: parent.left
-        anchors.leftMargin: action.width
+        anchors.leftMargin: implicitWidth <= row.width - 2 * action.width ? action.width : 0
         anchors.right: action.left
         height: parent.height
         name: row.lastConnection

@@ -12,7 +12,7 @@ public:
     using IParam::IParam;
 
 protected:
-    QString nameChild() const override { return tr("Baud rate"); }
+    QString nameChild() const override { return QObject::tr("Baud rate"); }
 };
 
 } // namespace connection::model::port::serial_port

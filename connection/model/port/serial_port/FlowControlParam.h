@@ -12,7 +12,7 @@ public:
     using IParam::IParam;
 
 protected:
-    QString nameChild() const override { return tr("Flow control"); }
+    QString nameChild() const override { return QObject::tr("Flow control"); }
 };
 
 } // namespace connection::model::port::serial_port

@@ -12,7 +12,7 @@ public:
     using IParam::IParam;
 
 protected:
-    QString nameChild() const override { return tr("Parity"); }
+    QString nameChild() const override { return QObject::tr("Parity"); }
 };
 
 } // namespace connection::model::port::serial_port

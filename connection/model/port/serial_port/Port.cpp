@@ -16,7 +16,7 @@ Port::Port(settings::ISettingValue<QString>& portName, scanner::ISerialPort& sca
 
 QString Port::name() const
 {
-    return tr("Port");
+    return QObject::tr("Port");
 }
 
 void Port::setIndex(qsizetype index)

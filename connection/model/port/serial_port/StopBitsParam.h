@@ -12,7 +12,7 @@ public:
     using IParam::IParam;
 
 protected:
-    QString nameChild() const override { return tr("Stop bits"); }
+    QString nameChild() const override { return QObject::tr("Stop bits"); }
 };
 
 } // namespace connection::model::port::serial_port

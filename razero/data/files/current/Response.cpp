@@ -55,7 +55,7 @@ void Response::parse(QByteArray const& body)
     if (fields.size() == 2) {
         m_writing = false;
         if (m_noData.isEmpty())
-            m_noData = QCoreApplication::translate("razero::data::files::current::Response", "No Data");
+            m_noData = QCoreApplication::translate("QObject", "No Data");
         return;
     }
     if (fields.size() == 5) {

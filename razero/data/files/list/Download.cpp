@@ -51,20 +51,20 @@ void Download::start(QUrl const& dst, QString const& src)
     if (m_connection.source().lastConnection().value() != settings::connection::ISource::Network) {
         qDebug() << "unexpected error: not network connection";
         if (m_observer)
-            m_observer->error(tr("Download: not network connection"));
+            m_observer->error(QObject::tr("Download: not network connection"));
         return;
     }
     if (!FileName::valid(src)) {
         qDebug() << "download: refused file name" << src;
         if (m_observer)
-            m_observer->error(tr("Download: not a valid file name"));
+            m_observer->error(QObject::tr("Download: not a valid file name"));
         return;
     }
     QUrl const url = address(m_connection.port().network().lastConnection().tcp().host().value(), src);
     if (url.isEmpty()) {
         qDebug() << "download: no address from the host setting";
         if (m_observer)
-            m_observer->error(tr("Download: not a valid receiver address"));
+            m_observer->error(QObject::tr("Download: not a valid receiver address"));
         return;
     }
     dropReply();
@@ -152,7 +152,7 @@ void Download::replyFinished()
         qDebug() << "download: HTTP status" << status;
         discard();
         if (m_observer)
-            m_observer->error(tr("Download: the receiver answered with the HTTP status %1").arg(status));
+            m_observer->error(QObject::tr("Download: the receiver answered with the HTTP status %1").arg(status));
         return;
     }
     if (!m_file.commit()) {

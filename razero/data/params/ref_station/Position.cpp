@@ -23,7 +23,7 @@ Position::Position(receiver::Signals& hub)
                  Format, meas::current::position::Command, nmea::protocol::parser::message::gpgga::Response>>(hub))
     , m_fixOnly(std::make_unique<receiver::data::tools::dist_to_last::StartPoint>(
           hub, *m_data, meas::current::position::Command::id,
-          QCoreApplication::translate("RefStation",
+          QCoreApplication::translate("QObject",
                                       "The receiver has no position fix: the reference position was not changed")))
     , m_command("RefGeo", "REF,GEO")
     , m_exchange(new control::Exchange(

@@ -64,14 +64,14 @@ CopyFile::Outcome CopyFile::transfer(QString const& srcPath, QString const& dstP
     QFile src(srcPath);
     if (!src.open(QIODevice::ReadOnly)) {
         qDebug() << "the firmware file cannot be opened:" << src.fileName() << src.errorString();
-        return {Failed, tr("The firmware file cannot be read: %1").arg(src.errorString())};
+        return {Failed, QObject::tr("The firmware file cannot be read: %1").arg(src.errorString())};
     }
     // Not committed, the temporary file is removed when dst goes. Unbuffered,
     // every write reports what really reached the drive.
     QSaveFile dst(dstPath);
     if (!dst.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qDebug() << "the target file cannot be opened:" << dst.fileName() << dst.errorString();
-        return {Failed, tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString())};
+        return {Failed, QObject::tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString())};
     }
 
     emit sizeTotal(src.size());
@@ -85,20 +85,20 @@ CopyFile::Outcome CopyFile::transfer(QString const& srcPath, QString const& dstP
         if (chunk.isEmpty()) {
             qDebug() << "the firmware file cannot be read:" << src.fileName() << src.errorString();
             dst.cancelWriting();
-            return {Failed, tr("The firmware file cannot be read: %1").arg(src.errorString())};
+            return {Failed, QObject::tr("The firmware file cannot be read: %1").arg(src.errorString())};
         }
         qint64 const written = dst.write(chunk);
         if (written != chunk.size()) {
             qDebug() << "the target file cannot be written:" << dst.fileName() << dst.errorString();
             QString const reason = dst.errorString();
             dst.cancelWriting();
-            return {Failed, tr("The file cannot be written to the chosen folder: %1").arg(reason)};
+            return {Failed, QObject::tr("The file cannot be written to the chosen folder: %1").arg(reason)};
         }
         emit sizeStep(written);
     }
     if (!dst.commit()) {
         qDebug() << "the target file cannot be written:" << dst.fileName() << dst.errorString();
-        return {Failed, tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString())};
+        return {Failed, QObject::tr("The file cannot be written to the chosen folder: %1").arg(dst.errorString())};
     }
     return {Created, {}};
 }

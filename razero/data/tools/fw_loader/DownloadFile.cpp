@@ -103,7 +103,7 @@ void DownloadFile::readyRead()
         return;
     }
     if (!store())
-        failed(tr("The firmware file cannot be written: %1").arg(m_file ? m_file->errorString() : QString()));
+        failed(QObject::tr("The firmware file cannot be written: %1").arg(m_file ? m_file->errorString() : QString()));
 }
 
 bool DownloadFile::store()
@@ -142,13 +142,13 @@ void DownloadFile::finished()
     int const status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
         qDebug() << "the firmware server answered with the status" << status;
-        failed(tr("The firmware server answered with the status %1").arg(status));
+        failed(QObject::tr("The firmware server answered with the status %1").arg(status));
         return;
     }
     if (!store() || !m_file || !m_file->commit()) {
         qDebug() << "the file cannot be written:" << (m_file ? m_file->fileName() : QString())
                  << (m_file ? m_file->errorString() : QString());
-        failed(tr("The firmware file cannot be written: %1").arg(m_file ? m_file->errorString() : QString()));
+        failed(QObject::tr("The firmware file cannot be written: %1").arg(m_file ? m_file->errorString() : QString()));
         return;
     }
     m_file.reset();

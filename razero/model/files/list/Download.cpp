@@ -5,6 +5,7 @@
 #include "utils/AppPath.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -46,11 +47,27 @@ bool Download::fileExists(QUrl const& dst) const
     return dst.isLocalFile() && QFileInfo::exists(dst.toLocalFile());
 }
 
+QUrl Download::target(QUrl const& folder, QString const& name)
+{
+    if (!data::files::list::FileName::valid(name)) {
+        qDebug() << "download: refused file name" << name;
+        emit errorOccured(tr("Download: not a valid file name"));
+        return {};
+    }
+    QString const local = folder.isLocalFile() ? folder.toLocalFile() : QString();
+    if (local.isEmpty()) {
+        qDebug() << "download: not a local folder" << folder;
+        emit errorOccured(tr("Download: not a valid folder"));
+        return {};
+    }
+    return QUrl::fromLocalFile(QDir(local).filePath(name));
+}
+
 void Download::onStart(QUrl const& dst, QString const& src)
 {
     if (!plainTarget(dst) || !data::files::list::FileName::valid(src)) {
         qDebug() << "download: refused target" << dst << "for" << src;
-        emit errorOccured(tr("Download: not a valid file name"));
+        emit errorOccured(QObject::tr("Download: not a valid file name"));
         return;
     }
     m_name = src;

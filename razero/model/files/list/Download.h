@@ -31,6 +31,12 @@ public:
     // The application folder as a local-file URL.
     Q_INVOKABLE QUrl appDir() const;
     Q_INVOKABLE bool fileExists(QUrl const& dst) const;
+    // The local file for the receiver file `name` in the chosen `folder`: the
+    // folder joined with the name as one path segment. A name that cannot be
+    // a file name there (empty, "/", "\\", "..", a control character) or a
+    // folder that is no local folder gives an empty URL, and errorOccured()
+    // tells why.
+    Q_INVOKABLE QUrl target(QUrl const& folder, QString const& name);
 
     void finished() override;
     void canceled() override;

@@ -10,8 +10,10 @@ namespace razero::model::files::list {
 RemoveAll::RemoveAll(receiver::data::control::dynamic::ICycleAction& action, data::files::list::IData const& list)
     : m_action(action)
     , m_list(list)
+    , m_waiter(2000, 2)
 {
     m_action.attachObserver(this);
+    connect(&m_waiter, &utils::ResponseWaiter::idle, this, &RemoveAll::silence);
     connect(this, &RemoveAll::process, this, &RemoveAll::onProcess);
     connect(this, &RemoveAll::cancel, this, [this] {
         if (running())
@@ -31,8 +33,19 @@ void RemoveAll::dataUpdated()
 
 void RemoveAll::errorOccured()
 {
-    if (running())
-        finish();
+    if (!running())
+        return;
+    emit failureOccured(QString::fromLatin1(m_names.value(m_position)));
+    finish();
+}
+
+void RemoveAll::silence()
+{
+    if (!running())
+        return;
+    qDebug() << "remove all: no answer for" << m_names.value(m_position);
+    emit timeoutOccured();
+    finish();
 }
 
 void RemoveAll::onProcess(QByteArrayList const& names)
@@ -71,11 +84,13 @@ void RemoveAll::removeNext()
         qDebug() << "unexpected error";
         return finish();
     }
+    m_waiter.reset();
     m_action.execute(m_names.at(m_position));
 }
 
 void RemoveAll::finish()
 {
+    m_waiter.stop();
     m_names.clear();
     m_position = -1;
     m_action.stop();

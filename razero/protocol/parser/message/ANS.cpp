@@ -47,6 +47,19 @@ void ANS::process(QByteArrayView text, IState& state, IResult& result)
     }
 }
 
+bool ANS::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IResult const& result) const
+{
+    switch (stage) {
+    case Header:
+        // The pending header holds no CR LF yet; one may start at its end.
+        return !block.contains(utils::View::crlf) && !(pending.endsWith('\r') && block.startsWith('\n'));
+    case Body:
+        return pending.size() + block.size() < result.bodySize();
+    default:
+        return sumNeedsMore(pending, block);
+    }
+}
+
 void ANS::reject(QString const& line, IState& state, IResult& result)
 {
     result.clear();

@@ -33,6 +33,20 @@ QByteArrayList const& MSG::accepted()
     return names;
 }
 
+bool MSG::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IResult const& /*result*/) const
+{
+    switch (stage) {
+    case Name:
+        // Fewer than two "," so far.
+        return !block.contains(',');
+    case Body:
+        return !block.contains('*');
+    default:
+        // The pending text is what follows the "*".
+        return pending.size() + block.size() < 2;
+    }
+}
+
 void MSG::process(QByteArrayView text, IState& state, IResult& result)
 {
     if (state.wait() && state.waitData().block() == Sum) {

@@ -15,6 +15,8 @@ public:
     QByteArrayView id_view() const override;
     void process(QByteArrayView text, receiver::protocol::parser::IState& state,
                  receiver::protocol::parser::IResult& result) override;
+    bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
+                   receiver::protocol::parser::IResult const& result) const override;
 
     static QByteArrayList const& accepted();
 

@@ -8,14 +8,16 @@
 #include "receiver/protocol/Command.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 
 namespace receiver::data::control::dynamic {
 
 // Sends one command whose text is the descriptor's `name` followed by the
-// parameter, and reports the first answer tagged with the id, whatever it
-// says. A parameter holding a line break or a control character is refused:
-// nothing is sent and the status line says why.
+// parameter, and reports the first answer tagged with the id: "ANS,CMD,FAILED"
+// as an error, anything else as done. A parameter holding a line break or a
+// control character is refused: nothing is sent, the status line says why
+// and the observer hears errorOccured().
 template <typename Format, typename Cmd>
 class Action : public QObject, public IAction
 {
@@ -36,9 +38,12 @@ public:
     {
         if (!LineValue::safe(param)) {
             emit m_signals.error(LineValue::refusedText());
+            if (m_observer)
+                m_observer->errorOccured();
             return;
         }
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Action::responsed);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Action::responsed,
+                         Qt::UniqueConnection);
         m_command.name = m_text + param;
         emit m_signals.send(Format::defaultCommand(m_command));
     }
@@ -46,12 +51,16 @@ public:
     receiver::protocol::Command const& command() const { return m_command; }
 
 private:
-    void responsed(QByteArray const&, QByteArray const& prefix)
+    void responsed(QByteArray const& body, QByteArray const& prefix)
     {
         if (prefix != m_command.id)
             return;
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Action::responsed);
-        if (m_observer)
+        if (!m_observer)
+            return;
+        if (body == QByteArrayView("ANS,CMD,FAILED"))
+            m_observer->errorOccured();
+        else
             m_observer->dataUpdated();
     }
 

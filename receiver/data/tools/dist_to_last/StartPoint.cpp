@@ -11,7 +11,7 @@ namespace receiver::data::tools::dist_to_last {
 StartPoint::StartPoint(receiver::Signals& hub, control::IPosition& position, QByteArray id)
     : StartPoint(hub, position, std::move(id),
                  QCoreApplication::translate(
-                     "DistToLast", "The receiver has no position fix: the starting point was not changed"))
+                     "QObject", "The receiver has no position fix: the starting point was not changed"))
 {
 }
 

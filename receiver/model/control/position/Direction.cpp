@@ -4,17 +4,17 @@ namespace receiver::model::control::position {
 
 QString Direction::name() const
 {
-    return tr("Direction");
+    return QObject::tr("Direction");
 }
 
 QStringList Direction::values() const
 {
-    return m_latitude ? QStringList{ tr("N"), tr("S") } : QStringList{ tr("E"), tr("W") };
+    return m_latitude ? QStringList{ QObject::tr("N"), QObject::tr("S") } : QStringList{ QObject::tr("E"), QObject::tr("W") };
 }
 
 QStringList Direction::aliases() const
 {
-    return m_latitude ? QStringList{ tr("North"), tr("South") } : QStringList{ tr("East"), tr("West") };
+    return m_latitude ? QStringList{ QObject::tr("North"), QObject::tr("South") } : QStringList{ QObject::tr("East"), QObject::tr("West") };
 }
 
 int Direction::index() const

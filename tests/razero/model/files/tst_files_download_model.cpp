@@ -39,6 +39,53 @@ private slots:
         m_server.reset();
     }
 
+    // The local file of a receiver file: the chosen folder and the name as
+    // one path segment; names that could reach elsewhere are refused with an
+    // error and give no target.
+    void targetInTheChosenFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << QStringLiteral("LOG 1#x.txt") << true;
+        QTest::newRow("percent and query marks") << QStringLiteral("a%2Fb?c.txt") << true;
+        QTest::newRow("Latin-1") << QString::fromLatin1("\xE9t\xE9.log") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("slash") << QStringLiteral("sub/x.txt") << false;
+        QTest::newRow("backslash") << QStringLiteral("sub\\x.txt") << false;
+        QTest::newRow("up") << QStringLiteral("..") << false;
+        QTest::newRow("dots inside") << QStringLiteral("a..b") << false;
+        QTest::newRow("line feed") << QStringLiteral("a\nb") << false;
+        QTest::newRow("escape") << QStringLiteral("a\x1b") << false;
+    }
+
+    void targetInTheChosenFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        auto* download = m_fixture->model->download();
+        QSignalSpy errors(download, &razero::model::files::list::Download::errorOccured);
+        QUrl const folder = QUrl::fromLocalFile(m_dir.path());
+        QUrl const target = download->target(folder, name);
+        if (valid) {
+            QCOMPARE(target.toLocalFile(), m_dir.path() + u'/' + name);
+            QCOMPARE(download->fileName(target), name);
+            QCOMPARE(errors.count(), 0);
+        } else {
+            QVERIFY(target.isEmpty());
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.first().first().toString(), QStringLiteral("Download: not a valid file name"));
+        }
+    }
+
+    void targetOutsideALocalFolder()
+    {
+        auto* download = m_fixture->model->download();
+        QSignalSpy errors(download, &razero::model::files::list::Download::errorOccured);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^download: not a local folder"));
+        QVERIFY(download->target(QUrl(QStringLiteral("http://127.0.0.1/dir")), QStringLiteral("a.txt")).isEmpty());
+        QCOMPARE(errors.count(), 1);
+    }
+
     void finishedDownloadIsLogged()
     {
         QByteArray const body(1572864, 'x');

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,27 +166,54 @@ private slots:
         QCOMPARE(f.hub.sent(), sent);
     }
 
-    // Any answer to the delete command ends it; the list is read again.
+    // Any answer to the delete command ends it; the list is read again. A
+    // refusal also names the file that stays.
     void removeFileAnswerRereadsTheList_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("done") << QByteArray("ANS,CMD,OK");
-        QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED");
+        QTest::addColumn<QStringList>("failures");
+        QTest::newRow("done") << QByteArray("ANS,CMD,OK") << QStringList{};
+        QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << QStringList{ QString::fromLatin1("\xE9t\xE9.log") };
     }
 
     void removeFileAnswerRereadsTheList()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(QStringList, failures);
         Fixture f;
         f.read(threeFiles);
         QSignalSpy removed(f.model.get(), &razero::model::files::List::fileRemoved);
-        emit f.model->removeFile()->process("B9");
+        QStringList failed;
+        connect(f.model->removeFile(), &razero::model::files::list::RemoveFile::failureOccured, this,
+                [&failed](QString const& name) { failed.append(name); });
+        QSignalSpy timeouts(f.model->removeFile(), &razero::model::files::list::RemoveFile::timeoutOccured);
+        emit f.model->removeFile()->process(QString::fromLatin1("\xE9t\xE9.log").toUtf8());
         f.hub.clear();
         f.hub.respond(answer, "FDlAll");
         QCOMPARE(removed.count(), 0);
         f.hub.respond(answer, "FDel");
         QCOMPARE(removed.count(), 1);
+        QCOMPARE(failed, failures);
         QCOMPARE(f.hub.sent(), QByteArrayList{ listRequest });
+        QCOMPARE(timeouts.count(), 0);
+    }
+
+    // A receiver that does not answer: the time-out after 2 x 2000 ms, the
+    // list stays as it is.
+    void removeFileWithoutAnswer()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        QSignalSpy timeouts(f.model->removeFile(), &razero::model::files::list::RemoveFile::timeoutOccured);
+        QSignalSpy finished(f.model->removeFile(), &razero::model::files::list::RemoveFile::finished);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::ignoreMessage(QtDebugMsg, "remove file: no answer for \"B9\"");
+        emit f.model->removeFile()->process("B9");
+        QVERIFY(timeouts.wait(6000));
+        QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(timeouts.count(), 1);
     }
 
     void removeAllWalksTheNames()
@@ -246,6 +274,62 @@ private slots:
         QCOMPARE(calls, (QStringList{ "count(3)", "step", "finished" }));
         QCOMPARE(f.hub.sent(),
                  (QByteArrayList{ removeLine("FDlAll", "B10"), removeLine("FDlAll", "B9"), listRequest }));
+    }
+
+    // A refused deletion names its file; silence ends the run after the
+    // waiter. Either way the run ends and the list is read again.
+    void removeAllFails_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("refused") << false;
+        QTest::newRow("silent") << true;
+    }
+
+    void removeAllFails()
+    {
+        QFETCH(bool, silent);
+        Fixture f;
+        f.read(threeFiles);
+        QStringList calls;
+        recordRun(*f.model, calls);
+        auto* all = f.model->removeAll();
+        connect(all, &razero::model::files::list::RemoveAll::failureOccured, this,
+                [&calls](QString const& name) { calls.append("failure(" + name + ")"); });
+        connect(all, &razero::model::files::list::RemoveAll::timeoutOccured, this,
+                [&calls] { calls.append("timeout"); });
+        f.hub.clear();
+        emit all->process(f.files().names());
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        QElapsedTimer clock;
+        clock.start();
+        if (silent) {
+            QTest::ignoreMessage(QtDebugMsg, "remove all: no answer for \"B9\"");
+            QVERIFY(QTest::qWaitFor([&] { return calls.contains("finished"); }, 6000));
+            QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            f.hub.respond("ANS,CMD,FAILED", "FDlAll");
+        }
+        QCOMPARE(calls, (QStringList{ "count(3)", "step", silent ? "timeout" : "failure(B9)", "finished" }));
+        QCOMPARE(f.hub.sent(),
+                 (QByteArrayList{ removeLine("FDlAll", "B10"), removeLine("FDlAll", "B9"), listRequest }));
+        QVERIFY(!all->running());
+    }
+
+    // The waiter counts from the latest deletion: answers that keep coming
+    // within its time never end the run.
+    void removeAllWaitsPerDeletion()
+    {
+        Fixture f;
+        f.read(threeFiles);
+        QStringList calls;
+        recordRun(*f.model, calls);
+        emit f.model->removeAll()->process(f.files().names());
+        QTest::qWait(2500);
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        QTest::qWait(2500);
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        f.hub.respond("ANS,CMD,OK", "FDlAll");
+        QCOMPARE(calls, (QStringList{ "count(3)", "step", "step", "finished" }));
     }
 
     void removeAllOfOneName()

@@ -120,13 +120,16 @@ void TestDynamicAction::actionSendsTheNamedCommand()
 void TestDynamicAction::actionReportsAnyAnswerOnce_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK");
-    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << QStringLiteral("dataUpdated");
+    QTest::newRow("other text") << QByteArray("DONE") << QStringLiteral("dataUpdated");
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << QStringLiteral("errorOccured");
 }
 
 void TestDynamicAction::actionReportsAnyAnswerOnce()
 {
     QFETCH(QByteArray, answer);
+    QFETCH(QString, call);
     test::HubProbe hub;
     test::Log log;
     test::ReadOnlyObserver observer(log);
@@ -134,9 +137,11 @@ void TestDynamicAction::actionReportsAnyAnswerOnce()
     action.attachObserver(&observer);
     QCOMPARE(hub.listeners(), 0);
     action.execute("LOG001.TXT");
+    // A second command before the answer still gives one report.
+    action.execute("LOG002.TXT");
     QCOMPARE(hub.listeners(), 1);
     emit hub.responsed(answer, "FDel");
-    QCOMPARE(log.calls, QStringList{"dataUpdated"});
+    QCOMPARE(log.calls, QStringList{call});
     QCOMPARE(hub.listeners(), 0);
 }
 
@@ -157,12 +162,16 @@ void TestDynamicAction::actionRefusesControlCharacters()
     QObject::connect(&hub, &receiver::Signals::error, &hub, [&](QString const& text) { errors.append(text); });
     int sent = 0;
     QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
+    test::Log log;
+    test::ReadOnlyObserver observer(log);
     Action<Format, RemoveFile> action(hub);
+    action.attachObserver(&observer);
     action.execute(param);
     QCOMPARE(sent, 0);
     QCOMPARE(hub.listeners(), 0);
     QCOMPARE(errors.size(), 1);
     QVERIFY(!errors.first().isEmpty());
+    QCOMPARE(log.calls, QStringList{"errorOccured"});
 }
 
 void TestDynamicAction::cycleStopsAtARefusedStep()

@@ -61,7 +61,7 @@ bool Corrections::validMountPoint(QString const& mountPoint)
 void Corrections::start(server::Input const& input)
 {
     if (!validMountPoint(input.mountPoint)) {
-        invokeError(tr("the mount point may hold no space or control character"));
+        invokeError(QObject::tr("the mount point may hold no space or control character"));
         return;
     }
     m_input = input;
@@ -189,7 +189,7 @@ void Corrections::refuse()
 
 void Corrections::invokeError(QString const& text)
 {
-    QString const full = tr("Ntrip Client: ") + text;
+    QString const full = QObject::tr("Ntrip Client: ") + text;
     if (m_observer)
         m_observer->errorOccured(full);
     qDebug().noquote() << full;

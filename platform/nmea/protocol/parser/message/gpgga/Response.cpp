@@ -58,23 +58,23 @@ QString Response::solutionText(QByteArray const& quality)
     bool ok = false;
     switch (quality.toInt(&ok)) {
     case 0:
-        return ok ? tr("No solution") : QString::fromLatin1(quality);
+        return ok ? QObject::tr("No solution") : QString::fromLatin1(quality);
     case 1:
-        return tr("Standalone");
+        return QObject::tr("Standalone");
     case 2:
-        return tr("DGPS");
+        return QObject::tr("DGPS");
     case 3:
-        return tr("PPS");
+        return QObject::tr("PPS");
     case 4:
-        return tr("Fix");
+        return QObject::tr("Fix");
     case 5:
-        return tr("Float");
+        return QObject::tr("Float");
     case 6:
-        return tr("Dead reckoning");
+        return QObject::tr("Dead reckoning");
     case 7:
-        return tr("Manual");
+        return QObject::tr("Manual");
     case 8:
-        return tr("Simulation");
+        return QObject::tr("Simulation");
     default:
         return QString::fromLatin1(quality);
     }
@@ -83,12 +83,12 @@ QString Response::solutionText(QByteArray const& quality)
 void Response::setTexts(QString const& lat, QString const& lon, QString const& height, QString const& solution,
                         QString const& age, QString const& refId)
 {
-    m_lat.set(tr("Latitude"), lat);
-    m_lon.set(tr("Longitude"), lon);
-    m_height.set(tr("Height, m"), height);
-    m_solution.set(tr("Solution"), solution);
-    m_age.set(tr("Age of differential corrections, s"), age);
-    m_refId.set(tr("Reference station ID"), refId);
+    m_lat.set(QObject::tr("Latitude"), lat);
+    m_lon.set(QObject::tr("Longitude"), lon);
+    m_height.set(QObject::tr("Height, m"), height);
+    m_solution.set(QObject::tr("Solution"), solution);
+    m_age.set(QObject::tr("Age of differential corrections, s"), age);
+    m_refId.set(QObject::tr("Reference station ID"), refId);
 }
 
 } // namespace nmea::protocol::parser::message::gpgga

@@ -24,7 +24,7 @@ void Response::clear()
 
 void Response::setText(QString const& value)
 {
-    m_rms.set(tr("RMS horizontal / vertical, m"), value);
+    m_rms.set(QObject::tr("RMS horizontal / vertical, m"), value);
 }
 
 void Response::parse(QByteArray const& body)

@@ -22,7 +22,7 @@ void Response::clear()
 
 void Response::setText(QString const& value)
 {
-    m_relative.set(tr("Relative humidity, %"), value);
+    m_relative.set(QObject::tr("Relative humidity, %"), value);
 }
 
 void Response::parse(QByteArray const& body)

@@ -22,7 +22,7 @@ void Response::clear()
 
 void Response::setText(QString const& value)
 {
-    m_pressure.set(tr("Pressure, mmHg"), value);
+    m_pressure.set(QObject::tr("Pressure, mmHg"), value);
 }
 
 void Response::parse(QByteArray const& body)

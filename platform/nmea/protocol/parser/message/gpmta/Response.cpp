@@ -22,7 +22,7 @@ void Response::clear()
 
 void Response::setText(QString const& value)
 {
-    m_air.set(tr("Air temperature, %1C").arg(QChar(0x00b0)), value);
+    m_air.set(QObject::tr("Air temperature, %1C").arg(QChar(0x00b0)), value);
 }
 
 void Response::parse(QByteArray const& body)

@@ -22,7 +22,7 @@ void Response::clear()
 
 void Response::setText(QString const& value)
 {
-    m_value.set(tr("Heading, %1").arg(QChar(0x00b0)), value);
+    m_value.set(QObject::tr("Heading, %1").arg(QChar(0x00b0)), value);
 }
 
 void Response::parse(QByteArray const& body)

@@ -46,8 +46,8 @@ void Response::parse(QByteArray const& body)
 
 void Response::setTexts(QString const& azimuth, QString const& velocity)
 {
-    m_azimuth.set(tr("Azimuth, %1").arg(QChar(0x00b0)), azimuth);
-    m_velocity.set(tr("Velocity, km/h"), velocity);
+    m_azimuth.set(QObject::tr("Azimuth, %1").arg(QChar(0x00b0)), azimuth);
+    m_velocity.set(QObject::tr("Velocity, km/h"), velocity);
 }
 
 } // namespace nmea::protocol::parser::message::gpvtg

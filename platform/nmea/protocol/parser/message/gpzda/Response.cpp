@@ -53,8 +53,8 @@ void Response::parse(QByteArray const& body)
 
 void Response::setTexts(QString const& time, QString const& date)
 {
-    m_time.set(tr("Time (UTC)"), time);
-    m_date.set(tr("Date (UTC)"), date);
+    m_time.set(QObject::tr("Time (UTC)"), time);
+    m_date.set(QObject::tr("Date (UTC)"), date);
 }
 
 } // namespace nmea::protocol::parser::message::gpzda

@@ -64,10 +64,10 @@ void Data::clear(utils::data::control::IString::Clear what)
 
 void Data::setTexts(QString const& sats, QString const& pdop, QString const& hdop, QString const& vdop)
 {
-    m_sats.set(tr("Satellites in solution"), sats);
-    m_pdop.set(tr("PDOP"), pdop);
-    m_hdop.set(tr("HDOP"), hdop);
-    m_vdop.set(tr("VDOP"), vdop);
+    m_sats.set(QObject::tr("Satellites in solution"), sats);
+    m_pdop.set(QObject::tr("PDOP"), pdop);
+    m_hdop.set(QObject::tr("HDOP"), hdop);
+    m_vdop.set(QObject::tr("VDOP"), vdop);
 }
 
 } // namespace nmea::protocol::parser::message::gsa

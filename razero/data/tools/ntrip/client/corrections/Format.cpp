@@ -59,13 +59,13 @@ void Format::responsed(QByteArray const& value, QByteArray const& prefix)
             m_observer->formatSuccessed();
         return;
     }
-    failed(tr("sending Format parameter was failed"));
+    failed(QObject::tr("sending Format parameter was failed"));
 }
 
 void Format::expired()
 {
     disconnect(m_subscription);
-    failed(tr("sending Format parameter was canceled by timeout"));
+    failed(QObject::tr("sending Format parameter was canceled by timeout"));
 }
 
 void Format::failed(QString const& text)

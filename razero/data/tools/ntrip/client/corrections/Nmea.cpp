@@ -67,7 +67,7 @@ void Nmea::responsed(QByteArray const& value, QByteArray const& prefix)
         if (std::abs(m_parser.latitude()) > noPosition && std::abs(m_parser.longitude()) > noPosition)
             m_observer->nmeaObtained(Helper::fullMsg(value));
         else
-            m_observer->nmeaFailed(tr("incorrect GGA response, %1").arg(QString::fromUtf8(value)));
+            m_observer->nmeaFailed(QObject::tr("incorrect GGA response, %1").arg(QString::fromUtf8(value)));
     }
     // One answer, good or bad, ends a single request.
     if (m_timer.isSingleShot())
@@ -77,7 +77,7 @@ void Nmea::responsed(QByteArray const& value, QByteArray const& prefix)
 void Nmea::expired()
 {
     if (m_observer)
-        m_observer->nmeaFailed(tr("no GGA response"));
+        m_observer->nmeaFailed(QObject::tr("no GGA response"));
     m_waiter.reset();
 }
 

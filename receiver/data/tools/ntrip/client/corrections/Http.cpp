@@ -26,7 +26,7 @@ void Http::parse(QByteArrayView data, qsizetype blockSize)
         return;
     complete = true;
     ok = false;
-    error = tr("no HTTP response");
+    error = QObject::tr("no HTTP response");
     qDebug() << "no HTTP response:" << buffer;
 }
 
@@ -44,7 +44,7 @@ void Http::statusLine(QByteArray const& line, qsizetype bodyStart)
     complete = true;
     if (line.startsWith("SOURCETABLE")) {
         ok = false;
-        error = tr("the mount point does not exist (%1)").arg(QString::fromLatin1(line));
+        error = QObject::tr("the mount point does not exist (%1)").arg(QString::fromLatin1(line));
         return;
     }
     ok = line.contains("200 OK");

@@ -8,7 +8,7 @@ Period::Period(settings::ISettingValue<int>& setting, Nmea& nmea)
     : Choice(
         setting, [&nmea](int value) { nmea.period = Nmea::Period(value); },
         [] {
-            return QMap<int, QString>{{0, tr("Once")}, {1, tr("1 second")}, {2, tr("5 seconds")}};
+            return QMap<int, QString>{{0, QObject::tr("Once")}, {1, QObject::tr("1 second")}, {2, QObject::tr("5 seconds")}};
         })
 {
     connect(this, &Period::retranslate, this, &Period::rebuild);

@@ -1,0 +1,84 @@
+import QtQuick
+import "../../Components" as C
+import "../../Components/SwipeView" as CSwipeView
+import "../../Razero/Files" as VFiles
+
+// The receiver's Files page, portrait: the file list, the file being
+// recorded and the recording settings as tabs over swipe pages. The tab
+// shown last is kept in the settings; the page runs the paging of the file
+// model whatever tab is shown.
+Item {
+    id: files
+
+    required property int page
+    readonly property var modelFiles: root.communicationModel.razeroModel.files
+
+    anchors.fill: parent
+    visible: root.settingsModel.mainToolbar.lastActivePage === page
+
+    C.TabBar {
+        id: bar
+
+        model: swipe.contentChildren
+        currentIndex: swipe.currentIndex
+    }
+
+    C.SwipeView {
+        id: swipe
+
+        readonly property var pages: root.settingsModel.pages
+
+        width: parent.width
+        anchors.top: bar.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+        currentIndex: bar.currentIndex
+
+        Component.onCompleted: {
+            // A stored tab that is not there shows the first one.
+            if (pages.logfiles >= 0 && pages.logfiles < count)
+                setCurrentIndex(pages.logfiles)
+        }
+
+        onCurrentIndexChanged: {
+            if (pages.logfiles !== currentIndex)
+                pages.logfiles = currentIndex
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Files")
+            component: Component {
+                VFiles.ListPanel {
+                    model: files.modelFiles.list
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Current")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Razero/Files/Current.qml"
+                    props: { "model": files.modelFiles.current }
+                    dynamicHeight: false
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Record Parameters")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Razero/Files/Session.qml"
+                    props: { "model": files.modelFiles.session }
+                    dynamicHeight: false
+                }
+            }
+        }
+    }
+
+    C.PageAction {
+        page: files.page
+        model: files.modelFiles
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import "../../../Components/Text" as CText
+
+// The one-row table of the file being written: name, creation time (UTC)
+// and size under a header. It is as high as its content and never scrolls.
+ListView {
+    id: control
+
+    readonly property var modelStyle: root.modelStyle
+    readonly property real widthCell: (width - 8) / 3
+    readonly property real heightCell: modelStyle.size.height.cell
+
+    component Cell: CText.Cell {
+        width: control.widthCell
+        height: parent ? parent.height : 0
+        anchors.leftMargin: 2
+        font.bold: true
+    }
+
+    component Hdr: Cell {
+        fontShift: 1
+        color: control.modelStyle.color.general.primary
+    }
+
+    width: parent ? parent.width : 0
+    height: contentHeight
+    clip: true
+    interactive: false
+
+    header: Rectangle {
+        width: control.width
+        height: control.heightCell
+        color: control.modelStyle.color.general.secondary
+
+        Hdr {
+            id: hdrName
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
+            text: qsTr("Name")
+        }
+
+        Hdr {
+            id: hdrCreated
+            anchors.left: hdrName.right
+            text: qsTr("Created (UTC)")
+        }
+
+        Hdr {
+            anchors.left: hdrCreated.right
+            text: qsTr("Size")
+        }
+    }
+
+    delegate: Item {
+        id: row
+
+        required property string name
+        required property string createTime
+        required property string size
+
+        width: control.width
+        height: control.heightCell
+
+        Cell {
+            id: cellName
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
+            text: row.name
+        }
+
+        Cell {
+            id: cellCreated
+            anchors.left: cellName.right
+            text: row.createTime
+        }
+
+        Cell {
+            anchors.left: cellCreated.right
+            text: row.size
+        }
+    }
+}

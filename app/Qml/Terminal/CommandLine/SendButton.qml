@@ -1,0 +1,7 @@
+import QtQuick
+import "../../Components/Button" as CButton
+
+// The Send button of the command lines.
+CButton.Send {
+    readonly property bool android: Qt.platform.os === "android"
+}

@@ -1,0 +1,280 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Enums
+import Kit
+import "content/Find.js" as Find
+import "content/FilesReceiver.js" as Wire
+
+// The "Current" and "Record Parameters" panels of the Files page over the
+// program's own models and a scripted receiver: what they show of the
+// receiver's answers and what each user action puts on the wire.
+Harness {
+    id: root
+
+    ScriptedReceiver { id: receiver }
+
+    TestCase {
+        name: "FilesPanels"
+        when: windowShown
+
+        readonly property string stopLine: "$FStop$$SET,PORT,FILE,MSG,MSM_NME,0\r\n"
+        readonly property string closeLine: "$FClose$SET,INTMEM,FILE,CLOSE\r\n"
+
+        function init() {
+            root.reset()
+            receiver.reset()
+            root.communicationModel.razeroModel = receiver.razeroModel
+            root.communicationModel.connectionModel = receiver.connectionModel
+            root.settingsModel.family = "razero"
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+        }
+
+        function cleanup() {
+            receiver.disconnectDevice()
+        }
+
+        // The landscape page on a connected receiver that answers so.
+        function showPage(current, session) {
+            Wire.script(receiver, current, session, Wire.files(["B10,2048,2024-05-01 10:00:00"]))
+            const component = Qt.createComponent("qrc:/main/Qml/Razero/Files.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const page = createTemporaryObject(component, root.contentItem)
+            verify(page !== null)
+            verify(receiver.connectDevice())
+            root.mainModel.connectDevice()
+            return page
+        }
+
+        // A panel loaded on its own with its model.
+        function load(name, model) {
+            const component = Qt.createComponent("qrc:/main/Qml/Razero/Files/" + name + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const panel = createTemporaryObject(component, root.contentItem, { model: model })
+            verify(panel !== null)
+            panel.width = 300
+            panel.height = 400
+            return panel
+        }
+
+        function currentPanel(page) {
+            return Find.item(page, o => o instanceof StackView && ("writing" in o.currentItem))
+        }
+
+        function sessionPanel(page) {
+            return Find.item(page, o => o instanceof StackView && o.currentItem && ("lastChild" in o.currentItem)
+                                        && !("writing" in o.currentItem))
+        }
+
+        function rowTexts(list) {
+            const row = list.itemAtIndex(0)
+            return [row.children[0].text, row.children[1].text, row.children[2].text]
+        }
+
+        function bottomOf(item) {
+            return item.y + item.height
+        }
+
+        function choose(stack, cell, index) {
+            mouseClick(cell)
+            tryCompare(stack, "busy", false)
+            compare(stack.depth, 2)
+            // Group/Page > Page > Loader > Enum/List > ListView
+            const list = stack.currentItem.contentItem.children[0].children[1].item.children[0]
+            const titles = []
+            for (let i = 0; i < list.count; ++i)
+                titles.push(list.itemAtIndex(i).children[0].text)
+            mouseClick(list.itemAtIndex(index))
+            tryCompare(stack, "busy", false)
+            compare(stack.depth, 1)
+            return titles
+        }
+
+        // A file being written: its name, creation time (UTC) and size, the
+        // switch and Close; the panel ends at the bottom of Close.
+        function test_fileBeingWritten() {
+            const page = showPage("0,A0001,86400,1,2048", "STOP,30,LOG,INDEX")
+            const control = currentPanel(page).currentItem
+            tryCompare(control, "writing", true)
+            const list = Find.having(control, "widthCell")
+            verify(list.visible)
+            compare(list.height, 2 * 42)
+            const header = list.headerItem
+            compare([header.children[0].text, header.children[1].text, header.children[2].text],
+                    ["Name", "Created (UTC)", "Size"])
+            tryCompare(list.itemAtIndex(0).children[0], "text", "A0001")
+            compare(rowTexts(list)[1], "02.01.1970 00:00:00")
+            verify(rowTexts(list)[2].indexOf("2") === 0, rowTexts(list)[2])
+            const close = control.lastChild
+            compare(close.text, "Close")
+            compare(control.height, bottomOf(close))
+            verify(!control.children[0].visible && !control.children[2].visible)
+        }
+
+        // No file: the model's "No Data" in red bold 14 pt, the stored
+        // period and Start centred below, 8 px apart.
+        function test_nothingWritten() {
+            const page = showPage("", "STOP,30,LOG,INDEX")
+            const control = currentPanel(page).currentItem
+            const noData = control.children[0]
+            tryCompare(noData, "text", "No Data")
+            verify(noData.visible)
+            compare(noData.color, Qt.color("red"))
+            verify(noData.font.bold)
+            compare(noData.font.pointSize, 14)
+            compare(noData.height, 60)
+            const period = control.children[1]
+            const start = control.children[2]
+            compare(period.y, bottomOf(noData) + 8)
+            compare(start.y, bottomOf(period) + 8)
+            compare(start.x + start.width / 2, control.width / 2)
+            compare(start.text, "Start")
+            compare(control.lastChild, start)
+            compare(control.height, bottomOf(start))
+            // The stored period, one second at first.
+            compare(period.children[1].value, "1")
+        }
+
+        // Close puts the stop (with the switch on), close and list requests
+        // on the wire in this order, then polls again; the start view shows
+        // at once.
+        function test_closeFile_data() {
+            return [ { tag: "switch on", on: true }, { tag: "switch off", on: false } ]
+        }
+
+        function test_closeFile(data) {
+            const page = showPage("0,A0001,86400,1,2048", "STOP,30,LOG,INDEX")
+            const control = currentPanel(page).currentItem
+            tryCompare(control, "writing", true)
+            const row = Find.having(control, "paramValueChanged")
+            const toggle = row.children[1]
+            verify(toggle.checked, "the stored flag is on at first")
+            if (!data.on) {
+                mouseClick(toggle)
+                verify(!toggle.checked)
+            }
+            compare(receiver.razeroModel.files.current.closeMessages, data.on)
+            receiver.clearSent()
+            mouseClick(control.lastChild)
+            compare(control.writing, false)
+            verify(control.children[2].visible, "Start shows at once")
+            const expected = (data.on ? [stopLine] : []).concat([closeLine, Wire.listRequest, Wire.currentRequest])
+            compare(receiver.sent, expected)
+        }
+
+        // Start sends the default message set at the chosen period, which
+        // is kept.
+        function test_startWithChosenPeriod() {
+            const page = showPage("", "STOP,30,LOG,INDEX")
+            const stack = currentPanel(page)
+            const control = stack.currentItem
+            tryCompare(control.children[0], "text", "No Data")
+            const titles = choose(stack, control.children[1].children[1], 6)
+            compare(titles, ["0.1", "0.2", "0.5", "1", "2", "3", "5", "7", "10", "15", "20", "30", "60"])
+            compare(receiver.razeroModel.files.current.startPeriod.index, 6)
+            compare(control.children[1].children[1].value, "5")
+            receiver.clearSent()
+            mouseClick(control.children[2])
+            compare(receiver.sent, ["$FStart$$SET,PORT,FILE,MSG,MSM_NME,5\r\n"])
+        }
+
+        // The four recording settings as the receiver reports them; a
+        // choice sends all four at once and reads them back.
+        function test_sessionRows() {
+            const page = showPage("", "STOP,30,LOG,INDEX")
+            const stack = sessionPanel(page)
+            const control = stack.currentItem
+            const rows = control.children
+            compare(rows.length, 4)
+            tryCompare(rows[1].param, "value", "30")
+            compare(rows[0].children[0].text, "Storage overflow action")
+            compare(rows[0].children[1].value, "Stop record file")
+            compare(rows[1].children[0].text, "File duration, min")
+            compare(rows[2].param.value, "LOG")
+            compare(rows[3].children[1].value, "Ordinal number")
+            for (let i = 0; i < 4; ++i)
+                compare(rows[i].y, 42 * i)
+            compare(control.height, 168)
+
+            receiver.clearSent()
+            const titles = choose(stack, rows[3].children[1], 1)
+            compare(titles, ["Ordinal number", "Time"])
+            compare(receiver.sent, ["$SET,INTMEM,SESSION,STOP,30,LOG,TIME\r\n", Wire.sessionRequest])
+            // Choosing the current value only closes the page.
+            receiver.clearSent()
+            choose(stack, rows[0].children[1], 0)
+            compare(receiver.sent, [])
+        }
+
+        // Durations beyond the limits are reported while typed; a commit
+        // sends the change and clears the status line.
+        function test_durationLimits() {
+            const page = showPage("", "STOP,30,LOG,INDEX")
+            const row = sessionPanel(page).currentItem.children[1]
+            tryCompare(row.param, "value", "30")
+            row.checkValid("2000")
+            compare(root.mainModel.lastError, "File duration must be no greater than 1440")
+            row.checkValid("200")
+            compare(root.mainModel.lastError, "File duration must be no greater than 1440")
+            row.checkValid("-5")
+            compare(root.mainModel.lastError, "File duration must be no less than 0")
+            receiver.clearSent()
+            const field = Find.having(row, "changeValue")
+            field.text = "200"
+            field.changeValue()
+            compare(root.mainModel.lastError, "")
+            compare(receiver.sent, ["$SET,INTMEM,SESSION,STOP,200,LOG,INDEX\r\n", Wire.sessionRequest])
+        }
+
+        // A prefix the command line cannot hold is refused with an error
+        // and nothing is sent.
+        function test_prefixRefused_data() {
+            return [ { tag: "comma", text: "A,B" }, { tag: "dollar", text: "A$B" }, { tag: "star", text: "A*B" } ]
+        }
+
+        function test_prefixRefused(data) {
+            const page = showPage("", "STOP,30,LOG,INDEX")
+            const row = sessionPanel(page).currentItem.children[2]
+            tryCompare(row.param, "value", "LOG")
+            receiver.clearSent()
+            const field = Find.having(row, "changeValue")
+            field.text = data.text
+            field.changeValue()
+            compare(receiver.sent, [])
+            compare(receiver.errors.length, 1)
+        }
+
+        // The panels loaded on their own show nothing before an answer and
+        // send nothing.
+        function test_panelsOnTheirOwn() {
+            const files = receiver.razeroModel.files
+            const current = load("Current", files.current)
+            const session = load("Session", files.session)
+            compare(current.currentItem.children[0].text, "")
+            verify(current.currentItem.children[2].visible)
+            compare(session.currentItem.children[0].children[1].value, "")
+            compare(session.currentItem.children[1].param.value, "")
+            compare(receiver.sent, [])
+        }
+
+        function test_russian() {
+            Translations.load("ru")
+            const page = showPage("0,A0001,86400,1,2048", "STOP,30,LOG,INDEX")
+            const control = currentPanel(page).currentItem
+            compare(control.children[1].name, "Период набора сообщений по умолчанию, с")
+            compare(control.children[2].text, "Старт")
+            tryCompare(control, "writing", true)
+            const list = Find.having(control, "widthCell")
+            const header = list.headerItem
+            compare([header.children[0].text, header.children[1].text, header.children[2].text],
+                    ["Имя", "Создан (UTC)", "Размер"])
+            compare(control.children[4].param.name, "Остановить набор сообщений по умолчанию при закрытии файла")
+            compare(control.lastChild.text, "Закрыть")
+            const row = sessionPanel(page).currentItem.children[1]
+            row.checkValid("2000")
+            compare(root.mainModel.lastError, "Длительность файла должна быть не больше 1440")
+            row.checkValid("-1")
+            compare(root.mainModel.lastError, "Длительность файла должна быть не меньше 0")
+        }
+    }
+}
