@@ -265,6 +265,34 @@ private slots:
         QCOMPARE(hub.sent().size(), 1);
     }
 
+    // Line noise before the modem asks and between answers is read byte by
+    // byte and kept nowhere: a megabyte of it changes nothing, and answers
+    // count however the bytes are split.
+    void noise()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(2048));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QByteArray noise = randomImage(1 << 20);
+        for (char& c : noise)
+            if (c == 'C' || c == Xmodem::Nak || c == Xmodem::Can || c == Xmodem::Ack)
+                c = 'x';
+        for (qsizetype at = 0; at < noise.size(); at += 4096)
+            hub.respondRaw(noise.mid(at, 4096));
+        QCOMPARE(hub.sent(), QByteArrayList{});
+        hub.respondRaw(QByteArray("xx") + 'C');
+        QCOMPARE(hub.sent().size(), 1);
+        hub.respondRaw(noise.left(3));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack) + noise.left(2));
+        hub.respondRaw(noise.left(1) + QByteArray(1, Xmodem::Ack));
+        hub.respondRaw(noise.left(2) + QByteArray(1, Xmodem::Ack));
+        QCOMPARE(success.size(), 1);
+        QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/0/2"));
+    }
+
     // The modem cancels; the end of the image needs the EOT's ACK, a NAK to
     // it sends EOT again.
     void endings()
