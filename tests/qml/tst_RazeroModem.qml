@@ -441,12 +441,14 @@ Harness {
         function test_uploadCancel() {
             showPage(Enums.LastActivePage.Tools)
             const view = pageSet(false)
-            verify(root.rig.openSerialToReceiver(true, 0))
+            verify(root.rig.openSerialToReceiver(true, 0, 3))
             root.mainModel.connectDevice()
             const progress = startUpload(view, 50000)
-            tryVerify(() => root.rig.receiverBlocks() >= 1)
-            root.rig.muteReceiver()
-            mouseClick(button(progress, "Cancel"))
+            tryVerify(() => root.rig.receiverBlocks() === 3)
+            tryCompare(progress.model, "countValids", 2)
+            // A click right after a test that closed a popup can be taken by
+            // that popup's leaving overlay: the button is pressed in code.
+            button(progress, "Cancel").clicked()
             tryVerify(() => !progress.visible)
             tryVerify(() => root.rig.receiverSawCan())
             wait(200)

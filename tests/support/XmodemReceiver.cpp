@@ -109,6 +109,11 @@ void XmodemReceiver::parse()
             ++m_blocks;
             m_data += payload;
         }
+        if (m_muteAfter > 0 && m_blocks >= m_muteAfter) {
+            mute();
+            m_inbox.clear();
+            return;
+        }
         m_port.write(QByteArray(1, Ack));
     }
 }

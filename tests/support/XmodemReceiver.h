@@ -23,6 +23,9 @@ public:
     int naks() const { return m_naks; }
     bool done() const { return m_done; }
     bool sawCan() const { return m_sawCan; }
+    // Goes mute once it holds that many blocks, before acknowledging the
+    // last of them.
+    void muteAfter(int blocks) { m_muteAfter = blocks; }
     // Stops asking and answering (a receiver that went away); a CAN is
     // still noted.
     void mute()
@@ -41,6 +44,7 @@ private:
     int const m_nakBlock;
     bool m_nakDone = false;
     bool m_muted = false;
+    int m_muteAfter = 0;
     QByteArray m_inbox;
     QByteArray m_data;
     int m_blocks = 0;

@@ -140,7 +140,7 @@ bool ModemRig::openSerialToRx(bool crc)
     return true;
 }
 
-bool ModemRig::openSerialToReceiver(bool crc, int nakBlock)
+bool ModemRig::openSerialToReceiver(bool crc, int nakBlock, int muteAfter)
 {
     closePort();
     m_receiver.reset();
@@ -148,6 +148,7 @@ bool ModemRig::openSerialToReceiver(bool crc, int nakBlock)
     if (!m_line->startPair() || !m_line->open(m_hub))
         return false;
     m_receiver = std::make_unique<support::XmodemReceiver>(m_line->farPath(), crc, nakBlock);
+    m_receiver->muteAfter(muteAfter);
     m_serial = true;
     emit portChanged();
     return m_receiver->isOpen();

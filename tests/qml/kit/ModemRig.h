@@ -72,9 +72,10 @@ public:
     // A random image of that size in a file; its URL.
     Q_INVOKABLE QString writeImage(int size);
     // A serial line to rx (crc: rx asks for CRC) or to the scripted
-    // receiver (refusing block nakBlock once); the line is opened.
+    // receiver (refusing block nakBlock once, going mute once it holds
+    // muteAfter blocks); the line is opened.
     Q_INVOKABLE bool openSerialToRx(bool crc);
-    Q_INVOKABLE bool openSerialToReceiver(bool crc, int nakBlock);
+    Q_INVOKABLE bool openSerialToReceiver(bool crc, int nakBlock, int muteAfter = 0);
     // Whether the far end got the image (rx: its file; the receiver: its
     // data), padded to its blocks with 0x1A.
     Q_INVOKABLE bool imageArrived();

@@ -153,13 +153,14 @@ private slots:
         receiver::Signals hub;
         QVERIFY(line.open(hub));
         support::XmodemReceiver modem(line.farPath(), true);
+        modem.muteAfter(3);
         FwLoader loader(hub, [] { return true; });
         QSignalSpy error(&loader, &FwLoader::errorOccured);
         QSignalSpy success(&loader, &FwLoader::successOccured);
-        QSignalSpy progress(loader.progress(), &razero_modem::model::tools::fwLoader::Progress::countValidsChanged);
         loader.start(QUrl::fromLocalFile(path));
-        QVERIFY(QTest::qWaitFor([&] { return modem.blocks() >= 1; }, 3000));
-        modem.mute();
+        QVERIFY(QTest::qWaitFor([&] { return modem.blocks() == 3; }, 3000));
+        QTest::qWait(50);
+        QCOMPARE(loader.progress()->countValids(), 2);
         loader.cancel();
         QVERIFY(QTest::qWaitFor([&] { return modem.sawCan(); }, 3000));
         QTest::qWait(200);
