@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace support {
 
@@ -21,6 +22,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     void answer(QByteArray request, QByteArray reply);
+    // Drops every scripted answer: from now on the peer stays silent.
+    void forget();
 
     // A Razero receiver: answers the version request of the device search.
     void actAsRazeroReceiver();
@@ -29,6 +32,18 @@ public:
 
     // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
     static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
+    // A framed Razero confirmation "$<prefix>$ANS,CMD,OK" (or FAILED) with its sum.
+    static QByteArray razeroConfirmation(QByteArray const& prefix, bool ok);
+    // "$<covered>*<sum>\r\n": an NMEA sentence or a Razero frame from what
+    // its checksum covers.
+    static QByteArray framed(QByteArray const& covered);
+
+    // Split mode: replies (and write()) go out 1 to 3 bytes at a time, each
+    // piece in its own TCP segment a moment after the previous one, as from
+    // a device behind a slow bridge. Off by default.
+    void setSplit(bool split);
+    // Nothing of a split reply is still waiting to go out.
+    bool waitWritten(int ms = 3000);
 
     // Everything the current connection sent, as received.
     QByteArray const& received() const { return m_received; }
@@ -50,6 +65,8 @@ private:
 
     void accept();
     void read();
+    void send(QByteArray const& bytes);
+    void writePiece();
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
@@ -57,6 +74,10 @@ private:
     QByteArray m_received;
     QByteArray m_pending;
     int m_connections = 0;
+    bool m_split = false;
+    QByteArray m_outbox;
+    int m_pieces = 0;
+    QTimer m_pacer;
 };
 
 } // namespace support

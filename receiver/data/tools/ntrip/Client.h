@@ -19,7 +19,9 @@ namespace receiver::data::tools::ntrip {
 
 // The NTRIP client tool: asks a caster what it is and what it streams, and
 // runs the correction stream into the receiver. Each request is answered by
-// its own reply; several can be in flight at once.
+// its own reply; several can be in flight at once. A source table is read as
+// it arrives, one reply buffer at a time, and ends with an error line when it
+// grows past 20000 rows or 2 MiB.
 class Client : public QObject, public IClient
 {
     Q_OBJECT
@@ -46,10 +48,31 @@ public:
     // Qt's error text of a reply with every trace of the credentials in the
     // url removed.
     static QString errorText(QNetworkReply const& reply, QUrl const& url);
+    // The same request as a plain request header, for a caster whose answer
+    // the HTTP client refused (an NTRIP 1.0 caster); with credentials as a
+    // Basic authorization when asked for.
+    static QByteArray plainRequest(QUrl const& url, client::server::Input const& input, bool credentials);
 
 private:
     QNetworkAccessManager& manager();
-    void readSourceTable(QNetworkReply& reply, bool toEnd);
+    // What one source-table answer has given so far.
+    struct TableRead
+    {
+        qint64 bytes = 0;
+        // The start of a line whose end has not come yet.
+        QByteArray partial;
+    };
+
+    // Takes the bytes that arrived into the table (toEnd: no more follow);
+    // false when the table grows past its bounds.
+    bool readSourceTable(QByteArray const& arrived, bool toEnd, TableRead& read);
+    // Ends a table that grew past its bounds with an error line.
+    void tableTooLarge();
+    void plainInfo(QUrl const& url, client::server::Input const& input);
+    void plainSourceTable(QUrl const& url, client::server::Input const& input);
+    // An NTRIP 1.0 caster answers without an HTTP status line, which the
+    // HTTP client takes for a closed connection with nothing read.
+    static bool refusedAnswer(QNetworkReply const& reply);
     void release(QNetworkReply& reply);
 
     IClientObserver* m_observer = nullptr;
