@@ -31,7 +31,10 @@ CExpandedList.Actions {
         anchors.topMargin: 12
     }
 
-    height: childrenRect.height
+    // To the bottom of the last group, so that the blank kept below the
+    // access point's last row shows although the first group starts 12
+    // below the top.
+    height: childrenRect.y + childrenRect.height
 
     Group {
         id: status
