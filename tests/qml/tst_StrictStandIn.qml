@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
+import Enums
 import settings.Model
 import communication.Model
 import Kit
@@ -25,6 +27,13 @@ Harness {
     }
 
     Component {
+        id: strayWriter
+        Item {
+            Component.onCompleted: root.modelTerminalMode.terminal.nothing = 1
+        }
+    }
+
+    Component {
         id: listener
         Item {
             property int sent: 0
@@ -47,6 +56,15 @@ Harness {
             height: 200
             model: root.modelTerminalMode.scripts
             delegate: Text { required property string name; text: name }
+        }
+    }
+
+    Component {
+        id: stackComponent
+        StackView {
+            width: 300
+            height: 400
+            initialItem: Item {}
         }
     }
 
@@ -94,6 +112,11 @@ Harness {
             const stray = createTemporaryObject(strayView, root.contentItem)
             compare(stray.text, "undefined")
             compare(standIn.violations, ["terminal.nothing", "terminal.config.fontSize"])
+
+            // The trap outlives the garbage collector.
+            gc()
+            ignoreWarning(/strict stand-in terminalMode: terminal\.recent\.last is not a member of its contract/)
+            compare(root.modelTerminalMode.terminal.recent.last, undefined)
         }
 
         function test_optionalMembersReadQuietly() {
@@ -119,6 +142,8 @@ Harness {
             try { standIn.root.active = true } catch (e) { thrown = e.message }
             verify(thrown.indexOf("read-only") >= 0, thrown)
             compare(standIn.root.active, false)
+            ignoreWarning(/Cannot assign to non-existent property "nothing"/)
+            createTemporaryObject(strayWriter, root.contentItem)
 
             standIn.set("terminal.active", true)
             compare(standIn.calls, [])
@@ -221,6 +246,49 @@ Harness {
             standIn.root.satellites.onStartScrolling()
             compare(standIn.calls, ["parameters.ports.setRxMode(0,2)", "parameters.ports.expanded=true",
                                     "satellites.onStartScrolling"])
+        }
+
+        function make(path, props) {
+            const component = Qt.createComponent("qrc:/main/Qml/Components/" + path + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const object = createTemporaryObject(component, root.contentItem, props)
+            verify(object !== null, path)
+            return object
+        }
+
+        // The program's own components over stand-in members: paging, a
+        // choice list and an edit row, with nothing read past the contract.
+        function test_componentsOverStandIns() {
+            const jevano = StandIns.build("jevano")
+            CommunicationModel.jevanoModel = jevano.root
+            const connectivity = CommunicationModel.jevanoModel.params.connectivity
+            SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            make("PageAction", { model: connectivity, page: Enums.LastActivePage.ReceiverParams })
+            root.mainModel.connectDevice()
+            root.mainModel.disconnectDevice()
+            compare(jevano.calls, ["params.connectivity.update", "params.connectivity.idle"])
+            jevano.clearCalls()
+
+            jevano.set("params.connectivity.serialPort.baudRate.values", ["9600", "115200"])
+            const stack = createTemporaryObject(stackComponent, root.contentItem)
+            const list = make("Enum/List", { model: connectivity.serialPort.baudRate, stack: stack, width: 200, height: 200 })
+            mouseClick(list, 50, root.modelStyle.size.height.cell * 1.5)
+            compare(connectivity.serialPort.baudRate.index, 1)
+
+            jevano.set("params.connectivity.lan.ip.maxTransUnit.name", "MTU")
+            const row = make("TextField/Param", { param: connectivity.lan.ip.maxTransUnit, width: 300 })
+            compare(row.children[0].text, "MTU")
+            const field = row.children[row.children.length - 1]
+            compare(field.value, "")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_Return)
+            compare(jevano.calls, ["params.connectivity.serialPort.baudRate.index=1",
+                                   "params.connectivity.lan.ip.maxTransUnit.value=1500"])
+            compare(jevano.violations, [])
         }
 
         function test_mainToolbarUpdate() {

@@ -89,6 +89,8 @@ private:
                 gap(shown, QStringLiteral("is %1, not %2").arg(QString::fromLatin1(property.typeName()), member.type));
             return;
         }
+        if (!property.isConstant() && !property.hasNotifySignal())
+            gap(shown, QStringLiteral("neither notifies its changes nor is constant"));
         QVariant const value = property.read(object);
         if (member.kind == Member::Kind::Array) {
             elements(member, shown, value);
