@@ -131,6 +131,17 @@
     </message>
 </context>
 <context>
+    <name>Client</name>
+    <message>
+        <source>NTRIP Client</source>
+        <translation>NTRIP клиент</translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
+        <translation>NTRIP сервер</translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -147,6 +158,41 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>Проводная сеть</translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation>Беспроводная сеть</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
     </message>
 </context>
 <context>
@@ -372,6 +418,32 @@
     </message>
 </context>
 <context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation>MTU не должен превышать значение 16384</translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation>MTU не должен быть меньше значения 128</translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation>DynDNS</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -395,6 +467,18 @@
     <message>
         <source>RSSI</source>
         <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
+        <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>Формат данных</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1705,13 @@
     </message>
 </context>
 <context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation>Удаленный приемник</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Receiver Info</source>
@@ -1868,6 +1959,25 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>PTP</source>
+        <translation>PTP</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>File duration must be no greater than %1</source>
@@ -1876,6 +1986,20 @@
     <message>
         <source>File duration must be no less than %1</source>
         <translation>Длительность файла должна быть не меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sisnet</name>
+    <message>
+        <source>SISNeT</source>
+        <translation>SISNeT</translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
+        <translation>Список точек</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2061,21 @@
     <message>
         <source>Are you sure to stop logging?</source>
         <translation>Вы уверены, что хотите остановить запись?</translation>
+    </message>
+</context>
+<context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выходные данные</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2156,13 @@
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>Access Point</source>
+        <translation>Точка доступа</translation>
     </message>
 </context>
 <context>
