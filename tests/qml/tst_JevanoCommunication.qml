@@ -345,6 +345,63 @@ Harness {
             verify(all.indexOf("8642") < 0)
         }
 
+        function rowOf(view, path) {
+            const object = root.standIn.at(path)
+            return Find.item(view, o => F.kind(o) !== "" && F.bound(o) === object)
+        }
+
+        function rowTop(view, path) {
+            return rowOf(view, path).mapToItem(view, 0, 0).y
+        }
+
+        function rowBottom(view, path) {
+            return rowTop(view, path) + rowOf(view, path).height
+        }
+
+        // Sizes the sections take from their rows and gaps.
+        function test_layout() {
+            const panel = makePanel(root.sections, true, 9000)
+            const server = section(panel, "server")
+            fuzzyCompare(server.height, 1081.6, 0.01)
+            compare(rowTop(server, "server.tcp.tlsMode"), rowBottom(server, "server.tcp.connectionTimeout") + 2)
+            compare(rowTop(server, "server.ptp.checkTimeSync"), rowBottom(server, "server.ptp.maximumTimeRms") + 2)
+            compare(rowTop(server, "server.ptp.mode"), rowTop(server, "server.ntp.error") + 42 + 12 + 50.4)
+            fuzzyCompare(rowOf(server, "server.ptp.version").widthValue, server.width * 0.2, 0.01)
+
+            const serial = section(panel, "serialPort")
+            compare(rowOf(serial, "serialPort.baudRate").widthValue, serial.width * 0.5)
+            compare(rowOf(serial, "serialPort.parity").widthValue, serial.width * 0.4)
+            compare(rowTop(serial, "serialPort.defaultPort.ports"), 12)
+            // The blank below the echo port is kept whole.
+            compare(serial.height, rowBottom(serial, "serialPort.defaultPort.echoPort") + 10)
+
+            const tcp = section(panel, "tcp")
+            compare(tcp.height, rowBottom(tcp, "tcp.output.outMsgs") + 8)
+
+            const client = section(panel, "client")
+            compare(rowTop(client, "client.suspend"), 2)
+            compare(rowTop(client, "client.rcv.establishRawConnection"), rowBottom(client, "client.rcv.port") + 2)
+            compare(rowTop(client, "client.ntrip.client.nmeaGgaPeriod"), rowBottom(client, "client.ntrip.client.version") + 6)
+            compare(rowTop(client, "client.ntrip.client.userName"), rowBottom(client, "client.ntrip.client.mountPoint") + 42)
+            compare(rowTop(client, "client.ntrip.server.userName"), rowBottom(client, "client.ntrip.server.mountPoint"))
+            // The server block ends 6 below its version row, then 12 to SISNeT.
+            fuzzyCompare(rowTop(client, "client.sisnet.hostName"), rowBottom(client, "client.ntrip.server.version") + 6 + 12 + 50.4, 0.01)
+            fuzzyCompare(client.height, rowBottom(client, "client.sisnet.password") + 10 - 2, 0.01)
+
+            const bluetooth = section(panel, "bluetooth")
+            compare(rowTop(bluetooth, "bluetooth.mode"), 2)
+            compare(rowOf(bluetooth, "bluetooth.pin").widthValue, bluetooth.width * 0.2)
+        }
+
+        // The connectivity contract keeps the view's mount-point rule as a
+        // duty of every model behind it.
+        function test_mountPointDuty() {
+            const duty = root.standIn.duties.find(d => d.startsWith("client.ntrip.client.mountPoint.value"))
+            verify(duty !== undefined)
+            for (const word of ["source table", "CR", "LF", "control character", "\",\"", "\"$\"", "status-line"])
+                verify(duty.indexOf(word) >= 0, word)
+        }
+
         function test_russian() {
             Translations.load("ru")
             const panel = makePanel(["tcp", "lan", "wlan", "client"])

@@ -24,7 +24,9 @@ CExpandedList.Actions {
         widthValue: width * 0.4
     }
 
-    height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
+    // From the top, so that the blank below the echo port shows although
+    // the first group starts 12 below the top.
+    height: childrenRect.y + childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
     Group {
         id: ports
