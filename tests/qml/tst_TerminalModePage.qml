@@ -9,6 +9,7 @@ import Kit
 import "qrc:/main/Qml/TerminalMode" as TM
 import "qrc:/main/Qml" as V
 import "qrc:/main/Qml/Android" as VA
+import "content" as Content
 
 // The Terminal page of the terminal mode and its page sets over the
 // program's own models: the settings model, the main model with its live
@@ -41,36 +42,7 @@ Harness {
     // The terminal-mode model assembled from the program's own parts.
     Component {
         id: modeComponent
-        QtObject {
-            id: mode
-
-            required property var settings
-            required property var razero
-            required property var strict
-            property bool active: true
-            readonly property var scripts: razero.scripts
-            readonly property var meas: strict.meas
-            readonly property QtObject terminal: QtObject {
-                property bool active: true
-                readonly property var config: mode.settings.terminal.config
-                readonly property var endLine: mode.settings.terminal.endLine
-                readonly property var recent: mode.settings.terminal.recent.razero
-                readonly property QtObject scatterPlot: QtObject {
-                    property bool active: false
-                    readonly property var origin: feed.model
-                }
-                readonly property QtObject tools: QtObject {
-                    property bool active: false
-                    readonly property var nmea: mode.strict.terminal.tools.nmea
-                    readonly property var distToLast: mode.razero.tools.distToLast
-                    readonly property var ntripClient: mode.razero.tools.ntripClient
-                    readonly property var razeroModem: mode.strict.terminal.tools.razeroModem
-                }
-                signal cmdSent()
-                signal update()
-                signal idle()
-            }
-        }
+        Content.TerminalModeParts {}
     }
 
     // What the page's models were asked, in order.
@@ -117,7 +89,8 @@ Harness {
             CommunicationModel.razeroModel = peer.communicationModel.razeroModel
             const strict = StandIns.build("terminalMode")
             mode = modeComponent.createObject(root, {
-                settings: peer.settingsModel, razero: peer.communicationModel.razeroModel, strict: strict.root })
+                settings: peer.settingsModel, razero: peer.communicationModel.razeroModel, strict: strict.root,
+                scatterPlotOrigin: feed.model })
             CommunicationModel.terminalModeModel = mode
             distToLastCalls.target = mode.terminal.tools.distToLast
             correctionsCalls.target = mode.terminal.tools.ntripClient.corrections

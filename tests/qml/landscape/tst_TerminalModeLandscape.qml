@@ -2,15 +2,41 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import QtTest
+import Enums
+import settings.Model
+import main.Model
 import communication.Model
 import Kit
 import "qrc:/main/Qml/TerminalMode/Terminal" as TT
+import "../content" as Content
 
 // The terminal mode on a wide screen (run under Xvfb at 1920 x 1080 by
 // CTest's tst_qml_terminal_mode_landscape): the side-panel toggles leave
-// the other panel shown.
+// the other panel shown, and the Terminal page gives each 0.3 of its width.
 Harness {
     id: root
+
+    TerminalPeer { id: peer }
+    ScatterPlotFeed { id: feed }
+
+    Component {
+        id: modeComponent
+        Content.TerminalModeParts {}
+    }
+
+    Component {
+        id: pageHolder
+        Item {
+            property alias page: loader.item
+            anchors.fill: parent
+            Loader {
+                id: loader
+                anchors.fill: parent
+                Component.onCompleted: setSource("qrc:/main/Qml/TerminalMode/Terminal.qml",
+                                                 { page: Enums.LastActivePage.Terminal })
+            }
+        }
+    }
 
     Component {
         id: stripComponent
@@ -37,8 +63,13 @@ Harness {
         when: windowShown
 
         property var model: null
+        property var holder: null
+        property var kept: []
 
         function init() {
+            root.settingsModel = SettingsModel
+            root.mainModel = MainModel
+            root.communicationModel = CommunicationModel
             root.reset()
             model = StandIns.build("terminalMode")
             CommunicationModel.terminalModeModel = model.root
@@ -80,6 +111,55 @@ Harness {
             mouseClick(byIcon(bar, "tools"))
             verify(!model.root.terminal.tools.active)
             verify(model.root.terminal.scatterPlot.active)
+        }
+
+        function cleanup() {
+            if (holder)
+                holder.destroy()
+            holder = null
+            wait(0)
+        }
+
+        // The page as the window gives it: landscape by the screen. Both
+        // panels open from the strip: output area, scatter plot, tools from
+        // the left, each panel 0.3 of the content width, 2 apart.
+        function test_pagePanelsInLandscape() {
+            verify(peer.start("razero"))
+            root.settingsModel = peer.settingsModel
+            root.mainModel = peer.mainModel
+            CommunicationModel.razeroModel = peer.communicationModel.razeroModel
+            const mode = modeComponent.createObject(root, {
+                settings: peer.settingsModel, razero: peer.communicationModel.razeroModel, strict: model.root,
+                scatterPlotOrigin: feed.model })
+            kept.push(mode)
+            CommunicationModel.terminalModeModel = mode
+            root.landscape = Screen.width > Screen.height
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            holder = pageHolder.createObject(root.contentItem)
+            const page = holder.page
+            waitForRendering(page)
+            const content = find(page, (i) => i.enableView !== undefined).contentItem
+            const width = content.width
+            const bar = find(page, (i) => i.buttonsContain !== undefined)
+            const out = find(page, (i) => i.append !== undefined && i.modelTerminal !== undefined)
+            const tools = find(page, (i) => i.model === mode.terminal.tools && i.page !== undefined)
+            const scatter = find(page, (i) => i.modelOrigin !== undefined)
+            const x = (item) => item.mapToItem(content, 0, 0).x
+            compare(out.width, width, "no panel: the output spans the content")
+
+            mouseClick(byIcon(bar, "tools"))
+            verify(tools.visible)
+            fuzzyCompare(tools.width, width * 0.3, 0.01)
+            fuzzyCompare(x(tools) + tools.width, width, 0.01)
+            fuzzyCompare(x(out) + out.width, x(tools) - 2, 0.01)
+
+            mouseClick(byIcon(bar, "scatterPlot"))
+            verify(tools.visible, "the tools panel stays")
+            verify(scatter.visible)
+            fuzzyCompare(scatter.width, width * 0.3, 0.01)
+            fuzzyCompare(x(scatter) + scatter.width, x(tools) - 2, 0.01)
+            fuzzyCompare(x(out) + out.width, x(scatter) - 2, 0.01)
+            fuzzyCompare(out.width, width * 0.4 - 4, 0.01)
         }
     }
 }
