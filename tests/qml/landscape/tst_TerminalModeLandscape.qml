@@ -160,6 +160,12 @@ Harness {
             fuzzyCompare(x(scatter) + scatter.width, x(tools) - 2, 0.01)
             fuzzyCompare(x(out) + out.width, x(scatter) - 2, 0.01)
             fuzzyCompare(out.width, width * 0.4 - 4, 0.01)
+
+            // For review: the page with both panels, in the test's folder.
+            out.append("$GNGGA,101010.00,5545.0720,N,03737.0720,E,4,12,0.8,151.2,M,14.0,M,1.0,0012*4B\n")
+            let saved = false
+            verify(page.grabToImage((result) => { saved = result.saveToFile("terminal-mode-landscape.png") }))
+            tryVerify(() => saved)
         }
     }
 }
