@@ -262,7 +262,9 @@ TestCase {
             // The set's terminal page reads the real terminal settings and
             // main model, which the stand-ins here do not have; it is tested
             // over the real ones (tst_Terminal, tst_RazeroModem).
-            for (let i = 0; i < 10; ++i)
+            // (The logging stand-in has its error signal, so the logging
+            // buttons read it quietly.)
+            for (let i = 0; i < 9; ++i)
                 ignoreWarning(new RegExp("^qrc:/main/Qml/(Logging/)?Terminal/"))
         }
         SettingsModel.family = data.family
