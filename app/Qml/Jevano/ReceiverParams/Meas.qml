@@ -13,29 +13,106 @@ Item {
     readonly property var rms: model.rms
     readonly property var dop: model.dop
 
-    height: column.height
+    height: row12.y + row12.height
 
     C.PageAction {
         page: meas.page
         model: meas.model
     }
 
-    Column {
-        id: column
+
+    CText.Param_eq {
+        id: row1
 
         width: meas.width
+        param: meas.pos.latitude
+    }
 
-        CText.Param_eq { param: meas.pos.latitude }
-        CText.Param_eq { param: meas.pos.longitude }
-        CText.Param_eq { param: meas.pos.altitude }
-        CText.Param_eq { param: meas.pos.solution }
-        CText.Param { param: meas.rms.hrms }
-        CText.Param { param: meas.rms.vrms }
-        CText.Param { param: meas.model.velocity.value }
-        CText.Param_eq { param: meas.dop.pdop }
-        CText.Param_eq { param: meas.dop.hdop }
-        CText.Param_eq { param: meas.dop.vdop }
-        CText.Param_eq { param: meas.model.time.value }
-        CText.Param_eq { param: meas.model.date.value }
+    CText.Param_eq {
+        id: row2
+
+        anchors.top: row1.bottom
+        width: meas.width
+        param: meas.pos.longitude
+    }
+
+    CText.Param_eq {
+        id: row3
+
+        anchors.top: row2.bottom
+        width: meas.width
+        param: meas.pos.altitude
+    }
+
+    CText.Param_eq {
+        id: row4
+
+        anchors.top: row3.bottom
+        width: meas.width
+        param: meas.pos.solution
+    }
+
+    CText.Param {
+        id: row5
+
+        anchors.top: row4.bottom
+        width: meas.width
+        param: meas.rms.hrms
+    }
+
+    CText.Param {
+        id: row6
+
+        anchors.top: row5.bottom
+        width: meas.width
+        param: meas.rms.vrms
+    }
+
+    CText.Param {
+        id: row7
+
+        anchors.top: row6.bottom
+        width: meas.width
+        param: meas.model.velocity.value
+    }
+
+    CText.Param_eq {
+        id: row8
+
+        anchors.top: row7.bottom
+        width: meas.width
+        param: meas.dop.pdop
+    }
+
+    CText.Param_eq {
+        id: row9
+
+        anchors.top: row8.bottom
+        width: meas.width
+        param: meas.dop.hdop
+    }
+
+    CText.Param_eq {
+        id: row10
+
+        anchors.top: row9.bottom
+        width: meas.width
+        param: meas.dop.vdop
+    }
+
+    CText.Param_eq {
+        id: row11
+
+        anchors.top: row10.bottom
+        width: meas.width
+        param: meas.model.time.value
+    }
+
+    CText.Param_eq {
+        id: row12
+
+        anchors.top: row11.bottom
+        width: meas.width
+        param: meas.model.date.value
     }
 }
