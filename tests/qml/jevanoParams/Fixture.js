@@ -19,7 +19,9 @@ function texts(item, text, find) {
 // The commit-on-finish fields below `item`, top to bottom.
 function fields(item, find) {
     return find.all(item, o => ("passwordEye" in o) && ("value" in o) && ("setValue" in o)).sort((a, b) => {
-        return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y
+        const pa = a.mapToItem(null, 0, 0)
+        const pb = b.mapToItem(null, 0, 0)
+        return pa.y !== pb.y ? pa.y - pb.y : pa.x - pb.x
     })
 }
 
@@ -39,4 +41,12 @@ function items(list) {
     for (let i = 0; i < list.length; ++i)
         array.push(list[i])
     return array
+}
+
+// The parameter rows below `item` (text, edit, switch and choice rows) with
+// the member each one shows, top to bottom.
+function rows(item, find) {
+    return find.all(item, o => ("param" in o) || (("stack" in o) && ("widthName" in o) && ("model" in o)))
+        .map(o => ({ row: o, member: ("param" in o) ? o.param : o.model, y: o.mapToItem(item, 0, 0).y }))
+        .sort((a, b) => a.y - b.y)
 }
