@@ -391,5 +391,65 @@ Harness {
             tryCompare(dialog, "visible", false)
             compare(jevano.calls, ["reset"])
         }
+
+        function shows(item, text) {
+            verify(Find.all(item, o => o.text === text && o.visible).length > 0, text)
+        }
+
+        function test_russianTexts() {
+            Translations.load("ru")
+            jevano.set("params.survey.base.position.csType.index", 0)
+            verify(jevano.rows("dataLink", [link("A")]))
+            jevano.set("params.survey.positioning.expanded", true)
+            const page = desktop()
+            for (const name of ["Измерения", "Передача данных", "Связь", "Съемка"])
+                verify(panel(page, name) !== null, name)
+            const header = F.items(Find.item(page, o => ("widthPort" in o) && ("heightCell" in o)).headerItem.children)
+            compare(header.map(cell => cell.text), ["Порт", "Тип", "База", "ПВ", "ПС", "ИС", "КС", "ЗД", "ПР"])
+            compare(header.slice(1).map(cell => cell.toolTipHeader),
+                    ["", "", "Прошедшее время, с (ПВ)", "Полученные сообщения (ПС)", "Испорченные сообщения (ИС)",
+                     "Качество связи, % (КС)", "Задержка, с (ЗД)", "Период, с (ПР)"])
+            compare(header[3].toolTipBody, "время, прошедшее с последнего полученного сообщения")
+            compare(header[8].toolTipBody, "период отправки поправок рефересной станцией")
+
+            const survey = panel(page, "Съемка")
+            for (const text of ["База", "Ровер", "Позиционирование", "Антенна", "Питание", "Батарея",
+                                "Зарядное устройство", "Внешнее питание", "Угол возвышения", "Спутниковая система",
+                                "RTK", "DGPS", "Опорная точка", "Фазовый центр антенны (APC)",
+                                "Позиция опорной точки антенны (ARP)", "Широта", "Долгота", "Высота",
+                                "Смещения", "Расстояние до фазового центра (APC)",
+                                "Расстояние до опорной точки (ARP)", "Расстояние между L1 и L2 APC",
+                                "Усреднение опорной точки"])
+                shows(survey, text)
+            compare(Find.all(survey, o => o.text === "Позиционирование").length, 2)
+            jevano.set("params.survey.base.position.csType.index", 1)
+            for (const text of ["X", "Y", "Z"])
+                shows(survey, text)
+
+            // The elevation mask message.
+            const positioning = F.section(survey, jevano.at("params.survey.positioning"), Find)
+            const field = F.fields(positioning, Find)[0]
+            field.forceActiveFocus()
+            keyClick("9")
+            keyClick("9")
+            compare(root.mainModel.lastError, "Угол возвышения не должен превышать 90\u00b0")
+
+            const button = createTemporaryObject(resetComponent, frame)
+            compare(button.text, "Перезагрузка приемника")
+            const dialog = F.items(button.data).find(o => o && o.modal !== undefined)
+            compare(dialog.title, "Перезагрузка приемника")
+            compare(dialog.text, "Вы действительно хотите перезагрузить приемник?")
+        }
+
+        function test_russianPortrait() {
+            Translations.load("ru")
+            verify(jevano.rows("dataLink", [link("A")]))
+            expectCommunication(1)
+            const page = createTemporaryObject(portraitComponent, frame)
+            waitForRendering(page)
+            const swipe = swipeOf(page)
+            compare([0, 1, 2].map(i => swipe.contentChildren[i].title), ["Измерения", "Связь", "Съемка"])
+            shows(swipe.contentChildren[0], "Передача данных")
+        }
     }
 }
