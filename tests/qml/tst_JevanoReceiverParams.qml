@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import Enums
 import communication.Model
@@ -80,6 +81,8 @@ Harness {
 
         function init() {
             root.reset()
+            frame.width = 910
+            frame.height = 601
             jevano = StandIns.build("jevano")
             CommunicationModel.jevanoModel = jevano.root
             root.modelMainToolbar.lastActivePage = root.pageParams
@@ -149,6 +152,24 @@ Harness {
             verify(jevano.rows("dataLink", []))
             verify(!dataLink.visible)
             compare(meas.y + meas.height, 598)
+        }
+
+        // A full-width page on a wide screen: three equal columns with the
+        // gaps between them, from edge to edge.
+        function test_wideScreen() {
+            if (Screen.width < 1920)
+                skip("the run on a 1920 x 1080 screen checks this")
+            frame.width = Screen.width
+            frame.height = Screen.height - 80
+            const page = desktop()
+            const columns = ["Measurements", "Communication", "Survey"].map(name => panel(page, name))
+            const width = (Screen.width - 2 - 8) / 3
+            compare(columns.map(c => c.width), [width, width, width])
+            compare(columns.map(c => c.x), [0, width + 4, 2 * width + 8])
+            compare(columns[2].x + columns[2].width, page.width)
+            verify(jevano.rows("dataLink", [link("A")]))
+            const dataLink = panel(page, "Data Link")
+            compare(dataLink.height, 0.3 * (page.height - 1))
         }
 
         function test_panelsGetTheirMembers() {
