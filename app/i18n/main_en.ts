@@ -22,6 +22,10 @@
         <source>Ntrip Client</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reboot Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Antenna</name>
@@ -63,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>ArrivedData</name>
+    <message>
+        <source>Arrived Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Date (Local)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -85,6 +108,34 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UHF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the modem configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -131,6 +182,60 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Client</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -146,6 +251,41 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -182,6 +322,37 @@
     </message>
     <message>
         <source>Recent connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Corrections</name>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea (GGA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ntrip version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -227,6 +398,25 @@
     </message>
 </context>
 <context>
+    <name>DistToLast</name>
+    <message>
+        <source>AutoPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Download</name>
     <message>
         <source>Select</source>
@@ -260,6 +450,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
@@ -278,6 +479,17 @@
     </message>
     <message>
         <source>Record Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>Height</name>
+    <message>
+        <source>Height, scatter%1%2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (UTC), duration%1%2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Host</name>
     <message>
         <source>Host</source>
@@ -363,11 +586,57 @@
         <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InfoLine</name>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -394,6 +663,30 @@
     </message>
     <message>
         <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -534,6 +827,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
@@ -600,9 +904,39 @@
     </message>
 </context>
 <context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Password</name>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Plane</name>
+    <message>
+        <source>%1, scatter%2%3 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -625,6 +959,40 @@
     </message>
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Process</name>
+    <message>
+        <source>Distance 2D, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance 3D, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1619,6 +1987,17 @@
         <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: only Latin characters are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1654,6 +2033,13 @@
     </message>
     <message>
         <source>Auto-send recent command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recents</name>
+    <message>
+        <source>Recent servers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1743,6 +2129,18 @@
     </message>
     <message>
         <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the modem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not restart modem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1854,6 +2252,25 @@
     </message>
 </context>
 <context>
+    <name>ScatterPlot</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter plot logging was interrupted after the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
@@ -1868,6 +2285,53 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>File duration must be no greater than %1</source>
@@ -1875,6 +2339,20 @@
     </message>
     <message>
         <source>File duration must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sisnet</name>
+    <message>
+        <source>SISNeT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1940,6 +2418,21 @@
     </message>
 </context>
 <context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Last connection</source>
@@ -1975,11 +2468,26 @@
         <source>Firmware Loader</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2016,6 +2524,33 @@
     </message>
     <message>
         <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>Access Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2074,9 +2609,62 @@
     </message>
 </context>
 <context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>receiver::data::tools::ntrip::Client</name>
     <message>
         <source>the source table is larger than %1 rows or %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::client::PlainGet</name>
+    <message>
+        <source>no HTTP response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
