@@ -92,17 +92,7 @@ Harness {
             compare(jevano.violations, [])
         }
 
-        // The communication panel is loaded by URL; until it is part of the
-        // program its missing file is expected once per load.
-        function expectCommunication(loads) {
-            if (!F.communicationMissing())
-                return
-            for (let i = 0; i < loads; ++i)
-                ignoreWarning(/Jevano\/ReceiverParams\/Communication\.qml: No such file/)
-        }
-
         function desktop() {
-            expectCommunication(1)
             const page = createTemporaryObject(desktopComponent, frame)
             waitForRendering(page)
             return page
@@ -228,7 +218,6 @@ Harness {
 
         function test_portraitTab(data) {
             root.settingsModel.pages.receiverParams = data.stored
-            expectCommunication(1)
             const page = createTemporaryObject(portraitComponent, frame)
             waitForRendering(page)
             const swipe = swipeOf(page)
@@ -244,7 +233,6 @@ Harness {
 
         function test_portraitTabStored() {
             root.settingsModel.pages.receiverParams = 2
-            expectCommunication(1)
             const page = createTemporaryObject(portraitComponent, frame)
             waitForRendering(page)
             const swipe = swipeOf(page)
@@ -465,7 +453,6 @@ Harness {
         function test_russianPortrait() {
             Translations.load("ru")
             verify(jevano.rows("dataLink", [link("A")]))
-            expectCommunication(1)
             const page = createTemporaryObject(portraitComponent, frame)
             waitForRendering(page)
             const swipe = swipeOf(page)

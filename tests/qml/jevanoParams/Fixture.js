@@ -2,15 +2,6 @@
 
 // Helpers of the Jevano receiver parameters tests.
 
-// The communication panel is another view of the page; while it is not
-// part of the program yet, its load warning is expected, not a failure.
-function communicationMissing() {
-    const component = Qt.createComponent("qrc:/main/Qml/Jevano/ReceiverParams/Communication.qml")
-    const missing = component.status !== 1 // Component.Ready
-    component.destroy()
-    return missing
-}
-
 // The visible texts below `item` that show exactly `text`.
 function texts(item, text, find) {
     return find.all(item, o => o.text === text && ("fontShift" in o) && o.visible)
