@@ -172,10 +172,10 @@ Harness {
         }
 
         function test_commandReachesTheDevice(data) {
-            const endLine = root.settingsModel.terminal.endLine
+            const endLine = mode.terminal.endLine
             endLine.index = endLine.values.indexOf(data.sign)
             compare(endLine.values[endLine.index], data.sign)
-            root.settingsModel.terminal.config.commandToUpperCase = data.upper
+            mode.terminal.config.commandToUpperCase = data.upper
             open()
             let sent = 0
             const spy = () => ++sent
