@@ -10,7 +10,7 @@ Item {
     required property var model
     required property var stack
 
-    width: sign.width + (custom.visible ? custom.anchors.leftMargin + custom.width : 0)
+    width: sign.width + (model.isCustomSign ? custom.anchors.leftMargin + custom.width : 0)
     anchors.rightMargin: 16
 
     CEnum.Cell {
