@@ -87,7 +87,7 @@ CToolbar.PageButton {
 
         property bool waiting: false
 
-        showHiddenFiles: true
+        showHidden: true
         showDotAndDotDot: false
         onStatusChanged: {
             if (waiting)
