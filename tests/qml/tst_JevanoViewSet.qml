@@ -204,6 +204,33 @@ Harness {
             }
         }
 
+        // Two panels a third of the page wide, the last third empty; the
+        // additional tools as two sections.
+        function test_desktopTools_data() {
+            return [{ tag: "English", language: "", titles: ["Scatter Plot", "Additional"],
+                      sections: ["Reboot Receiver", "Distance to Last"] },
+                    { tag: "Russian", language: "ru", titles: ["Диаграмма рассеивания", "Дополнительно"],
+                      sections: ["Перезагрузка приемника", "Расстояние до позиции"] }]
+        }
+        function test_desktopTools(data) {
+            if (data.language !== "")
+                Translations.load(data.language)
+            const views = createTemporaryObject(desktopComponent, root.contentItem)
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            const tools = pages(views).filter(p => p.visible)[0]
+            const scatter = Find.item(tools, o => o.objectName === "scatterPlot")
+            const additional = Find.item(tools, o => o.objectName === "additional")
+            const w = tools.width
+            compare(w, views.width - 2)
+            compare(scatter.width, (w - 8) / 3)
+            compare(additional.width, (w - 8) / 3)
+            compare(scatter.x, 0)
+            compare(additional.x, scatter.width + 4)
+            compare([scatter.name, additional.name], data.titles)
+            const list = Find.item(additional, o => ("model" in o) && Array.isArray(o.model) && o.model.length === 2)
+            compare(list.model.map(r => r.title), data.sections)
+        }
+
         function test_russian() {
             Translations.load("ru")
             const views = createTemporaryObject(portraitComponent, root.contentItem)
