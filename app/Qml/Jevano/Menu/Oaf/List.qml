@@ -22,7 +22,7 @@ ListView {
         required property string purchased
         required property string leased
         required property string date
-        readonly property bool selected: name === list.model.selectedName
+        readonly property bool selected: row.name === list.model.selectedName
 
         width: list.width
         height: list.heightCell
@@ -40,7 +40,7 @@ ListView {
         }
 
         Cell {
-            id: name
+            id: nameCell
 
             anchors.left: parent.left
             horizontalAlignment: Text.AlignLeft
@@ -48,28 +48,28 @@ ListView {
         }
 
         Cell {
-            id: current
+            id: currentCell
 
-            anchors.left: name.right
+            anchors.left: nameCell.right
             text: row.current
         }
 
         Cell {
-            id: purchased
+            id: purchasedCell
 
-            anchors.left: current.right
+            anchors.left: currentCell.right
             text: row.purchased
         }
 
         Cell {
-            id: leased
+            id: leasedCell
 
-            anchors.left: purchased.right
+            anchors.left: purchasedCell.right
             text: row.leased
         }
 
         Cell {
-            anchors.left: leased.right
+            anchors.left: leasedCell.right
             anchors.right: parent.right
             anchors.rightMargin: list.marginHor
             width: undefined
