@@ -15,7 +15,7 @@ Item {
     readonly property real available: Number(memory.available.value)
     readonly property color color: free > available / 5 ? primary : "red"
 
-    height: Math.max(label.contentHeight, value.contentHeight)
+    height: Math.max(label.implicitHeight, value.implicitHeight)
 
     CText.Name {
         id: label
@@ -23,8 +23,9 @@ Item {
         anchors.top: parent.top
         anchors.verticalCenter: undefined
         width: (header.width - 4) / 2
-        height: contentHeight
+        height: implicitHeight
         maximumLineCount: undefined
+        elide: Text.ElideNone
         fontShift: 6
         font.bold: true
         color: header.color
@@ -51,8 +52,9 @@ Item {
         anchors.left: label.right
         anchors.leftMargin: 2
         width: undefined
-        height: contentHeight
+        height: implicitHeight
         maximumLineCount: undefined
+        elide: Text.ElideNone
         fontShift: label.fontShift
         font.bold: label.font.bold
         color: header.color
