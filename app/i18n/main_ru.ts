@@ -2425,11 +2425,11 @@
     <name>receiver::data::tools::ntrip::client::PlainGet</name>
     <message>
         <source>no HTTP response</source>
-        <translation type="unfinished">нет HTTP ответа</translation>
+        <translation>нет HTTP ответа</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция отменена</translation>
     </message>
 </context>
 <context>
