@@ -432,6 +432,11 @@ Harness {
             mouseClick(available[1])
             compare(jevano.calls.filter(c => c.indexOf("recordAvailable") >= 0),
                     ["logfile.file.dynamicData[1].defaultData.recordAvailable.value=true"])
+            // The receiver refuses: the switch shows what it holds.
+            jevano.set("logfile.file.dynamicData[1].defaultData.recordAvailable.value", false)
+            verify(!available[1].checked)
+            jevano.set("logfile.file.dynamicData[1].defaultData.recordAvailable.value", true)
+            verify(available[1].checked)
             jevano.set("logfile.file.afrmData.mode.value", true)
             jevano.clearCalls()
             SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
@@ -476,9 +481,14 @@ Harness {
             jevano.clearCalls()
             mouseClick(switches[1])
             compare(jevano.calls, ["logfile.slots_.turnOff(1)", "logfile.list.update"])
+            verify(!switches[1].checked, "the click flips the switch at once")
+            jevano.rows("logfile.slots_", [{ slot: "A", file: "A0715.jps", size: "1 kB", active: true },
+                                           { slot: "B", file: "B0715.jps", size: "2 kB", active: true },
+                                           { slot: "C", file: "", size: "", active: true }])
+            tryVerify(() => Find.item(table.itemAtIndex(2), o => o.objectName === "turnOff").visible)
             jevano.set("logfile.file.afrmData.mode.value", true)
             compare(table.opacity, 0.4)
-            verify(switches.every(s => !s.visible))
+            verify([0, 1, 2].every(i => !Find.item(table.itemAtIndex(i), o => o.objectName === "turnOff").visible))
         }
 
         // The page's three paging components.

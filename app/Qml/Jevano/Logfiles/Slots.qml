@@ -67,6 +67,10 @@ ListView {
         width: view.width
         height: view.heightCell
 
+        // A click on the switch replaces its binding: the record's state is
+        // shown again whenever the model changes it.
+        onActiveChanged: turnOff.checked = active
+
         CText.Cell {
             id: slotCell
 

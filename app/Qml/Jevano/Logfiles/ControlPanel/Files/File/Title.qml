@@ -38,5 +38,15 @@ Item {
         rightPadding: 0
         checked: param.value
         onClicked: param.value = checked
+
+        // A click replaces the binding: what the receiver holds is shown
+        // again whenever the model reports it.
+        Connections {
+            target: available.param
+
+            function onValueChanged() {
+                available.checked = available.param.value
+            }
+        }
     }
 }
