@@ -232,6 +232,13 @@ Harness {
             compare(downloadCalls().pop(), "logfile.list.downloadedFile.start(LOG0715,1024," + existing + ")")
             jevano.emitSignal("logfile.list.downloadedFile.stopped")
             tryCompare(progress, "visible", false)
+
+            // A file that appeared in the same folder since is found too.
+            jevano.set("logfile.list.files.selectedName", "LOG0716")
+            verify(disk.write(disk.folder.toString() + "/LOG0716.jps", "new"))
+            chooseFolder(button, disk.folder)
+            tryCompare(overwrite, "opened", true)
+            answer(overwrite, false)
         }
 
         // Without a device, Download does nothing; without a selection,

@@ -73,11 +73,11 @@ CToolbar.PageButton {
                 return
             }
             button.filePath = button.target(selectedFolder, button.name)
+            // Listed anew each time: the folder may have changed since.
+            folderList.waiting = false
+            folderList.folder = ""
             folderList.waiting = true
-            if (folderList.folder.toString() === selectedFolder.toString())
-                button.checkExisting()
-            else
-                folderList.folder = selectedFolder
+            folderList.folder = selectedFolder
         }
     }
 
