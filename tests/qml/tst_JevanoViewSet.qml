@@ -61,13 +61,21 @@ Harness {
     QtObject {
         id: jevanoModel
 
+        readonly property var meas: testCase.jevano ? testCase.jevano.root.meas : null
+        readonly property var dataLink: testCase.jevano ? testCase.jevano.root.dataLink : null
+        readonly property var params: testCase.jevano ? testCase.jevano.root.params : null
         readonly property var logfile: testCase.jevano ? testCase.jevano.root.logfile : null
         readonly property var satellites: testCase.jevano ? testCase.jevano.root.satellites : null
+        readonly property var scripts: testCase.jevano ? testCase.jevano.root.scripts : null
+        readonly property var oaf: testCase.jevano ? testCase.jevano.root.oaf : null
+        readonly property var info: testCase.jevano ? testCase.jevano.root.info : null
         readonly property var tools: QtObject {
             readonly property var scatterPlot: scatterPlot
             readonly property var distToLast: distToLast
             readonly property var resetReceiver: testCase.jevano ? testCase.jevano.root.tools.resetReceiver : null
         }
+
+        function reset() { testCase.jevano.root.reset() }
     }
 
     // The communication model as the views see it: the program's own, with
