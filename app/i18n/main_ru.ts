@@ -182,6 +182,41 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Начальный</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation>Диалог автоматически закрыт по таймауту</translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation>Новые параметры модема успешно сохранены</translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation>Параметры модема не сохранены</translation>
+    </message>
+</context>
+<context>
     <name>Client</name>
     <message>
         <source>Start</source>
@@ -217,6 +252,41 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>Проводная сеть</translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation>Беспроводная сеть</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
     </message>
 </context>
 <context>
@@ -407,6 +477,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation>Неожидаемые ответы</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
@@ -426,6 +507,17 @@
     <message>
         <source>Record Parameters</source>
         <translation>Параметры записи</translation>
+    </message>
+</context>
+<context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation>В случае возникновения каких-либо ошибок при загрузке прошивки используйте режим &quot;Терминал&quot;. Режим можно включить на панели &quot;О программе&quot; в разделе &quot;Дополнительно&quot;.</translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
+        <translation>Внимание: загрузка прошивки возможна только при подключении через последовательный порт</translation>
     </message>
 </context>
 <context>
@@ -562,6 +654,32 @@
     </message>
 </context>
 <context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation>MTU не должен превышать значение 16384</translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation>MTU не должен быть меньше значения 128</translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation>DynDNS</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -607,6 +725,10 @@
         <translation>Порт</translation>
     </message>
     <message>
+        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
+        <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
+    </message>
+    <message>
         <source>ST</source>
         <translation>СТ</translation>
     </message>
@@ -621,10 +743,6 @@
     <message>
         <source>ID</source>
         <translation>ID</translation>
-    </message>
-    <message>
-        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
-        <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
     </message>
 </context>
 <context>
@@ -798,6 +916,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation>Прошивка загружена</translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
@@ -864,6 +993,21 @@
     </message>
 </context>
 <context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+</context>
+<context>
     <name>Password</name>
     <message>
         <source>Password</source>
@@ -924,6 +1068,21 @@
     <message>
         <source>Solution</source>
         <translation>Решение</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation>Размер, Б</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1923,6 +2082,13 @@
     </message>
 </context>
 <context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation>Удаленный приемник</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Receiver Info</source>
@@ -2270,6 +2436,13 @@
     </message>
 </context>
 <context>
+    <name>Sisnet</name>
+    <message>
+        <source>SISNeT</source>
+        <translation>SISNeT</translation>
+    </message>
+</context>
+<context>
     <name>Slots</name>
     <message>
         <source>Slot</source>
@@ -2353,6 +2526,21 @@
     </message>
 </context>
 <context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выходные данные</translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Last connection</source>
@@ -2405,6 +2593,17 @@
     </message>
 </context>
 <context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation>Частота должна быть не больше %1 MHz</translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
+        <translation>Частота должна быть не меньше %1 MHz</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>Upload</source>
@@ -2438,6 +2637,33 @@
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation>TCP Slot 0</translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation>TCP Slot 1</translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
+        <translation>TCP Slot 2</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Точка доступа</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +2718,48 @@
     <message>
         <source>Download: not a valid folder</source>
         <translation>Скачивание: недопустимая папка</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation>Модем прервал загрузку</translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation>Модем не запросил прошивку</translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation>Соединение закрыто во время загрузки</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation>Не удается прочитать файл прошивки</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation>Модем не подтвердил окончание загрузки после %1 попыток</translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation>Блок %1 не принят после %2 попыток</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation>Загрузка прошивки возможна только через последовательный порт</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation>Не удается прочитать файл прошивки %1</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
+        <translation>Файл прошивки %1 пуст</translation>
     </message>
 </context>
 <context>
@@ -2576,274 +2844,6 @@
     <message>
         <source>Elevation Mask, %1</source>
         <translation>Угол возвышения, %1</translation>
-    </message>
-</context>
-<context>
-    <name>Changes</name>
-    <message>
-        <source>Parameter</source>
-        <translation>Параметр</translation>
-    </message>
-    <message>
-        <source>Initial</source>
-        <translation>Начальный</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Saving...</source>
-        <translation>Сохранение...</translation>
-    </message>
-    <message>
-        <source>Dialog box was auto closed by timeout</source>
-        <translation>Диалог автоматически закрыт по таймауту</translation>
-    </message>
-    <message>
-        <source>Modem parameters have been saved successfully</source>
-        <translation>Новые параметры модема успешно сохранены</translation>
-    </message>
-    <message>
-        <source>Modem parameters have not been saved</source>
-        <translation>Параметры модема не сохранены</translation>
-    </message>
-</context>
-<context>
-    <name>Communication</name>
-    <message>
-        <source>Serial Port</source>
-        <translation>Последовательный порт</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation>TCP</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>Проводная сеть</translation>
-    </message>
-    <message>
-        <source>WLAN</source>
-        <translation>Беспроводная сеть</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation>Сервер</translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation>Клиент</translation>
-    </message>
-</context>
-<context>
-    <name>Errors</name>
-    <message>
-        <source>Unexpected responses</source>
-        <translation>Неожидаемые ответы</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>FwLoader</name>
-    <message>
-        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
-        <translation>В случае возникновения каких-либо ошибок при загрузке прошивки используйте режим &quot;Терминал&quot;. Режим можно включить на панели &quot;О программе&quot; в разделе &quot;Дополнительно&quot;.</translation>
-    </message>
-    <message>
-        <source>Warning: firmware upload is only possible when connected via serial port</source>
-        <translation>Внимание: загрузка прошивки возможна только при подключении через последовательный порт</translation>
-    </message>
-</context>
-<context>
-    <name>Ip</name>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>MTU must be no greater than 16384</source>
-        <translation>MTU не должен превышать значение 16384</translation>
-    </message>
-    <message>
-        <source>MTU must be no less than 128</source>
-        <translation>MTU не должен быть меньше значения 128</translation>
-    </message>
-</context>
-<context>
-    <name>Lan</name>
-    <message>
-        <source>DynDNS</source>
-        <translation>DynDNS</translation>
-    </message>
-    <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-</context>
-<context>
-    <name>OpenFileButton</name>
-    <message>
-        <source>Upload</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Firmware is uploaded</source>
-        <translation>Прошивка загружена</translation>
-    </message>
-</context>
-<context>
-    <name>Params</name>
-    <message>
-        <source>Information</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Изменения</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Size, B</source>
-        <translation>Размер, Б</translation>
-    </message>
-    <message>
-        <source>Blocks</source>
-        <translation>Блоки</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Rcv</name>
-    <message>
-        <source>Remote Receiver</source>
-        <translation>Удаленный приемник</translation>
-    </message>
-</context>
-<context>
-    <name>Sisnet</name>
-    <message>
-        <source>SISNeT</source>
-        <translation>SISNeT</translation>
-    </message>
-</context>
-<context>
-    <name>Tcp</name>
-    <message>
-        <source>TCP</source>
-        <translation>TCP</translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation>Клиент</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Выходные данные</translation>
-    </message>
-</context>
-<context>
-    <name>Uhf</name>
-    <message>
-        <source>Frequency must be no greater than %1 MHz</source>
-        <translation>Частота должна быть не больше %1 MHz</translation>
-    </message>
-    <message>
-        <source>Frequency must be no less than %1 MHz</source>
-        <translation>Частота должна быть не меньше %1 MHz</translation>
-    </message>
-</context>
-<context>
-    <name>Wlan</name>
-    <message>
-        <source>AP</source>
-        <translation>AP</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>TCP Slot 0</source>
-        <translation>TCP Slot 0</translation>
-    </message>
-    <message>
-        <source>TCP Slot 1</source>
-        <translation>TCP Slot 1</translation>
-    </message>
-    <message>
-        <source>TCP Slot 2</source>
-        <translation>TCP Slot 2</translation>
-    </message>
-    <message>
-        <source>Access Point</source>
-        <translation>Точка доступа</translation>
-    </message>
-</context>
-<context>
-    <name>razero_modem::data::tools::Xmodem</name>
-    <message>
-        <source>The modem cancelled the upload</source>
-        <translation>Модем прервал загрузку</translation>
-    </message>
-    <message>
-        <source>The modem did not ask for the firmware</source>
-        <translation>Модем не запросил прошивку</translation>
-    </message>
-    <message>
-        <source>The connection was closed during the upload</source>
-        <translation>Соединение закрыто во время загрузки</translation>
-    </message>
-    <message>
-        <source>Can not read the firmware file</source>
-        <translation>Не удается прочитать файл прошивки</translation>
-    </message>
-    <message>
-        <source>The modem did not confirm the end of the upload after %1 tries</source>
-        <translation>Модем не подтвердил окончание загрузки после %1 попыток</translation>
-    </message>
-    <message>
-        <source>Block %1 was not accepted after %2 tries</source>
-        <translation>Блок %1 не принят после %2 попыток</translation>
-    </message>
-</context>
-<context>
-    <name>razero_modem::model::tools::FwLoader</name>
-    <message>
-        <source>Firmware upload is only possible over a serial port</source>
-        <translation>Загрузка прошивки возможна только через последовательный порт</translation>
-    </message>
-    <message>
-        <source>Can not read the firmware file %1</source>
-        <translation>Не удается прочитать файл прошивки %1</translation>
-    </message>
-    <message>
-        <source>The firmware file %1 is empty</source>
-        <translation>Файл прошивки %1 пуст</translation>
     </message>
 </context>
 </TS>
