@@ -129,8 +129,8 @@ Harness {
         }
 
         // The page views of the set, in their order: the receiver
-        // parameters (when the program has that page), terminal,
-        // satellites, log files and tools.
+        // parameters (loaded by its path), terminal, satellites, log files
+        // and tools.
         function pages(views) {
             const result = []
             const params = views.children[0]
@@ -158,6 +158,9 @@ Harness {
                 compare(visiblePages(views).length, 0)
             }
             const all = pages(views)
+            compare(all.length, 5, "the receiver-parameters page is part of the program")
+            verify(all[0].modelJevano === communication.jevanoModel)
+            compare(all[0].page, Enums.LastActivePage.ReceiverParams)
             const values = [Enums.LastActivePage.Terminal, Enums.LastActivePage.Satellites,
                             Enums.LastActivePage.Files, Enums.LastActivePage.Tools]
             const offset = all.length - values.length
