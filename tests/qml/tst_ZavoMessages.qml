@@ -183,7 +183,7 @@ Harness {
             F.build(StandIns, CommunicationModel)
             root.modelMainToolbar.lastActivePage = root.pageParams
             const page = make(false)
-            waitForRendering(page)
+            wait(50)
             const names = test.list(page.children).filter(o => ("source" in o) && ("props" in o))
             compare(names.map(p => p.name), ["Measurements", "Current Messages", "Parameters"])
             // 0.28 and 0.36 of the page's width, 4 px apart.
@@ -201,7 +201,7 @@ Harness {
         function makeLogging(zavo) {
             const list = createTemporaryObject(loggingComponent, root.contentItem, { model: zavo.root.messages.logging })
             verify(list !== null)
-            waitForRendering(list)
+            wait(50)
             return list
         }
 
@@ -231,7 +231,7 @@ Harness {
             // The model lists the messages again: the row switches and the
             // header switch are back on.
             zavo.rows("messages.logging", F.loggingRows().slice(0, 4))
-            waitForRendering(list)
+            wait(50)
             const again = rowSwitches(list)
             compare(again.length, 4)
             verify(again.every(s => s.checked))
@@ -239,7 +239,7 @@ Harness {
 
             // An empty list: the header alone, no switch.
             zavo.rows("messages.logging", [])
-            waitForRendering(list)
+            wait(50)
             compare(rowSwitches(list).length, 0)
             verify(!all.visible)
             compare(Find.all(list, o => o.text === "Name" && o.visible).length, 1)
@@ -286,7 +286,7 @@ Harness {
             zavo.set("meas.position.latSigma.value", "0")
             zavo.set("meas.clock.date.value", "2026-12-12")
             const meas = createTemporaryObject(measComponent, root.contentItem, { model: zavo.root.meas })
-            waitForRendering(meas)
+            wait(50)
             compare(meas.height, 18 * 42)
             const shown = text => Find.item(meas, o => o.text === text && ("fontShift" in o))
             compare(shown("55.75").width, 150)
@@ -300,7 +300,7 @@ Harness {
             zavo.set("info.serial.name", "Serial")
             zavo.set("info.serial.value", "ZV-01")
             const info = createTemporaryObject(infoComponent, root.contentItem, { model: zavo.root.info })
-            waitForRendering(info)
+            wait(50)
             compare(info.height, 6 * 42)
             verify(Find.item(info, o => o.text === "ZV-01") !== null)
             compare(zavo.calls, [])
@@ -313,7 +313,7 @@ Harness {
             verify(Translations.load("ru"))
             root.modelMainToolbar.lastActivePage = root.pageParams
             const page = make(false)
-            waitForRendering(page)
+            wait(50)
             for (const text of ["Измерения", "Текущие сообщения", "Параметры", "Имя", "Тип", "Триггер",
                                 "Период, с", "Сдвиг, с"])
                 verify(Find.item(page, o => o.text === text || o.name === text) !== null, text)
