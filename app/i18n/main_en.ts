@@ -150,6 +150,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigButton</name>
     <message>
         <source>Config</source>
@@ -182,6 +197,17 @@
     </message>
     <message>
         <source>Recent connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,6 +352,29 @@
         <source>Period, s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Height</name>
+    <message>
+        <source>Height, m</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
@@ -394,6 +443,30 @@
     </message>
     <message>
         <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -480,6 +553,26 @@
         <source>&lt; none &gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -489,6 +582,18 @@
     </message>
     <message>
         <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -598,6 +703,18 @@
         <source>LED</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Password</name>
@@ -614,6 +731,17 @@
     </message>
 </context>
 <context>
+    <name>Position</name>
+    <message>
+        <source>The height must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -625,6 +753,13 @@
     </message>
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1879,6 +2014,13 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartButton</name>
     <message>
         <source>Text files (*.txt)</source>
@@ -1958,6 +2100,10 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,6 +150,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation>Угол возвышения, %1</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Общее</translation>
+    </message>
+</context>
+<context>
     <name>ConfigButton</name>
     <message>
         <source>Config</source>
@@ -183,6 +198,17 @@
     <message>
         <source>Recent connections</source>
         <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
     </message>
 </context>
 <context>
@@ -326,6 +352,29 @@
         <source>Period, s</source>
         <translation>Период, с</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>Height</name>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
@@ -395,6 +444,30 @@
     <message>
         <source>RSSI</source>
         <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>RxMode</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -480,6 +553,26 @@
         <source>&lt; none &gt;</source>
         <translation>&lt; нет &gt;</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -490,6 +583,18 @@
     <message>
         <source>Period, s</source>
         <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation>Текущие сообщения</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -598,6 +703,18 @@
         <source>LED</source>
         <translation>Индикатор</translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Сырые данные</translation>
+    </message>
 </context>
 <context>
     <name>Password</name>
@@ -614,6 +731,17 @@
     </message>
 </context>
 <context>
+    <name>Position</name>
+    <message>
+        <source>The height must be a number</source>
+        <translation>Высота должна быть числом</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+</context>
+<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -626,6 +754,13 @@
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
         <translation>WiFi/Питание: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +2014,13 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation>Общий выбор для Rx и Tx режимов</translation>
+    </message>
+</context>
+<context>
     <name>StartButton</name>
     <message>
         <source>Text files (*.txt)</source>
@@ -1959,6 +2101,10 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Нет ответа от приемника</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
     </message>
 </context>
 <context>

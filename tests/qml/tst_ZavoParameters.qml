@@ -494,8 +494,11 @@ Harness {
             wait(200)
             section = open(panel, "База")
             for (const t of ["Позиция", "Широта", "Долгота", "Высота, м", "Сообщения", "Порт", "Имя", "Триггер",
-                             "Период, с", "Сдвиг, с", "Fix Position", "Fix Auto"])
+                             "Период, с", "Сдвиг, с"])
                 verify(visibleText(section, t) !== null, t)
+            // The button labels are the same in every language.
+            compare(["fixPosition", "fixAuto", "refAutoOn", "refAutoOff"].map(n => button(section, n).text),
+                    ["Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF"])
             mouseClick(Find.item(panel, o => o.name === "База" && !("page" in o)))
             wait(200)
             section = open(panel, "Сырые данные")
