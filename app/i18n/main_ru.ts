@@ -22,6 +22,10 @@
         <source>Ntrip Client</source>
         <translation>Ntrip клиент</translation>
     </message>
+    <message>
+        <source>Reboot Modem</source>
+        <translation>Перезагрузка модема</translation>
+    </message>
 </context>
 <context>
     <name>Antenna</name>
@@ -86,6 +90,34 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>UHF</source>
+        <translation>UHF</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Wlan</source>
+        <translation>Wlan</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Can not read the modem configuration</source>
+        <translation>Не удается прочитать конфигурацию модема</translation>
     </message>
 </context>
 <context>
@@ -375,6 +407,14 @@
         <source>Height, m</source>
         <translation>Высота, м</translation>
     </message>
+    <message>
+        <source>Height, scatter%1%2 m</source>
+        <translation>Высота, разброс%1%2 м</translation>
+    </message>
+    <message>
+        <source>Time (UTC), duration%1%2 min</source>
+        <translation>Время (UTC), длительность%1%2 мин</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
@@ -411,6 +451,26 @@
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Время (UTC)</translation>
     </message>
 </context>
 <context>
@@ -468,6 +528,26 @@
     <message>
         <source>ID</source>
         <translation>ID</translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>Формат данных</translation>
+    </message>
+    <message>
+        <source>Nmea</source>
+        <translation>Nmea</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1834,10 @@
         <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
         <translation>Значение содержит символы, которые приемник не принимает (только Latin-1), и не отправлено</translation>
     </message>
+    <message>
+        <source>%1: only Latin characters are allowed</source>
+        <translation>%1: допускаются только латинские символы</translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1879,6 +1963,18 @@
     <message>
         <source>Are you sure to reboot the receiver?</source>
         <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the modem?</source>
+        <translation>Вы действительно хотите перезагрузить модем?</translation>
+    </message>
+    <message>
+        <source>Can not restart modem</source>
+        <translation>Не удается перезагрузить модем</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2217,10 @@
         <source>Firmware Loader</source>
         <translation>Загрузчик прошивки</translation>
     </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
 </context>
 <context>
     <name>Total</name>
@@ -2290,6 +2390,369 @@
     <message>
         <source>Elevation Mask, %1</source>
         <translation>Угол возвышения, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivedData</name>
+    <message>
+        <source>Arrived Data</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Пакеты</translation>
+    </message>
+    <message>
+        <source>Last Date (Local)</source>
+        <translation>Время последнего пакета (локальное)</translation>
+    </message>
+</context>
+<context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Начальный</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation>Диалог автоматически закрыт по таймауту</translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation>Новые параметры модема успешно сохранены</translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation>Параметры модема не сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>Client</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>Corrections</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Источник поправок</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Приемник</translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Nmea (GGA)</source>
+        <translation>Nmea (GGA)</translation>
+    </message>
+    <message>
+        <source>Nmea period</source>
+        <translation>Период отправки GGA</translation>
+    </message>
+    <message>
+        <source>Ntrip version</source>
+        <translation>Версия Ntrip</translation>
+    </message>
+</context>
+<context>
+    <name>DistToLast</name>
+    <message>
+        <source>AutoPos</source>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по таймауту</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation>Неожидаемые ответы</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation>В случае возникновения каких-либо ошибок при загрузке прошивки используйте режим &quot;Терминал&quot;. Режим можно включить на панели &quot;О программе&quot; в разделе &quot;Дополнительно&quot;.</translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
+        <translation>Внимание: загрузка прошивки возможна только при подключении через последовательный порт</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation>Прошивка загружена</translation>
+    </message>
+</context>
+<context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+</context>
+<context>
+    <name>Plane</name>
+    <message>
+        <source>%1, scatter%2%3 m</source>
+        <translation>%1, разброс%2%3 м</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+</context>
+<context>
+    <name>Process</name>
+    <message>
+        <source>Distance 2D, m</source>
+        <translation>2D, м</translation>
+    </message>
+    <message>
+        <source>Distance 3D, m</source>
+        <translation>3D, м</translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation>Азимут, %1</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation>Размер, Б</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Recents</name>
+    <message>
+        <source>Recent servers</source>
+        <translation>Недавние сервера</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterPlot</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Scatter plot logging was interrupted after the specified time</source>
+        <translation>Ведение диаграммы рассевания было прервано по истечении максимального времени слежения</translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по таймауту</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation>Значение порта не должно превышать %1</translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation>Значение порта не должно быть меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
+        <translation>Список точек</translation>
+    </message>
+</context>
+<context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation>Частота должна быть не больше %1 MHz</translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
+        <translation>Частота должна быть не меньше %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation>TCP Slot 0</translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation>TCP Slot 1</translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
+        <translation>TCP Slot 2</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation>Модем прервал загрузку</translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation>Модем не запросил прошивку</translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation>Соединение закрыто во время загрузки</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation>Не удается прочитать файл прошивки</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation>Модем не подтвердил окончание загрузки после %1 попыток</translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation>Блок %1 не принят после %2 попыток</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation>Загрузка прошивки возможна только через последовательный порт</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation>Не удается прочитать файл прошивки %1</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
+        <translation>Файл прошивки %1 пуст</translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::client::PlainGet</name>
+    <message>
+        <source>no HTTP response</source>
+        <translation>нет HTTP ответа</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Операция отменена</translation>
     </message>
 </context>
 </TS>

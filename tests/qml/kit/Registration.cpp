@@ -1,12 +1,16 @@
 #include "kit/Registration.h"
 
+#include "kit/ChartProbe.h"
 #include "kit/Clipboard.h"
 #include "kit/CommunicationModel.h"
 #include "kit/ConnectionPeer.h"
 #include "kit/ConnectionSource.h"
 #include "kit/Enums.h"
+#include "kit/GeodSolve.h"
 #include "kit/Log.h"
 #include "kit/MainModel.h"
+#include "kit/ModemRig.h"
+#include "kit/NtripCaster.h"
 #include "kit/RecordingChoice.h"
 #include "kit/RecordingLanguage.h"
 #include "kit/RecordingList.h"
@@ -15,6 +19,8 @@
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
+#include "kit/ScatterPlotFeed.h"
+#include "kit/ScriptedCasterPeer.h"
 #include "kit/ScriptedReceiver.h"
 #include "kit/SatellitesPeer.h"
 #include "kit/ReceiverPeer.h"
@@ -24,6 +30,7 @@
 #include "kit/StrictIdNode.h"
 #include "kit/StrictList.h"
 #include "kit/Style.h"
+#include "kit/ToolReceiver.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
@@ -69,6 +76,7 @@ void registerTypes()
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
+    qmlRegisterType<ModemRig>(kit, 1, 0, "ModemRig");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     qmlRegisterType<StrictList>(kit, 1, 0, "StrictList");
     qmlRegisterType<StrictIdNode>(kit, 1, 0, "StrictIdNode");
@@ -76,6 +84,12 @@ void registerTypes()
     qmlRegisterSingletonType<StandIns>(kit, 1, 0, "StandIns", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
         return new StandIns(*engine);
     });
+    qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
+    qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
+    qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
+    qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
+    qmlRegisterType<ScriptedCasterPeer>(kit, 1, 0, "ScriptedCasterPeer");
+    singleton<ChartProbe>(kit, "ChartProbe");
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
     qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",
