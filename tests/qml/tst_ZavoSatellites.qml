@@ -5,7 +5,7 @@ import Kit
 import communication.Model
 import "content/Find.js" as Find
 import "zavo/Fixture.js" as F
-import "qrc:/main/Qml/Zavo/Satellites" as ZavoSatellites
+import "qrc:/main/Qml" as Main
 
 // The Zavo satellites table (nine columns, sections by system, titles from
 // the model) over the strict Zavo stand-in.
@@ -18,6 +18,13 @@ Harness {
             width: 900
             height: 600
         }
+    }
+
+    ListModel { id: noSystems }
+
+    Component {
+        id: pageComponent
+        Main.Satellites {}
     }
 
     TestCase {
@@ -111,6 +118,33 @@ Harness {
             const table = makeTable(zavo)
             for (const t of ["ID", "ВЗ", "АЗ"])
                 compare(shown(table, t).length, 1, t)
+        }
+
+        // The satellites page of a Zavo receiver takes the Zavo table and
+        // the Zavo model, and polls it while shown.
+        function test_satellitesPage() {
+            const zavo = F.build(StandIns, CommunicationModel)
+            zavo.set("satellites.columns", 9)
+            zavo.rows("satellites", [satellite("S1", "G05")])
+            root.settingsModel.family = "zavo"
+            root.settingsModel.satSystems = noSystems
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            root.mainModel.connectDevice()
+            // The sky plot looks for a mask value that the Zavo contract does
+            // not list (it copes without one).
+            ignoreWarning(/strict stand-in zavoModel: satellites\.elevationMask is not a member of its contract/)
+            ignoreWarning(/strict stand-in zavoModel: satellites\.elevationMask is not a member of its contract/)
+            const page = createTemporaryObject(pageComponent, root.contentItem)
+            verify(page !== null)
+            wait(50)
+            const table = Find.item(page, o => o.objectName === "table")
+            compare(table.source.toString(), "qrc:/main/Qml/Zavo/Satellites/List.qml")
+            verify(table.item.model === zavo.root.satellites)
+            compare(shown(page, "G05").length, 1)
+            compare(zavo.callCount("satellites.update"), 1)
+            root.mainModel.disconnectDevice()
+            compare(zavo.callCount("satellites.idle"), 1)
+            compare(zavo.violations.filter(v => v !== "satellites.elevationMask"), [])
         }
     }
 }
