@@ -22,6 +22,10 @@
         <source>Ntrip Client</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reboot Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Antenna</name>
@@ -85,6 +89,34 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UHF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the modem configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -515,6 +547,10 @@
     </message>
     <message>
         <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1802,6 +1838,10 @@
         <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: only Latin characters are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1926,6 +1966,18 @@
     </message>
     <message>
         <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the modem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not restart modem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2169,6 +2221,10 @@
         <source>Firmware Loader</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Total</name>
@@ -2369,6 +2425,14 @@
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NTRIP Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Corrections</name>
@@ -2510,6 +2574,22 @@
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTP</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceTable</name>
@@ -2526,6 +2606,274 @@
     </message>
     <message>
         <source>Operation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sisnet</name>
+    <message>
+        <source>SISNeT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>Access Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
