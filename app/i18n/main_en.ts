@@ -65,6 +65,36 @@
         <source>Antenna parameters were not set due to the lack of response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArrivedData</name>
+    <message>
+        <source>Arrived Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Date (Local)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Averaging</name>
+    <message>
+        <source>Reference Position Averaging</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BaseWindow</name>
@@ -163,6 +193,60 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Client</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -182,17 +266,37 @@
     </message>
 </context>
 <context>
-    <name>Common</name>
+    <name>Communication</name>
     <message>
-        <source>Elevation cut-off, %1</source>
+        <source>Serial Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 must be in the range %2%4..%3%4</source>
+        <source>USB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Common</source>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -233,13 +337,33 @@
     </message>
 </context>
 <context>
-    <name>Coordinates</name>
+    <name>Corrections</name>
     <message>
-        <source>Latitude</source>
+        <source>Corrections</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Longitude</source>
+        <source>Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea (GGA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ntrip version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,6 +409,25 @@
     </message>
 </context>
 <context>
+    <name>DistToLast</name>
+    <message>
+        <source>AutoPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Download</name>
     <message>
         <source>Select</source>
@@ -318,6 +461,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
@@ -340,6 +494,17 @@
     </message>
 </context>
 <context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Geo</name>
     <message>
         <source>Latitude</source>
@@ -355,6 +520,10 @@
     </message>
     <message>
         <source>Altitude must be in the range [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -389,6 +558,70 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapsed Time, sec (ET)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time elapsed since receiving last message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received Messages (RM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt Messages (CM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Quality, % (LQ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Latency, sec (LT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Period, sec (OP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output period of corrections being received from reference station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trigger</source>
         <translation type="unfinished"></translation>
     </message>
@@ -396,23 +629,19 @@
         <source>Offset, s</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Height</name>
-    <message>
-        <source>Height, m</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Height, scatter%1%2 m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time (UTC), duration%1%2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -481,6 +710,32 @@
     </message>
 </context>
 <context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -506,30 +761,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RxMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TxMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AZ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mount Point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -551,6 +782,30 @@
     </message>
     <message>
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -598,6 +853,10 @@
     </message>
     <message>
         <source>Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Link</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -723,6 +982,36 @@
     </message>
 </context>
 <context>
+    <name>Offsets</name>
+    <message>
+        <source>Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker to Antenna Phase Center (APC) Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker to the Antenna Reference Point (ARP) Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L1 APC to L2 APC Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
@@ -801,9 +1090,39 @@
     </message>
 </context>
 <context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Password</name>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Plane</name>
+    <message>
+        <source>%1, scatter%2%3 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -817,11 +1136,38 @@
 <context>
     <name>Position</name>
     <message>
+        <source>Reference Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Phase Center Position (APC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Reference Point Position (ARP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The height must be a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Positioning</name>
+    <message>
+        <source>Elevation mask must be no greater than 90%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite System</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -839,11 +1185,50 @@
         <source>WiFi/Power: there is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>Profile</name>
+    <name>Process</name>
     <message>
-        <source>Messages</source>
+        <source>Distance 2D, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance 3D, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1844,6 +2229,13 @@
     </message>
 </context>
 <context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Modem Info</source>
@@ -1868,6 +2260,18 @@
         <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Recent</name>
@@ -1877,6 +2281,13 @@
     </message>
     <message>
         <source>Auto-send recent command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recents</name>
+    <message>
+        <source>Recent servers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1982,6 +2393,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButton</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reboot</source>
@@ -2062,6 +2484,18 @@
         <source>Rover mode were not set due to the lack of response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DGPS</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Satellites</name>
@@ -2089,6 +2523,25 @@
     </message>
 </context>
 <context>
+    <name>ScatterPlot</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter plot logging was interrupted after the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
@@ -2099,6 +2552,53 @@
     <name>Send</name>
     <message>
         <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2114,9 +2614,16 @@
     </message>
 </context>
 <context>
-    <name>SingleSelection</name>
+    <name>Sisnet</name>
     <message>
-        <source>Single selection for both Rx/Tx modes</source>
+        <source>SISNeT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2182,6 +2689,44 @@
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Last connection</source>
@@ -2234,6 +2779,17 @@
     </message>
 </context>
 <context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>Upload</source>
@@ -2266,6 +2822,48 @@
     </message>
     <message>
         <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>Access Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Xyz</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2324,9 +2922,62 @@
     </message>
 </context>
 <context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>receiver::data::tools::ntrip::Client</name>
     <message>
         <source>the source table is larger than %1 rows or %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::client::PlainGet</name>
+    <message>
+        <source>no HTTP response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2397,483 +3048,42 @@
     </message>
 </context>
 <context>
-    <name>ArrivedData</name>
+    <name>Common</name>
     <message>
-        <source>Arrived Data</source>
+        <source>Elevation cut-off, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size</source>
+        <source>%1 must be in the range %2%4..%3%4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Packets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last Date (Local)</source>
+        <source>Common</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>Client</name>
+    <name>Coordinates</name>
     <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTRIP Client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTRIP Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Corrections</name>
-    <message>
-        <source>Corrections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mount Point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nmea (GGA)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nmea period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ntrip version</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DistToLast</name>
-    <message>
-        <source>AutoPos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interrupted by timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Plane</name>
-    <message>
-        <source>%1, scatter%2%3 m</source>
+        <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>Profile</name>
     <message>
-        <source>Latitude</source>
+        <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>Process</name>
+    <name>SingleSelection</name>
     <message>
-        <source>Distance 2D, m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distance 3D, m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Azimuth, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solution</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Recents</name>
-    <message>
-        <source>Recent servers</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScatterPlot</name>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scatter plot logging was interrupted after the specified time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interrupted by timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Server</name>
-    <message>
-        <source>Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port value must be no greater than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port value must be no less than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SourceTable</name>
-    <message>
-        <source>Source Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>receiver::data::tools::ntrip::client::PlainGet</name>
-    <message>
-        <source>no HTTP response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Changes</name>
-    <message>
-        <source>Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog box was auto closed by timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modem parameters have been saved successfully</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modem parameters have not been saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Communication</name>
-    <message>
-        <source>Serial Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WLAN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Errors</name>
-    <message>
-        <source>Unexpected responses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FwLoader</name>
-    <message>
-        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: firmware upload is only possible when connected via serial port</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ip</name>
-    <message>
-        <source>IP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MTU must be no greater than 16384</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MTU must be no less than 128</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Lan</name>
-    <message>
-        <source>DynDNS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OpenFileButton</name>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware is uploaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Params</name>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Size, B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blocks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Rcv</name>
-    <message>
-        <source>Remote Receiver</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Sisnet</name>
-    <message>
-        <source>SISNeT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tcp</name>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Uhf</name>
-    <message>
-        <source>Frequency must be no greater than %1 MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency must be no less than %1 MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Wlan</name>
-    <message>
-        <source>Access Point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP Slot 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP Slot 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP Slot 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>razero_modem::data::tools::Xmodem</name>
-    <message>
-        <source>The modem cancelled the upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The modem did not ask for the firmware</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connection was closed during the upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not read the firmware file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The modem did not confirm the end of the upload after %1 tries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block %1 was not accepted after %2 tries</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>razero_modem::model::tools::FwLoader</name>
-    <message>
-        <source>Firmware upload is only possible over a serial port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not read the firmware file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The firmware file %1 is empty</source>
+        <source>Single selection for both Rx/Tx modes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

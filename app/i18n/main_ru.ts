@@ -65,6 +65,36 @@
         <source>Antenna parameters were not set due to the lack of response from the receiver</source>
         <translation>Параметры антенны не установлены: приёмник не отвечает</translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivedData</name>
+    <message>
+        <source>Arrived Data</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Пакеты</translation>
+    </message>
+    <message>
+        <source>Last Date (Local)</source>
+        <translation>Время последнего пакета (локальное)</translation>
+    </message>
+</context>
+<context>
+    <name>Averaging</name>
+    <message>
+        <source>Reference Position Averaging</source>
+        <translation>Усреднение опорной точки</translation>
+    </message>
 </context>
 <context>
     <name>BaseWindow</name>
@@ -163,6 +193,60 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Начальный</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation>Диалог автоматически закрыт по таймауту</translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation>Новые параметры модема успешно сохранены</translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation>Параметры модема не сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>Client</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>NTRIP Client</source>
+        <translation>NTRIP клиент</translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
+        <translation>NTRIP сервер</translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -182,18 +266,38 @@
     </message>
 </context>
 <context>
-    <name>Common</name>
+    <name>Communication</name>
     <message>
-        <source>Elevation cut-off, %1</source>
-        <translation>Угол возвышения, %1</translation>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
     </message>
     <message>
-        <source>%1 must be in the range %2%4..%3%4</source>
-        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+        <source>USB</source>
+        <translation>USB</translation>
     </message>
     <message>
-        <source>Common</source>
-        <translation>Общее</translation>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>Проводная сеть</translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation>Беспроводная сеть</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
     </message>
 </context>
 <context>
@@ -233,14 +337,34 @@
     </message>
 </context>
 <context>
-    <name>Coordinates</name>
+    <name>Corrections</name>
     <message>
-        <source>Latitude</source>
-        <translation>Широта</translation>
+        <source>Corrections</source>
+        <translation>Источник поправок</translation>
     </message>
     <message>
-        <source>Longitude</source>
-        <translation>Долгота</translation>
+        <source>Receiver</source>
+        <translation>Приемник</translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Nmea (GGA)</source>
+        <translation>Nmea (GGA)</translation>
+    </message>
+    <message>
+        <source>Nmea period</source>
+        <translation>Период отправки GGA</translation>
+    </message>
+    <message>
+        <source>Ntrip version</source>
+        <translation>Версия Ntrip</translation>
     </message>
 </context>
 <context>
@@ -285,6 +409,25 @@
     </message>
 </context>
 <context>
+    <name>DistToLast</name>
+    <message>
+        <source>AutoPos</source>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по таймауту</translation>
+    </message>
+</context>
+<context>
     <name>Download</name>
     <message>
         <source>Select</source>
@@ -318,6 +461,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation>Неожидаемые ответы</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
@@ -340,6 +494,17 @@
     </message>
 </context>
 <context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation>В случае возникновения каких-либо ошибок при загрузке прошивки используйте режим &quot;Терминал&quot;. Режим можно включить на панели &quot;О программе&quot; в разделе &quot;Дополнительно&quot;.</translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
+        <translation>Внимание: загрузка прошивки возможна только при подключении через последовательный порт</translation>
+    </message>
+</context>
+<context>
     <name>Geo</name>
     <message>
         <source>Latitude</source>
@@ -356,6 +521,10 @@
     <message>
         <source>Altitude must be in the range [%1..%2]</source>
         <translation>Высота должна быть в диапазоне [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Высота</translation>
     </message>
 </context>
 <context>
@@ -389,6 +558,70 @@
         <translation>Порт</translation>
     </message>
     <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation>ПВ</translation>
+    </message>
+    <message>
+        <source>Elapsed Time, sec (ET)</source>
+        <translation>Прошедшее время, с (ПВ)</translation>
+    </message>
+    <message>
+        <source>time elapsed since receiving last message</source>
+        <translation>время, прошедшее с последнего полученного сообщения</translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation>ПС</translation>
+    </message>
+    <message>
+        <source>Received Messages (RM)</source>
+        <translation>Полученные сообщения (ПС)</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>ИС</translation>
+    </message>
+    <message>
+        <source>Corrupt Messages (CM)</source>
+        <translation>Испорченные сообщения (ИС)</translation>
+    </message>
+    <message>
+        <source>LQ</source>
+        <translation>КС</translation>
+    </message>
+    <message>
+        <source>Link Quality, % (LQ)</source>
+        <translation>Качество связи, % (КС)</translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation>ЗД</translation>
+    </message>
+    <message>
+        <source>Link Latency, sec (LT)</source>
+        <translation>Задержка, с (ЗД)</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>ПР</translation>
+    </message>
+    <message>
+        <source>Output Period, sec (OP)</source>
+        <translation>Период, с (ПР)</translation>
+    </message>
+    <message>
+        <source>output period of corrections being received from reference station</source>
+        <translation>период отправки поправок рефересной станцией</translation>
+    </message>
+    <message>
         <source>Trigger</source>
         <translation>Триггер</translation>
     </message>
@@ -396,17 +629,9 @@
         <source>Offset, s</source>
         <translation>Сдвиг, с</translation>
     </message>
-    <message>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
 </context>
 <context>
     <name>Height</name>
-    <message>
-        <source>Height, m</source>
-        <translation>Высота, м</translation>
-    </message>
     <message>
         <source>Height, scatter%1%2 m</source>
         <translation>Высота, разброс%1%2 м</translation>
@@ -414,6 +639,10 @@
     <message>
         <source>Time (UTC), duration%1%2 min</source>
         <translation>Время (UTC), длительность%1%2 мин</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
     </message>
 </context>
 <context>
@@ -481,6 +710,32 @@
     </message>
 </context>
 <context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation>MTU не должен превышать значение 16384</translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation>MTU не должен быть меньше значения 128</translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation>DynDNS</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -506,30 +761,6 @@
         <translation>RSSI</translation>
     </message>
     <message>
-        <source>RxMode</source>
-        <translation>Rx</translation>
-    </message>
-    <message>
-        <source>TxMode</source>
-        <translation>Tx</translation>
-    </message>
-    <message>
-        <source>Response</source>
-        <translation>Ответ</translation>
-    </message>
-    <message>
-        <source>AZ</source>
-        <translation>АЗ</translation>
-    </message>
-    <message>
-        <source>EL</source>
-        <translation>ВЗ</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
         <source>Mount Point</source>
         <translation>Точка монтирования</translation>
     </message>
@@ -552,6 +783,30 @@
     <message>
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
+    </message>
+    <message>
+        <source>RxMode</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -599,6 +854,10 @@
     <message>
         <source>Sensors</source>
         <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation>Передача данных</translation>
     </message>
 </context>
 <context>
@@ -723,6 +982,36 @@
     </message>
 </context>
 <context>
+    <name>Offsets</name>
+    <message>
+        <source>Offsets</source>
+        <translation>Смещения</translation>
+    </message>
+    <message>
+        <source>Marker to Antenna Phase Center (APC) Offset</source>
+        <translation>Расстояние до фазового центра (APC)</translation>
+    </message>
+    <message>
+        <source>Marker to the Antenna Reference Point (ARP) Offset</source>
+        <translation>Расстояние до опорной точки (ARP)</translation>
+    </message>
+    <message>
+        <source>L1 APC to L2 APC Offset</source>
+        <translation>Расстояние между L1 и L2 APC</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation>Прошивка загружена</translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
@@ -801,10 +1090,40 @@
     </message>
 </context>
 <context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+</context>
+<context>
     <name>Password</name>
     <message>
         <source>Password</source>
         <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Plane</name>
+    <message>
+        <source>%1, scatter%2%3 m</source>
+        <translation>%1, разброс%2%3 м</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
     </message>
 </context>
 <context>
@@ -817,12 +1136,39 @@
 <context>
     <name>Position</name>
     <message>
+        <source>Reference Position</source>
+        <translation>Опорная точка</translation>
+    </message>
+    <message>
+        <source>Antenna Phase Center Position (APC)</source>
+        <translation>Фазовый центр антенны (APC)</translation>
+    </message>
+    <message>
+        <source>Antenna Reference Point Position (ARP)</source>
+        <translation>Позиция опорной точки антенны (ARP)</translation>
+    </message>
+    <message>
         <source>The height must be a number</source>
         <translation>Высота должна быть числом</translation>
     </message>
     <message>
         <source>Position</source>
         <translation>Позиция</translation>
+    </message>
+</context>
+<context>
+    <name>Positioning</name>
+    <message>
+        <source>Elevation mask must be no greater than 90%1</source>
+        <translation>Угол возвышения не должен превышать 90%1</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Satellite System</source>
+        <translation>Спутниковая система</translation>
     </message>
 </context>
 <context>
@@ -839,12 +1185,51 @@
         <source>WiFi/Power: there is no response from the receiver</source>
         <translation>WiFi/Питание: приёмник не отвечает</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Зарядное устройство</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Внешнее питание</translation>
+    </message>
 </context>
 <context>
-    <name>Profile</name>
+    <name>Process</name>
     <message>
-        <source>Messages</source>
-        <translation>Сообщения</translation>
+        <source>Distance 2D, m</source>
+        <translation>2D, м</translation>
+    </message>
+    <message>
+        <source>Distance 3D, m</source>
+        <translation>3D, м</translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation>Азимут, %1</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation>Размер, Б</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +2229,13 @@
     </message>
 </context>
 <context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation>Удаленный приемник</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Receiver Info</source>
@@ -1868,6 +2260,18 @@
         <source>Parameters</source>
         <translation>Параметры</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation>Съемка</translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation>Передача данных</translation>
+    </message>
 </context>
 <context>
     <name>Recent</name>
@@ -1878,6 +2282,13 @@
     <message>
         <source>Auto-send recent command</source>
         <translation>Автоотправка выбранной команды</translation>
+    </message>
+</context>
+<context>
+    <name>Recents</name>
+    <message>
+        <source>Recent servers</source>
+        <translation>Недавние сервера</translation>
     </message>
 </context>
 <context>
@@ -1982,6 +2393,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButton</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reboot</source>
@@ -2062,6 +2484,18 @@
         <source>Rover mode were not set due to the lack of response from the receiver</source>
         <translation>Режим ровера не установлен: приёмник не отвечает</translation>
     </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message>
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
 </context>
 <context>
     <name>Satellites</name>
@@ -2089,6 +2523,25 @@
     </message>
 </context>
 <context>
+    <name>ScatterPlot</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Scatter plot logging was interrupted after the specified time</source>
+        <translation>Ведение диаграммы рассевания было прервано по истечении максимального времени слежения</translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по таймауту</translation>
+    </message>
+</context>
+<context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
@@ -2103,6 +2556,53 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation>Значение порта не должно превышать %1</translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation>Значение порта не должно быть меньше %1</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>PTP</source>
+        <translation>PTP</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>File duration must be no greater than %1</source>
@@ -2114,10 +2614,17 @@
     </message>
 </context>
 <context>
-    <name>SingleSelection</name>
+    <name>Sisnet</name>
     <message>
-        <source>Single selection for both Rx/Tx modes</source>
-        <translation>Общий выбор для Rx и Tx режимов</translation>
+        <source>SISNeT</source>
+        <translation>SISNeT</translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
+        <translation>Список точек</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2689,44 @@
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation>Ровер</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+</context>
+<context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выходные данные</translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Last connection</source>
@@ -2234,6 +2779,17 @@
     </message>
 </context>
 <context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation>Частота должна быть не больше %1 MHz</translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
+        <translation>Частота должна быть не меньше %1 MHz</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>Upload</source>
@@ -2267,6 +2823,48 @@
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation>TCP Slot 0</translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation>TCP Slot 1</translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
+        <translation>TCP Slot 2</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Точка доступа</translation>
+    </message>
+</context>
+<context>
+    <name>Xyz</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
@@ -2324,10 +2922,63 @@
     </message>
 </context>
 <context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation>Модем прервал загрузку</translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation>Модем не запросил прошивку</translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation>Соединение закрыто во время загрузки</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation>Не удается прочитать файл прошивки</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation>Модем не подтвердил окончание загрузки после %1 попыток</translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation>Блок %1 не принят после %2 попыток</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation>Загрузка прошивки возможна только через последовательный порт</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation>Не удается прочитать файл прошивки %1</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
+        <translation>Файл прошивки %1 пуст</translation>
+    </message>
+</context>
+<context>
     <name>receiver::data::tools::ntrip::Client</name>
     <message>
         <source>the source table is larger than %1 rows or %2 MiB</source>
         <translation>таблица источников больше %1 строк или %2 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::client::PlainGet</name>
+    <message>
+        <source>no HTTP response</source>
+        <translation>нет HTTP ответа</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Операция отменена</translation>
     </message>
 </context>
 <context>
@@ -2397,484 +3048,43 @@
     </message>
 </context>
 <context>
-    <name>ArrivedData</name>
+    <name>Common</name>
     <message>
-        <source>Arrived Data</source>
-        <translation>Получено</translation>
+        <source>Elevation cut-off, %1</source>
+        <translation>Угол возвышения, %1</translation>
     </message>
     <message>
-        <source>Size</source>
-        <translation>Размер</translation>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
     </message>
     <message>
-        <source>Packets</source>
-        <translation>Пакеты</translation>
-    </message>
-    <message>
-        <source>Last Date (Local)</source>
-        <translation>Время последнего пакета (локальное)</translation>
+        <source>Common</source>
+        <translation>Общее</translation>
     </message>
 </context>
 <context>
-    <name>Changes</name>
+    <name>Coordinates</name>
     <message>
-        <source>Parameter</source>
-        <translation>Параметр</translation>
-    </message>
-    <message>
-        <source>Initial</source>
-        <translation>Начальный</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Saving...</source>
-        <translation>Сохранение...</translation>
-    </message>
-    <message>
-        <source>Dialog box was auto closed by timeout</source>
-        <translation>Диалог автоматически закрыт по таймауту</translation>
-    </message>
-    <message>
-        <source>Modem parameters have been saved successfully</source>
-        <translation>Новые параметры модема успешно сохранены</translation>
-    </message>
-    <message>
-        <source>Modem parameters have not been saved</source>
-        <translation>Параметры модема не сохранены</translation>
-    </message>
-</context>
-<context>
-    <name>Client</name>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>NTRIP Client</source>
-        <translation>NTRIP клиент</translation>
-    </message>
-    <message>
-        <source>NTRIP Server</source>
-        <translation>NTRIP сервер</translation>
-    </message>
-</context>
-<context>
-    <name>Corrections</name>
-    <message>
-        <source>Corrections</source>
-        <translation>Источник поправок</translation>
-    </message>
-    <message>
-        <source>Receiver</source>
-        <translation>Приемник</translation>
-    </message>
-    <message>
-        <source>Mount Point</source>
-        <translation>Точка монтирования</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Формат</translation>
-    </message>
-    <message>
-        <source>Nmea (GGA)</source>
-        <translation>Nmea (GGA)</translation>
-    </message>
-    <message>
-        <source>Nmea period</source>
-        <translation>Период отправки GGA</translation>
-    </message>
-    <message>
-        <source>Ntrip version</source>
-        <translation>Версия Ntrip</translation>
-    </message>
-</context>
-<context>
-    <name>DistToLast</name>
-    <message>
-        <source>AutoPos</source>
-        <translation>Текущая</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Interrupted by timeout</source>
-        <translation>Прервано по таймауту</translation>
-    </message>
-</context>
-<context>
-    <name>Errors</name>
-    <message>
-        <source>Unexpected responses</source>
-        <translation>Неожидаемые ответы</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>FwLoader</name>
-    <message>
-        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
-        <translation>В случае возникновения каких-либо ошибок при загрузке прошивки используйте режим &quot;Терминал&quot;. Режим можно включить на панели &quot;О программе&quot; в разделе &quot;Дополнительно&quot;.</translation>
-    </message>
-    <message>
-        <source>Warning: firmware upload is only possible when connected via serial port</source>
-        <translation>Внимание: загрузка прошивки возможна только при подключении через последовательный порт</translation>
-    </message>
-</context>
-<context>
-    <name>OpenFileButton</name>
-    <message>
-        <source>Upload</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Firmware is uploaded</source>
-        <translation>Прошивка загружена</translation>
-    </message>
-</context>
-<context>
-    <name>Params</name>
-    <message>
-        <source>Information</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Изменения</translation>
-    </message>
-</context>
-<context>
-    <name>Plane</name>
-    <message>
-        <source>%1, scatter%2%3 m</source>
-        <translation>%1, разброс%2%3 м</translation>
+        <source>Latitude</source>
+        <translation>Широта</translation>
     </message>
     <message>
         <source>Longitude</source>
         <translation>Долгота</translation>
     </message>
+</context>
+<context>
+    <name>Profile</name>
     <message>
-        <source>Latitude</source>
-        <translation>Широта</translation>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
     </message>
 </context>
 <context>
-    <name>Process</name>
+    <name>SingleSelection</name>
     <message>
-        <source>Distance 2D, m</source>
-        <translation>2D, м</translation>
-    </message>
-    <message>
-        <source>Distance 3D, m</source>
-        <translation>3D, м</translation>
-    </message>
-    <message>
-        <source>Azimuth, %1</source>
-        <translation>Азимут, %1</translation>
-    </message>
-    <message>
-        <source>Solution</source>
-        <translation>Решение</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Size, B</source>
-        <translation>Размер, Б</translation>
-    </message>
-    <message>
-        <source>Blocks</source>
-        <translation>Блоки</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Recents</name>
-    <message>
-        <source>Recent servers</source>
-        <translation>Недавние сервера</translation>
-    </message>
-</context>
-<context>
-    <name>ScatterPlot</name>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Scatter plot logging was interrupted after the specified time</source>
-        <translation>Ведение диаграммы рассевания было прервано по истечении максимального времени слежения</translation>
-    </message>
-    <message>
-        <source>Interrupted by timeout</source>
-        <translation>Прервано по таймауту</translation>
-    </message>
-</context>
-<context>
-    <name>Server</name>
-    <message>
-        <source>Server</source>
-        <translation>Сервер</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>Адрес</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Port value must be no greater than %1</source>
-        <translation>Значение порта не должно превышать %1</translation>
-    </message>
-    <message>
-        <source>Port value must be no less than %1</source>
-        <translation>Значение порта не должно быть меньше %1</translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation>TCP</translation>
-    </message>
-    <message>
-        <source>FTP</source>
-        <translation>FTP</translation>
-    </message>
-    <message>
-        <source>NTP</source>
-        <translation>NTP</translation>
-    </message>
-    <message>
-        <source>PTP</source>
-        <translation>PTP</translation>
-    </message>
-</context>
-<context>
-    <name>SourceTable</name>
-    <message>
-        <source>Source Table</source>
-        <translation>Список точек</translation>
-    </message>
-</context>
-<context>
-    <name>Uhf</name>
-    <message>
-        <source>Frequency must be no greater than %1 MHz</source>
-        <translation>Частота должна быть не больше %1 MHz</translation>
-    </message>
-    <message>
-        <source>Frequency must be no less than %1 MHz</source>
-        <translation>Частота должна быть не меньше %1 MHz</translation>
-    </message>
-</context>
-<context>
-    <name>Wlan</name>
-    <message>
-        <source>AP</source>
-        <translation>AP</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>TCP Slot 0</source>
-        <translation>TCP Slot 0</translation>
-    </message>
-    <message>
-        <source>TCP Slot 1</source>
-        <translation>TCP Slot 1</translation>
-    </message>
-    <message>
-        <source>TCP Slot 2</source>
-        <translation>TCP Slot 2</translation>
-    </message>
-    <message>
-        <source>Access Point</source>
-        <translation>Точка доступа</translation>
-    </message>
-</context>
-<context>
-    <name>razero_modem::data::tools::Xmodem</name>
-    <message>
-        <source>The modem cancelled the upload</source>
-        <translation>Модем прервал загрузку</translation>
-    </message>
-    <message>
-        <source>The modem did not ask for the firmware</source>
-        <translation>Модем не запросил прошивку</translation>
-    </message>
-    <message>
-        <source>The connection was closed during the upload</source>
-        <translation>Соединение закрыто во время загрузки</translation>
-    </message>
-    <message>
-        <source>Can not read the firmware file</source>
-        <translation>Не удается прочитать файл прошивки</translation>
-    </message>
-    <message>
-        <source>The modem did not confirm the end of the upload after %1 tries</source>
-        <translation>Модем не подтвердил окончание загрузки после %1 попыток</translation>
-    </message>
-    <message>
-        <source>Block %1 was not accepted after %2 tries</source>
-        <translation>Блок %1 не принят после %2 попыток</translation>
-    </message>
-</context>
-<context>
-    <name>razero_modem::model::tools::FwLoader</name>
-    <message>
-        <source>Firmware upload is only possible over a serial port</source>
-        <translation>Загрузка прошивки возможна только через последовательный порт</translation>
-    </message>
-    <message>
-        <source>Can not read the firmware file %1</source>
-        <translation>Не удается прочитать файл прошивки %1</translation>
-    </message>
-    <message>
-        <source>The firmware file %1 is empty</source>
-        <translation>Файл прошивки %1 пуст</translation>
-    </message>
-</context>
-<context>
-    <name>receiver::data::tools::ntrip::client::PlainGet</name>
-    <message>
-        <source>no HTTP response</source>
-        <translation>нет HTTP ответа</translation>
-    </message>
-    <message>
-        <source>Operation canceled</source>
-        <translation>Операция отменена</translation>
-    </message>
-</context>
-<context>
-    <name>Communication</name>
-    <message>
-        <source>Serial Port</source>
-        <translation>Последовательный порт</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation>TCP</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>Проводная сеть</translation>
-    </message>
-    <message>
-        <source>WLAN</source>
-        <translation>Беспроводная сеть</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation>Сервер</translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation>Клиент</translation>
-    </message>
-</context>
-<context>
-    <name>Ip</name>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>MTU must be no greater than 16384</source>
-        <translation>MTU не должен превышать значение 16384</translation>
-    </message>
-    <message>
-        <source>MTU must be no less than 128</source>
-        <translation>MTU не должен быть меньше значения 128</translation>
-    </message>
-</context>
-<context>
-    <name>Lan</name>
-    <message>
-        <source>DynDNS</source>
-        <translation>DynDNS</translation>
-    </message>
-    <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-</context>
-<context>
-    <name>Rcv</name>
-    <message>
-        <source>Remote Receiver</source>
-        <translation>Удаленный приемник</translation>
-    </message>
-</context>
-<context>
-    <name>Sisnet</name>
-    <message>
-        <source>SISNeT</source>
-        <translation>SISNeT</translation>
-    </message>
-</context>
-<context>
-    <name>Tcp</name>
-    <message>
-        <source>TCP</source>
-        <translation>TCP</translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation>Клиент</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Выходные данные</translation>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation>Общий выбор для Rx и Tx режимов</translation>
     </message>
 </context>
 </TS>
