@@ -266,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Communication</name>
     <message>
         <source>Serial Port</source>
@@ -333,6 +348,28 @@
     </message>
     <message>
         <source>Recent connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Stop record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -435,6 +472,22 @@
     </message>
     <message>
         <source> coping...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> downloading...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -621,6 +674,26 @@
         <source>output period of corrections being received from reference station</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -630,6 +703,10 @@
     </message>
     <message>
         <source>Time (UTC), duration%1%2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -772,11 +849,58 @@
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
     <message>
         <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Logfiles</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AFRM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -825,6 +949,17 @@
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>Free Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -836,6 +971,10 @@
     </message>
     <message>
         <source>Autorization options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option Authorization File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -860,6 +999,26 @@
         <source>&lt; none &gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -869,6 +1028,18 @@
     </message>
     <message>
         <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1008,6 +1179,18 @@
         <source>LED</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Params</name>
@@ -1065,6 +1248,14 @@
     </message>
     <message>
         <source>Antenna Reference Point Position (ARP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The height must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1126,6 +1317,13 @@
     </message>
     <message>
         <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2360,6 +2558,10 @@
         <source>Receiver is turned off</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Rover</name>
@@ -2556,9 +2758,31 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sisnet</name>
     <message>
         <source>SISNeT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Slots</name>
+    <message>
+        <source>Slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2678,6 +2902,10 @@
         <source>Current connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -2687,6 +2915,10 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

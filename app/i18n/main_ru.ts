@@ -266,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation>Угол возвышения, %1</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Общее</translation>
+    </message>
+</context>
+<context>
     <name>Communication</name>
     <message>
         <source>Serial Port</source>
@@ -334,6 +349,28 @@
     <message>
         <source>Recent connections</source>
         <translation>Недавние соединения</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Stop record</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Начать запись</translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
     </message>
 </context>
 <context>
@@ -436,6 +473,22 @@
     <message>
         <source> coping...</source>
         <translation> копирование...</translation>
+    </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation>Скачивание: недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source> downloading...</source>
+        <translation> скачивание...</translation>
     </message>
 </context>
 <context>
@@ -621,6 +674,26 @@
         <source>output period of corrections being received from reference station</source>
         <translation>период отправки поправок рефересной станцией</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Leased</source>
+        <translation>Аренда</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -631,6 +704,10 @@
     <message>
         <source>Time (UTC), duration%1%2 min</source>
         <translation>Время (UTC), длительность%1%2 мин</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
     </message>
 </context>
 <context>
@@ -772,12 +849,59 @@
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
     </message>
+    <message>
+        <source>ST</source>
+        <translation>СТ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RxMode</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Ответ</translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
     <message>
         <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
         <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
+    </message>
+</context>
+<context>
+    <name>Logfiles</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Слоты</translation>
+    </message>
+    <message>
+        <source>AFRM</source>
+        <translation>AFRM</translation>
+    </message>
+    <message>
+        <source>Current Records</source>
+        <translation>Текущие записи</translation>
     </message>
 </context>
 <context>
@@ -825,6 +949,17 @@
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>Free Memory</source>
+        <translation>Свободная память</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> байт</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -836,6 +971,10 @@
     </message>
     <message>
         <source>Autorization options</source>
+        <translation>Опции приемника</translation>
+    </message>
+    <message>
+        <source>Option Authorization File</source>
         <translation>Опции приемника</translation>
     </message>
 </context>
@@ -860,6 +999,26 @@
         <source>&lt; none &gt;</source>
         <translation>&lt; нет &gt;</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -870,6 +1029,18 @@
     <message>
         <source>Period, s</source>
         <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation>Текущие сообщения</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1179,18 @@
         <source>LED</source>
         <translation>Индикатор</translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Сырые данные</translation>
+    </message>
 </context>
 <context>
     <name>Params</name>
@@ -1066,6 +1249,14 @@
     <message>
         <source>Antenna Reference Point Position (ARP)</source>
         <translation>Позиция опорной точки антенны (ARP)</translation>
+    </message>
+    <message>
+        <source>The height must be a number</source>
+        <translation>Высота должна быть числом</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1318,13 @@
     <message>
         <source>Solution</source>
         <translation>Решение</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
     </message>
 </context>
 <context>
@@ -2360,6 +2558,10 @@
         <source>Receiver is turned off</source>
         <translation>Приемник выключен</translation>
     </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
 </context>
 <context>
     <name>Rover</name>
@@ -2556,10 +2758,32 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation>Общий выбор для Rx и Tx режимов</translation>
+    </message>
+</context>
+<context>
     <name>Sisnet</name>
     <message>
         <source>SISNeT</source>
         <translation>SISNeT</translation>
+    </message>
+</context>
+<context>
+    <name>Slots</name>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2902,10 @@
         <source>Current connection</source>
         <translation>Текущее соединение</translation>
     </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -2688,6 +2916,10 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Нет ответа от приемника</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,9 @@
 .pragma library
 
 // The satellites model and the table of the connected receiver family,
-// chosen by the family tests in the order Razero, Jevano, Zavo. This program
-// has a satellites model and a table for Razero receivers only: for any
-// other family, or none, there is neither (no table is loaded and nothing
-// asks a model for data).
+// chosen by the family tests in the order Razero, Jevano, Zavo. A family
+// whose model the program does not have gets neither (no table is loaded and
+// nothing asks a model for data).
 
 function family(settings) {
     if (settings.isRazero())
@@ -17,13 +16,22 @@ function family(settings) {
 }
 
 function model(settings, communication) {
-    return family(settings) === "Razero" ? communication.razeroModel.satellites : undefined
+    switch (family(settings)) {
+    case "Razero":
+        return communication.razeroModel.satellites
+    case "Jevano":
+        return communication.jevanoModel ? communication.jevanoModel.satellites : undefined
+    case "Zavo":
+        return communication.zavoModel ? communication.zavoModel.satellites : undefined
+    }
+    return undefined
 }
 
 // Loads the family's table into the loader, with the satellites model.
 function loadTable(loader, settings, model) {
     if (model === undefined)
         return
-    if (family(settings) === "Razero")
-        loader.setSource("qrc:/main/Qml/Razero/Satellites/List.qml", { "model": model })
+    const name = family(settings)
+    if (name !== "")
+        loader.setSource("qrc:/main/Qml/" + name + "/Satellites/List.qml", { "model": model })
 }

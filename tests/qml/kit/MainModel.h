@@ -17,6 +17,9 @@ class MainModel : public RecordingModel
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // What `isDownloadMode()` answers; the hub's `downloadMode(bool)` in the
+    // program, set by the tests here.
+    Q_PROPERTY(bool downloadMode MEMBER downloadMode_ NOTIFY downloadModeChanged)
     // Every byte array the views handed to `send`, as Latin-1 text.
     Q_PROPERTY(QStringList sent READ sent NOTIFY sentChanged)
 
@@ -24,6 +27,7 @@ public:
     explicit MainModel(QObject* parent = nullptr);
 
     Q_INVOKABLE bool isConnected() const;
+    Q_INVOKABLE bool isDownloadMode() const { return downloadMode_; }
     QStringList errors() const;
     QString lastError() const;
     QStringList messages() const;
@@ -48,11 +52,13 @@ signals:
     void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
+    void downloadModeChanged();
     void send(QByteArray const& cmd);
     void sentChanged();
 
 private:
     bool connected_ = false;
+    bool downloadMode_ = false;
     QStringList errors_;
     QStringList messages_;
     QStringList sent_;
