@@ -40,8 +40,6 @@ Rectangle {
     }
 
     component PageButton: CToolbar.PageButton {
-        id: toggle
-
         required property var model
         required property string imgName
         readonly property bool active: model.active
