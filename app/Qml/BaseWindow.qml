@@ -29,6 +29,7 @@ ApplicationWindow {
 
     // Whether the view at `url` is part of the program and loads: a view
     // that is missing is noted on the console, one that fails is a warning.
+    // Only the modem's pages may still be missing.
     function viewReady(url) {
         const view = Qt.createComponent(url)
         if (view.status === Component.Ready)
@@ -41,20 +42,17 @@ ApplicationWindow {
     }
 
     // The view set of the connected device, by its file under the views'
-    // folder; a view set that is not part of the program loads nothing.
+    // folder: "Android/" before it for a portrait screen.
     function loadViews() {
         const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
-        let file = ""
         if (SettingsModel.isRazero()) {
-            file = "Razero.qml"
+            loader.source = prefix + "Razero.qml"
         } else if (SettingsModel.isRazeroModem()) {
-            file = "RazeroModem.qml"
+            if (viewReady(prefix + "RazeroModem.qml"))
+                loader.source = prefix + "RazeroModem.qml"
         } else {
             console.log("loadViews: incorrect view")
-            return
         }
-        if (viewReady(prefix + file))
-            loader.source = prefix + file
     }
 
     title: qsTr("ViziziZIDU") + titleTail

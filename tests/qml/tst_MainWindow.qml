@@ -239,17 +239,18 @@ TestCase {
         compare(text.text, "", "an empty text empties the line")
     }
 
+    // The receiver's view set needs the program's own device models: the
+    // end-to-end test loads it in the real program.
     function test_deviceConnected_data() {
         return [
-            { tag: "Razero receiver", family: "razero",
-              buttons: ["Connect", "ReceiverParams", "Terminal", "Satellites", "Files", "Tools", "Menu"] },
             { tag: "Razero modem", family: "razeroModem",
               buttons: ["Connect", "ReceiverParams", "Terminal", "Tools", "Menu"] },
         ]
     }
 
-    // The device view sets of later work are looked for by their file;
-    // until they are part of the program the window stays clean.
+    // The modem's view set is looked for by its file; until it is part of
+    // the program the window stays clean. A modem never loads the
+    // receiver's pages.
     function test_deviceConnected(data) {
         const window = openWindow()
         SettingsModel.family = data.family
@@ -257,6 +258,8 @@ TestCase {
         MainModel.connectDevice()
         compare(SettingsModel.calls, ["connected"])
         compare(pageButtons(window), pages(data.buttons))
+        verify(!find(window.contentItem, item => item.page === Enums.LastActivePage.Files),
+               "no Files page for a modem")
         mouseClick(find(window.header, item => item.page === Enums.LastActivePage.Terminal))
         compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Terminal)
 
@@ -334,7 +337,9 @@ TestCase {
         SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
         verify(!connection.visible)
         verify(menu.visible)
-        SettingsModel.family = "razero"
+        // A device without views of its own here: the stand-in models
+        // carry no device pages.
+        SettingsModel.family = "zavo"
         MainModel.connectDevice()
         MainModel.disconnectDevice()
         compare(window.title, "ViziziZIDU")

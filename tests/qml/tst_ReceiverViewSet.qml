@@ -1,0 +1,164 @@
+import QtQuick
+import QtTest
+import Enums
+import settings.Model
+import main.Model
+import communication.Model
+import Kit
+import "content/Find.js" as Find
+
+// The receiver's view set over the program's real models and a scripted
+// receiver on 127.0.0.1: the five pages made at once in their order, one
+// shown at a time by the tool bar's page, each filling the set, the
+// portrait set with the portrait variants, and the portrait firmware reset.
+Harness {
+    id: root
+
+    TerminalPeer { id: peer }
+
+    SignalSpy {
+        id: updateSpy
+        signalName: "update"
+    }
+
+    TestCase {
+        name: "ReceiverViewSet"
+        when: windowShown
+
+        // The pages the set holds, in their order, with the portrait file
+        // of each (the terminal is one view in both sets).
+        readonly property var pages: [
+            { page: Enums.LastActivePage.ReceiverParams, landscape: "Razero/ReceiverParams.qml",
+              portrait: "Android/Razero/ReceiverParams.qml" },
+            { page: Enums.LastActivePage.Terminal, landscape: "Terminal.qml", portrait: "Terminal.qml" },
+            { page: Enums.LastActivePage.Satellites, landscape: "Satellites.qml",
+              portrait: "Android/Satellites.qml" },
+            { page: Enums.LastActivePage.Files, landscape: "Razero/Files.qml",
+              portrait: "Android/Razero/Files.qml" },
+            { page: Enums.LastActivePage.Tools, landscape: "Razero/Tools.qml",
+              portrait: "Android/Razero/Tools.qml" },
+        ]
+
+        function init() {
+            root.settingsModel = SettingsModel
+            root.mainModel = MainModel
+            root.communicationModel = CommunicationModel
+            root.reset()
+        }
+
+        // A receiver connected over the program's own models.
+        function connect() {
+            verify(peer.start("razero"))
+            root.settingsModel = peer.settingsModel
+            root.mainModel = peer.mainModel
+            root.communicationModel = peer.communicationModel
+            verify(root.settingsModel.isRazero())
+        }
+
+        function make(portrait) {
+            const url = "qrc:/main/Qml/" + (portrait ? "Android/" : "") + "Razero.qml"
+            const component = Qt.createComponent(url)
+            compare(component.status, Component.Ready, component.errorString())
+            const set = createTemporaryObject(component, root.contentItem)
+            verify(set)
+            return set
+        }
+
+        // The pages of the set: its children that carry a page value.
+        function pagesOf(set) {
+            const found = []
+            for (let i = 0; i < set.children.length; ++i) {
+                if (set.children[i].page !== undefined)
+                    found.push(set.children[i])
+            }
+            return found
+        }
+
+        // The type of an item: its file's type name with the engine's
+        // number for it, so two files of one base name differ.
+        function fileOf(item) {
+            return String(item).split("(")[0]
+        }
+
+        function test_pages_data() {
+            return [ { tag: "landscape", portrait: false }, { tag: "portrait", portrait: true } ]
+        }
+
+        // Five pages in the order of the tool bar, each of its own file,
+        // each filling the set; exactly the page the tool bar names shows,
+        // and the connection or menu page shows none of them.
+        function test_pages(data) {
+            connect()
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
+            const set = make(data.portrait)
+            compare(set.width, root.contentItem.width)
+            compare(set.height, root.contentItem.height)
+            const made = pagesOf(set)
+            compare(made.map(p => p.page), pages.map(p => p.page))
+            for (let i = 0; i < made.length; ++i) {
+                const file = data.portrait ? pages[i].portrait : pages[i].landscape
+                const expected = Qt.createComponent("qrc:/main/Qml/" + file)
+                compare(expected.status, Component.Ready, expected.errorString())
+                const probe = expected.createObject(null, data.portrait || pages[i].page === Enums.LastActivePage.Terminal
+                                                    ? { page: pages[i].page } : {})
+                verify(probe)
+                compare(fileOf(made[i]), fileOf(probe), "page " + i + " is " + file)
+                probe.destroy()
+            }
+            verify(made.every(p => !p.visible), "no page on the connection page")
+            for (let i = 0; i < made.length; ++i) {
+                root.settingsModel.mainToolbar.lastActivePage = made[i].page
+                const shown = made.filter(p => p.visible)
+                compare(shown.length, 1)
+                compare(shown[0], made[i])
+                // Inside the set, with at most its page margin around it.
+                verify(made[i].width >= set.width - 2 * root.modelStyle.size.margin.def - 2)
+                verify(made[i].height >= set.height - 2 * root.modelStyle.size.margin.def - 4)
+                waitForRendering(made[i])
+            }
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+            verify(made.every(p => !p.visible), "no page on the menu page")
+        }
+
+        // All pages exist from the start: a page already chosen asks its
+        // models for data as the set is made, and a hidden page keeps what
+        // it shows (the terminal's output) while another is shown.
+        function test_madeAtOnce() {
+            connect()
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            peer.mark()
+            const set = make(false)
+            verify(peer.waitReceived("$FList$GET,INTMEM,LIST\r\n"), peer.received())
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            peer.write("$GPTXT,01,01,02,kept*00\r\n")
+            const terminal = pagesOf(set).find(p => p.page === Enums.LastActivePage.Terminal)
+            const output = Find.item(terminal, i => i.bufferSize !== undefined && i.insert !== undefined)
+            tryVerify(() => output.text.indexOf("kept") >= 0)
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            verify(output.text.indexOf("kept") >= 0)
+        }
+
+        // The portrait tools page's firmware reset brings the connection
+        // page back, whatever page is shown by then, and tells the tool bar
+        // once; the landscape set leaves it to its tools page.
+        function test_portraitFirmwareReset() {
+            connect()
+            root.mobilePortrait = true
+            root.android = true
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            const set = make(true)
+            const tools = pagesOf(set).find(p => p.page === Enums.LastActivePage.Tools)
+            verify(tools.resetReceiverOccured !== undefined)
+            updateSpy.target = root.settingsModel.mainToolbar
+            updateSpy.clear()
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            tools.resetReceiverOccured()
+            compare(root.settingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+            compare(updateSpy.count, 1)
+            verify(pagesOf(set).every(p => !p.visible))
+        }
+    }
+}
