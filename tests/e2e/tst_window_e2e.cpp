@@ -1,4 +1,6 @@
 #include "Program.h"
+#include "ReceiverWalk.h"
+#include "Walk.h"
 #include "WindowWatcher.h"
 #include "settings/Collection.h"
 #include "support/ProgramFolder.h"
@@ -26,9 +28,16 @@ namespace {
 bool watching = false;
 
 // In the program side, the watcher starts with the application object.
+// With VIZIZI_E2E_WALK a user's walk runs instead of the watcher.
 void startWatcher()
 {
-    if (watching)
+    if (!watching)
+        return;
+    QString const walk = qEnvironmentVariable("VIZIZI_E2E_WALK");
+    QString const shots = qEnvironmentVariable("VIZIZI_E2E_SHOTS");
+    if (walk == QStringLiteral("receiver"))
+        new e2e::Walk(e2e::receiverWalk(shots), QCoreApplication::instance());
+    else
         new e2e::WindowWatcher(e2e::WindowWatcher::fromEnvironment(), QCoreApplication::instance());
 }
 Q_COREAPP_STARTUP_FUNCTION(startWatcher)
@@ -112,7 +121,7 @@ class TestWindowE2e : public QObject
     }
 
     // command on the private X screen, with environment.
-    Run runWith(QProcessEnvironment environment, QStringList const& command)
+    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 60000)
     {
         QProcess process;
         environment.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
@@ -121,7 +130,7 @@ class TestWindowE2e : public QObject
         Run result;
         if (!process.waitForStarted(5000))
             return result;
-        result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
+        result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, ms);
         if (!result.finished) {
             process.terminate();
             process.waitForFinished(5000);
@@ -195,6 +204,58 @@ private slots:
         QStringList const russian = seen.value(QStringLiteral("shown2")).split(QLatin1Char('|'));
         QVERIFY(russian.contains(QStringLiteral("Язык")));
         QVERIFY(!russian.contains(QStringLiteral("About Program")));
+    }
+
+    // A receiver walked page by page as a user does, inside the real
+    // program: what each page does reaches the receiver byte for byte, a
+    // dropped connection leaves only the connection page, reopening the
+    // last connection builds the pages again, and in Russian the pages
+    // speak Russian. Screenshots of every page are left in the build
+    // folder.
+    void receiverWalk()
+    {
+        QByteArray const list = "$FList$GET,INTMEM,LIST\r\n";
+        QByteArray const deletion = "$FDel$SET,INTMEM,FILE,DELETE,B9\r\n";
+        support::ScriptedPeer peer;
+        peer.actAsRazeroReceiver();
+        peer.answer("$IdAll$GET,ID,ALL\r\n",
+                    support::ScriptedPeer::razeroAnswer("IdAll", "ID,ALL", "BRD-7731,REV-2,RCV-0042,ANT-9"));
+        // The Files page: nothing being recorded, two files, then one.
+        peer.answer("$FCur$GET,INTMEM,FILE\r\n", support::ScriptedPeer::razeroAnswer("FCur", "FILE", "NO,FILE\r\n"));
+        peer.answer("$FSes$GET,INTMEM,SESSION\r\n",
+                    support::ScriptedPeer::razeroAnswer("FSes", "SESSION", "STOP,30,LOG,INDEX\r\n"));
+        peer.answerOnce(list, support::ScriptedPeer::razeroAnswer(
+                                  "FList", "LIST", "B9,1024,2024-05-01 09:00:00\r\nB10,2048,2024-05-01 10:00:00\r\n"));
+        peer.answer(list, support::ScriptedPeer::razeroAnswer("FList", "LIST", "B10,2048,2024-05-01 10:00:00\r\n"));
+        peer.answer(deletion, support::ScriptedPeer::razeroConfirmation("FDel", true));
+        // The terminal: an answer to a typed command; "BYE" drops the line.
+        peer.answer("PRINT,HELLO\r\n", "HELLO-FROM-PEER\r\n");
+        peer.closeOn("BYE\r\n");
+        pointAt(peer.port());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("receiver"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
+        Run const result =
+            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+        QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+
+        QByteArray const sent = peer.history();
+        QCOMPARE(sent.count("PRINT,HELLO\r\n"), 1);
+        QCOMPARE(sent.count(deletion), 1);
+        QVERIFY(sent.indexOf(deletion) < sent.lastIndexOf(list));
+        QCOMPARE(sent.count("BYE\r\n"), 1);
+        QCOMPARE(peer.connections(), 2);
+        // The rebuilt Files page asked for the list again.
+        QVERIFY(peer.received().contains(list));
+        for (QString const& page : {QStringLiteral("terminal"), QStringLiteral("files")}) {
+            for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+                QString const shot = shotPath(QStringLiteral("receiver-%1-%2.png").arg(page, language));
+                QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));
+            }
+        }
     }
 
     // A modem: the device block is titled for a modem. Neither run writes a

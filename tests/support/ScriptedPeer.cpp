@@ -15,6 +15,16 @@ void ScriptedPeer::answer(QByteArray request, QByteArray reply)
     m_rules.append({std::move(request), std::move(reply)});
 }
 
+void ScriptedPeer::answerOnce(QByteArray request, QByteArray reply)
+{
+    m_rules.append({std::move(request), std::move(reply), true});
+}
+
+void ScriptedPeer::closeOn(QByteArray request)
+{
+    m_rules.append({std::move(request), QByteArray(), false, true});
+}
+
 void ScriptedPeer::actAsRazeroReceiver()
 {
     answer("$VER$GET,VER\r\n", razeroAnswer("VER", "VER", "RZ-1 4.2.0"));
@@ -28,6 +38,15 @@ void ScriptedPeer::actAsRazeroModem()
 QByteArray ScriptedPeer::razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body)
 {
     QByteArray const covered = prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body;
+    quint8 sum = 0;
+    for (char const c : covered)
+        sum ^= quint8(c);
+    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+QByteArray ScriptedPeer::razeroConfirmation(QByteArray const& prefix, bool ok)
+{
+    QByteArray const covered = prefix + (ok ? "$ANS,CMD,OK" : "$ANS,CMD,FAILED");
     quint8 sum = 0;
     for (char const c : covered)
         sum ^= quint8(c);
@@ -81,15 +100,25 @@ void ScriptedPeer::read()
         return;
     QByteArray const bytes = socket->readAll();
     m_received += bytes;
+    m_history += bytes;
     m_pending += bytes;
     for (bool matched = true; matched;) {
         matched = false;
-        for (Rule const& rule : std::as_const(m_rules)) {
+        for (qsizetype i = 0; i < m_rules.size(); ++i) {
+            Rule const rule = m_rules[i];
             qsizetype const at = m_pending.indexOf(rule.request);
             if (at < 0)
                 continue;
             m_pending.remove(0, at + rule.request.size());
-            socket->write(rule.reply);
+            if (!rule.reply.isEmpty())
+                socket->write(rule.reply);
+            if (rule.once)
+                m_rules.removeAt(i);
+            if (rule.close) {
+                socket->flush();
+                socket->disconnectFromHost();
+                return;
+            }
             matched = true;
             break;
         }

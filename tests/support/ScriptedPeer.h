@@ -21,6 +21,10 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     void answer(QByteArray request, QByteArray reply);
+    // Answers the request once; later ones go to the rules after it.
+    void answerOnce(QByteArray request, QByteArray reply);
+    // Closes the connection on the request, after its reply (if any).
+    void closeOn(QByteArray request);
 
     // A Razero receiver: answers the version request of the device search.
     void actAsRazeroReceiver();
@@ -29,9 +33,13 @@ public:
 
     // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
     static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
+    // A Razero command confirmation "$<prefix>$ANS,CMD,OK*<sum>\r\n" (or FAILED).
+    static QByteArray razeroConfirmation(QByteArray const& prefix, bool ok);
 
     // Everything the current connection sent, as received.
     QByteArray const& received() const { return m_received; }
+    // Everything every connection sent, in order.
+    QByteArray const& history() const { return m_history; }
     int connections() const { return m_connections; }
     bool connected() const;
     void write(QByteArray const& bytes);
@@ -46,6 +54,8 @@ private:
     {
         QByteArray request;
         QByteArray reply;
+        bool once = false;
+        bool close = false;
     };
 
     void accept();
@@ -55,6 +65,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     QList<Rule> m_rules;
     QByteArray m_received;
+    QByteArray m_history;
     QByteArray m_pending;
     int m_connections = 0;
 };

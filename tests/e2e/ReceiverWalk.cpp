@@ -1,0 +1,204 @@
+#include "ReceiverWalk.h"
+
+#include "Scene.h"
+#include "settings/Enums.h"
+
+#include <QMetaEnum>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
+
+namespace e2e {
+
+namespace {
+
+using Page = settings::Enums::LastActivePage;
+using Step = Walk::Step;
+
+int value(Page page)
+{
+    return static_cast<int>(page);
+}
+
+QString nameOf(Page page)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(value(page))).toLower();
+}
+
+bool showsAll(QQuickWindow& window, QStringList const& texts)
+{
+    QStringList const shown = scene::texts(window);
+    for (QString const& text : texts) {
+        if (!shown.contains(text))
+            return false;
+    }
+    return true;
+}
+
+bool showsNone(QQuickWindow& window, QStringList const& texts)
+{
+    QStringList const shown = scene::texts(window);
+    for (QString const& text : texts) {
+        if (shown.contains(text))
+            return false;
+    }
+    return true;
+}
+
+// Clicks the item that `find` gives, once it is there.
+std::function<bool(QQuickWindow&)> clicking(std::function<QQuickItem*(QQuickWindow&)> find)
+{
+    return [find](QQuickWindow& window) {
+        QQuickItem* const item = find(window);
+        if (!item)
+            return false;
+        scene::click(window, *item);
+        return true;
+    };
+}
+
+std::function<bool(QQuickWindow&)> clickingText(QString const& text)
+{
+    return clicking([text](QQuickWindow& window) { return scene::byText(window, text); });
+}
+
+// The page through its tool-bar button; done once the page shows and holds
+// every text of `content`.
+Step open(Page page, QStringList const& content)
+{
+    return {QStringLiteral("open ") + nameOf(page),
+            clicking([page](QQuickWindow& window) { return scene::pageButton(window, value(page)); }),
+            [page, content](QQuickWindow& window) {
+                QQuickItem* const shown = scene::page(window, value(page));
+                return scene::activePage(window) == value(page) && shown && shown->isVisible()
+                       && showsAll(window, content);
+            }};
+}
+
+Step shot(QString const& path)
+{
+    return {QStringLiteral("shot ") + path, [path](QQuickWindow& window) { return scene::save(window, path); }, {}};
+}
+
+// The terminal's command field.
+QQuickItem* commandField(QQuickWindow& window)
+{
+    return scene::find(window.contentItem(),
+                       [](QQuickItem& item) {
+                           return item.metaObject()->indexOfMethod("nextCmd()") >= 0 && item.isEnabled();
+                       });
+}
+
+// The terminal's output area.
+QString terminalOutput(QQuickWindow& window)
+{
+    QQuickItem* const output = scene::find(window.contentItem(), [](QQuickItem& item) {
+        return item.property("bufferSize").isValid() && item.property("text").isValid();
+    });
+    return output ? output->property("text").toString() : QString();
+}
+
+// A command typed on the terminal page and sent with Return.
+Step command(QString const& text, std::function<bool(QQuickWindow&)> done)
+{
+    return {QStringLiteral("type ") + text,
+            [text](QQuickWindow& window) {
+                QQuickItem* const field = commandField(window);
+                if (!field)
+                    return false;
+                scene::click(window, *field);
+                field->forceActiveFocus();
+                scene::type(window, text, true);
+                return true;
+            },
+            std::move(done)};
+}
+
+// The receiver's pages, walked with one action each. Russian when `russian`.
+void walkPages(QList<Step>& steps, QString const& shots, bool russian)
+{
+    QString const language = russian ? QStringLiteral("ru") : QStringLiteral("en");
+    auto const shotOf = [&](Page page) {
+        return shot(shots + QStringLiteral("/receiver-%1-%2.png").arg(nameOf(page), language));
+    };
+
+    // The terminal: a typed command and the device's answer in the output.
+    steps << open(Page::Terminal, {});
+    if (!russian) {
+        steps << command(QStringLiteral("PRINT,HELLO"), [](QQuickWindow& window) {
+            return terminalOutput(window).contains(QStringLiteral("HELLO-FROM-PEER"));
+        });
+    }
+    steps << shotOf(Page::Terminal);
+
+    // The files: the list as the receiver sent it; B9 deleted.
+    QStringList const files = russian ? QStringList{QStringLiteral("Текущий"), QStringLiteral("Параметры записи")}
+                                      : QStringList{QStringLiteral("Current"), QStringLiteral("Record Parameters")};
+    steps << open(Page::Files, files + QStringList{QStringLiteral("B10")});
+    if (russian) {
+        steps << Step{QStringLiteral("files in Russian"), {}, [](QQuickWindow& window) {
+                          return showsNone(window, {QStringLiteral("Current"), QStringLiteral("Record Parameters"),
+                                                    QStringLiteral("Name"), QStringLiteral("Size")});
+                      }};
+    } else {
+        steps << Step{QStringLiteral("select B9"), clickingText(QStringLiteral("B9")), {}};
+        steps << Step{QStringLiteral("delete B9"), clicking([](QQuickWindow& window) -> QQuickItem* {
+                          QQuickItem* const toolbar = scene::find(window.contentItem(), [](QQuickItem& item) {
+                              return item.property("fileSelected").isValid();
+                          });
+                          if (!toolbar || toolbar->childItems().isEmpty() || !toolbar->childItems()[0]->isEnabled())
+                              return nullptr;
+                          return toolbar->childItems()[0];
+                      }),
+                      [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Are you sure to delete B9?")); }};
+        steps << Step{QStringLiteral("confirm"), clickingText(QStringLiteral("Yes")), [](QQuickWindow& window) {
+                          return !scene::shows(window, QStringLiteral("B9")) && scene::shows(window, QStringLiteral("B10"));
+                      }};
+    }
+    steps << shotOf(Page::Files);
+}
+
+} // namespace
+
+QList<Walk::Step> receiverWalk(QString const& shots)
+{
+    QList<Step> steps;
+    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
+                      return showsAll(window, {QStringLiteral("Current connection"), QStringLiteral("Receiver Info")})
+                             && scene::pageButton(window, value(Page::Files)) != nullptr;
+                  }};
+    steps << shot(shots + QStringLiteral("/receiver-connect-en.png"));
+    walkPages(steps, shots, false);
+
+    // The receiver goes away: the window is back on the connection page
+    // with no receiver page left.
+    steps << open(Page::Terminal, {});
+    steps << command(QStringLiteral("BYE"), [](QQuickWindow& window) {
+        return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Files))
+               && !scene::pageButton(window, value(Page::Files));
+    });
+    steps << shot(shots + QStringLiteral("/receiver-dropped-en.png"));
+    // The last connection opened again with its switch: the pages are back.
+    steps << Step{QStringLiteral("reconnect"), clicking([](QQuickWindow& window) -> QQuickItem* {
+                      QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
+                          return item.property("lastConnection").isValid();
+                      });
+                      if (!row || !scene::shows(window, QStringLiteral("Last connection")))
+                          return nullptr;
+                      return scene::find(row, [](QQuickItem& item) {
+                          return item.property("checked").isValid() && item.property("checkable").isValid()
+                                 && item.isEnabled();
+                      });
+                  }),
+                  [](QQuickWindow& window) { return scene::page(window, value(Page::Files)) != nullptr; }};
+    steps << open(Page::Files, {QStringLiteral("B10")});
+
+    // Russian from the menu page, and every page again.
+    steps << open(Page::Menu, {QStringLiteral("Русский")});
+    steps << Step{QStringLiteral("choose Russian"), clickingText(QStringLiteral("Русский")),
+                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Язык")); }};
+    walkPages(steps, shots, true);
+    return steps;
+}
+
+} // namespace e2e

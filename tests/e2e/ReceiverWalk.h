@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Walk.h"
+
+#include <QList>
+#include <QString>
+
+namespace e2e {
+
+// A receiver's walk: every page of the tool bar shown with its content and
+// one real action each, a dropped connection and a reconnection, then the
+// pages again in Russian. Screenshots go into `shots` as
+// "receiver-<page>-<language>.png".
+QList<Walk::Step> receiverWalk(QString const& shots);
+
+} // namespace e2e
