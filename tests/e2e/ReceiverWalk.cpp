@@ -123,11 +123,14 @@ void walkPages(QList<Step>& steps, QString const& shots, bool russian)
     };
 
     // The terminal: a typed command and the device's answer in the output.
-    steps << open(Page::Terminal, {});
+    steps << open(Page::Terminal, {russian ? QStringLiteral("Отправить") : QStringLiteral("Send")});
     if (!russian) {
         steps << command(QStringLiteral("PRINT,HELLO"), [](QQuickWindow& window) {
             return terminalOutput(window).contains(QStringLiteral("HELLO-FROM-PEER"));
         });
+    } else {
+        steps << Step{QStringLiteral("terminal in Russian"), {},
+                      [](QQuickWindow& window) { return showsNone(window, {QStringLiteral("Send")}); }};
     }
     steps << shotOf(Page::Terminal);
 

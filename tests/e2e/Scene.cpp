@@ -104,6 +104,9 @@ void click(QQuickWindow& window, QQuickItem& item)
 
 void type(QQuickWindow& window, QString const& text, bool enter)
 {
+    // In place of whatever the field holds.
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Delete);
     for (QChar const c : text)
         QTest::keyClick(&window, c.toLatin1());
     if (enter)

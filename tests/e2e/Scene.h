@@ -31,7 +31,8 @@ int activePage(QQuickWindow& window);
 // The window's `MainModel`.
 QObject* mainModel(QQuickWindow& window);
 void click(QQuickWindow& window, QQuickItem& item);
-// Keys for text, then Return when `enter`, to the item that has the focus.
+// Keys for text in place of what the focused field holds, then Return
+// when `enter`.
 void type(QQuickWindow& window, QString const& text, bool enter);
 bool save(QQuickWindow& window, QString const& path);
 

@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(sent.count("PRINT,HELLO\r\n"), 1);
         QCOMPARE(sent.count(deletion), 1);
         QVERIFY(sent.indexOf(deletion) < sent.lastIndexOf(list));
-        QCOMPARE(sent.count("BYE\r\n"), 1);
+        QCOMPARE(sent.count("\nBYE\r\n"), 1);
         QCOMPARE(peer.connections(), 2);
         // The rebuilt Files page asked for the list again.
         QVERIFY(peer.received().contains(list));
