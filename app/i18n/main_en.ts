@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>Additional</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -126,6 +141,17 @@
     </message>
     <message>
         <source>Are you sure to delete </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> coping...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -274,6 +300,21 @@
     </message>
 </context>
 <context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -346,6 +387,10 @@
     </message>
     <message>
         <source>Downloading interrupted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying interrupted by user</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1372,6 +1417,67 @@
     </message>
 </context>
 <context>
+    <name>Reset</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResetReceiver</name>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to REBOOT the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to RESET the receiver to FACTORY SETTINGS?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to SHUT DOWN the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to RESTART the firmware?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver is turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveFileDialog</name>
     <message>
         <source>Save</source>
@@ -1455,9 +1561,35 @@
     </message>
 </context>
 <context>
+    <name>Tools</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Upload</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> uploading...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

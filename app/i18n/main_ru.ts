@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>Additional</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation>Расстояние до позиции</translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation>Ntrip клиент</translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -127,6 +142,17 @@
     <message>
         <source>Are you sure to delete </source>
         <translation>Вы уверены, что хотите удалить файл приемника </translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source> coping...</source>
+        <translation> копирование...</translation>
     </message>
 </context>
 <context>
@@ -274,6 +300,21 @@
     </message>
 </context>
 <context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -347,6 +388,10 @@
     <message>
         <source>Downloading interrupted by user</source>
         <translation>Скачивание прервано пользователем</translation>
+    </message>
+    <message>
+        <source>Copying interrupted by user</source>
+        <translation>Копирование прервано пользователем</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1417,67 @@
     </message>
 </context>
 <context>
+    <name>Reset</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation>Перезагрузить приемник</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+</context>
+<context>
+    <name>ResetReceiver</name>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузка</translation>
+    </message>
+    <message>
+        <source>Are you sure to REBOOT the receiver?</source>
+        <translation>Вы действительно хотите ПЕРЕЗАГРУЗИТЬ приемник?</translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>Are you sure to RESET the receiver to FACTORY SETTINGS?</source>
+        <translation>Вы действительно хотите СБРОСИТЬ приемник к ЗАВОДСКИМ НАСТРОЙКАМ?</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Are you sure to SHUT DOWN the receiver?</source>
+        <translation>Вы действительно хотите ВЫКЛЮЧИТЬ приемник?</translation>
+    </message>
+    <message>
+        <source>Fast Restart</source>
+        <translation>Быстрый перезапуск</translation>
+    </message>
+    <message>
+        <source>Are you sure to RESTART the firmware?</source>
+        <translation>Вы действительно хотите ПЕРЕЗАПУСТИТЬ прошивку?</translation>
+    </message>
+    <message>
+        <source>Receiver is turned off</source>
+        <translation>Приемник выключен</translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
+        <translation>Небосвод</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileDialog</name>
     <message>
         <source>Save</source>
@@ -1455,10 +1561,36 @@
     </message>
 </context>
 <context>
+    <name>Tools</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation>Диаграмма рассеивания</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Firmware Loader</source>
+        <translation>Загрузчик прошивки</translation>
+    </message>
+</context>
+<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
         <translation>Количество файлов: </translation>
+    </message>
+</context>
+<context>
+    <name>Upload</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source> uploading...</source>
+        <translation> загрузка...</translation>
     </message>
 </context>
 <context>

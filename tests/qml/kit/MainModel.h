@@ -42,6 +42,7 @@ signals:
     void openLastPort();
     void closeCurrentPort();
     void openRecentPort(int index);
+    void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
 

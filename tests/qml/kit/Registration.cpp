@@ -16,6 +16,7 @@
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
 #include "kit/ScriptedReceiver.h"
+#include "kit/SatellitesPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/TerminalPeer.h"
@@ -61,6 +62,7 @@ void registerTypes()
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
+    qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
