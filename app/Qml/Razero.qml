@@ -13,5 +13,9 @@ Item {
         page: Enums.LastActivePage.Terminal
     }
 
+    V.Satellites {}
+
     VRazero.Files {}
+
+    VRazero.Tools {}
 }

@@ -1,5 +1,6 @@
 #include "ReceiverWalk.h"
 
+#include "Model.h"
 #include "Scene.h"
 #include "settings/Enums.h"
 
@@ -98,6 +99,19 @@ QString terminalOutput(QQuickWindow& window)
     return output ? output->property("text").toString() : QString();
 }
 
+// The satellites page's elevation mask field.
+QQuickItem* maskField(QQuickWindow& window)
+{
+    return scene::find(window.contentItem(),
+                       [](QQuickItem& item) { return item.objectName() == QStringLiteral("elMaskField"); });
+}
+
+QString statusMessage(QQuickWindow& window)
+{
+    auto* const bar = window.property("footer").value<QQuickItem*>();
+    return bar ? bar->property("message").toString() : QString();
+}
+
 // A command typed on the terminal page and sent with Return.
 Step command(QString const& text, std::function<bool(QQuickWindow&)> done)
 {
@@ -159,6 +173,99 @@ void walkPages(QList<Step>& steps, QString const& shots, bool russian)
                       }};
     }
     steps << shotOf(Page::Files);
+
+    // The satellites: the receiver's mask in the field; a new one typed.
+    steps << open(Page::Satellites, {});
+    steps << Step{QStringLiteral("mask shown"), {}, [russian](QQuickWindow& window) {
+                      QQuickItem* const field = maskField(window);
+                      return field && field->property("text").toString() == (russian ? "15" : "10");
+                  }};
+    if (russian) {
+        steps << Step{QStringLiteral("satellites in Russian"), {}, [](QQuickWindow& window) {
+                          return showsNone(window, {QStringLiteral("Elevation Mask"), QStringLiteral("Elevation cut-off"),
+                                                    QStringLiteral("Table"), QStringLiteral("Skyplot")});
+                      }};
+    } else {
+        steps << Step{QStringLiteral("set mask 15"),
+                      [](QQuickWindow& window) {
+                          QQuickItem* const field = maskField(window);
+                          if (!field)
+                              return false;
+                          scene::click(window, *field);
+                          field->forceActiveFocus();
+                          scene::type(window, QStringLiteral("15"), true);
+                          return true;
+                      },
+                      [](QQuickWindow& window) {
+                          QQuickItem* const field = maskField(window);
+                          QQuickItem* const ring = scene::find(window.contentItem(), [](QQuickItem& item) {
+                              return item.objectName() == QStringLiteral("elMask");
+                          });
+                          return field && field->property("text").toString() == QStringLiteral("15") && ring
+                                 && ring->property("degrees").toInt() == 15;
+                      }};
+    }
+    steps << shotOf(Page::Satellites);
+
+    // The tools: the reboot panel; the walk in English reboots.
+    QString const reboot = russian ? QStringLiteral("Перезагрузка") : QStringLiteral("Reboot");
+    steps << open(Page::Tools, {reboot});
+    if (russian) {
+        steps << Step{QStringLiteral("tools in Russian"), {}, [](QQuickWindow& window) {
+                          return showsNone(window, {QStringLiteral("Reboot"), QStringLiteral("Reboot Receiver"),
+                                                    QStringLiteral("Shutdown"), QStringLiteral("Fast Restart"),
+                                                    QStringLiteral("Reset to Factory Settings"),
+                                                    QStringLiteral("Firmware Loader"), QStringLiteral("Additional")});
+                      }};
+    }
+    steps << shotOf(Page::Tools);
+}
+
+// The reboot on the tools page: confirmed, the connection page comes back
+// counting down to the reconnection, which the walk shortens through the
+// main model; the pages are built again on the new connection.
+void reboot(QList<Step>& steps)
+{
+    steps << open(Page::Tools, {QStringLiteral("Reboot Receiver")});
+    auto const rebootButton = [](QQuickWindow& window) {
+        return scene::find(window.contentItem(), [](QQuickItem& item) {
+            return item.property("confirmText").isValid() && item.property("text").toString() == QStringLiteral("Reboot");
+        });
+    };
+    steps << Step{QStringLiteral("expand reboot"),
+                  [rebootButton](QQuickWindow& window) {
+                      QQuickItem* const button = rebootButton(window);
+                      if (button && scene::reachable(*button))
+                          return true;
+                      QQuickItem* const header = scene::byText(window, QStringLiteral("Reboot Receiver"));
+                      if (!header)
+                          return false;
+                      scene::click(window, *header);
+                      return true;
+                  },
+                  [rebootButton](QQuickWindow& window) {
+                      QQuickItem* const button = rebootButton(window);
+                      return button && scene::reachable(*button);
+                  }};
+    steps << Step{QStringLiteral("reboot"), clicking(rebootButton),
+                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Are you sure to REBOOT the receiver?")); }};
+    steps << Step{QStringLiteral("confirm reboot"), clickingText(QStringLiteral("Yes")), [](QQuickWindow& window) {
+                      return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Files))
+                             && statusMessage(window).startsWith(QStringLiteral("Reconnect in"));
+                  }};
+    steps << Step{QStringLiteral("reconnection"),
+                  [](QQuickWindow& window) {
+                      auto* const model = qobject_cast<Model*>(scene::mainModel(window));
+                      if (!model)
+                          return false;
+                      emit model->reconnectEx(1);
+                      return true;
+                  },
+                  [](QQuickWindow& window) {
+                      return scene::page(window, value(Page::Files)) != nullptr
+                             && scene::shows(window, QStringLiteral("Current connection"));
+                  },
+                  5000};
 }
 
 } // namespace
@@ -172,6 +279,7 @@ QList<Walk::Step> receiverWalk(QString const& shots)
                   }};
     steps << shot(shots + QStringLiteral("/receiver-connect-en.png"));
     walkPages(steps, shots, false);
+    reboot(steps);
 
     // The receiver goes away: the window is back on the connection page
     // with no receiver page left.

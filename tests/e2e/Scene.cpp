@@ -96,6 +96,18 @@ QObject* mainModel(QQuickWindow& window)
     return window.property("mainModel").value<QObject*>();
 }
 
+bool reachable(QQuickItem& item)
+{
+    if (!item.isVisible() || item.width() <= 0 || item.height() <= 0)
+        return false;
+    QPointF const centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !above->contains(above->mapFromScene(centre)))
+            return false;
+    }
+    return true;
+}
+
 void click(QQuickWindow& window, QQuickItem& item)
 {
     QPointF const centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));

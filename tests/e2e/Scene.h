@@ -30,6 +30,9 @@ QQuickItem* page(QQuickWindow& window, int page);
 int activePage(QQuickWindow& window);
 // The window's `MainModel`.
 QObject* mainModel(QQuickWindow& window);
+// Whether a click at the item's centre can reach it: no clipping item above
+// it cuts its centre off (a collapsed section).
+bool reachable(QQuickItem& item);
 void click(QQuickWindow& window, QQuickItem& item);
 // Keys for text in place of what the focused field holds, then Return
 // when `enter`.

@@ -72,6 +72,15 @@ QMap<QString, QString> reports(QByteArray const& output)
     return result;
 }
 
+// "$<covered>*<checksum>\r\n", as the receiver frames its messages.
+QByteArray sealed(QByteArray const& covered)
+{
+    quint8 sum = 0;
+    for (char const c : covered)
+        sum ^= quint8(c);
+    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
 QByteArray readAll(QString const& path)
 {
     QFile file(path);
@@ -228,6 +237,16 @@ private slots:
                                   "FList", "LIST", "B9,1024,2024-05-01 09:00:00\r\nB10,2048,2024-05-01 10:00:00\r\n"));
         peer.answer(list, support::ScriptedPeer::razeroAnswer("FList", "LIST", "B10,2048,2024-05-01 10:00:00\r\n"));
         peer.answer(deletion, support::ScriptedPeer::razeroConfirmation("FDel", true));
+        // The satellites page: a mask of 10, then 15 once set; three GPS
+        // satellites.
+        QByteArray const maskSet = "$ElMask$SET,EMP,15\r\n";
+        peer.answerOnce("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "10"));
+        peer.answer(maskSet, support::ScriptedPeer::razeroConfirmation("ElMask", true));
+        peer.answer("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "15"));
+        peer.answer("$GET,MSG,SA6\r\n", sealed("MSG,SA6,3,1,100,40,45,0,0,0,0,0,U,2,200,60,42,0,0,0,0,0,U,"
+                                                 "3,300,20,38,0,0,0,0,0,N"));
+        // The tools page: the reboot, unanswered as a receiver going down.
+        QByteArray const reboot = "$RSHARD$RESET,RAZERO,HARD\r\n";
         // The terminal: an answer to a typed command; "BYE" drops the line.
         peer.answer("PRINT,HELLO\r\n", "HELLO-FROM-PEER\r\n");
         peer.closeOn("BYE\r\n");
@@ -239,6 +258,11 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
         Run const result =
             runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+        // The program's own account of the walk, beside the screenshots.
+        QFile account(shotPath(QStringLiteral("receiver-walk.txt")));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + peer.history());
+        account.close();
         QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
         QVERIFY2(!warned(result.err), result.err.constData());
 
@@ -246,11 +270,16 @@ private slots:
         QCOMPARE(sent.count("PRINT,HELLO\r\n"), 1);
         QCOMPARE(sent.count(deletion), 1);
         QVERIFY(sent.indexOf(deletion) < sent.lastIndexOf(list));
+        QCOMPARE(sent.count(maskSet), 1);
+        QCOMPARE(sent.count(reboot), 1);
+        QVERIFY(sent.indexOf(reboot) < sent.indexOf("\nBYE\r\n"));
         QCOMPARE(sent.count("\nBYE\r\n"), 1);
-        QCOMPARE(peer.connections(), 2);
+        // Reopened after the reboot, and by the user after the drop.
+        QCOMPARE(peer.connections(), 3);
         // The rebuilt Files page asked for the list again.
         QVERIFY(peer.received().contains(list));
-        for (QString const& page : {QStringLiteral("terminal"), QStringLiteral("files")}) {
+        for (QString const& page : {QStringLiteral("terminal"), QStringLiteral("satellites"), QStringLiteral("files"),
+                                    QStringLiteral("tools")}) {
             for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
                 QString const shot = shotPath(QStringLiteral("receiver-%1-%2.png").arg(page, language));
                 QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));

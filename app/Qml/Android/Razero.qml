@@ -14,7 +14,24 @@ Item {
         page: Enums.LastActivePage.Terminal
     }
 
+    VAndroid.Satellites {
+        page: Enums.LastActivePage.Satellites
+    }
+
     VRazero.Files {
         page: Enums.LastActivePage.Files
+    }
+
+    VRazero.Tools {
+        page: Enums.LastActivePage.Tools
+
+        // The firmware loader has reset the receiver: back to the
+        // connection page. The loader's reset step closes the connection
+        // and asks for the reconnection itself.
+        onResetReceiverOccured: {
+            const toolbar = root.settingsModel.mainToolbar
+            toolbar.lastActivePage = Enums.LastActivePage.Connect
+            toolbar.update()
+        }
     }
 }
