@@ -155,7 +155,8 @@ void walkPages(QList<Step>& steps, QString const& shots, bool russian)
     if (russian) {
         steps << Step{QStringLiteral("files in Russian"), {}, [](QQuickWindow& window) {
                           return showsNone(window, {QStringLiteral("Current"), QStringLiteral("Record Parameters"),
-                                                    QStringLiteral("Name"), QStringLiteral("Size")});
+                                                    QStringLiteral("Name"), QStringLiteral("Size"),
+                                                    QStringLiteral("Date"), QStringLiteral("Start")});
                       }};
     } else {
         steps << Step{QStringLiteral("select B9"), clickingText(QStringLiteral("B9")), {}};
@@ -281,6 +282,12 @@ QList<Walk::Step> receiverWalk(QString const& shots)
     walkPages(steps, shots, false);
     reboot(steps);
 
+    // Russian from the menu page; the pages, built again on the next
+    // connection, all speak it.
+    steps << open(Page::Menu, {QStringLiteral("Русский")});
+    steps << Step{QStringLiteral("choose Russian"), clickingText(QStringLiteral("Русский")),
+                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Язык")); }};
+
     // The receiver goes away: the window is back on the connection page
     // with no receiver page left.
     steps << open(Page::Terminal, {});
@@ -288,13 +295,13 @@ QList<Walk::Step> receiverWalk(QString const& shots)
         return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Files))
                && !scene::pageButton(window, value(Page::Files));
     });
-    steps << shot(shots + QStringLiteral("/receiver-dropped-en.png"));
+    steps << shot(shots + QStringLiteral("/receiver-dropped-ru.png"));
     // The last connection opened again with its switch: the pages are back.
     steps << Step{QStringLiteral("reconnect"), clicking([](QQuickWindow& window) -> QQuickItem* {
                       QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
                           return item.property("lastConnection").isValid();
                       });
-                      if (!row || !scene::shows(window, QStringLiteral("Last connection")))
+                      if (!row || !scene::shows(window, QStringLiteral("Последнее соединение")))
                           return nullptr;
                       return scene::find(row, [](QQuickItem& item) {
                           return item.property("checked").isValid() && item.property("checkable").isValid()
@@ -304,10 +311,6 @@ QList<Walk::Step> receiverWalk(QString const& shots)
                   [](QQuickWindow& window) { return scene::page(window, value(Page::Files)) != nullptr; }};
     steps << open(Page::Files, {QStringLiteral("B10")});
 
-    // Russian from the menu page, and every page again.
-    steps << open(Page::Menu, {QStringLiteral("Русский")});
-    steps << Step{QStringLiteral("choose Russian"), clickingText(QStringLiteral("Русский")),
-                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Язык")); }};
     walkPages(steps, shots, true);
     return steps;
 }
