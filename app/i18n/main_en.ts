@@ -24,6 +24,45 @@
     </message>
 </context>
 <context>
+    <name>Antenna</name>
+    <message>
+        <source>Used range: [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heigth must be in the range [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup ID must be in the range [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to incorrent values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to the lack of response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -34,6 +73,49 @@
     <name>Block</name>
     <message>
         <source>About Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to parse the receiver response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Bluetooth</name>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not switch bluetooth mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not set bluetooth name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -178,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>Ethernet</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Files</source>
@@ -229,11 +318,30 @@
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
     <message>
         <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Id</name>
+    <message>
+        <source>Ref Id must be no greater than 4095</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref Id must be no less than 0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -284,6 +392,10 @@
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
@@ -300,6 +412,13 @@
     </message>
 </context>
 <context>
+    <name>Magnetic</name>
+    <message>
+        <source>Magnetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Map</name>
     <message>
         <source>Elevation cut-off</source>
@@ -311,6 +430,17 @@
     </message>
     <message>
         <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Meas</name>
+    <message>
+        <source>Navigation Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -352,6 +482,44 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: failed to set parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>New</name>
     <message>
         <source>New connection</source>
@@ -359,9 +527,75 @@
     </message>
 </context>
 <context>
+    <name>NoData</name>
+    <message>
+        <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tcp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM MSM Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -376,6 +610,21 @@
     <name>Port</name>
     <message>
         <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Power</name>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Power: failed to set parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Power: there is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1366,6 +1615,10 @@
         <source>The receiver has no position fix: the starting point was not changed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1379,6 +1632,21 @@
     </message>
 </context>
 <context>
+    <name>ReceiverParams</name>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Recent</name>
     <message>
         <source>Recent connections</source>
@@ -1386,6 +1654,57 @@
     </message>
     <message>
         <source>Auto-send recent command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefStation</name>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM3 =&gt; BT2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver refused the reference station id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Station position has been successfully set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to set Reference Station position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages has been successfully set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to send some messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1467,6 +1786,49 @@
     </message>
 </context>
 <context>
+    <name>Rover</name>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover mode set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover mode not set due to incorrent values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover mode were not set due to the lack of response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Satellites</name>
     <message>
         <source>Table</source>
@@ -1524,6 +1886,45 @@
     </message>
     <message>
         <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1597,6 +1998,24 @@
     <name>UpperCase</name>
     <message>
         <source>Always send the command in uppercase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wifi</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,7 @@
 #include "kit/RecordingText.h"
 #include "kit/ScriptedReceiver.h"
 #include "kit/SatellitesPeer.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/TerminalPeer.h"
@@ -63,6 +64,7 @@ void registerTypes()
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
