@@ -9,6 +9,8 @@ import "Razero" as VRazero
 Item {
     anchors.fill: parent
 
+    VRazero.ReceiverParams {}
+
     V.Terminal {
         page: Enums.LastActivePage.Terminal
     }

@@ -136,6 +136,37 @@ void walkPages(QList<Step>& steps, QString const& shots, bool russian)
         return shot(shots + QStringLiteral("/receiver-%1-%2.png").arg(nameOf(page), language));
     };
 
+    // The receiver parameters: the message outputs per port as the
+    // receiver lists them; GGA on COM1 switched off.
+    QStringList const params = russian ? QStringList{QStringLiteral("Измерения"), QStringLiteral("Порты"),
+                                                     QStringLiteral("Параметры")}
+                                       : QStringList{QStringLiteral("Measurements"), QStringLiteral("Ports"),
+                                                     QStringLiteral("Parameters")};
+    // Once GGA is off, COM1 has no output left to list.
+    steps << open(Page::ReceiverParams,
+                  russian ? params : params + QStringList{QStringLiteral("COM1"), QStringLiteral("GGA")});
+    if (russian) {
+        steps << Step{QStringLiteral("parameters in Russian"), {}, [](QQuickWindow& window) {
+                          return showsNone(window, {QStringLiteral("Measurements"), QStringLiteral("Ports"),
+                                                    QStringLiteral("Parameters")});
+                      }};
+    } else {
+        auto const ggaSwitch = [](QQuickWindow& window) -> QQuickItem* {
+            QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
+                return item.property("message").toString() == QStringLiteral("GGA");
+            });
+            return row ? scene::find(row, [](QQuickItem& item) {
+                return item.property("switchCheckedHandleColor").isValid();
+            })
+                       : nullptr;
+        };
+        steps << Step{QStringLiteral("GGA output off"), clicking(ggaSwitch), [ggaSwitch](QQuickWindow& window) {
+                          QQuickItem* const toggle = ggaSwitch(window);
+                          return toggle && !toggle->property("checked").toBool();
+                      }};
+    }
+    steps << shotOf(Page::ReceiverParams);
+
     // The terminal: a typed command and the device's answer in the output.
     steps << open(Page::Terminal, {russian ? QStringLiteral("Отправить") : QStringLiteral("Send")});
     if (!russian) {

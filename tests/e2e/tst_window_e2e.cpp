@@ -237,6 +237,15 @@ private slots:
                                   "FList", "LIST", "B9,1024,2024-05-01 09:00:00\r\nB10,2048,2024-05-01 10:00:00\r\n"));
         peer.answer(list, support::ScriptedPeer::razeroAnswer("FList", "LIST", "B10,2048,2024-05-01 10:00:00\r\n"));
         peer.answer(deletion, support::ScriptedPeer::razeroConfirmation("FDel", true));
+        // The parameters page: COM1 puts out GGA, until it is switched off.
+        QByteArray const ports = "$PORTS$GET,MSG,LIST\r\n";
+        QByteArray const ggaOff = "$MsgOff$SET,PORT,COM1,MSG,GGA\r\n";
+        QByteArray const outputs = "GGA,VTG,GLL,ZDA,GSA,GSV,RMC,PRF,RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005\r\n";
+        peer.answerOnce(ports, support::ScriptedPeer::razeroAnswer(
+                                   "PORTS", "MSG,LIST", outputs + "1,COM1:1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+        peer.answer(ggaOff, support::ScriptedPeer::razeroConfirmation("MsgOff", true));
+        peer.answer(ports, support::ScriptedPeer::razeroAnswer("PORTS", "MSG,LIST",
+                                                                outputs + "1,COM1:0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
         // The satellites page: a mask of 10, then 15 once set; three GPS
         // satellites.
         QByteArray const maskSet = "$ElMask$SET,EMP,15\r\n";
@@ -270,6 +279,7 @@ private slots:
         QCOMPARE(sent.count("PRINT,HELLO\r\n"), 1);
         QCOMPARE(sent.count(deletion), 1);
         QVERIFY(sent.indexOf(deletion) < sent.lastIndexOf(list));
+        QCOMPARE(sent.count(ggaOff), 1);
         QCOMPARE(sent.count(maskSet), 1);
         QCOMPARE(sent.count(reboot), 1);
         QVERIFY(sent.indexOf(reboot) < sent.indexOf("\nBYE\r\n"));
@@ -278,8 +288,8 @@ private slots:
         QCOMPARE(peer.connections(), 3);
         // The rebuilt Files page asked for the list again.
         QVERIFY(peer.received().contains(list));
-        for (QString const& page : {QStringLiteral("terminal"), QStringLiteral("satellites"), QStringLiteral("files"),
-                                    QStringLiteral("tools")}) {
+        for (QString const& page : {QStringLiteral("receiverparams"), QStringLiteral("terminal"),
+                                    QStringLiteral("satellites"), QStringLiteral("files"), QStringLiteral("tools")}) {
             for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
                 QString const shot = shotPath(QStringLiteral("receiver-%1-%2.png").arg(page, language));
                 QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));

@@ -10,6 +10,10 @@ import "Razero" as VRazero
 Item {
     anchors.fill: parent
 
+    VRazero.ReceiverParams {
+        page: Enums.LastActivePage.ReceiverParams
+    }
+
     V.Terminal {
         page: Enums.LastActivePage.Terminal
     }
