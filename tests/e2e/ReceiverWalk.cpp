@@ -302,6 +302,19 @@ void reboot(QList<Step>& steps)
 
 } // namespace
 
+QList<Walk::Step> showPage(QString const& page)
+{
+    bool known = false;
+    int const shown = QMetaEnum::fromType<Page>().keyToValue(page.toLatin1().constData(), &known);
+    QList<Step> steps;
+    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
+                      return scene::pageButton(window, value(Page::Files)) != nullptr;
+                  }, 30000};
+    if (known)
+        steps << open(static_cast<Page>(shown), {});
+    return steps;
+}
+
 QList<Walk::Step> receiverWalk(QString const& shots)
 {
     QList<Step> steps;

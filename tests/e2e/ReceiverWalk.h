@@ -13,4 +13,8 @@ namespace e2e {
 // "receiver-<page>-<language>.png".
 QList<Walk::Step> receiverWalk(QString const& shots);
 
+// Until the receiver is found and the page (a name of
+// `Enums.LastActivePage`: "Satellites") is shown, for measurements.
+QList<Walk::Step> showPage(QString const& page);
+
 } // namespace e2e

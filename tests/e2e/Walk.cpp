@@ -19,9 +19,10 @@ void report(QString const& what, QString const& value)
 
 } // namespace
 
-Walk::Walk(QList<Step> steps, QObject* parent)
+Walk::Walk(QList<Step> steps, QObject* parent, bool hold)
     : QObject(parent)
     , steps_(std::move(steps))
+    , hold_(hold)
 {
     connect(&timer_, &QTimer::timeout, this, &Walk::poll);
     timer_.start(100);
@@ -32,6 +33,11 @@ void Walk::poll()
 {
     QQuickWindow* const window = scene::window();
     if (at_ >= steps_.size()) {
+        if (hold_) {
+            report(QStringLiteral("holding"), QString());
+            timer_.stop();
+            return;
+        }
         finish(0);
         return;
     }

@@ -17,7 +17,8 @@ namespace e2e {
 // then waits until the window shows its outcome. Reports on standard error
 // "e2e step=<name>" for each step done, and ends the program with 0 after
 // the last; a step that does not finish within its time reports
-// "e2e stuck=<name>" and what the window shows, and ends it with 2.
+// "e2e stuck=<name>" and what the window shows, and ends it with 2. With
+// `hold` the program goes on after the last step, left alone.
 class Walk : public QObject
 {
 public:
@@ -31,13 +32,14 @@ public:
         int timeoutMs = 15000;
     };
 
-    Walk(QList<Step> steps, QObject* parent);
+    Walk(QList<Step> steps, QObject* parent, bool hold = false);
 
 private:
     void poll();
     void finish(int code);
 
     QList<Step> const steps_;
+    bool const hold_;
     int at_ = 0;
     bool acted_ = false;
     QTimer timer_;

@@ -1,3 +1,4 @@
+#include "FirstFrame.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
 #include "Walk.h"
@@ -28,16 +29,22 @@ namespace {
 bool watching = false;
 
 // In the program side, the watcher starts with the application object.
-// With VIZIZI_E2E_WALK a user's walk runs instead of the watcher.
+// With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
+// or "hold" to show the page VIZIZI_E2E_PAGE and stay (measurements).
 void startWatcher()
 {
     if (!watching)
         return;
     QString const walk = qEnvironmentVariable("VIZIZI_E2E_WALK");
     QString const shots = qEnvironmentVariable("VIZIZI_E2E_SHOTS");
-    if (walk == QStringLiteral("receiver"))
+    if (walk == QStringLiteral("receiver")) {
         new e2e::Walk(e2e::receiverWalk(shots), QCoreApplication::instance());
-    else
+    } else if (walk == QStringLiteral("hold")) {
+        // For measurements: the time to the first window, then the page
+        // shown and the program left alone.
+        new e2e::FirstFrame(QCoreApplication::instance());
+        new e2e::Walk(e2e::showPage(qEnvironmentVariable("VIZIZI_E2E_PAGE")), QCoreApplication::instance(), true);
+    } else
         new e2e::WindowWatcher(e2e::WindowWatcher::fromEnvironment(), QCoreApplication::instance());
 }
 Q_COREAPP_STARTUP_FUNCTION(startWatcher)
