@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace support {
 
@@ -36,6 +37,13 @@ public:
     // A Razero command confirmation "$<prefix>$ANS,CMD,OK*<sum>\r\n" (or FAILED).
     static QByteArray razeroConfirmation(QByteArray const& prefix, bool ok);
 
+    // Split mode: replies (and write()) go out 1 to 3 bytes at a time, each
+    // piece in its own TCP segment a moment after the previous one, as from
+    // a device behind a slow bridge. Off by default.
+    void setSplit(bool split);
+    // Nothing of a split reply is still waiting to go out.
+    bool waitWritten(int ms = 3000);
+
     // Everything the current connection sent, as received.
     QByteArray const& received() const { return m_received; }
     // Everything every connection sent, in order.
@@ -60,6 +68,8 @@ private:
 
     void accept();
     void read();
+    void send(QByteArray const& bytes);
+    void writePiece();
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
@@ -68,6 +78,10 @@ private:
     QByteArray m_history;
     QByteArray m_pending;
     int m_connections = 0;
+    bool m_split = false;
+    QByteArray m_outbox;
+    int m_pieces = 0;
+    QTimer m_pacer;
 };
 
 } // namespace support
