@@ -79,15 +79,6 @@ QMap<QString, QString> reports(QByteArray const& output)
     return result;
 }
 
-// "$<covered>*<checksum>\r\n", as the receiver frames its messages.
-QByteArray sealed(QByteArray const& covered)
-{
-    quint8 sum = 0;
-    for (char const c : covered)
-        sum ^= quint8(c);
-    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
-}
-
 QByteArray readAll(QString const& path)
 {
     QFile file(path);
@@ -259,7 +250,7 @@ private slots:
         peer.answerOnce("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "10"));
         peer.answer(maskSet, support::ScriptedPeer::razeroConfirmation("ElMask", true));
         peer.answer("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "15"));
-        peer.answer("$GET,MSG,SA6\r\n", sealed("MSG,SA6,3,1,100,40,45,0,0,0,0,0,U,2,200,60,42,0,0,0,0,0,U,"
+        peer.answer("$GET,MSG,SA6\r\n", support::ScriptedPeer::framed("MSG,SA6,3,1,100,40,45,0,0,0,0,0,U,2,200,60,42,0,0,0,0,0,U,"
                                                  "3,300,20,38,0,0,0,0,0,N"));
         // The tools page: the reboot, unanswered as a receiver going down.
         QByteArray const reboot = "$RSHARD$RESET,RAZERO,HARD\r\n";

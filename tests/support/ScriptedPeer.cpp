@@ -27,6 +27,11 @@ void ScriptedPeer::closeOn(QByteArray request)
     m_rules.append({std::move(request), QByteArray(), false, true});
 }
 
+void ScriptedPeer::forget()
+{
+    m_rules.clear();
+}
+
 void ScriptedPeer::actAsRazeroReceiver()
 {
     answer("$VER$GET,VER\r\n", razeroAnswer("VER", "VER", "RZ-1 4.2.0"));
@@ -39,16 +44,16 @@ void ScriptedPeer::actAsRazeroModem()
 
 QByteArray ScriptedPeer::razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body)
 {
-    QByteArray const covered = prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body;
-    quint8 sum = 0;
-    for (char const c : covered)
-        sum ^= quint8(c);
-    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+    return framed(prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body);
 }
 
 QByteArray ScriptedPeer::razeroConfirmation(QByteArray const& prefix, bool ok)
 {
-    QByteArray const covered = prefix + (ok ? "$ANS,CMD,OK" : "$ANS,CMD,FAILED");
+    return framed(prefix + (ok ? "$ANS,CMD,OK" : "$ANS,CMD,FAILED"));
+}
+
+QByteArray ScriptedPeer::framed(QByteArray const& covered)
+{
     quint8 sum = 0;
     for (char const c : covered)
         sum ^= quint8(c);
