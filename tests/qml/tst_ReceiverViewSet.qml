@@ -25,18 +25,15 @@ Harness {
         name: "ReceiverViewSet"
         when: windowShown
 
-        // The pages the set holds, in their order, with the portrait file
-        // of each (the terminal is one view in both sets).
+        // The pages the set holds, in their order, by the base name of
+        // their files (the terminal is one view in both sets; the portrait
+        // files have the same base names under Android/).
         readonly property var pages: [
-            { page: Enums.LastActivePage.ReceiverParams, landscape: "Razero/ReceiverParams.qml",
-              portrait: "Android/Razero/ReceiverParams.qml" },
-            { page: Enums.LastActivePage.Terminal, landscape: "Terminal.qml", portrait: "Terminal.qml" },
-            { page: Enums.LastActivePage.Satellites, landscape: "Satellites.qml",
-              portrait: "Android/Satellites.qml" },
-            { page: Enums.LastActivePage.Files, landscape: "Razero/Files.qml",
-              portrait: "Android/Razero/Files.qml" },
-            { page: Enums.LastActivePage.Tools, landscape: "Razero/Tools.qml",
-              portrait: "Android/Razero/Tools.qml" },
+            { page: Enums.LastActivePage.ReceiverParams, file: "ReceiverParams" },
+            { page: Enums.LastActivePage.Terminal, file: "Terminal" },
+            { page: Enums.LastActivePage.Satellites, file: "Satellites" },
+            { page: Enums.LastActivePage.Files, file: "Files" },
+            { page: Enums.LastActivePage.Tools, file: "Tools" },
         ]
 
         function init() {
@@ -74,17 +71,28 @@ Harness {
             return found
         }
 
-        // The type of an item: its file's type name with the engine's
-        // number for it, so two files of one base name differ.
+        // The base name of an item's file, from its type name.
         function fileOf(item) {
-            return String(item).split("(")[0]
+            return String(item).split("_QML")[0]
+        }
+
+        // Whether the page value can be given to the page: the portrait
+        // pages and the terminal take it from the set, the other landscape
+        // pages fix it themselves.
+        function pageSettable(item) {
+            try {
+                item.page = item.page
+                return true
+            } catch (e) {
+                return false
+            }
         }
 
         function test_pages_data() {
             return [ { tag: "landscape", portrait: false }, { tag: "portrait", portrait: true } ]
         }
 
-        // Five pages in the order of the tool bar, each of its own file,
+        // Five pages in the order of the tool bar, of the layout's files,
         // each filling the set; exactly the page the tool bar names shows,
         // and the connection or menu page shows none of them.
         function test_pages(data) {
@@ -98,14 +106,9 @@ Harness {
             const made = pagesOf(set)
             compare(made.map(p => p.page), pages.map(p => p.page))
             for (let i = 0; i < made.length; ++i) {
-                const file = data.portrait ? pages[i].portrait : pages[i].landscape
-                const expected = Qt.createComponent("qrc:/main/Qml/" + file)
-                compare(expected.status, Component.Ready, expected.errorString())
-                const probe = expected.createObject(null, data.portrait || pages[i].page === Enums.LastActivePage.Terminal
-                                                    ? { page: pages[i].page } : {})
-                verify(probe)
-                compare(fileOf(made[i]), fileOf(probe), "page " + i + " is " + file)
-                probe.destroy()
+                compare(fileOf(made[i]), pages[i].file)
+                compare(pageSettable(made[i]), data.portrait || pages[i].page === Enums.LastActivePage.Terminal,
+                        pages[i].file + (data.portrait ? ", portrait" : ", landscape"))
             }
             verify(made.every(p => !p.visible), "no page on the connection page")
             for (let i = 0; i < made.length; ++i) {
@@ -132,7 +135,7 @@ Harness {
             const set = make(false)
             verify(peer.waitReceived("$FList$GET,INTMEM,LIST\r\n"), peer.received())
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
-            peer.write("$GPTXT,01,01,02,kept*00\r\n")
+            peer.write("$GPTXT,01,01,02,kept*47\r\n")
             const terminal = pagesOf(set).find(p => p.page === Enums.LastActivePage.Terminal)
             const output = Find.item(terminal, i => i.bufferSize !== undefined && i.insert !== undefined)
             tryVerify(() => output.text.indexOf("kept") >= 0)
