@@ -247,7 +247,10 @@ void walkPages(QList<Step>& steps, QString const& shots, bool russian)
                           return showsNone(window, {QStringLiteral("Reboot"), QStringLiteral("Reboot Receiver"),
                                                     QStringLiteral("Shutdown"), QStringLiteral("Fast Restart"),
                                                     QStringLiteral("Reset to Factory Settings"),
-                                                    QStringLiteral("Firmware Loader"), QStringLiteral("Additional")});
+                                                    QStringLiteral("Firmware Loader"), QStringLiteral("Additional"),
+                                                    QStringLiteral("Scatter Plot"), QStringLiteral("Distance to Last"),
+                                                    QStringLiteral("Ntrip Client"), QStringLiteral("Select"),
+                                                    QStringLiteral("Start")});
                       }};
     }
     steps << shotOf(Page::Tools);
