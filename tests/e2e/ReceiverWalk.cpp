@@ -1,8 +1,7 @@
 #include "ReceiverWalk.h"
 
-#include "Model.h"
 #include "Scene.h"
-#include "settings/Enums.h"
+#include "Steps.h"
 
 #include <QMetaEnum>
 #include <QQuickItem>
@@ -13,119 +12,13 @@ namespace e2e {
 
 namespace {
 
-using Page = settings::Enums::LastActivePage;
-using Step = Walk::Step;
-
-int value(Page page)
-{
-    return static_cast<int>(page);
-}
-
-QString nameOf(Page page)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(value(page))).toLower();
-}
-
-bool showsAll(QQuickWindow& window, QStringList const& texts)
-{
-    QStringList const shown = scene::texts(window);
-    for (QString const& text : texts) {
-        if (!shown.contains(text))
-            return false;
-    }
-    return true;
-}
-
-bool showsNone(QQuickWindow& window, QStringList const& texts)
-{
-    QStringList const shown = scene::texts(window);
-    for (QString const& text : texts) {
-        if (shown.contains(text))
-            return false;
-    }
-    return true;
-}
-
-// Clicks the item that `find` gives, once it is there.
-std::function<bool(QQuickWindow&)> clicking(std::function<QQuickItem*(QQuickWindow&)> find)
-{
-    return [find](QQuickWindow& window) {
-        QQuickItem* const item = find(window);
-        if (!item)
-            return false;
-        scene::click(window, *item);
-        return true;
-    };
-}
-
-std::function<bool(QQuickWindow&)> clickingText(QString const& text)
-{
-    return clicking([text](QQuickWindow& window) { return scene::byText(window, text); });
-}
-
-// The page through its tool-bar button; done once the page shows and holds
-// every text of `content`.
-Step open(Page page, QStringList const& content)
-{
-    return {QStringLiteral("open ") + nameOf(page),
-            clicking([page](QQuickWindow& window) { return scene::pageButton(window, value(page)); }),
-            [page, content](QQuickWindow& window) {
-                QQuickItem* const shown = scene::page(window, value(page));
-                return scene::activePage(window) == value(page) && shown && shown->isVisible()
-                       && showsAll(window, content);
-            }};
-}
-
-Step shot(QString const& path)
-{
-    return {QStringLiteral("shot ") + path, [path](QQuickWindow& window) { return scene::save(window, path); }, {}};
-}
-
-// The terminal's command field.
-QQuickItem* commandField(QQuickWindow& window)
-{
-    return scene::find(window.contentItem(),
-                       [](QQuickItem& item) {
-                           return item.metaObject()->indexOfMethod("nextCmd()") >= 0 && item.isEnabled();
-                       });
-}
-
-// The terminal's output area.
-QString terminalOutput(QQuickWindow& window)
-{
-    QQuickItem* const output = scene::find(window.contentItem(), [](QQuickItem& item) {
-        return item.property("bufferSize").isValid() && item.property("text").isValid();
-    });
-    return output ? output->property("text").toString() : QString();
-}
+using namespace steps;
 
 // The satellites page's elevation mask field.
 QQuickItem* maskField(QQuickWindow& window)
 {
     return scene::find(window.contentItem(),
                        [](QQuickItem& item) { return item.objectName() == QStringLiteral("elMaskField"); });
-}
-
-QString statusMessage(QQuickWindow& window)
-{
-    auto* const bar = window.property("footer").value<QQuickItem*>();
-    return bar ? bar->property("message").toString() : QString();
-}
-
-// A command typed on the terminal page and sent with Return.
-Step command(QString const& text, std::function<bool(QQuickWindow&)> done)
-{
-    return {QStringLiteral("type ") + text,
-            [text](QQuickWindow& window) {
-                QQuickItem* const field = commandField(window);
-                if (!field)
-                    return false;
-                scene::click(window, *field);
-                field->forceActiveFocus();
-                scene::type(window, text, true);
-                return true;
-            },
-            std::move(done)};
 }
 
 // The receiver's pages, walked with one action each. Russian when `russian`.
@@ -262,45 +155,20 @@ void walkPages(QList<Step>& steps, QString const& shots, bool russian)
 void reboot(QList<Step>& steps)
 {
     steps << open(Page::Tools, {QStringLiteral("Reboot Receiver")});
-    auto const rebootButton = [](QQuickWindow& window) {
-        return scene::find(window.contentItem(), [](QQuickItem& item) {
-            return item.property("confirmText").isValid() && item.property("text").toString() == QStringLiteral("Reboot");
-        });
-    };
-    steps << Step{QStringLiteral("expand reboot"),
-                  [rebootButton](QQuickWindow& window) {
-                      QQuickItem* const button = rebootButton(window);
-                      if (button && scene::reachable(*button))
-                          return true;
-                      QQuickItem* const header = scene::byText(window, QStringLiteral("Reboot Receiver"));
-                      if (!header)
-                          return false;
-                      scene::click(window, *header);
-                      return true;
-                  },
-                  [rebootButton](QQuickWindow& window) {
-                      QQuickItem* const button = rebootButton(window);
-                      return button && scene::reachable(*button);
+    steps << expandTo(QStringLiteral("Reboot Receiver"), QStringLiteral("Reboot"));
+    steps << Step{QStringLiteral("reboot"),
+                  clicking([](QQuickWindow& window) { return confirmButton(window, QStringLiteral("Reboot")); }),
+                  [](QQuickWindow& window) {
+                      return scene::shows(window, QStringLiteral("Are you sure to REBOOT the receiver?"));
                   }};
-    steps << Step{QStringLiteral("reboot"), clicking(rebootButton),
-                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Are you sure to REBOOT the receiver?")); }};
     steps << Step{QStringLiteral("confirm reboot"), clickingText(QStringLiteral("Yes")), [](QQuickWindow& window) {
                       return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Files))
                              && statusMessage(window).startsWith(QStringLiteral("Reconnect in"));
                   }};
-    steps << Step{QStringLiteral("reconnection"),
-                  [](QQuickWindow& window) {
-                      auto* const model = qobject_cast<Model*>(scene::mainModel(window));
-                      if (!model)
-                          return false;
-                      emit model->reconnectEx(1);
-                      return true;
-                  },
-                  [](QQuickWindow& window) {
-                      return scene::page(window, value(Page::Files)) != nullptr
-                             && scene::shows(window, QStringLiteral("Current connection"));
-                  },
-                  5000};
+    steps << shortenedReconnection(Page::Files);
+    steps << Step{QStringLiteral("found again"), {}, [](QQuickWindow& window) {
+                      return scene::shows(window, QStringLiteral("Current connection"));
+                  }};
 }
 
 } // namespace
