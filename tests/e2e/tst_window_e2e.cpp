@@ -1,4 +1,5 @@
 #include "FirstFrame.h"
+#include "ModemWalk.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
 #include "Walk.h"
@@ -30,7 +31,8 @@ bool watching = false;
 
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
-// or "hold" to show the page VIZIZI_E2E_PAGE and stay (measurements).
+// "modem", or "hold" to show the page VIZIZI_E2E_PAGE and stay
+// (measurements).
 void startWatcher()
 {
     if (!watching)
@@ -39,6 +41,8 @@ void startWatcher()
     QString const shots = qEnvironmentVariable("VIZIZI_E2E_SHOTS");
     if (walk == QStringLiteral("receiver")) {
         new e2e::Walk(e2e::receiverWalk(shots), QCoreApplication::instance());
+    } else if (walk == QStringLiteral("modem")) {
+        new e2e::Walk(e2e::modemWalk(shots), QCoreApplication::instance());
     } else if (walk == QStringLiteral("hold")) {
         // For measurements: the time to the first window, then the page
         // shown and the program left alone.
@@ -290,6 +294,65 @@ private slots:
                                     QStringLiteral("satellites"), QStringLiteral("files"), QStringLiteral("tools")}) {
             for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
                 QString const shot = shotPath(QStringLiteral("receiver-%1-%2.png").arg(page, language));
+                QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));
+            }
+        }
+    }
+
+    // A modem walked as a user does, inside the real program: a frequency
+    // changed and saved reaches the modem byte for byte, a reboot is
+    // followed by the reconnection, Russian, a dropped line and a
+    // reconnection, and the pages again in Russian.
+    void modemWalk()
+    {
+        if (!QFile::exists(QStringLiteral(":/main/Qml/RazeroModem.qml")))
+            QSKIP("the modem's pages are not part of the program yet");
+        QByteArray const list = "ost,mdm,par:cfg,list\r\n";
+        QByteArray const rx = "ost,mdm,par:uhf,rx,440\r\n";
+        QByteArray const save = "ost,mdm,par:cfg,save\r\n";
+        QByteArray const restart = "ost,mdm,par:cfg,restart\r\n";
+        QByteArray const configuration =
+            "inf,id  M-9\t\nadc,rssi  -71\t\nuhf,ser  S-123\t\nuhf,srev  B\t\nuhf,pwr  H\t\nuhf,mode  DUPLEX\t\n"
+            "uhf,prt  TRIMTALK\t\nuhf,sbaud  115200\t\nuhf,baud  9600\t\nuhf,rx  %1 MHz\t\nuhf,tx  433.125 MHz\t\n"
+            "uhf,flow  410\t\nuhf,fupp  470\t\nuhf,supply  on\t\nblt,mode  slave\t\nblt,passphrase  RZ-M1\t\n"
+            "blt,pin  1234\t\nblt,destname  base\t\nnet,wlan,mode  ap\t\nnet,wlan,ap,ssid  rz\t\n"
+            "net,wlan,ap,passphrase  oldpass\t\nnet,wlan,auth  wpa2\t\nroute,rx  rs\t\nroute,tx  bt\t\n"
+            "led,status  wifi\r\n";
+        support::ScriptedPeer peer;
+        peer.actAsRazeroModem();
+        peer.answerOnce(list, QByteArray(configuration).replace("%1", "433.125"));
+        peer.answer(list, QByteArray(configuration).replace("%1", "440"));
+        peer.answer(rx, "PROGRAMMED OK\r\n");
+        peer.answer(save, "PROGRAMMED OK\r\n");
+        peer.closeOn("BYE");
+        pointAt(peer.port());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("modem"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
+        Run const result =
+            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+        QFile account(shotPath(QStringLiteral("modem-walk.txt")));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + peer.history());
+        account.close();
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+
+        QByteArray const sent = peer.history();
+        QCOMPARE(sent.count(rx), 1);
+        QCOMPARE(sent.count(save), 1);
+        QVERIFY(sent.indexOf(rx) < sent.indexOf(save));
+        QVERIFY(sent.indexOf(save) < sent.indexOf(list, sent.indexOf(save)));
+        QCOMPARE(sent.count(restart), 1);
+        QVERIFY(sent.indexOf("+++" + restart) >= 0);
+        QCOMPARE(sent.count("BYE"), 1);
+        // Reopened after the reboot, and by the user after the drop.
+        QCOMPARE(peer.connections(), 3);
+        for (QString const& page : {QStringLiteral("receiverparams"), QStringLiteral("terminal"), QStringLiteral("tools")}) {
+            for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+                QString const shot = shotPath(QStringLiteral("modem-%1-%2.png").arg(page, language));
                 QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));
             }
         }
