@@ -96,6 +96,11 @@ QObject* mainModel(QQuickWindow& window)
     return window.property("mainModel").value<QObject*>();
 }
 
+bool popupShown(QQuickWindow& window)
+{
+    return find(window.contentItem(), [](QQuickItem& item) { return item.inherits("QQuickPopupItem"); }) != nullptr;
+}
+
 bool reachable(QQuickItem& item)
 {
     if (!item.isVisible() || item.width() <= 0 || item.height() <= 0)

@@ -30,6 +30,8 @@ QQuickItem* page(QQuickWindow& window, int page);
 int activePage(QQuickWindow& window);
 // The window's `MainModel`.
 QObject* mainModel(QQuickWindow& window);
+// Whether a popup (a dialog, its fading overlay) is on the window.
+bool popupShown(QQuickWindow& window);
 // Whether a click at the item's centre can reach it: no clipping item above
 // it cuts its centre off (a collapsed section).
 bool reachable(QQuickItem& item);

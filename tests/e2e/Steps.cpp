@@ -62,7 +62,10 @@ std::function<bool(QQuickWindow&)> clickingText(QString const& text)
 Step open(Page page, QStringList const& content)
 {
     return {QStringLiteral("open ") + nameOf(page),
-            clicking([page](QQuickWindow& window) { return scene::pageButton(window, value(page)); }),
+            // Not while a popup or its leaving overlay could take the click.
+            clicking([page](QQuickWindow& window) {
+                return scene::popupShown(window) ? nullptr : scene::pageButton(window, value(page));
+            }),
             [page, content](QQuickWindow& window) {
                 QQuickItem* const shown = scene::page(window, value(page));
                 return scene::activePage(window) == value(page) && shown && shown->isVisible()
