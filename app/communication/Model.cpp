@@ -6,12 +6,18 @@
 #include "receiver/Signals.h"
 #include "receiver/data/Logging.h"
 #include "settings/ICollection.h"
+#include "settings/IConnection.h"
+#include "settings/connection/ISource.h"
 
 namespace communication {
 
 Model::Model(receiver::Signals& hub, settings::ICollection& collection)
     : m_hub(hub)
     , m_collection(collection)
+    , m_terminalModeModel(hub, [&collection] {
+        return collection.connection().source().lastConnection().value() ==
+               settings::connection::ISource::SerialPort;
+    })
 {
 }
 

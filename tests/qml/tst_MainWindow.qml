@@ -26,6 +26,9 @@ TestCase {
 
     Content.DeviceModels { id: devices }
 
+    // The program's modem models, for the modem's page set.
+    ModemRig { id: modemRig }
+
     function init() {
         MainModel.reset()
         SettingsModel.reset()
@@ -248,11 +251,19 @@ TestCase {
         ]
     }
 
-    // The modem's view set is looked for by its file; until it is part of
-    // the program the window stays clean. A modem never loads the
-    // receiver's pages.
+    // The modem's page set loads over the modem's models. A modem never
+    // loads the receiver's pages.
     function test_deviceConnected(data) {
         const window = openWindow()
+        if (data.family === "razeroModem") {
+            CommunicationModel.razeroModemModel = modemRig.model
+            CommunicationModel.terminalModeModel = modemRig.terminalMode
+            // The set's terminal page reads the real terminal settings and
+            // main model, which the stand-ins here do not have; it is tested
+            // over the real ones (tst_Terminal, tst_RazeroModem).
+            for (let i = 0; i < 10; ++i)
+                ignoreWarning(new RegExp("^qrc:/main/Qml/(Logging/)?Terminal/"))
+        }
         SettingsModel.family = data.family
         SettingsModel.clearCalls()
         MainModel.connectDevice()
