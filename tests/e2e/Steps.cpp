@@ -70,7 +70,8 @@ Step open(Page page, QStringList const& content)
                 QQuickItem* const shown = scene::page(window, value(page));
                 return scene::activePage(window) == value(page) && shown && shown->isVisible()
                        && showsAll(window, content);
-            }};
+            },
+            15000, 2000};
 }
 
 Step shot(QString const& path)

@@ -26,8 +26,8 @@ bool showsNone(QQuickWindow& window, QStringList const& texts);
 // Clicks the item that `find` gives, once it is there.
 std::function<bool(QQuickWindow&)> clicking(std::function<QQuickItem*(QQuickWindow&)> find);
 std::function<bool(QQuickWindow&)> clickingText(QString const& text);
-// The page through its tool-bar button; done once the page shows and holds
-// every text of `content`.
+// The page through its tool-bar button, clicked again every 2 s until the
+// page shows and holds every text of `content`.
 Step open(Page page, QStringList const& content);
 Step shot(QString const& path);
 // The terminal's command field and output.

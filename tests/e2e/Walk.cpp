@@ -53,10 +53,14 @@ void Walk::poll()
         return;
     if (!acted_) {
         acted_ = !step.act || step.act(*window);
+        acting_.start();
         return;
     }
-    if (step.done && !step.done(*window))
+    if (step.done && !step.done(*window)) {
+        if (step.retryMs > 0 && acting_.elapsed() > step.retryMs)
+            acted_ = false;
         return;
+    }
     report(QStringLiteral("step"), step.name);
     ++at_;
     acted_ = false;

@@ -30,6 +30,9 @@ public:
         // Whether the outcome is there.
         std::function<bool(QQuickWindow&)> done;
         int timeoutMs = 15000;
+        // When more than 0: the action again after that long without the
+        // outcome (a click that a closing popup took).
+        int retryMs = 0;
     };
 
     Walk(QList<Step> steps, QObject* parent, bool hold = false);
@@ -44,6 +47,7 @@ private:
     bool acted_ = false;
     QTimer timer_;
     QElapsedTimer clock_;
+    QElapsedTimer acting_;
 };
 
 } // namespace e2e
