@@ -65,6 +65,10 @@
         <source>Antenna parameters were not set due to the lack of response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArrivedData</name>
@@ -82,6 +86,13 @@
     </message>
     <message>
         <source>Last Date (Local)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Averaging</name>
+    <message>
+        <source>Reference Position Averaging</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,6 +337,17 @@
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Stop record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Corrections</name>
     <message>
         <source>Corrections</source>
@@ -426,6 +448,22 @@
         <source> coping...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Download_lin</name>
@@ -511,6 +549,10 @@
         <source>Altitude must be in the range [%1..%2]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Header</name>
@@ -536,6 +578,86 @@
     </message>
     <message>
         <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapsed Time, sec (ET)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time elapsed since receiving last message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received Messages (RM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt Messages (CM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Quality, % (LQ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Latency, sec (LT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Period, sec (OP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output period of corrections being received from reference station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leased</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -689,11 +811,46 @@
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
     <message>
         <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Logfiles</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AFRM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,6 +893,21 @@
         <source>Sensors</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Memory</name>
+    <message>
+        <source>Free Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -749,6 +921,10 @@
     </message>
     <message>
         <source>Autorization options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option Authorization File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -823,6 +999,25 @@
     <name>NoData</name>
     <message>
         <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Offsets</name>
+    <message>
+        <source>Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker to Antenna Phase Center (APC) Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker to the Antenna Reference Point (ARP) Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L1 APC to L2 APC Offset</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -948,6 +1143,36 @@
     </message>
 </context>
 <context>
+    <name>Position</name>
+    <message>
+        <source>Reference Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Phase Center Position (APC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Reference Point Position (ARP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Positioning</name>
+    <message>
+        <source>Elevation mask must be no greater than 90%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite System</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -959,6 +1184,18 @@
     </message>
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2024,6 +2261,18 @@
         <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Recent</name>
@@ -2145,6 +2394,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButton</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reboot</source>
@@ -2180,6 +2440,10 @@
     </message>
     <message>
         <source>Receiver is turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2223,6 +2487,18 @@
     </message>
     <message>
         <source>Rover mode were not set due to the lack of response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DGPS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2350,6 +2626,21 @@
     </message>
 </context>
 <context>
+    <name>Slots</name>
+    <message>
+        <source>Slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceTable</name>
     <message>
         <source>Source Table</source>
@@ -2418,6 +2709,29 @@
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tcp</name>
     <message>
         <source>TCP</source>
@@ -2440,6 +2754,10 @@
     </message>
     <message>
         <source>Current connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2551,6 +2869,21 @@
     </message>
     <message>
         <source>TCP Slot 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Xyz</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -65,6 +65,10 @@
         <source>Antenna parameters were not set due to the lack of response from the receiver</source>
         <translation>Параметры антенны не установлены: приёмник не отвечает</translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
 </context>
 <context>
     <name>ArrivedData</name>
@@ -83,6 +87,13 @@
     <message>
         <source>Last Date (Local)</source>
         <translation>Время последнего пакета (локальное)</translation>
+    </message>
+</context>
+<context>
+    <name>Averaging</name>
+    <message>
+        <source>Reference Position Averaging</source>
+        <translation>Усреднение опорной точки</translation>
     </message>
 </context>
 <context>
@@ -326,6 +337,17 @@
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Stop record</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Начать запись</translation>
+    </message>
+</context>
+<context>
     <name>Corrections</name>
     <message>
         <source>Corrections</source>
@@ -426,6 +448,22 @@
         <source> coping...</source>
         <translation> копирование...</translation>
     </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation>Скачивание: недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source> downloading...</source>
+        <translation> скачивание...</translation>
+    </message>
 </context>
 <context>
     <name>Download_lin</name>
@@ -511,6 +549,10 @@
         <source>Altitude must be in the range [%1..%2]</source>
         <translation>Высота должна быть в диапазоне [%1..%2]</translation>
     </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Высота</translation>
+    </message>
 </context>
 <context>
     <name>Header</name>
@@ -537,6 +579,86 @@
     <message>
         <source>Period, s</source>
         <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation>ПВ</translation>
+    </message>
+    <message>
+        <source>Elapsed Time, sec (ET)</source>
+        <translation>Прошедшее время, с (ПВ)</translation>
+    </message>
+    <message>
+        <source>time elapsed since receiving last message</source>
+        <translation>время, прошедшее с последнего полученного сообщения</translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation>ПС</translation>
+    </message>
+    <message>
+        <source>Received Messages (RM)</source>
+        <translation>Полученные сообщения (ПС)</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>ИС</translation>
+    </message>
+    <message>
+        <source>Corrupt Messages (CM)</source>
+        <translation>Испорченные сообщения (ИС)</translation>
+    </message>
+    <message>
+        <source>LQ</source>
+        <translation>КС</translation>
+    </message>
+    <message>
+        <source>Link Quality, % (LQ)</source>
+        <translation>Качество связи, % (КС)</translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation>ЗД</translation>
+    </message>
+    <message>
+        <source>Link Latency, sec (LT)</source>
+        <translation>Задержка, с (ЗД)</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>ПР</translation>
+    </message>
+    <message>
+        <source>Output Period, sec (OP)</source>
+        <translation>Период, с (ПР)</translation>
+    </message>
+    <message>
+        <source>output period of corrections being received from reference station</source>
+        <translation>период отправки поправок рефересной станцией</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Leased</source>
+        <translation>Аренда</translation>
     </message>
 </context>
 <context>
@@ -689,12 +811,47 @@
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
     </message>
+    <message>
+        <source>ST</source>
+        <translation>СТ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
     <message>
         <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
         <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
+    </message>
+</context>
+<context>
+    <name>Logfiles</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Слоты</translation>
+    </message>
+    <message>
+        <source>AFRM</source>
+        <translation>AFRM</translation>
+    </message>
+    <message>
+        <source>Current Records</source>
+        <translation>Текущие записи</translation>
     </message>
 </context>
 <context>
@@ -736,6 +893,21 @@
         <source>Sensors</source>
         <translation>Датчики</translation>
     </message>
+    <message>
+        <source>Data Link</source>
+        <translation>Передача данных</translation>
+    </message>
+</context>
+<context>
+    <name>Memory</name>
+    <message>
+        <source>Free Memory</source>
+        <translation>Свободная память</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> байт</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -749,6 +921,10 @@
     </message>
     <message>
         <source>Autorization options</source>
+        <translation>Опции приемника</translation>
+    </message>
+    <message>
+        <source>Option Authorization File</source>
         <translation>Опции приемника</translation>
     </message>
 </context>
@@ -824,6 +1000,25 @@
     <message>
         <source>No Data</source>
         <translation>Нет данных</translation>
+    </message>
+</context>
+<context>
+    <name>Offsets</name>
+    <message>
+        <source>Offsets</source>
+        <translation>Смещения</translation>
+    </message>
+    <message>
+        <source>Marker to Antenna Phase Center (APC) Offset</source>
+        <translation>Расстояние до фазового центра (APC)</translation>
+    </message>
+    <message>
+        <source>Marker to the Antenna Reference Point (ARP) Offset</source>
+        <translation>Расстояние до опорной точки (ARP)</translation>
+    </message>
+    <message>
+        <source>L1 APC to L2 APC Offset</source>
+        <translation>Расстояние между L1 и L2 APC</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1143,36 @@
     </message>
 </context>
 <context>
+    <name>Position</name>
+    <message>
+        <source>Reference Position</source>
+        <translation>Опорная точка</translation>
+    </message>
+    <message>
+        <source>Antenna Phase Center Position (APC)</source>
+        <translation>Фазовый центр антенны (APC)</translation>
+    </message>
+    <message>
+        <source>Antenna Reference Point Position (ARP)</source>
+        <translation>Позиция опорной точки антенны (ARP)</translation>
+    </message>
+</context>
+<context>
+    <name>Positioning</name>
+    <message>
+        <source>Elevation mask must be no greater than 90%1</source>
+        <translation>Угол возвышения не должен превышать 90%1</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Satellite System</source>
+        <translation>Спутниковая система</translation>
+    </message>
+</context>
+<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -960,6 +1185,18 @@
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
         <translation>WiFi/Питание: приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Зарядное устройство</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Внешнее питание</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2261,18 @@
         <source>Parameters</source>
         <translation>Параметры</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation>Съемка</translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation>Передача данных</translation>
+    </message>
 </context>
 <context>
     <name>Recent</name>
@@ -2145,6 +2394,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButton</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reboot</source>
@@ -2181,6 +2441,10 @@
     <message>
         <source>Receiver is turned off</source>
         <translation>Приемник выключен</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2488,18 @@
     <message>
         <source>Rover mode were not set due to the lack of response from the receiver</source>
         <translation>Режим ровера не установлен: приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message>
+        <source>DGPS</source>
+        <translation>DGPS</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2626,21 @@
     </message>
 </context>
 <context>
+    <name>Slots</name>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
     <name>SourceTable</name>
     <message>
         <source>Source Table</source>
@@ -2418,6 +2709,29 @@
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation>Ровер</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+</context>
+<context>
     <name>Tcp</name>
     <message>
         <source>TCP</source>
@@ -2441,6 +2755,10 @@
     <message>
         <source>Current connection</source>
         <translation>Текущее соединение</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2870,21 @@
     <message>
         <source>Access Point</source>
         <translation>Точка доступа</translation>
+    </message>
+</context>
+<context>
+    <name>Xyz</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ void MainModel::disconnectDevice()
 void MainModel::reset()
 {
     connected_ = false;
+    downloadMode_ = false;
     errors_.clear();
     messages_.clear();
     emit errorsChanged();

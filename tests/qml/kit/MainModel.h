@@ -17,11 +17,15 @@ class MainModel : public RecordingModel
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // What `isDownloadMode()` answers; the hub's `downloadMode(bool)` in the
+    // program, set by the tests here.
+    Q_PROPERTY(bool downloadMode MEMBER downloadMode_ NOTIFY downloadModeChanged)
 
 public:
     explicit MainModel(QObject* parent = nullptr);
 
     Q_INVOKABLE bool isConnected() const;
+    Q_INVOKABLE bool isDownloadMode() const { return downloadMode_; }
     QStringList errors() const;
     QString lastError() const;
     QStringList messages() const;
@@ -45,9 +49,11 @@ signals:
     void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
+    void downloadModeChanged();
 
 private:
     bool connected_ = false;
+    bool downloadMode_ = false;
     QStringList errors_;
     QStringList messages_;
 };
