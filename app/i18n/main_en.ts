@@ -266,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Communication</name>
     <message>
         <source>Serial Port</source>
@@ -344,6 +359,17 @@
     </message>
     <message>
         <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -660,6 +686,14 @@
         <source>Leased</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -669,6 +703,10 @@
     </message>
     <message>
         <source>Time (UTC), duration%1%2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -827,6 +865,18 @@
         <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
@@ -949,6 +999,26 @@
         <source>&lt; none &gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -958,6 +1028,18 @@
     </message>
     <message>
         <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1097,6 +1179,18 @@
         <source>LED</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Params</name>
@@ -1154,6 +1248,14 @@
     </message>
     <message>
         <source>Antenna Reference Point Position (ARP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The height must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1215,6 +1317,13 @@
     </message>
     <message>
         <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2619,6 +2728,13 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sisnet</name>
     <message>
         <source>SISNeT</source>
@@ -2769,6 +2885,10 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
