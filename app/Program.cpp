@@ -3,6 +3,7 @@
 #include "MainApplication.h"
 #include "Model.h"
 #include "communication/Model.h"
+#include "communication/TerminalSwitch.h"
 #include "connection/model/ConnectionSource.h"
 #include "model/Style.h"
 #include "receiver/Signals.h"
@@ -28,7 +29,8 @@ int run(int& argc, char** argv, QUrl const& window)
     communication::Model communicationModel(hub, settingsModel.collection());
     qmlRegisterSingletonInstance("communication.Model", 1, 0, "CommunicationModel", &communicationModel);
 
-    Model mainModel(hub, settingsModel.collection().connection());
+    communication::TerminalSwitch terminalSwitch(settingsModel.collection().common().terminalMode());
+    Model mainModel(hub, settingsModel.collection().connection(), terminalSwitch);
     qmlRegisterSingletonInstance("main.Model", 1, 0, "MainModel", &mainModel);
 
     model::Style style;

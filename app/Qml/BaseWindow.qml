@@ -45,7 +45,9 @@ ApplicationWindow {
     function loadViews() {
         const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
         let file = ""
-        if (SettingsModel.isRazero()) {
+        if (MainModel.isTerminalMode()) {
+            file = "TerminalMode.qml"
+        } else if (SettingsModel.isRazero()) {
             file = "Razero.qml"
         } else if (SettingsModel.isRazeroModem()) {
             file = "RazeroModem.qml"

@@ -55,6 +55,10 @@ void MainModel::disconnectDevice()
 void MainModel::reset()
 {
     connected_ = false;
+    if (terminalMode_) {
+        terminalMode_ = false;
+        emit terminalModeChanged();
+    }
     errors_.clear();
     messages_.clear();
     emit errorsChanged();

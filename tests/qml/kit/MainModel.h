@@ -17,11 +17,14 @@ class MainModel : public RecordingModel
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // What isTerminalMode() answers; a test sets it before connectDevice().
+    Q_PROPERTY(bool terminalMode MEMBER terminalMode_ NOTIFY terminalModeChanged)
 
 public:
     explicit MainModel(QObject* parent = nullptr);
 
     Q_INVOKABLE bool isConnected() const;
+    Q_INVOKABLE bool isTerminalMode() const { return terminalMode_; }
     QStringList errors() const;
     QString lastError() const;
     QStringList messages() const;
@@ -44,9 +47,11 @@ signals:
     void openRecentPort(int index);
     void errorsChanged();
     void messagesChanged();
+    void terminalModeChanged();
 
 private:
     bool connected_ = false;
+    bool terminalMode_ = false;
     QStringList errors_;
     QStringList messages_;
 };
