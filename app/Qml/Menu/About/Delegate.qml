@@ -53,11 +53,18 @@ Item {
         id: terminalParam
 
         readonly property string name: qsTr("Terminal")
-        property bool value: delegate.model.terminalMode
+        // Written by the switch row; a change made elsewhere comes back.
+        property bool value
 
         onValueChanged: {
             if (value !== delegate.model.terminalMode)
                 delegate.model.terminalMode = value
         }
+    }
+
+    Binding {
+        target: terminalParam
+        property: "value"
+        value: delegate.model.terminalMode
     }
 }
