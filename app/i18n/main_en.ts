@@ -9,6 +9,60 @@
     </message>
 </context>
 <context>
+    <name>Additional</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Antenna</name>
+    <message>
+        <source>Used range: [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heigth must be in the range [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup ID must be in the range [%1..%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to incorrent values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to the lack of response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -19,6 +73,49 @@
     <name>Block</name>
     <message>
         <source>About Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to parse the receiver response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Bluetooth</name>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not switch bluetooth mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not set bluetooth name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -138,6 +235,17 @@
     </message>
 </context>
 <context>
+    <name>Download</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> coping...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Download_lin</name>
     <message>
         <source>Owerwrite file?</source>
@@ -156,6 +264,13 @@
     </message>
     <message>
         <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ethernet</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -211,11 +326,30 @@
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
     <message>
         <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Id</name>
+    <message>
+        <source>Ref Id must be no greater than 4095</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref Id must be no less than 0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -266,6 +400,10 @@
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
@@ -278,6 +416,39 @@
     <name>Login</name>
     <message>
         <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Magnetic</name>
+    <message>
+        <source>Magnetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Meas</name>
+    <message>
+        <source>Navigation Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -319,6 +490,44 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: failed to set parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>New</name>
     <message>
         <source>New connection</source>
@@ -326,9 +535,75 @@
     </message>
 </context>
 <context>
+    <name>NoData</name>
+    <message>
+        <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tcp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM MSM Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -347,6 +622,21 @@
     </message>
 </context>
 <context>
+    <name>Power</name>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Power: failed to set parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi/Power: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
@@ -354,6 +644,10 @@
     </message>
     <message>
         <source>Downloading interrupted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying interrupted by user</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1329,6 +1623,10 @@
         <source>The receiver has no position fix: the starting point was not changed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1342,6 +1640,21 @@
     </message>
 </context>
 <context>
+    <name>ReceiverParams</name>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Recent</name>
     <message>
         <source>Recent connections</source>
@@ -1349,6 +1662,57 @@
     </message>
     <message>
         <source>Auto-send recent command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefStation</name>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM3 =&gt; BT2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver refused the reference station id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Station position has been successfully set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to set Reference Station position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages has been successfully set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to send some messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1376,6 +1740,110 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reset</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResetReceiver</name>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to REBOOT the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to RESET the receiver to FACTORY SETTINGS?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to SHUT DOWN the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to RESTART the firmware?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver is turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rover</name>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTCM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover mode set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover mode not set due to incorrent values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover mode were not set due to the lack of response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1430,6 +1898,45 @@
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StopButton</name>
     <message>
         <source>Save</source>
@@ -1463,6 +1970,21 @@
     </message>
 </context>
 <context>
+    <name>Tools</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
@@ -1470,9 +1992,38 @@
     </message>
 </context>
 <context>
+    <name>Upload</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> uploading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpperCase</name>
     <message>
         <source>Always send the command in uppercase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wifi</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

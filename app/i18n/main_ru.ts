@@ -9,6 +9,60 @@
     </message>
 </context>
 <context>
+    <name>Additional</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation>Расстояние до позиции</translation>
+    </message>
+    <message>
+        <source>Ntrip Client</source>
+        <translation>Ntrip клиент</translation>
+    </message>
+</context>
+<context>
+    <name>Antenna</name>
+    <message>
+        <source>Used range: [%1..%2]</source>
+        <translation>Допустимый диапазон: [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Heigth must be in the range [%1..%2]</source>
+        <translation>Высота должна быть в диапазоне [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Descriptor</source>
+        <translation>Дескриптор</translation>
+    </message>
+    <message>
+        <source>Setup ID</source>
+        <translation>Идентификатор установки</translation>
+    </message>
+    <message>
+        <source>Setup ID must be in the range [%1..%2]</source>
+        <translation>Идентификатор установки должен быть в диапазоне [%1..%2]</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to incorrent values</source>
+        <translation>Параметры антенны не установлены: неверные значения</translation>
+    </message>
+    <message>
+        <source>Antenna parameters were not set due to the lack of response from the receiver</source>
+        <translation>Параметры антенны не установлены: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -20,6 +74,49 @@
     <message>
         <source>About Program</source>
         <translation>О Программе</translation>
+    </message>
+    <message>
+        <source>Waiting ...</source>
+        <translation>Ожидание ...</translation>
+    </message>
+    <message>
+        <source>Failed to parse the receiver response</source>
+        <translation>Не удалось разобрать ответ приёмника</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
+    <name>Bluetooth</name>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Mac address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Could not switch bluetooth mode</source>
+        <translation>Не удалось переключить режим Bluetooth</translation>
+    </message>
+    <message>
+        <source>Could not set bluetooth name</source>
+        <translation>Не удалось задать имя Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -138,6 +235,17 @@
     </message>
 </context>
 <context>
+    <name>Download</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source> coping...</source>
+        <translation> копирование...</translation>
+    </message>
+</context>
+<context>
     <name>Download_lin</name>
     <message>
         <source>Owerwrite file?</source>
@@ -157,6 +265,13 @@
     <message>
         <source>All files (*.*)</source>
         <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>Ethernet</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
     </message>
 </context>
 <context>
@@ -211,12 +326,31 @@
         <source>Date</source>
         <translation>Дата</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
     <message>
         <source>Host</source>
         <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>Id</name>
+    <message>
+        <source>Ref Id must be no greater than 4095</source>
+        <translation>Идентификатор станции должен быть не больше 4095</translation>
+    </message>
+    <message>
+        <source>Ref Id must be no less than 0</source>
+        <translation>Идентификатор станции должен быть не меньше 0</translation>
     </message>
 </context>
 <context>
@@ -266,6 +400,10 @@
         <source>Size</source>
         <translation>Размер</translation>
     </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
@@ -279,6 +417,39 @@
     <message>
         <source>Login</source>
         <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>Magnetic</name>
+    <message>
+        <source>Magnetic</source>
+        <translation>Магнитометр</translation>
+    </message>
+</context>
+<context>
+    <name>Map</name>
+    <message>
+        <source>Elevation cut-off</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+</context>
+<context>
+    <name>Meas</name>
+    <message>
+        <source>Navigation Data</source>
+        <translation>Навигационные данные</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
     </message>
 </context>
 <context>
@@ -319,6 +490,44 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Networks</source>
+        <translation>Сети</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: failed to set parameter</source>
+        <translation>WiFi/Подключение: не удалось задать параметр</translation>
+    </message>
+    <message>
+        <source>WiFi/Connect: there is no response from the receiver</source>
+        <translation>WiFi/Подключение: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
     <name>New</name>
     <message>
         <source>New connection</source>
@@ -326,10 +535,76 @@
     </message>
 </context>
 <context>
+    <name>NoData</name>
+    <message>
+        <source>No Data</source>
+        <translation>Нет данных</translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Reference Station</source>
+        <translation>Базовая станция</translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation>Ровер</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>Tcp</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Спутники</translation>
+    </message>
+    <message>
+        <source>RTCM MSM Mask</source>
+        <translation>Маска RTCM MSM</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Индикатор</translation>
     </message>
 </context>
 <context>
@@ -347,6 +622,21 @@
     </message>
 </context>
 <context>
+    <name>Power</name>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>WiFi/Power: failed to set parameter</source>
+        <translation>WiFi/Питание: не удалось задать параметр</translation>
+    </message>
+    <message>
+        <source>WiFi/Power: there is no response from the receiver</source>
+        <translation>WiFi/Питание: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
@@ -355,6 +645,10 @@
     <message>
         <source>Downloading interrupted by user</source>
         <translation>Скачивание прервано пользователем</translation>
+    </message>
+    <message>
+        <source>Copying interrupted by user</source>
+        <translation>Копирование прервано пользователем</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1623,10 @@
         <source>The receiver has no position fix: the starting point was not changed</source>
         <translation>У приемника нет решения: начальная точка не изменена</translation>
     </message>
+    <message>
+        <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
+        <translation>Значение содержит символы, которые приемник не принимает (только Latin-1), и не отправлено</translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1342,6 +1640,21 @@
     </message>
 </context>
 <context>
+    <name>ReceiverParams</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
     <name>Recent</name>
     <message>
         <source>Recent connections</source>
@@ -1350,6 +1663,57 @@
     <message>
         <source>Auto-send recent command</source>
         <translation>Автоотправка выбранной команды</translation>
+    </message>
+</context>
+<context>
+    <name>RefStation</name>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по тайм-ауту</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>AutoPos</source>
+        <translation>Автоположение</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Message Set</source>
+        <translation>Набор сообщений</translation>
+    </message>
+    <message>
+        <source>RTCM3 =&gt; BT2</source>
+        <translation>RTCM3 =&gt; BT2</translation>
+    </message>
+    <message>
+        <source>The receiver refused the reference station id</source>
+        <translation>Приёмник отклонил идентификатор базовой станции</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Reference Station position has been successfully set</source>
+        <translation>Положение базовой станции успешно установлено</translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to set Reference Station position</source>
+        <translation>Не удалось установить положение базовой станции</translation>
+    </message>
+    <message>
+        <source>Messages has been successfully set</source>
+        <translation>Сообщения успешно установлены</translation>
+    </message>
+    <message>
+        <source>Unsuccessful attempt to send some messages</source>
+        <translation>Не удалось отправить некоторые сообщения</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1741,110 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Нет ответа от приемника</translation>
+    </message>
+</context>
+<context>
+    <name>Reset</name>
+    <message>
+        <source>Reboot Receiver</source>
+        <translation>Перезагрузить приемник</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+</context>
+<context>
+    <name>ResetReceiver</name>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузка</translation>
+    </message>
+    <message>
+        <source>Are you sure to REBOOT the receiver?</source>
+        <translation>Вы действительно хотите ПЕРЕЗАГРУЗИТЬ приемник?</translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>Are you sure to RESET the receiver to FACTORY SETTINGS?</source>
+        <translation>Вы действительно хотите СБРОСИТЬ приемник к ЗАВОДСКИМ НАСТРОЙКАМ?</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Are you sure to SHUT DOWN the receiver?</source>
+        <translation>Вы действительно хотите ВЫКЛЮЧИТЬ приемник?</translation>
+    </message>
+    <message>
+        <source>Fast Restart</source>
+        <translation>Быстрый перезапуск</translation>
+    </message>
+    <message>
+        <source>Are you sure to RESTART the firmware?</source>
+        <translation>Вы действительно хотите ПЕРЕЗАПУСТИТЬ прошивку?</translation>
+    </message>
+    <message>
+        <source>Receiver is turned off</source>
+        <translation>Приемник выключен</translation>
+    </message>
+</context>
+<context>
+    <name>Rover</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>RTCM3</source>
+        <translation>RTCM3</translation>
+    </message>
+    <message>
+        <source>RTCM</source>
+        <translation>RTCM</translation>
+    </message>
+    <message>
+        <source>CMR</source>
+        <translation>CMR</translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Generic</translation>
+    </message>
+    <message>
+        <source>Rover mode set successfully</source>
+        <translation>Режим ровера успешно установлен</translation>
+    </message>
+    <message>
+        <source>Rover mode not set due to incorrent values</source>
+        <translation>Режим ровера не установлен: неверные значения</translation>
+    </message>
+    <message>
+        <source>Rover mode were not set due to the lack of response from the receiver</source>
+        <translation>Режим ровера не установлен: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
+    <name>Satellites</name>
+    <message>
+        <source>Table</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Skyplot</source>
+        <translation>Небосвод</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1898,45 @@
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выключен</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>подключён</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>не подключён</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+</context>
+<context>
     <name>StopButton</name>
     <message>
         <source>Save</source>
@@ -1463,6 +1970,21 @@
     </message>
 </context>
 <context>
+    <name>Tools</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation>Диаграмма рассеивания</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Firmware Loader</source>
+        <translation>Загрузчик прошивки</translation>
+    </message>
+</context>
+<context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
@@ -1470,10 +1992,39 @@
     </message>
 </context>
 <context>
+    <name>Upload</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source> uploading...</source>
+        <translation> загрузка...</translation>
+    </message>
+</context>
+<context>
     <name>UpperCase</name>
     <message>
         <source>Always send the command in uppercase</source>
         <translation>Всегда отправлять команду в верхнем регистре</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>Weather</source>
+        <translation>Погода</translation>
+    </message>
+</context>
+<context>
+    <name>Wifi</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>

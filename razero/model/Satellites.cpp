@@ -39,18 +39,24 @@ Satellites::Satellites(data::ISatellites& data, settings::ISatellites& settings)
 {
     m_data.msg().attachObserver(this);
     connect(this, &Satellites::update, this, [this] {
-        emit m_elMask.update();
+        m_elMask.request();
         m_data.msg().start();
     });
     connect(this, &Satellites::idle, this, [this] { m_data.msg().stop(); });
     connect(this, &Satellites::onStartScrolling, this, [this] { m_data.msg().stop(); });
     connect(this, &Satellites::onStopScrolling, this, [this] { m_data.msg().start(); });
     connect(this, &Satellites::setElevationMask, this,
-            [this](int value) { m_data.elMask().set(QString::number(value)); });
-    connect(&m_elMask, &receiver::model::control::Edit::valueChanged, this, &Satellites::maskChanged);
+            [this](int value) { m_elMask.set(value); });
+    connect(&m_elMask, &satellites::ElMask::read, this, &Satellites::maskChanged);
 }
 
 Satellites::~Satellites() = default;
+
+QString Satellites::elevationMask() const
+{
+    QString const text = m_elMask.value();
+    return text.isEmpty() ? QString() : QString::number(wholeOrZero(text));
+}
 
 QVariant Satellites::data(QModelIndex const& index, int role) const
 {

@@ -2,7 +2,7 @@
 
 #include "razero/data/ISatellites.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
-#include "receiver/model/control/Edit.h"
+#include "razero/model/satellites/ElMask.h"
 #include "settings/ISatellites.h"
 #include "settings/model/satellites/Helper.h"
 #include "utils/model/control/List.h"
@@ -23,6 +23,11 @@ class Satellites : public utils::model::control::List, public receiver::data::co
 {
     Q_OBJECT
     Q_PROPERTY(qsizetype columns READ columns CONSTANT)
+    // The receiver's elevation mask as last read, a whole number as text;
+    // empty while none has been read on this connection. Views created
+    // after the read take it from here; every later read, also one that
+    // repeats the mask, comes with `elevationMaskUpdated`.
+    Q_PROPERTY(QString elevationMask READ elevationMask NOTIFY elevationMaskUpdated)
 
 public:
     enum Role {
@@ -48,6 +53,7 @@ public:
 
     // System, number, elevation, azimuth, status and six SNR columns.
     qsizetype columns() const { return 11; }
+    QString elevationMask() const;
 
     QVariant data(QModelIndex const& index, int role) const override;
 
@@ -76,7 +82,7 @@ private:
 
     data::ISatellites& m_data;
     std::unique_ptr<settings::model::satellites::Helper> const m_helper;
-    receiver::model::control::Edit m_elMask;
+    satellites::ElMask m_elMask;
 };
 
 } // namespace razero::model

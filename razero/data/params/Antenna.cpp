@@ -46,8 +46,9 @@ void Antenna::send()
     }
     QByteArray const descriptor = m_descriptor.toLatin1();
     QByteArray const serialNum = m_serialNum.toLatin1();
-    if (!LineValue::safeField(descriptor) || !LineValue::safeField(serialNum)) {
-        emit m_signals.error(LineValue::refusedFieldText());
+    bool const latin1 = LineValue::latin1(m_descriptor) && LineValue::latin1(m_serialNum);
+    if (!latin1 || !LineValue::safeField(descriptor) || !LineValue::safeField(serialNum)) {
+        emit m_signals.error(latin1 ? LineValue::refusedFieldText() : LineValue::notLatin1Text());
         m_descriptor = m_goodDescriptor;
         m_serialNum = m_goodSerialNum;
         if (m_observer)

@@ -6,6 +6,7 @@
 #include "receiver/data/control/IReadWriteObserver.h"
 #include "receiver/data/control/LineValue.h"
 #include "receiver/protocol/Command.h"
+#include "utils/ResponseWaiter.h"
 #include "utils/data/control/String.h"
 
 #include <QByteArray>
@@ -22,8 +23,10 @@ namespace receiver::data::control {
 // classifier sorts the answers to a write. Besides `id` and `name` the
 // descriptor gives `static QString title()` and
 // `static QString value(QByteArray const& body)`, the value text of a read
-// answer. A text holding a line break or a control character is not sent:
-// the status line says why. On the hub's disconnected() both texts empty.
+// answer. A text holding a line break or a control character, or a character
+// outside Latin-1, is not sent: the status line says why. A write waits
+// 2000 ms twice for its answer, then the observer hears of the time-out. On
+// the hub's disconnected() both texts empty and a pending write is dropped.
 template <typename Format, typename Cmd>
 class Edit : public QObject, public IEdit
 {
@@ -37,6 +40,7 @@ public:
         , m_classify(std::move(classify))
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Edit::disconnected);
+        QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Edit::setTimedOut);
     }
 
     Edit(Edit const&) = delete;
@@ -52,12 +56,18 @@ public:
 
     void set(QString const& value) override
     {
+        if (!LineValue::latin1(value)) {
+            emit m_signals.error(LineValue::notLatin1Text());
+            return;
+        }
         QByteArray const text = value.toLatin1();
         if (!LineValue::safe(text)) {
             emit m_signals.error(LineValue::refusedText());
             return;
         }
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed,
+                         Qt::UniqueConnection);
+        m_waiter.reset();
         emit m_signals.send(Format::setCommand(m_command, text));
     }
 
@@ -79,6 +89,7 @@ private:
         if (prefix != m_command.id)
             return;
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        m_waiter.stop();
         std::optional<bool> const verdict = m_classify(body);
         if (verdict.has_value()) {
             if (m_observer) {
@@ -96,7 +107,19 @@ private:
             m_observer->dataUpdated();
     }
 
-    void disconnected() { m_data.clear(utils::data::control::IString::Both); }
+    void setTimedOut()
+    {
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        if (m_observer)
+            m_observer->timeoutOccured();
+    }
+
+    void disconnected()
+    {
+        m_waiter.stop();
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        m_data.clear(utils::data::control::IString::Both);
+    }
 
     receiver::Signals& m_signals;
     IReadWriteObserver* m_observer = nullptr;
@@ -104,6 +127,7 @@ private:
     QByteArray const m_request;
     Classifier const m_classify;
     utils::data::control::String m_data;
+    utils::ResponseWaiter m_waiter{ 2000, 2 };
 };
 
 } // namespace receiver::data::control

@@ -27,6 +27,23 @@ public:
     // the rules of safe() it may not hold a comma, which would split it.
     static bool safeField(QByteArrayView value) { return safe(value) && !value.contains(','); }
 
+    // Whether a typed text fits Latin-1, the receiver's character set: a
+    // character outside it would reach the receiver as "?".
+    static bool latin1(QString const& text)
+    {
+        for (QChar const c : text) {
+            if (c.unicode() > 0xff)
+                return false;
+        }
+        return true;
+    }
+
+    // The status line text for a typed text that does not fit Latin-1.
+    static QString notLatin1Text()
+    {
+        return QObject::tr("The value holds characters the receiver cannot take (Latin-1 only) and was not sent");
+    }
+
     // The status line text for a refused value.
     static QString refusedText()
     {

@@ -33,10 +33,13 @@ void Edit::validSendOccured()
 
 void Edit::errorSendOccured()
 {
+    emit error();
+    m_data.request();
 }
 
 void Edit::timeoutOccured()
 {
+    emit timeout();
 }
 
 } // namespace receiver::model::control

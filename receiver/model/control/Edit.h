@@ -9,7 +9,9 @@
 namespace receiver::model::control {
 
 // An editable receiver value for QML. Writing `value` sends it; the property
-// shows the new text once the receiver's answer has been read back.
+// shows the new text once the receiver's answer has been read back. A
+// refused write gives `error()` and reads the value back; a write without
+// answer gives `timeout()`.
 class Edit : public QObject, public receiver::data::control::IReadWriteObserver
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ signals:
     void idle();
     void nameChanged();
     void valueChanged();
+    void error();
+    void timeout();
 
 private:
     receiver::data::control::IEdit& m_data;

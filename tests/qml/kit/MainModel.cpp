@@ -16,6 +16,8 @@ MainModel::MainModel(QObject* parent)
     connect(this, &MainModel::openNewPort, this, [this] { record(QStringLiteral("openNewPort")); });
     connect(this, &MainModel::openLastPort, this, [this] { record(QStringLiteral("openLastPort")); });
     connect(this, &MainModel::closeCurrentPort, this, [this] { record(QStringLiteral("closeCurrentPort")); });
+    connect(this, &MainModel::reconnectEx, this,
+            [this](int seconds) { record(QStringLiteral("reconnectEx(%1)").arg(seconds)); });
     connect(this, &MainModel::openRecentPort, this,
             [this](int index) { record(QStringLiteral("openRecentPort(%1)").arg(index)); });
 }

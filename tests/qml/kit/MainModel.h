@@ -45,6 +45,7 @@ signals:
     void openLastPort();
     void closeCurrentPort();
     void openRecentPort(int index);
+    void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
     void terminalModeChanged();

@@ -16,6 +16,8 @@
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
 #include "kit/ScriptedReceiver.h"
+#include "kit/SatellitesPeer.h"
+#include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/Style.h"
 #include "kit/TerminalPeer.h"
@@ -61,6 +63,8 @@ void registerTypes()
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
     qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
+    qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
+    qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");

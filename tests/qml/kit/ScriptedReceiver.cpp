@@ -227,4 +227,9 @@ QStringList ScriptedReceiver::entries(QUrl const& folder) const
     return QDir(folder.toLocalFile()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+bool ScriptedReceiver::makeFolder(QUrl const& folder) const
+{
+    return QDir().mkpath(folder.toLocalFile());
+}
+
 } // namespace kit

@@ -73,6 +73,7 @@ public:
     Q_INVOKABLE bool write(QUrl const& file, QString const& body) const;
     Q_INVOKABLE bool exists(QUrl const& file) const;
     Q_INVOKABLE QStringList entries(QUrl const& folder) const;
+    Q_INVOKABLE bool makeFolder(QUrl const& folder) const;
 
 signals:
     void modelsChanged();

@@ -57,6 +57,10 @@ void SettingsModel::reset()
         family_.clear();
         emit familyChanged();
     }
+    if (satSystems_.isValid()) {
+        satSystems_.clear();
+        emit satSystemsChanged();
+    }
     clearCalls();
 }
 

@@ -7,6 +7,8 @@
 #include "kit/RecordingLanguage.h"
 #include "kit/RecordingModel.h"
 
+#include <QVariant>
+
 namespace kit {
 
 // Stand-in for `SettingsModel`: the main tool bar, the terminal settings (a
@@ -24,6 +26,8 @@ class SettingsModel : public RecordingModel
     Q_PROPERTY(kit::RecordingLanguage* language READ language CONSTANT)
     Q_PROPERTY(kit::About* about READ about CONSTANT)
     Q_PROPERTY(QString family MEMBER family_ NOTIFY familyChanged)
+    // The satellite-system list: empty until a test sets one.
+    Q_PROPERTY(QVariant satSystems MEMBER satSystems_ NOTIFY satSystemsChanged)
 
 public:
     explicit SettingsModel(QObject* parent = nullptr);
@@ -45,6 +49,7 @@ public:
 
 signals:
     void familyChanged();
+    void satSystemsChanged();
     void connected();
     void disconnected();
 
@@ -56,6 +61,7 @@ private:
     RecordingLanguage language_;
     About about_;
     QString family_;
+    QVariant satSystems_;
 };
 
 } // namespace kit

@@ -25,7 +25,13 @@ public:
     static constexpr qsizetype count = sizeof...(Fields);
 
     void init() override {}
-    void idle() override { clearAll(utils::data::control::IString::Value); }
+    // Silence: the last reading is no longer the sensor's, so it is not
+    // valid any more; the labels stay.
+    void idle() override
+    {
+        m_valid = false;
+        clearAll(utils::data::control::IString::Value);
+    }
     void clear() override { clearAll(utils::data::control::IString::Both); }
 
     void parse(QByteArray const& body) override

@@ -22,6 +22,8 @@ public:
     virtual QString pin() const = 0;
     virtual void setPin(QString const& value) = 0;
     virtual QString mac() const = 0;
+    // Whether the last settings read was answered (false after a time-out).
+    virtual bool answered() const = 0;
 };
 
 } // namespace razero::data::params::bluetooth

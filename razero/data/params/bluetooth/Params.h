@@ -26,6 +26,7 @@ public:
     QString pin() const override { return m_response.pin(); }
     void setPin(QString const&) override {}
     QString mac() const override { return m_response.mac(); }
+    bool answered() const override { return m_response.answered(); }
 
 private:
     params::Response m_response;

@@ -15,6 +15,10 @@ Network::Network(receiver::Signals& hub)
 
 void Network::setValue(QString const& name, QString const& password)
 {
+    if (!LineValue::latin1(name) || !LineValue::latin1(password)) {
+        emit m_signals.error(LineValue::notLatin1Text());
+        return;
+    }
     if (!LineValue::safeField(name.toLatin1()) || !LineValue::safeField(password.toLatin1())) {
         emit m_signals.error(LineValue::refusedFieldText());
         return;

@@ -11,11 +11,8 @@ Params::Params(razero::data::params::bluetooth::IParams& data)
 {
     m_data.complex().attachObserver(this);
     connect(this, &Params::update, this, [this] { m_data.complex().request(); });
-    connect(this, &Params::idle, this, [this] {
-        m_data.complex().clear();
-        emit m_mode.idle();
-        emit m_name.idle();
-    });
+    // Hidden, the section keeps showing the last mode, name and address.
+    connect(this, &Params::idle, this, [this] { m_data.complex().clear(); });
     // An answered write is read back; a write without answer is not.
     connect(&m_mode, &params::Mode::valid, this, &Params::update);
     connect(&m_mode, &params::Mode::error, this, &Params::update);
@@ -25,6 +22,11 @@ Params::Params(razero::data::params::bluetooth::IParams& data)
 
 void Params::dataUpdated()
 {
+    if (!m_data.answered()) {
+        // Silence is not "Bluetooth off": the last values stay.
+        emit timeout();
+        return;
+    }
     m_mode.show(m_data.modeValue());
     m_name.show(m_data.nameValue());
     QString const mac = m_data.mac();

@@ -11,7 +11,8 @@
 namespace razero::model::params::bluetooth {
 
 // The Bluetooth settings, read once per update and again after every answered
-// write of the mode or the name. idle empties them, the mode and name too.
+// write of the mode or the name. idle drops what the data held but keeps the
+// values shown. A read without answer keeps them too and gives `timeout()`.
 class Params : public QObject, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ signals:
     void update();
     void idle();
     void macChanged();
+    void timeout();
 
 private:
     razero::data::params::bluetooth::IParams& m_data;

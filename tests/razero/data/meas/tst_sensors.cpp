@@ -79,7 +79,7 @@ private slots:
     void weather();
     void emptyFieldAfterAReadingShowsZero();
     void refusedReadingIsInvalidAndEmpty();
-    void silenceKeepsValidityAndTitles();
+    void silenceDropsValidityKeepsTitles();
     void disconnectionStopsBoth();
 };
 
@@ -201,20 +201,21 @@ void TestSensors::refusedReadingIsInvalidAndEmpty()
     QVERIFY(f.hub.errors().isEmpty());
 }
 
-void TestSensors::silenceKeepsValidityAndTitles()
+void TestSensors::silenceDropsValidityKeepsTitles()
 {
     Fixture f;
     f.magnetic().msg().start();
     f.magneticAnswer("123.4,1.5,2.5,3.5,4.5,0.1,0.2,0.3,0.4,25.5");
     f.magnetic().msg().stop();
-    // What the message does when the receiver falls silent.
+    // What the message does when the receiver falls silent: the last
+    // reading is no longer the sensor's.
     f.magnetic().msg().idle();
-    QVERIFY(f.magnetic().valid());
+    QVERIFY(!f.magnetic().valid());
     QCOMPARE(names(fields(f.magnetic())), magneticTitles);
     QCOMPARE(values(fields(f.magnetic())), none);
 
     f.magnetic().msg().clear();
-    QVERIFY(f.magnetic().valid());
+    QVERIFY(!f.magnetic().valid());
     QCOMPARE(names(fields(f.magnetic())), none);
 }
 

@@ -314,13 +314,24 @@ void TestSatellites::elevationMask()
     f.wire.answer("ElMask", "EMP", " 10 ");
     QCOMPARE(mask.data().name(), utils::Title::elMask());
     QCOMPARE(mask.data().value(), QString("10"));
+    // A read that repeats the value is reported too, once.
+    mask.request();
+    f.wire.answer("ElMask", "EMP", "10");
+    QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "dataUpdated"}));
+    // Another parameter's answer is not the mask's.
+    mask.request();
+    f.wire.answer("Other", "EMP", "10");
+    QCOMPARE(f.calls.list.size(), 2);
+    f.wire.answer("ElMask", "EMP", "12");
+    QCOMPARE(f.calls.list.size(), 3);
 
     mask.set("15");
     QCOMPARE(f.hub.sent().last(), QByteArray("$ElMask$SET,EMP,15\r\n"));
     f.wire.confirm("ElMask", true);
     mask.set("95");
     f.wire.confirm("ElMask", false);
-    QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "validSendOccured", "errorSendOccured"}));
+    QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "dataUpdated", "dataUpdated", "validSendOccured",
+                                        "errorSendOccured"}));
 
     // A value that would break the command line is not sent.
     f.hub.clear();

@@ -248,6 +248,40 @@ private slots:
         }
     }
 
+    // The silence limit itself (the data's silence handling, then the
+    // model's): the last reading is no longer valid, so "No Data" shows
+    // instead of rows with empty values; the labels stay for the next answer.
+    void sensorSilenceShowsNoData()
+    {
+        Fixture f;
+        emit f.sensors().update();
+        f.wire.answer("WEATHR", "WEATHER", weatherBody);
+        f.wire.answer("MAGNET", "MAGNETIC", magneticBody);
+        QVERIFY(f.sensors().weather()->valid());
+        QVERIFY(f.sensors().magnetic()->valid());
+        emit f.sensors().idle();
+        struct Case
+        {
+            meas::sensors::Sensor* model;
+            receiver::data::control::IMessage& msg;
+            String* text;
+        };
+        for (Case c : { Case{ f.sensors().weather(), f.data.sensors().weather().msg(), f.sensors().weather()->temperature() },
+                        Case{ f.sensors().magnetic(), f.data.sensors().magnetic().msg(), f.sensors().magnetic()->heading() } }) {
+            ValidLog log(c.model);
+            c.msg.idle();
+            c.model->errorOccured();
+            QCOMPARE(log.values, (QList<bool>{ false, false }));
+            QVERIFY(!c.model->valid());
+            QCOMPARE(c.text->value(), QString());
+            QVERIFY(!c.text->name().isEmpty());
+        }
+        emit f.sensors().update();
+        f.wire.answer("WEATHR", "WEATHER", weatherBody);
+        QVERIFY(f.sensors().weather()->valid());
+        emit f.sensors().idle();
+    }
+
     // A sensor's `update` empties its values and shows nothing before the answer.
     void sensorUpdateEmptiesFirst()
     {

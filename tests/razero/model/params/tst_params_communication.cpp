@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(state.count(), 1);
     }
 
-    // Hiding the section empties the mode and the name, once each, and ends
-    // the state poll.
+    // Hiding the section keeps the mode, the name and the address shown,
+    // empties the state and ends the state poll.
     void bluetoothIdle()
     {
         Receiver r;
@@ -74,10 +74,11 @@ private slots:
 
         emit bluetooth->idle();
 
-        QCOMPARE(params->mode()->value(), false);
-        QCOMPARE(params->name()->value(), QString());
-        QCOMPARE(mode.count(), 1);
-        QCOMPARE(name.count(), 1);
+        QString const shownName = params->name()->value();
+        QVERIFY(!shownName.isEmpty());
+        QCOMPARE(name.count(), 0);
+        QCOMPARE(mode.count(), 0);
+        QVERIFY(!params->mac().isEmpty());
         QCOMPARE(bluetooth->status()->state(), QString());
         QCOMPARE(state.count(), 1);
         QVERIFY(r.hub.sent().isEmpty());
@@ -135,6 +136,9 @@ private slots:
         QTest::newRow("carriage return") << QStringLiteral("Rover\r");
         QTest::newRow("control character") << QStringLiteral("Ro") + QChar(7) + QStringLiteral("ver");
         QTest::newRow("comma") << QStringLiteral("Rover,2");
+        // Would reach the receiver as "?".
+        QTest::newRow("outside Latin-1") << QStringLiteral("Ровер");
+        QTest::newRow("outside Latin-1, one character") << QStringLiteral("Rover ") + QChar(0x20ac);
     }
 
     // A name that would break the command line is refused on the status line.
@@ -340,6 +344,8 @@ private slots:
         QTest::newRow("comma in the password") << QStringLiteral("HomeNet") << QStringLiteral("pa,ss");
         QTest::newRow("line feed in the password") << QStringLiteral("HomeNet") << QStringLiteral("pass\n$X$SET");
         QTest::newRow("control character in the name") << QStringLiteral("Home") + QChar(27) << QStringLiteral("pass");
+        QTest::newRow("name outside Latin-1") << QStringLiteral("Дом") << QStringLiteral("pass");
+        QTest::newRow("password outside Latin-1") << QStringLiteral("HomeNet") << QStringLiteral("пароль");
     }
 
     void wifiJoinRefused()

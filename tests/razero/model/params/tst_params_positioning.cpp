@@ -45,6 +45,36 @@ private slots:
         QCOMPARE(r.hub.sent().size(), 1);
     }
 
+    void refStationIdWrite_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("errors");
+
+        QTest::newRow("confirmed") << true << 0;
+        QTest::newRow("refused") << false << 1;
+    }
+
+    // A written id is read back after the receiver's verdict; a refusal is
+    // reported on the model's error signal, silence on its time-out.
+    void refStationIdWrite()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(int, errors);
+        Receiver r;
+        auto* id = r.model.refStation()->id();
+        QSignalSpy error(id, &receiver::model::control::Edit::error);
+        QSignalSpy timeout(id, &receiver::model::control::Edit::timeout);
+        id->setValue(QStringLiteral("100"));
+        QCOMPARE(r.hub.sent(), QByteArrayList{ "$RefId$SET,REF,ID,100\r\n" });
+        r.hub.clear();
+        r.wire.confirm("RefId", accepted);
+        QCOMPARE(error.count(), errors);
+        QCOMPARE(r.hub.sent(), QByteArrayList{ "$RefId$GET,REF,ID\r\n" });
+        r.wire.answer("RefId", "REF,ID", accepted ? "100" : "12");
+        QCOMPARE(id->value(), accepted ? QStringLiteral("100") : QStringLiteral("12"));
+        QCOMPARE(timeout.count(), 0);
+    }
+
     void refStationIdRefused_data()
     {
         QTest::addColumn<QString>("id");
@@ -52,6 +82,7 @@ private slots:
         QTest::newRow("line feed") << QStringLiteral("12\n$X$SET,RESET");
         QTest::newRow("carriage return") << QStringLiteral("12\r");
         QTest::newRow("control character") << QStringLiteral("1") + QChar(1);
+        QTest::newRow("outside Latin-1") << QStringLiteral("١٢");
     }
 
     // An id that would break the command line is refused on the status line.
@@ -345,6 +376,7 @@ private slots:
         QTest::newRow("comma") << QStringLiteral("AB,C");
         QTest::newRow("line feed") << QStringLiteral("ABC\n$X$SET,RESET");
         QTest::newRow("control character") << QStringLiteral("A") + QChar(0x7f);
+        QTest::newRow("outside Latin-1") << QStringLiteral("Антенна");
     }
 
     void antennaValueRefused()

@@ -193,6 +193,42 @@ private slots:
         QCOMPARE(f.at(0, 270).toBool(), visible);
     }
 
+    // Every read reports the mask, also an unchanged one; the mask stays
+    // readable for views made after the read; after a reconnection the
+    // same mask is reported again.
+    void elevationMaskAcrossConnections()
+    {
+        Fixture f;
+        QSignalSpy updated(&f.model, &Satellites::elevationMaskUpdated);
+        QCOMPARE(f.model.property("elevationMask").toString(), QString());
+        f.hub.connectDevice();
+        emit f.model.update();
+        f.mask("15");
+        QCOMPARE(f.model.property("elevationMask").toString(), QString("15"));
+        QCOMPARE(updated.size(), 1);
+        emit f.model.update();
+        f.mask("15");
+        QCOMPARE(updated.size(), 2);
+        QCOMPARE(updated.at(1).at(0).toInt(), 15);
+        // An answer nobody asked for is no read.
+        f.mask("15");
+        QCOMPARE(updated.size(), 2);
+
+        f.hub.disconnectDevice();
+        QCOMPARE(f.model.property("elevationMask").toString(), QString());
+        f.hub.connectDevice();
+        emit f.model.update();
+        f.mask("15");
+        QCOMPARE(updated.size(), 3);
+        QCOMPARE(updated.at(2).at(0).toInt(), 15);
+        QCOMPARE(f.model.property("elevationMask").toString(), QString("15"));
+
+        emit f.model.update();
+        f.mask("x");
+        QCOMPARE(f.model.property("elevationMask").toString(), QString("0"));
+        emit f.model.idle();
+    }
+
     // The mask set goes out; the read-back after the confirmation reports it.
     void elevationMask()
     {

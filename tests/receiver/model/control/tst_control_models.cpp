@@ -62,7 +62,7 @@ class TestControlModels : public QObject
 private slots:
     void staticReadsAndClears();
     void editWritesThenReadsBack();
-    void editRefusedWriteIsQuiet();
+    void editRefusedWriteIsReportedAndReadBack();
     void comboAnnouncesEveryAnswer();
     void comboWrites_data();
     void comboWrites();
@@ -137,16 +137,22 @@ void TestControlModels::editWritesThenReadsBack()
     QCOMPARE(values.size(), 2);
 }
 
-void TestControlModels::editRefusedWriteIsQuiet()
+void TestControlModels::editRefusedWriteIsReportedAndReadBack()
 {
     support::RecordingHub hub;
     data::Edit<Format, ElMask> mask(hub, razero::data::control::Helper::fnSendRsp());
     model::Edit m(mask);
     QSignalSpy values(&m, &model::Edit::valueChanged);
     QSignalSpy names(&m, &model::Edit::nameChanged);
+    QSignalSpy errors(&m, &model::Edit::error);
+    QSignalSpy timeouts(&m, &model::Edit::timeout);
     m.setProperty("value", "99");
     hub.respond("ANS,CMD,FAILED", "ElMask");
-    QCOMPARE(hub.sent().size(), 1);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(timeouts.size(), 0);
+    // The receiver's value is read back.
+    QCOMPARE(hub.sent().size(), 2);
+    QVERIFY(hub.sent().last().contains("GET"));
     QCOMPARE(values.size(), 0);
     QCOMPARE(names.size(), 0);
 }

@@ -14,6 +14,10 @@ Name::Name(receiver::Signals& hub)
 
 void Name::setValue(QString const& name)
 {
+    if (!LineValue::latin1(name)) {
+        emit m_signals.error(LineValue::notLatin1Text());
+        return;
+    }
     QByteArray const value = name.toLatin1();
     if (!LineValue::safeField(value)) {
         emit m_signals.error(LineValue::refusedFieldText());

@@ -9,6 +9,7 @@ namespace razero::data::params::bluetooth::params {
 
 void Response::parse(QByteArray const& body)
 {
+    m_answered = true;
     QList<QByteArrayView> const lines = utils::View::split(body, utils::View::crlf, Qt::SkipEmptyParts);
     QList<QByteArrayView> const fields =
         lines.isEmpty() ? QList<QByteArrayView>() : utils::View::split(lines.first(), ',');
@@ -27,6 +28,7 @@ void Response::parse(QByteArray const& body)
 
 void Response::clear()
 {
+    m_answered = false;
     m_mode = false;
     m_name.clear();
     m_pin.clear();

@@ -14,6 +14,8 @@ public:
     void parse(QByteArray const& body) override;
     void clear() override;
     bool final() override { return true; }
+    // Whether an answer came since the last clear().
+    bool answered() const { return m_answered; }
 
     bool mode() const { return m_mode; }
     QString const& name() const { return m_name; }
@@ -21,6 +23,7 @@ public:
     QString const& mac() const { return m_mac; }
 
 private:
+    bool m_answered = false;
     bool m_mode = false;
     QString m_name;
     QString m_pin;

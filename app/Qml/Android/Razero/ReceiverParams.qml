@@ -1,0 +1,81 @@
+import QtQuick
+import "../../Components" as C
+import "../../Components/SwipeView" as CSwipeView
+import "../../Razero/ReceiverParams" as VReceiverParams
+
+// The portrait receiver parameters page: measurements, ports and
+// parameters as tabs over swipe pages. The tab shown last is kept in the
+// settings; a stored tab outside the three shows the first.
+Item {
+    id: receiverParams
+
+    required property int page
+    readonly property var modelReceiver: root.communicationModel.razeroModel
+
+    anchors.fill: parent
+    visible: root.settingsModel.mainToolbar.lastActivePage === page
+
+    C.TabBar {
+        id: bar
+
+        model: swipe.contentChildren
+        currentIndex: swipe.currentIndex
+    }
+
+    C.SwipeView {
+        id: swipe
+
+        readonly property var pages: root.settingsModel.pages
+        property bool restored: false
+
+        width: parent.width
+        anchors.top: bar.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+        currentIndex: bar.currentIndex
+
+        Component.onCompleted: {
+            const stored = pages.receiverParams
+            // Set without breaking the binding to the tab bar.
+            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
+            restored = true
+        }
+
+        onCurrentIndexChanged: {
+            if (restored && currentIndex !== pages.receiverParams)
+                pages.receiverParams = currentIndex
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Measurements")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Razero/ReceiverParams/Meas.qml"
+                    props: ({ page: receiverParams.page, model: receiverParams.modelReceiver.meas })
+                    dynamicHeight: false
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Ports")
+            component: Component {
+                VReceiverParams.Ports {
+                    page: receiverParams.page
+                    model: receiverParams.modelReceiver.ports
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Parameters")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Razero/ReceiverParams/Parameters.qml"
+                    props: ({ page: receiverParams.page, model: receiverParams.modelReceiver.params })
+                    dynamicHeight: false
+                }
+            }
+        }
+    }
+}

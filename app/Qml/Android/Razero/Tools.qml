@@ -1,0 +1,90 @@
+import QtQuick
+import "../../Components" as C
+import "../../Components/SwipeView" as CSwipeView
+
+// The receiver's tools in portrait: one tab each for the scatter plot, the
+// additional tools and the firmware loader; the chosen tab is remembered.
+Item {
+    id: view
+
+    required property int page
+    readonly property var modelTools: root.communicationModel.razeroModel.tools
+    readonly property var modelPages: root.settingsModel.pages
+
+    signal resetReceiverOccured()
+
+    anchors.fill: parent
+    visible: root.settingsModel.mainToolbar.lastActivePage === view.page
+
+    C.TabBar {
+        id: tabBar
+
+        model: swipe.contentChildren
+        currentIndex: swipe.currentIndex
+    }
+
+    C.SwipeView {
+        id: swipe
+
+        anchors.top: tabBar.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+        width: parent.width
+        currentIndex: tabBar.currentIndex
+
+        // The stored tab is applied first; only then is a change written.
+        property bool restored: false
+
+        onCurrentIndexChanged: {
+            if (restored && currentIndex !== view.modelPages.tools)
+                view.modelPages.tools = currentIndex
+        }
+
+        Component.onCompleted: {
+            // Only this page writes the index, always within its tabs; one
+            // stored by anything else opens the first tab.
+            const stored = view.modelPages.tools
+            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
+            restored = true
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Scatter Plot")
+            component: C.Block {
+                source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
+                props: { "model": view.modelTools.scatterPlot }
+                dynamicHeight: false
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Additional")
+            component: C.Block {
+                source: "qrc:/main/Qml/Razero/Tools/Additional.qml"
+                props: { "page": view.page, "model": view.modelTools }
+                dynamicHeight: false
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Firmware Loader")
+            component: C.Block {
+                source: "qrc:/main/Qml/Razero/Tools/FwLoader.qml"
+                props: { "page": view.page, "model": view.modelTools.fwLoader }
+                dynamicHeight: true
+
+                Connections {
+                    target: view.modelTools.fwLoader
+
+                    function onResetReceiverOccured() {
+                        view.resetReceiverOccured()
+                    }
+
+                    function onError(v) {
+                        mainModel.error(v)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import "../Components" as C
+import "../Components/SwipeView" as CSwipeView
+import "../Satellites" as Satellites
+import "../Satellites/Family.js" as Family
+
+// The portrait satellites page: the family's table and the sky plot as two
+// tabs; the page opens on the tab shown last.
+Item {
+    id: satellites
+
+    required property int page
+    readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel)
+
+    anchors.fill: parent
+    visible: root.settingsModel.mainToolbar.lastActivePage === page
+
+    C.TabBar {
+        id: bar
+
+        model: swipe.contentChildren
+        currentIndex: swipe.currentIndex
+    }
+
+    C.SwipeView {
+        id: swipe
+
+        readonly property var pages: root.settingsModel.pages
+        // The stored tab is written only after it has been applied.
+        property bool restored: false
+
+        width: parent.width
+        anchors.top: bar.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+        currentIndex: bar.currentIndex
+
+        Component.onCompleted: {
+            setCurrentIndex(pages.satellites)
+            restored = true
+        }
+
+        onCurrentIndexChanged: {
+            if (restored && pages.satellites !== currentIndex)
+                pages.satellites = currentIndex
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Table")
+            component: Component {
+                Loader {
+                    id: table
+
+                    objectName: "table"
+
+                    Component.onCompleted: Family.loadTable(table, root.settingsModel, satellites.modelSatellites)
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Skyplot")
+            component: Component {
+                Satellites.Map {
+                    model: satellites.modelSatellites
+                    modelSystems: root.settingsModel.satSystems
+                }
+            }
+        }
+    }
+
+    Loader {
+        active: satellites.modelSatellites !== undefined
+        sourceComponent: C.PageAction {
+            model: satellites.modelSatellites
+            page: satellites.page
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import "../../../Components/ExpandedList" as CExpandedList
+import "../../../Components/Switch" as CSwitch
+import "../../../Components/Text" as CText
+import "../../../Components/TextField" as CTextField
+
+// The Bluetooth section: the mode switch and the name, written to the
+// receiver and shown once read back; the MAC address and the state.
+CExpandedList.Actions {
+    id: bluetooth
+
+    readonly property var modelParams: model.params
+    readonly property var modelMode: modelParams.mode
+    readonly property var modelName: modelParams.name
+    readonly property var modelStatus: model.status
+
+    function onTimeout() {
+        mainModel.error(qsTr("There is no response from the receiver"))
+    }
+
+    height: childrenRect.height + 20
+
+    CSwitch.ParamDynHgt {
+        id: mode
+
+        y: 10
+        param: ({ name: qsTr("Mode"), value: bluetooth.modelMode.value })
+        onParamValueChanged: {
+            bluetooth.modelMode.value = param.value
+            param.value = bluetooth.modelMode.value
+        }
+    }
+
+    CTextField.Param {
+        id: name
+
+        anchors.top: mode.bottom
+        anchors.topMargin: 6
+        widthValue: width * 0.7
+        param: ({ name: qsTr("Name"), value: bluetooth.modelName.value })
+        onValid: {
+            bluetooth.modelName.value = param.value
+            param.value = bluetooth.modelName.value
+        }
+    }
+
+    CText.ParamDynHgt {
+        id: mac
+
+        anchors.top: name.bottom
+        anchors.topMargin: 6
+        widthValue: width * 0.6
+        paddingWidth: 0
+        param: ({ name: qsTr("Mac address"), value: bluetooth.modelParams.mac })
+    }
+
+    CText.ParamDynHgt {
+        anchors.top: mac.bottom
+        anchors.topMargin: 6
+        paddingWidth: 0
+        param: ({ name: qsTr("State"), value: bluetooth.modelStatus.state })
+    }
+
+    Connections {
+        target: bluetooth.modelParams
+
+        function onTimeout() {
+            bluetooth.onTimeout()
+        }
+    }
+
+    Connections {
+        target: bluetooth.modelMode
+
+        function onError() {
+            mainModel.error(qsTr("Could not switch bluetooth mode"))
+        }
+
+        function onTimeout() {
+            bluetooth.onTimeout()
+        }
+    }
+
+    Connections {
+        target: bluetooth.modelName
+
+        function onError() {
+            name.outOfBounds()
+            mainModel.error(qsTr("Could not set bluetooth name"))
+        }
+
+        function onTimeout() {
+            name.outOfBounds()
+            bluetooth.onTimeout()
+        }
+    }
+}

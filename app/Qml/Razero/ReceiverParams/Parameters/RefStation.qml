@@ -1,0 +1,161 @@
+import QtQuick
+import "../../../Components" as C
+import "../../../Components/ExpandedList" as CExpandedList
+import "../../../Components/Text" as CText
+import "RefStation" as VRefStation
+
+// The reference station section: the station id, the position written to
+// the receiver (edited, or taken from the receiver with AutoPos) and the
+// RTCM 3 output to the second Bluetooth port.
+CExpandedList.Actions {
+    id: refStation
+
+    required property var stack
+    readonly property var modelPosition: model.position
+    readonly property var modelCoord: modelPosition.coord
+    readonly property var modelCorrections: model.corrections
+    readonly property real gap: idRow.anchors.topMargin
+
+    function clearStatusBar() {
+        mainModel.message("")
+    }
+
+    function onInterruptedByTimeout() {
+        mainModel.error(qsTr("Interrupted by timeout"))
+    }
+
+    height: childrenRect.height + 2 * root.modelStyle.size.margin.bottomAfterEdit
+
+    VRefStation.Id {
+        id: idRow
+
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        model: refStation.model.id
+    }
+
+    CText.Subtitle {
+        id: position
+
+        anchors.top: idRow.bottom
+        anchors.topMargin: refStation.gap
+        text: qsTr("Position")
+    }
+
+    C.Position {
+        id: editor
+
+        width: parent.width
+        anchors.top: position.bottom
+        anchors.topMargin: refStation.gap
+        model: refStation.modelCoord
+        stack: refStation.stack
+    }
+
+    C.Button {
+        id: autoPos
+
+        width: refStation.width / 3
+        anchors.top: editor.bottom
+        anchors.topMargin: refStation.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -refStation.width / 4
+        text: qsTr("AutoPos")
+        onClicked: {
+            refStation.clearStatusBar()
+            refStation.modelCoord.autoPos()
+        }
+    }
+
+    C.Button {
+        id: set
+
+        width: refStation.width / 3
+        anchors.verticalCenter: autoPos.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: refStation.width / 4
+        text: qsTr("Set")
+        onClicked: {
+            refStation.clearStatusBar()
+            refStation.modelPosition.send()
+        }
+    }
+
+    CText.Subtitle {
+        id: messageSet
+
+        anchors.top: set.bottom
+        anchors.topMargin: refStation.gap
+        text: qsTr("Message Set")
+    }
+
+    C.Button {
+        width: refStation.width * 2 / 3
+        anchors.top: messageSet.bottom
+        anchors.topMargin: refStation.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("RTCM3 => BT2")
+        onClicked: {
+            refStation.clearStatusBar()
+            refStation.modelCorrections.sendRtcm3ToBt2()
+        }
+    }
+
+    Connections {
+        target: refStation.model.id
+
+        function onError() {
+            idRow.outOfBounds()
+            mainModel.error(qsTr("The receiver refused the reference station id"))
+        }
+
+        function onTimeout() {
+            idRow.outOfBounds()
+            mainModel.error(qsTr("There is no response from the receiver"))
+        }
+    }
+
+    Connections {
+        target: refStation.modelCoord
+
+        function onInterruptedByTimeout() {
+            refStation.onInterruptedByTimeout()
+        }
+    }
+
+    Connections {
+        target: refStation.modelPosition
+
+        function onValidSendFinished() {
+            mainModel.message(qsTr("Reference Station position has been successfully set"))
+        }
+
+        function onErrorSendFinished() {
+            mainModel.error(qsTr("Unsuccessful attempt to set Reference Station position"))
+        }
+
+        function onInterruptedByTimeout() {
+            refStation.onInterruptedByTimeout()
+        }
+    }
+
+    Connections {
+        target: refStation.modelCorrections
+
+        function onValid() {
+            mainModel.message(qsTr("Messages has been successfully set"))
+        }
+
+        function onError() {
+            mainModel.error(qsTr("Unsuccessful attempt to send some messages"))
+        }
+
+        function onTimeout() {
+            refStation.onInterruptedByTimeout()
+        }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import "../../Components" as C
+import "../../Components/Text" as CText
+import "Ports" as VPorts
+
+// The message outputs of every receiver port, grouped by port, each with
+// its period and a switch that turns it off; the port's title bar switch
+// turns off the whole port. Outputs of the port "WEB" cannot be switched.
+ListView {
+    id: ports
+
+    required property int page
+    readonly property real widthPeriod: width * 0.3
+    readonly property real heightCell: root.modelStyle.size.height.cell
+    readonly property color colorTitle: root.modelStyle.color.general.secondary
+
+    clip: true
+
+    header: VPorts.Header {
+        width: ports.width
+        widthPeriod: ports.widthPeriod
+    }
+
+    section.property: "port"
+    section.delegate: Rectangle {
+        id: title
+
+        required property string section
+
+        width: ports.width
+        height: ports.heightCell
+        color: ports.colorTitle
+
+        CText.Title {
+            anchors.left: parent.left
+            anchors.right: portSwitch.left
+            text: title.section
+        }
+
+        C.Switch {
+            id: portSwitch
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            checked: true
+            visible: ports.model.switched(title.section)
+
+            onClicked: ports.model.turnOffPort(title.section)
+            // A title bar the list reuses comes back switched on.
+            onVisibleChanged: {
+                if (!checked)
+                    checked = true
+            }
+        }
+    }
+
+    delegate: Item {
+        id: row
+
+        required property int index
+        required property string message
+        required property string period
+        required property bool switched
+
+        width: ports.width
+        height: ports.heightCell
+
+        CText.Name {
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.right: periodText.left
+            anchors.rightMargin: 4
+            text: row.message
+        }
+
+        CText.Cell {
+            id: periodText
+
+            anchors.right: rowSwitch.left
+            width: ports.widthPeriod
+            text: row.period
+        }
+
+        C.Switch {
+            id: rowSwitch
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            checked: true
+            visible: row.switched
+
+            onClicked: ports.model.turnOffMsg(row.index)
+        }
+    }
+
+    C.PageAction {
+        model: ports.model
+        page: ports.page
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import Enums
+import "../Components/Group" as CGroup
+
+// The receiver's tools: the scatter plot, the additional tools and the
+// firmware loader side by side.
+Item {
+    id: view
+
+    readonly property int page: Enums.LastActivePage.Tools
+    readonly property var modelTools: root.communicationModel.razeroModel.tools
+    readonly property var modelMainToolbar: root.settingsModel.mainToolbar
+    readonly property real widthPanel: (width - 2 * margin.betweenGroups) / 3
+    readonly property var margin: root.modelStyle.size.margin
+
+    anchors.fill: parent
+    anchors.margins: margin.def
+    visible: modelMainToolbar.lastActivePage === view.page
+
+    component Panel: CGroup.Block {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: view.margin.def
+        anchors.bottomMargin: anchors.topMargin
+    }
+
+    Panel {
+        id: scatterPlot
+
+        anchors.left: parent.left
+        width: view.widthPanel
+        name: qsTr("Scatter Plot")
+        source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
+        props: { "model": view.modelTools.scatterPlot }
+        dynamicHeight: false
+    }
+
+    Panel {
+        id: additional
+
+        anchors.left: scatterPlot.right
+        anchors.leftMargin: view.margin.betweenGroups
+        width: view.widthPanel
+        name: qsTr("Additional")
+        source: "qrc:/main/Qml/Razero/Tools/Additional.qml"
+        props: { "page": view.page, "model": view.modelTools }
+        dynamicHeight: false
+    }
+
+    Panel {
+        id: fwLoader
+
+        anchors.left: additional.right
+        anchors.leftMargin: view.margin.betweenGroups
+        anchors.right: parent.right
+        name: qsTr("Firmware Loader")
+        source: "qrc:/main/Qml/Razero/Tools/FwLoader.qml"
+        props: { "page": view.page, "model": view.modelTools.fwLoader }
+        dynamicHeight: true
+
+        Connections {
+            target: view.modelTools.fwLoader
+
+            function onResetReceiverOccured() {
+                view.modelMainToolbar.lastActivePage = Enums.LastActivePage.Connect
+                view.modelMainToolbar.update()
+            }
+
+            function onError(v) {
+                mainModel.error(v)
+            }
+        }
+    }
+}

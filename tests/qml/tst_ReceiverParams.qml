@@ -1,0 +1,826 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Enums
+import Kit
+import "content/Find.js" as Find
+import "receiverParams/Fixture.js" as F
+import "qrc:/main/Qml/Razero" as Razero
+
+// The receiver parameters page over the real receiver model, fed raw
+// receiver frames through the receiver's protocol: what reaches the
+// receiver for each page event and user action, and what the page shows
+// for the receiver's answers, its refusals and its silence.
+Harness {
+    id: root
+
+    readonly property int pageParams: Enums.LastActivePage.ReceiverParams
+    readonly property var receiver: peer.model
+    readonly property var params: receiver.params
+    readonly property string portsRequest: "$PORTS$GET,MSG,LIST\r\n"
+    readonly property var measRequests: ["$GET,MSG,GGA\r\n", "$GET,MSG,GST\r\n", "$GET,MSG,VTG\r\n",
+        "$GET,MSG,THS\r\n", "$GET,MSG,ZDA\r\n", "$GET,MSG,MMB\r\n", "$GET,MSG,MTA\r\n", "$GET,MSG,MHU\r\n",
+        "$WEATHR$GET,WEATHER\r\n", "$MAGNET$GET,MAGNETIC\r\n"]
+    readonly property string noResponse: "There is no response from the receiver"
+    readonly property string notLatin1:
+        "The value holds characters the receiver cannot take (Latin-1 only) and was not sent"
+
+    ReceiverPeer { id: peer }
+
+    Component {
+        id: pageComponent
+        Razero.ReceiverParams {}
+    }
+
+    TestCase {
+        id: test
+        name: "ReceiverParams"
+        when: windowShown
+
+        function init() {
+            root.reset()
+            peer.reset()
+            peer.attach(root.mainModel)
+            root.communicationModel.razeroModel = peer.model
+        }
+
+        function cleanup() {
+            root.mainModel.disconnectDevice()
+            peer.attach(null)
+        }
+
+        function makePage(connected) {
+            root.modelMainToolbar.lastActivePage = root.pageParams
+            if (connected !== false)
+                root.mainModel.connectDevice()
+            const page = createTemporaryObject(pageComponent, root.contentItem)
+            verify(page !== null)
+            waitForRendering(page)
+            return page
+        }
+
+        function sent(line) {
+            return peer.count(line) > 0
+        }
+
+        function waitSent(line, ms) {
+            tryVerify(() => test.sent(line), ms === undefined ? 1000 : ms, "sent " + JSON.stringify(line))
+        }
+
+        function lines(prefix) {
+            return peer.sent.filter(l => l.startsWith(prefix))
+        }
+
+        // Opens the section titled `title` by its title bar; returns the
+        // section's root.
+        function open(page, title, model) {
+            const bar = F.titleBar(page, title, Find)
+            verify(bar !== null, "title bar " + title)
+            if (!model.expanded)
+                mouseClick(bar)
+            tryVerify(() => model.expanded)
+            const section = F.section(page, model, Find)
+            verify(section !== null, "section " + title)
+            tryCompare(section, "expanded", true)
+            // The row grows with a short animation.
+            wait(200)
+            waitForRendering(page)
+            return section
+        }
+
+        function close(page, title, model) {
+            const bar = F.titleBar(page, title, Find)
+            if (model.expanded)
+                mouseClick(bar)
+            tryVerify(() => !model.expanded)
+            wait(200)
+        }
+
+        // Types `text` into `field` as the user would and commits it.
+        function typeIn(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            if (text === "")
+                keyClick(Qt.Key_Delete)
+            for (const c of text) {
+                // The key table of the test library knows ASCII only.
+                if (c.charCodeAt(0) < 128)
+                    keyClick(c)
+                else
+                    field.insert(field.cursorPosition, c)
+            }
+            keyClick(Qt.Key_Return)
+        }
+
+        // The stack of the Parameters panel holding `section`.
+        function stackOf(page, section) {
+            return Find.item(page, o => ("depth" in o) && ("initialItem" in o)
+                                        && Find.item(o, x => x === section) !== null)
+        }
+
+        // Until the stack shows `depth` pages and its transition is over.
+        function settle(stack, depth) {
+            tryCompare(stack, "depth", depth)
+            tryCompare(stack, "busy", false)
+            waitForRendering(stack)
+        }
+
+        function shown(item, text) {
+            return F.texts(item, text, Find).length > 0
+        }
+
+        // --- paging of the whole page
+
+        function test_pageRequestsAndLeaving() {
+            const page = makePage()
+            const start = Date.now()
+            waitSent(root.portsRequest)
+            for (const line of root.measRequests)
+                waitSent(line)
+            tryVerify(() => peer.count(root.portsRequest) >= 2, 4000, "the list asked again")
+            const period = Date.now() - start
+            verify(period >= 2500 && period < 4000, "about 3 s: " + period)
+
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            peer.clearSent()
+            wait(3300)
+            compare(peer.count(root.portsRequest), 0)
+            for (const line of root.measRequests)
+                compare(peer.count(line), 0, line)
+
+            // Back on the page: asked at once again.
+            root.modelMainToolbar.lastActivePage = root.pageParams
+            waitSent(root.portsRequest)
+            waitSent("$GET,MSG,GGA\r\n")
+        }
+
+        // Expanded status sections stop polling when the page is left, also
+        // a Tcp section scrolled out of view (its view gone).
+        function test_leavingStopsStatusSectionsOutOfView() {
+            root.params.tcp.expanded = true
+            root.params.battery.expanded = true
+            const page = makePage()
+            waitSent("$PrtTcp$GET,PORT,IP\r\n")
+            waitSent("$BATTR$GET,BATTERY\r\n")
+            // Tall sections above push Tcp and Battery far below the view.
+            open(page, "WiFi", root.params.wifi)
+            open(page, "Ethernet", root.params.ethernet)
+            open(page, "Rover", root.params.rover)
+            open(page, "Reference Station", root.params.refStation)
+            open(page, "Messages", root.params.messages)
+            const list = Find.item(page, o => o.count === 12 && ("cacheBuffer" in o))
+            list.cacheBuffer = 0
+            list.contentY = 0
+            list.forceLayout()
+            tryVerify(() => F.section(page, root.params.tcp, Find) === null, 2000, "Tcp view dropped")
+            verify(root.params.tcp.expanded)
+
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            peer.clearSent()
+            wait(5300)
+            for (const prefix of ["$PrtTcp$", "$BATTR$", "$PORTS$", "$GET,MSG,", "$WfSts$", "$EthSts$", "$WEATHR$"])
+                compare(lines(prefix), [], prefix)
+        }
+
+        function test_collapsingStopsPolling_data() {
+            return [
+                { tag: "Tcp, 5 s", title: "Tcp", model: "tcp", line: "$PrtTcp$GET,PORT,IP\r\n", period: 5000 },
+                { tag: "Ethernet, 1 s", title: "Ethernet", model: "ethernet", line: "$EthSts$GET,ETH,STATUS\r\n", period: 1000 },
+                { tag: "WiFi, 1 s", title: "WiFi", model: "wifi", line: "$WfSts$GET,WIFI,STATUS\r\n", period: 1000 },
+                { tag: "Battery, 2 s", title: "Battery", model: "battery", line: "$BATTR$GET,BATTERY\r\n", period: 2000 },
+            ]
+        }
+
+        function test_collapsingStopsPolling(data) {
+            const page = makePage()
+            const model = root.params[data.model]
+            verify(!sent(data.line))
+            open(page, data.title, model)
+            waitSent(data.line)
+            tryVerify(() => peer.count(data.line) >= 2, data.period + 1000, "polled")
+            close(page, data.title, model)
+            peer.clearSent()
+            wait(data.period + 300)
+            compare(peer.count(data.line), 0)
+        }
+
+        function test_disconnectionStopsAll() {
+            for (const name of ["tcp", "ethernet", "wifi", "battery", "bluetooth"])
+                root.params[name].expanded = true
+            makePage()
+            waitSent("$PrtTcp$GET,PORT,IP\r\n")
+            waitSent("$EthSts$GET,ETH,STATUS\r\n")
+            waitSent("$WfSts$GET,WIFI,STATUS\r\n")
+            waitSent("$BATTR$GET,BATTERY\r\n")
+            waitSent("$BtStat$GET,BT,STATUS\r\n")
+            root.mainModel.disconnectDevice()
+            peer.clearSent()
+            wait(5300)
+            compare(peer.sent, [])
+        }
+
+        // --- message outputs
+
+        function test_messageOutputs() {
+            const page = makePage()
+            waitSent(root.portsRequest)
+            peer.answer("PORTS", "MSG,LIST",
+                        "GGA,VTG,GLL,ZDA,GSA,GSV,RMC,PRF,RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005\r\n"
+                        + "1,COM1:1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+                        + "2,WEB:0,0,0,0,0,0,0,0,0,0,0,0,1\r\n")
+            tryVerify(() => Find.item(page, o => o.section === "WEB") !== null, 2000, "two port bars")
+            const com1 = Find.item(page, o => o.section === "COM1")
+            const web = Find.item(page, o => o.section === "WEB")
+            const gga = Find.item(page, o => o.message === "GGA")
+            const rt3 = Find.item(page, o => o.message === "RT3_1005")
+            verify(com1 && web && gga && rt3)
+            const switchOf = item => Find.item(item, o => "switchCheckedHandleColor" in o)
+            verify(switchOf(com1).visible)
+            verify(!switchOf(web).visible, "WEB has no port switch")
+            verify(switchOf(gga).visible)
+            verify(!switchOf(rt3).visible, "WEB outputs have no switch")
+            compare(gga.period, "1")
+            // The period columns line up, with or without a switch.
+            const periodX = row => Find.item(row, o => o.text === row.period).mapToItem(page, 0, 0).x
+            compare(periodX(rt3), periodX(gga))
+
+            peer.clearSent()
+            mouseClick(switchOf(gga))
+            compare(peer.sent, ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n"])
+            verify(!switchOf(gga).checked)
+            mouseClick(switchOf(com1))
+            compare(peer.sent, ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n", "$PrtOff$SET,PORT,COM1,MSG,ALL\r\n"])
+        }
+
+        // --- antenna
+
+        function test_antenna_data() {
+            return [
+                { tag: "OK", answer: "ok", error: "", reread: false },
+                { tag: "FAILED", answer: "failed", error: "Antenna parameters were not set due to incorrent values", reread: true },
+                { tag: "silence", answer: "", error: "Antenna parameters were not set due to the lack of response from the receiver", reread: true },
+            ]
+        }
+
+        function test_antenna(data) {
+            const page = makePage()
+            const section = open(page, "Antenna", root.params.antenna)
+            waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            peer.answer("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            const fields = F.fields(section, Find)
+            compare(fields.length, 4)
+            tryCompare(fields[1], "text", "DESC")
+            compare(fields[0].text, "0.25")
+            compare(fields[2].text, "7")
+            compare(fields[3].text, "SN1")
+
+            peer.clearSent()
+            typeIn(fields[0], "1.5")
+            compare(peer.sent, ["$ANTPAR$SET,ANT,PAR,1.500000,DESC,7,SN1\r\n"])
+            compare(root.mainModel.messages[root.mainModel.messages.length - 1], "")
+            peer.clearSent()
+            if (data.answer === "ok")
+                peer.confirm("ANTPAR", true)
+            else if (data.answer === "failed")
+                peer.confirm("ANTPAR", false)
+            if (data.error === "") {
+                wait(300)
+                compare(root.mainModel.errors, [])
+            } else {
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
+            }
+            if (data.reread)
+                waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            else
+                compare(peer.sent, [])
+        }
+
+        function test_antennaRefusals() {
+            const page = makePage()
+            const section = open(page, "Antenna", root.params.antenna)
+            peer.answer("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            const fields = F.fields(section, Find)
+            tryCompare(fields[1], "text", "DESC")
+            peer.clearSent()
+            // Out of range: the range text, the model's value back, nothing sent.
+            fields[0].forceActiveFocus()
+            fields[0].selectAll()
+            keyClick("7")
+            compare(root.mainModel.lastError, "Heigth must be in the range [0..6.55]")
+            compare(fields[0].text, "0.25")
+            fields[2].forceActiveFocus()
+            fields[2].selectAll()
+            keyClick("3")
+            keyClick("0")
+            keyClick("0")
+            compare(root.mainModel.lastError, "Setup ID must be in the range [0..255]")
+            compare(fields[2].text, "7")
+            // Text outside Latin-1 never reaches the receiver as "?".
+            typeIn(fields[1], "Антенна")
+            compare(root.mainModel.lastError, root.notLatin1)
+            compare(peer.sent, [])
+            // A comma would split the record: refused as well.
+            typeIn(fields[3], "S,N")
+            compare(peer.sent, [])
+        }
+
+        // --- Bluetooth and LED
+
+        function test_bluetoothMode_data() {
+            return [
+                { tag: "OK", answer: "ok", error: "", reread: true },
+                { tag: "FAILED", answer: "failed", error: "Could not switch bluetooth mode", reread: true },
+                { tag: "silence", answer: "", error: root.noResponse, reread: false },
+            ]
+        }
+
+        function bluetoothSection(page) {
+            const section = open(page, "Bluetooth", root.params.bluetooth)
+            waitSent("$BtStat$GET,BT,STATUS\r\n")
+            peer.answer("BtStat", "BT,STATUS", "OFF,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n")
+            tryVerify(() => shown(section, "AA:BB:CC:DD:EE:FF"))
+            verify(shown(section, "IDLE"))
+            return section
+        }
+
+        function test_bluetoothMode(data) {
+            const page = makePage()
+            const section = bluetoothSection(page)
+            const toggle = Find.item(section, o => "switchCheckedHandleColor" in o)
+            verify(!toggle.checked)
+            peer.clearSent()
+            mouseClick(toggle)
+            compare(peer.sent, ["$BtMode$SET,BT,ON\r\n"])
+            verify(toggle.checked)
+            peer.clearSent()
+            if (data.answer === "ok")
+                peer.confirm("BtMode", true)
+            else if (data.answer === "failed")
+                peer.confirm("BtMode", false)
+            if (data.error === "") {
+                wait(300)
+                compare(root.mainModel.errors, [])
+            } else {
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
+            }
+            if (data.reread) {
+                waitSent("$BtStat$GET,BT,STATUS\r\n")
+                // The receiver's mode read back: a refused switch returns.
+                peer.answer("BtStat", "BT,STATUS", (data.answer === "ok" ? "ON" : "OFF")
+                            + ",1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n")
+                tryCompare(toggle, "checked", data.answer === "ok")
+            } else {
+                verify(toggle.checked, "the switch stays where the user put it")
+                compare(lines("$BtStat$GET,BT,STATUS"), [])
+            }
+        }
+
+        // A settings read without answer keeps what is shown and says so once.
+        function test_bluetoothReadSilence() {
+            const page = makePage()
+            const section = bluetoothSection(page)
+            close(page, "Bluetooth", root.params.bluetooth)
+            peer.clearSent()
+            open(page, "Bluetooth", root.params.bluetooth)
+            waitSent("$BtStat$GET,BT,STATUS\r\n")
+            tryCompare(root.mainModel, "lastError", root.noResponse, 5000)
+            wait(500)
+            compare(root.mainModel.errors.filter(e => e === root.noResponse).length, 1)
+            verify(shown(section, "AA:BB:CC:DD:EE:FF"))
+            const name = F.fields(section, Find)[0]
+            compare(name.text, "MyRx")
+        }
+
+        function test_bluetoothName() {
+            const page = makePage()
+            const section = bluetoothSection(page)
+            const name = F.fields(section, Find)[0]
+            compare(name.text, "MyRx")
+            peer.clearSent()
+            typeIn(name, "Rover 2")
+            compare(peer.sent, ["$BtName$SET,BT,NAME,Rover 2\r\n"])
+            peer.confirm("BtName", false)
+            tryCompare(root.mainModel, "lastError", "Could not set bluetooth name")
+            compare(name.text, "MyRx")
+            peer.clearSent()
+            typeIn(name, "Ровер")
+            compare(root.mainModel.lastError, root.notLatin1)
+            compare(peer.sent, [])
+        }
+
+        function test_led() {
+            const page = makePage()
+            const section = open(page, "LED", root.params.led)
+            waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
+            peer.answer("WRLED", "WIRELESS,LEDMODE", "BT")
+            tryVerify(() => shown(section, "Bluetooth"))
+            verify(shown(section, "Wireless"))
+            const stack = stackOf(page, section)
+            mouseClick(Find.item(section, o => o.text === "Bluetooth"))
+            settle(stack, 2)
+            peer.clearSent()
+            const wifi = Find.item(stack.currentItem, o => o.text === "WiFi" && o.visible)
+            verify(wifi !== null)
+            mouseClick(wifi)
+            compare(peer.sent, ["$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n"])
+            settle(stack, 1)
+            verify(shown(section, "Bluetooth"), "the choice shows once read back")
+            peer.confirm("WRLED", true)
+            waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
+            peer.answer("WRLED", "WIRELESS,LEDMODE", "WIFI")
+            tryVerify(() => shown(section, "WiFi"))
+        }
+
+        // --- rover
+
+        function test_rover_data() {
+            return [
+                { tag: "RTCM3 OK", button: "RTCM3", line: "$Spm$SET,SPM,RTCMV3\r\n", ok: true,
+                  message: "Rover mode set successfully", error: "" },
+                { tag: "RTCM FAILED", button: "RTCM", line: "$Spm$SET,SPM,RTCM\r\n", ok: false,
+                  message: "", error: "Rover mode not set due to incorrent values" },
+                // Only "ANS,CMD,OK" is a success, not any answer.
+                { tag: "RTCM3 other answer", button: "RTCM3", line: "$Spm$SET,SPM,RTCMV3\r\n", ok: "other",
+                  message: "", error: "Rover mode not set due to incorrent values" },
+                { tag: "CMR", button: "CMR", line: "$Spm$SET,SPM,CMR\r\n", ok: true, message: "Rover mode set successfully", error: "" },
+                { tag: "Compass", button: "Compass", line: "$Spm$SET,SPM,COMPASS\r\n", ok: true, message: "Rover mode set successfully", error: "" },
+                { tag: "Auto", button: "Auto", line: "$Spm$SET,SPM,AUTO\r\n", ok: true, message: "Rover mode set successfully", error: "" },
+                { tag: "Generic", button: "Generic", line: "$Spm$SET,SPM,GENERIC\r\n", ok: true, message: "Rover mode set successfully", error: "" },
+            ]
+        }
+
+        function test_rover(data) {
+            const page = makePage()
+            const section = open(page, "Rover", root.params.rover)
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === data.button && ("flat" in o)))
+            compare(peer.sent, [data.line])
+            if (data.ok === "other")
+                peer.answer("Spm", "SPM", "RTCMV3")
+            else
+                peer.confirm("Spm", data.ok)
+            if (data.message !== "") {
+                tryCompare(root.mainModel, "messages", [data.message])
+            } else {
+                tryCompare(root.mainModel, "lastError", data.error)
+                compare(root.mainModel.messages, [])
+            }
+        }
+
+        // --- Wi-Fi
+
+        function wifiSection(page, status) {
+            const section = open(page, "WiFi", root.params.wifi)
+            waitSent("$WfSts$GET,WIFI,STATUS\r\n")
+            peer.answer("WfSts", "WIFI,STATUS", status)
+            return section
+        }
+
+        function test_wifiStatus_data() {
+            return [
+                { tag: "off", body: "OFF\r\nwhatever\r\n", state: "off", chooser: false, red: false },
+                { tag: "not connected", body: "ON\r\nNOT CONNECTED\r\n", state: "not connected", chooser: true, red: false },
+                { tag: "connected", body: "ON\r\nCONNECTED,1,2,NetA,5,6,7,-61,9,10,192.168.1.7\r\n", state: "connected",
+                  chooser: true, red: false, network: "NetA", ip: "192.168.1.7", rssi: "-61" },
+                { tag: "unexpected", body: "ON\r\n", state: "", chooser: false, red: true },
+            ]
+        }
+
+        function test_wifiStatus(data) {
+            const page = makePage()
+            const section = wifiSection(page, data.body)
+            const red = "An unexpected format was detected in the receiver firmware commands."
+            tryVerify(() => data.red ? shown(section, red) : shown(section, data.state), 2000)
+            if (data.red) {
+                tryCompare(section, "height", 150)
+                return
+            }
+            const connect = Find.item(section, o => o.text === "Connect" && ("flat" in o))
+            compare(connect.visible, data.chooser)
+            if (data.network) {
+                verify(shown(section, data.network))
+                verify(shown(section, data.ip))
+                verify(shown(section, data.rssi))
+                verify(shown(section, "10000 - 10006"))
+            }
+        }
+
+        function test_wifiConnect_data() {
+            return [
+                { tag: "OK", answer: "ok", error: "" },
+                { tag: "FAILED", answer: "failed", error: "WiFi/Connect: failed to set parameter" },
+                { tag: "silence", answer: "", error: "WiFi/Connect: there is no response from the receiver" },
+            ]
+        }
+
+        function test_wifiConnect(data) {
+            Log.clear()
+            const page = makePage()
+            const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
+            const connect = Find.item(section, o => o.text === "Connect" && ("flat" in o))
+            tryVerify(() => connect.visible)
+            verify(!connect.enabled)
+            // The section grows with a short animation.
+            wait(200)
+            const stack = stackOf(page, section)
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            settle(stack, 2)
+            waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
+            verify(shown(stack.currentItem, "Waiting ..."))
+            peer.answer("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-67.8,NetB,x\r\n")
+            tryVerify(() => shown(stack.currentItem, "NetA"))
+            verify(shown(stack.currentItem, "-67"))
+            verify(shown(stack.currentItem, "0"))
+            waitForRendering(stack)
+            mouseClick(Find.item(stack.currentItem, o => o.text === "NetA" && o.visible))
+            settle(stack, 1)
+            tryVerify(() => shown(section, "NetA"))
+            verify(connect.enabled)
+
+            const password = F.fields(section, Find)[0]
+            compare(password.echoMode, TextInput.Password)
+            verify(password.passwordEye)
+            typeIn(password, "pw")
+            compare(root.params.wifi.network.password, "pw")
+            peer.clearSent()
+            mouseClick(connect)
+            compare(peer.sent, ["$WfCon$SET,WIFI,CONNECT,NetA,,pw\r\n"])
+            if (data.answer === "ok")
+                peer.confirm("WfCon", true)
+            else if (data.answer === "failed")
+                peer.confirm("WfCon", false)
+            if (data.error === "") {
+                wait(300)
+                compare(root.mainModel.errors, [])
+            } else {
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
+            }
+            // The password is in no log line, status text or stored setting.
+            for (const line of Log.messages)
+                verify(line.indexOf("pw") < 0, line)
+            for (const text of root.mainModel.errors.concat(root.mainModel.messages))
+                verify(text.indexOf("pw") < 0, text)
+            verify(peer.settingsText().indexOf("pw") < 0)
+        }
+
+        // Closed while it still waits, the networks page stops the request:
+        // a late answer fills nothing. Opened again, it asks again.
+        function test_wifiNetworksClosedEarly() {
+            const page = makePage()
+            const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
+            tryVerify(() => shown(section, "not connected"))
+            wait(200)
+            const stack = stackOf(page, section)
+            const networks = root.params.wifi.networks
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            settle(stack, 2)
+            waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
+            keyClick(Qt.Key_Escape)
+            settle(stack, 1)
+            peer.answer("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-60\r\n")
+            wait(200)
+            verify(networks.waitData)
+            compare(networks.rowCount(), 0)
+            compare(root.mainModel.errors, [])
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            settle(stack, 2)
+            waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
+            verify(shown(stack.currentItem, "Waiting ..."))
+        }
+
+        function test_wifiPower() {
+            const page = makePage()
+            const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
+            tryVerify(() => shown(section, "not connected"))
+            wait(200)
+            const power = Find.item(section, o => "switchCheckedHandleColor" in o && o.visible)
+            tryVerify(() => power.checked)
+            peer.clearSent()
+            mouseClick(power)
+            compare(lines("$WfPwr$"), ["$WfPwr$SET,WIFI,POWER,OFF\r\n"])
+            peer.confirm("WfPwr", false)
+            tryCompare(root.mainModel, "lastError", "WiFi/Power: failed to set parameter")
+        }
+
+        // --- message set
+
+        function test_messageSet() {
+            const page = makePage()
+            const section = open(page, "Messages", root.params.messages)
+            const stack = stackOf(page, section)
+            const cellHeight = root.modelStyle.size.height.cell
+            compare(section.height, 3 * cellHeight)
+            verify(shown(section, "< none >"))
+            // The port BT2 chosen on its choice page.
+            mouseClick(Find.item(section, o => o.text === "P1" && o.visible))
+            settle(stack, 2)
+            const list = Find.item(stack.currentItem, o => o.count === 16)
+            list.positionViewAtEnd()
+            waitForRendering(stack)
+            mouseClick(Find.item(stack.currentItem, o => o.text === "BT2" && o.visible))
+            settle(stack, 1)
+            // Picked in another order than the catalogue's.
+            const names = root.params.messages.names
+            for (const index of [18, 2, 0])
+                names.select(index)
+            compare(names.selectedItems, "SA6, GGA, RT3_1005")
+            const send = Find.item(section, o => o.text === "Send" && ("flat" in o))
+            tryVerify(() => send.visible)
+            tryCompare(section, "height", 3 * cellHeight + 10 + send.height)
+            wait(200)
+            peer.clearSent()
+            mouseClick(send)
+            const period = root.params.messages.period
+            const p = period.values[period.index]
+            compare(peer.sent, ["$SetMsg$SET,PORT,BT2,MSG,SA6," + p + "\r\n", "$SetMsg$SET,PORT,BT2,MSG,GGA," + p + "\r\n",
+                                "$SetMsg$SET,PORT,BT2,MSG,RT3_1005," + p + "\r\n"])
+            // Twice pressed, twice sent.
+            mouseClick(send)
+            compare(peer.sent.length, 6)
+        }
+
+        // --- reference station
+
+        function refStation(page) {
+            const section = open(page, "Reference Station", root.params.refStation)
+            waitSent("$RefId$GET,REF,ID\r\n")
+            peer.answer("RefId", "REF,ID", "12")
+            const id = F.fields(section, Find)[0]
+            tryCompare(id, "text", "12")
+            return section
+        }
+
+        function test_refStationId_data() {
+            return [
+                { tag: "OK", answer: "ok", error: "", reread: true },
+                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id", reread: true },
+                { tag: "silence", answer: "", error: root.noResponse, reread: false },
+            ]
+        }
+
+        function test_refStationId(data) {
+            const page = makePage()
+            const section = refStation(page)
+            const id = F.fields(section, Find)[0]
+            peer.clearSent()
+            typeIn(id, "100")
+            compare(lines("$RefId$"), ["$RefId$SET,REF,ID,100\r\n"])
+            peer.clearSent()
+            if (data.answer === "ok")
+                peer.confirm("RefId", true)
+            else if (data.answer === "failed")
+                peer.confirm("RefId", false)
+            if (data.error === "") {
+                wait(300)
+                compare(root.mainModel.errors, [""])
+            } else {
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
+            }
+            if (data.reread) {
+                waitSent("$RefId$GET,REF,ID\r\n")
+                peer.answer("RefId", "REF,ID", data.answer === "ok" ? "100" : "12")
+                tryCompare(id, "text", data.answer === "ok" ? "100" : "12")
+            } else {
+                compare(lines("$RefId$"), [])
+                compare(id.text, "12")
+            }
+        }
+
+        function test_refStationIdRange() {
+            const page = makePage()
+            const section = refStation(page)
+            const id = F.fields(section, Find)[0]
+            peer.clearSent()
+            id.forceActiveFocus()
+            id.selectAll()
+            for (const c of "4096")
+                keyClick(c)
+            compare(root.mainModel.lastError, "Ref Id must be no greater than 4095")
+            compare(id.text, "12")
+            keyClick(Qt.Key_Return)
+            compare(peer.sent, [])
+        }
+
+        function test_refStationPosition() {
+            const page = makePage()
+            const section = refStation(page)
+            const coord = root.params.refStation.position.coord
+            coord.lat.direction.index = 0
+            coord.lat.degree = 33
+            coord.lat.minute = 54
+            coord.lat.second = 0
+            coord.lat.direction.index = 1
+            coord.lon.direction.index = 0
+            coord.lon.degree = 70
+            coord.lon.minute = 39
+            coord.lon.second = 0
+            coord.lon.direction.index = 1
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "Set" && ("flat" in o)))
+            const geo = lines("$RefGeo$")
+            compare(geo.length, 1, JSON.stringify(peer.sent))
+            verify(geo[0].indexOf("REF,GEO,WGS84,33.90000000,S,70.65000000,W,") > 0, geo[0])
+            peer.confirm("RefGeo", true)
+            tryCompare(root.mainModel, "messages", ["", "Reference Station position has been successfully set"])
+        }
+
+        function test_rtcm3ToBt2_data() {
+            return [
+                { tag: "all confirmed", failed: -1, message: "Messages has been successfully set", error: "" },
+                { tag: "one refused", failed: 3, message: "", error: "Unsuccessful attempt to send some messages" },
+            ]
+        }
+
+        // Eight outputs on BT2, one after the other, each answer matched to
+        // its own line; a refusal does not stop the rest.
+        function test_rtcm3ToBt2(data) {
+            const page = makePage()
+            const section = refStation(page)
+            peer.clearSent()
+            mouseClick(Find.item(section, o => o.text === "RTCM3 => BT2" && ("flat" in o)))
+            const expected = [["RT3_1006", "10"], ["RT3_1008", "10"], ["RT3_1033", "1"], ["RT3_1075", "1"],
+                              ["RT3_1085", "1"], ["RT3_1095", "1"], ["RT3_1125", "1"], ["RT3_1230", "1"]]
+            for (let i = 0; i < expected.length; ++i) {
+                const line = "$RT3BT" + i + "$SET,PORT,BT2,MSG," + expected[i][0] + "," + expected[i][1] + "\r\n"
+                waitSent(line)
+                compare(lines("$RT3BT").length, i + 1)
+                peer.confirm("RT3BT" + i, i !== data.failed)
+            }
+            if (data.message !== "")
+                tryCompare(root.mainModel, "messages", ["", data.message])
+            else
+                tryCompare(root.mainModel, "lastError", data.error)
+        }
+
+        // --- sensors, battery, Ethernet, lists
+
+        function test_sensors() {
+            const page = makePage()
+            const section = open(page, "Sensors", root.receiver.meas.sensors)
+            compare(F.texts(section, "No Data", Find).length, 2)
+            peer.confirm("WEATHR", false)
+            peer.answer("MAGNET", "MAGNETIC", "10,1.5,2.5,3.5,4.5,0.1,0.2,0.3,0.4,25.5")
+            tryCompare(root.receiver.meas.sensors.magnetic, "valid", true)
+            compare(F.texts(section, "No Data", Find).length, 1)
+            verify(shown(section, "Bx"))
+        }
+
+        function test_battery() {
+            const page = makePage()
+            const section = open(page, "Battery", root.params.battery)
+            waitSent("$BATTR$GET,BATTERY\r\n")
+            peer.answer("BATTR", "BATTERY", "Voltage: 8000000\r\nTemperature: 25\r\nCapacity: 90\r\n"
+                        + "Full discharge: 3600\r\nDischarge current: 1500\r\nBattery capacity: 6000000\r\nHealth: Good\r\n")
+            tryVerify(() => shown(section, "Voltage, V"))
+            verify(shown(section, "8"))
+            verify(shown(section, "Good"))
+            peer.answer("BATTR", "BATTERY", "")
+            tryVerify(() => shown(section, "No information"))
+            verify(!shown(section, "Voltage, V"))
+        }
+
+        function test_ethernet_data() {
+            return [
+                { tag: "off", body: "OFF\r\n", state: "off", ip: "" },
+                { tag: "not connected", body: "ON\r\nNOT CONNECTED\r\n", state: "not connected", ip: "" },
+                { tag: "connected", body: "ON\r\nCONNECTED,a,10.0.0.5,b,c\r\n", state: "connected", ip: "10.0.0.5" },
+                { tag: "OFF and more", body: "OFF\r\nmore\r\n", state: "", ip: "" },
+            ]
+        }
+
+        function test_ethernet(data) {
+            const page = makePage()
+            const section = open(page, "Ethernet", root.params.ethernet)
+            waitSent("$EthSts$GET,ETH,STATUS\r\n")
+            peer.answer("EthSts", "ETH,STATUS", data.body)
+            if (data.state === "") {
+                tryVerify(() => shown(section, "An unexpected format was detected in the receiver firmware commands."))
+                return
+            }
+            tryVerify(() => shown(section, data.state))
+            compare(shown(section, "IP"), data.ip !== "")
+            if (data.ip !== "")
+                verify(shown(section, data.ip))
+        }
+
+        function test_lists() {
+            const page = makePage()
+            const tcp = open(page, "Tcp", root.params.tcp)
+            waitSent("$PrtTcp$GET,PORT,IP\r\n")
+            peer.answer("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n")
+            tryVerify(() => shown(tcp, "TCP1,10000,1,0"))
+            const active = F.texts(tcp, "TCP1,10000,1,0", Find)[0]
+            const passive = F.texts(tcp, "TCP2,10001,0,0", Find)[0]
+            verify(active.font.bold)
+            compare(active.fontShift, 1)
+            verify(!passive.font.bold)
+            verify(shown(tcp, "Ports"))
+            const satellites = open(page, "Satellites", root.params.satellites)
+            waitSent("$Rtm$GET,RTM\r\n")
+            verify(shown(satellites, "RTCM MSM Mask"))
+        }
+    }
+}
