@@ -23,6 +23,13 @@ struct Fixture
     communication::TerminalTools tools{hub};
 };
 
+QStringList logged;
+
+void keep(QtMsgType, QMessageLogContext const&, QString const& text)
+{
+    logged.append(text);
+}
+
 class PositionObserver : public receiver::data::control::IPositionObserver
 {
 public:
@@ -76,6 +83,8 @@ private slots:
     // the device as they were sent, and nothing else does.
     void ntripForwardsUnchangedAndUploadsTheDevicesGga()
     {
+        logged.clear();
+        QtMessageHandler const previous = qInstallMessageHandler(keep);
         Fixture f;
         support::ScriptedCaster caster;
         QByteArray corrections;
@@ -101,6 +110,13 @@ private slots:
         f.tools.ntripClient().correction().stop();
         QVERIFY(caster.waitClosed());
         QCOMPARE(f.hub.sent().join(), corrections);
+        qInstallMessageHandler(previous);
+        // The caster password goes to the caster only: never to the log,
+        // in clear or encoded.
+        QVERIFY(caster.requests().first().contains("dXNlcjpzZWNyZXQ="));
+        for (QString const& line : logged)
+            QVERIFY2(!line.contains("secret") && !line.contains("dXNlcjpzZWNyZXQ"), qPrintable(line));
+        QVERIFY(f.hub.errors().filter("secret").isEmpty());
     }
 };
 
