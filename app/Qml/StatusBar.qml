@@ -27,7 +27,7 @@ Item {
         rightPadding: 2
         topPadding: 2
         bottomPadding: 2
-        Material.elevation: Qt.platform.os === "android" ? 0 : 1
+        Material.elevation: root.android ? 0 : 1
 
         C.Text {
             id: status

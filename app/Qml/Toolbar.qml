@@ -13,7 +13,7 @@ Rectangle {
     id: toolbar
 
     readonly property var modelToolbar: SettingsModel.mainToolbar
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
     property bool razero: SettingsModel.isRazero()
     property bool jevano: SettingsModel.isJevano()
     readonly property int marginHorAndroid: Screen.devicePixelRatio <= 2 ? 6 : 10

@@ -2057,6 +2057,20 @@
     </message>
 </context>
 <context>
+    <name>razero::data::files::list::Download</name>
+    <message>
+        <source>Download: the receiver redirects to %1, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero::data::tools::fw_loader::DownloadFile</name>
+    <message>
+        <source>The firmware server redirects to %1, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>razero::model::files::list::Download</name>
     <message>
         <source>Download: not a valid file name</source>
@@ -2064,6 +2078,13 @@
     </message>
     <message>
         <source>Download: not a valid folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::Client</name>
+    <message>
+        <source>the source table is larger than %1 rows or %2 MiB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2057,6 +2057,20 @@
     </message>
 </context>
 <context>
+    <name>razero::data::files::list::Download</name>
+    <message>
+        <source>Download: the receiver redirects to %1, which is not followed</source>
+        <translation>Скачивание: приемник перенаправляет на %1, переход не выполняется</translation>
+    </message>
+</context>
+<context>
+    <name>razero::data::tools::fw_loader::DownloadFile</name>
+    <message>
+        <source>The firmware server redirects to %1, which is not followed</source>
+        <translation>Сервер прошивки перенаправляет на %1, переход не выполняется</translation>
+    </message>
+</context>
+<context>
     <name>razero::model::files::list::Download</name>
     <message>
         <source>Download: not a valid file name</source>
@@ -2065,6 +2079,13 @@
     <message>
         <source>Download: not a valid folder</source>
         <translation>Скачивание: недопустимая папка</translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::Client</name>
+    <message>
+        <source>the source table is larger than %1 rows or %2 MiB</source>
+        <translation>таблица источников больше %1 строк или %2 МиБ</translation>
     </message>
 </context>
 <context>

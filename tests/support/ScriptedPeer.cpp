@@ -8,6 +8,8 @@ ScriptedPeer::ScriptedPeer()
 {
     m_server.listen(QHostAddress::LocalHost);
     connect(&m_server, &QTcpServer::newConnection, this, &ScriptedPeer::accept);
+    m_pacer.setInterval(1);
+    connect(&m_pacer, &QTimer::timeout, this, &ScriptedPeer::writePiece);
 }
 
 void ScriptedPeer::answer(QByteArray request, QByteArray reply)
@@ -41,8 +43,44 @@ bool ScriptedPeer::connected() const
 
 void ScriptedPeer::write(QByteArray const& bytes)
 {
+    send(bytes);
+}
+
+void ScriptedPeer::setSplit(bool split)
+{
+    m_split = split;
     if (m_socket)
-        m_socket->write(bytes);
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, split ? 1 : 0);
+}
+
+bool ScriptedPeer::waitWritten(int ms)
+{
+    return QTest::qWaitFor([this] { return m_outbox.isEmpty(); }, ms);
+}
+
+void ScriptedPeer::send(QByteArray const& bytes)
+{
+    if (!m_split) {
+        if (m_socket)
+            m_socket->write(bytes);
+        return;
+    }
+    m_outbox += bytes;
+    if (!m_pacer.isActive())
+        m_pacer.start();
+}
+
+void ScriptedPeer::writePiece()
+{
+    if (m_outbox.isEmpty() || !m_socket) {
+        m_outbox.clear();
+        m_pacer.stop();
+        return;
+    }
+    qsizetype const size = 1 + m_pieces++ % 3;
+    m_socket->write(m_outbox.left(size));
+    m_socket->flush();
+    m_outbox.remove(0, qMin(size, m_outbox.size()));
 }
 
 bool ScriptedPeer::waitConnections(int n, int ms)
@@ -70,6 +108,9 @@ void ScriptedPeer::accept()
         ++m_connections;
         m_received.clear();
         m_pending.clear();
+        m_outbox.clear();
+        if (m_split)
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, &ScriptedPeer::read);
     }
 }
@@ -89,7 +130,7 @@ void ScriptedPeer::read()
             if (at < 0)
                 continue;
             m_pending.remove(0, at + rule.request.size());
-            socket->write(rule.reply);
+            send(rule.reply);
             matched = true;
             break;
         }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace support {
 
@@ -30,6 +31,13 @@ public:
     // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
     static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
 
+    // Split mode: replies (and write()) go out 1 to 3 bytes at a time, each
+    // piece in its own TCP segment a moment after the previous one, as from
+    // a device behind a slow bridge. Off by default.
+    void setSplit(bool split);
+    // Nothing of a split reply is still waiting to go out.
+    bool waitWritten(int ms = 3000);
+
     // Everything the current connection sent, as received.
     QByteArray const& received() const { return m_received; }
     int connections() const { return m_connections; }
@@ -50,6 +58,8 @@ private:
 
     void accept();
     void read();
+    void send(QByteArray const& bytes);
+    void writePiece();
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
@@ -57,6 +67,10 @@ private:
     QByteArray m_received;
     QByteArray m_pending;
     int m_connections = 0;
+    bool m_split = false;
+    QByteArray m_outbox;
+    int m_pieces = 0;
+    QTimer m_pacer;
 };
 
 } // namespace support

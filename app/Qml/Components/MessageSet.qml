@@ -35,7 +35,7 @@ Item {
         textBold: empty
         // Else the ordinary text colour: the value text's style colour, black.
         textColor: empty ? "red" : "black"
-        source: Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
+        source: root.android ? "qrc:/main/Qml/Components/Page.qml"
                                              : "qrc:/main/Qml/Components/Group/Page.qml"
         props: ({
             name: row.title,

@@ -17,7 +17,7 @@ Popup {
     required property real current
     property bool visibleCancel: true
     property string cancelText: qsTr("Downloading interrupted by user")
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 
     signal cancel()
 

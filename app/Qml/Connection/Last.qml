@@ -13,7 +13,7 @@ GroupBox {
     required property var modelMainToolbar
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
     readonly property string titleName: title.titleName
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 
     function updateAll(connected) {
         title.update(connected)

@@ -4,6 +4,10 @@
 #include "utils/Seq.h"
 #include "utils/View.h"
 
+#include <QDebug>
+
+#include <algorithm>
+
 namespace razero_modem::data::command {
 
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr QByteArrayView separator{"\t\n"};
 constexpr QByteArrayView keySeparator{"  "};
 constexpr QByteArrayView wlanIpAddr{"wlan,ipaddr"};
+// A whole configuration is a few KiB; more without a line end is no answer.
+constexpr qsizetype maxAnswer = 64 * 1024;
 
 // Position of the n-th comma (1-based) in key; the key holds at least n.
 qsizetype comma(QByteArrayView key, int n)
@@ -69,20 +75,44 @@ void CfgList::resetAll()
 
 void CfgList::onResponsedRawData(QByteArray data)
 {
-    qsizetype const end = data.indexOf(utils::View::crlf);
+    // Line ends before the answer are what is left of the modem's previous
+    // answer ("Set cmd mode" and its CR LF may come apart).
+    if (m_buffer.isEmpty()) {
+        qsizetype skip = 0;
+        while (skip < data.size() && (data.at(skip) == '\r' || data.at(skip) == '\n'))
+            ++skip;
+        if (skip == data.size())
+            return;
+        data.remove(0, skip);
+    }
+    // A CR LF may be split between the previous chunk and this one.
+    qsizetype const from = m_buffer.size();
+    m_buffer.append(data);
+    qsizetype const end = m_buffer.indexOf(utils::View::crlf, std::max<qsizetype>(0, from - 1));
     if (end < 0) {
-        m_buffer.append(data);
+        if (m_buffer.size() > maxAnswer) {
+            qDebug() << "configuration list: no line end in" << m_buffer.size() << "bytes";
+            fail();
+        }
         return;
     }
     unsubscribe();
     m_waiter.stop();
-    m_buffer.append(QByteArrayView(data).first(end));
+    m_buffer.truncate(end);
     parse();
 }
 
 void CfgList::onTimeout()
 {
-    m_buffer.clear();
+    fail();
+}
+
+void CfgList::fail()
+{
+    // Whatever still comes belongs to no read: once failed, never finished.
+    unsubscribe();
+    m_waiter.stop();
+    m_buffer = QByteArray();
     emit failed();
 }
 

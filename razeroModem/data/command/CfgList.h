@@ -27,6 +27,9 @@ namespace razero_modem::data::command {
 // Reads the modem's whole configuration: one request, one line of
 // "group,param  value" entries separated by TAB LF and ended by CR LF, each
 // entry handed to the group it names. Owns the seven parameter groups.
+// The answer ends at its CR LF however the chunks split it; a read that
+// runs out of time, or collects 64 KiB without a line end, fails once and
+// takes nothing more.
 class CfgList : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,8 @@ public:
 
 signals:
     void finished();
+    // No complete answer in time, or none that fits: reported once; no
+    // finished() follows for this read.
     void failed();
 
 private slots:
@@ -56,6 +61,7 @@ private slots:
 
 private:
     void onTimeout();
+    void fail();
     void unsubscribe();
     void resetAll();
     void parse();

@@ -11,6 +11,8 @@ namespace razero_modem::data::command {
 namespace {
 
 constexpr QByteArrayView programmed{"PROGRAMMED OK"};
+// An answer is one short line; of a longer text only its end is kept.
+constexpr qsizetype maxPending = 64 * 1024;
 
 } // namespace
 
@@ -70,8 +72,20 @@ void CfgSave::sendLastCmd()
 void CfgSave::onResponsedRawData(QByteArray rsp)
 {
     m_pending.append(rsp);
+    if (m_pending.size() > maxPending)
+        m_pending.remove(0, m_pending.size() - maxPending);
     if (m_state == State::Programming) {
-        if (m_pending.contains(utils::View::crlf))
+        // Lines with nothing on them answer nothing: they are the line end
+        // of the modem's previous answer ("Set cmd mode" and its CR LF may
+        // come apart).
+        qsizetype end = m_pending.indexOf(utils::View::crlf);
+        qsizetype start = 0;
+        while (end >= 0 && QByteArrayView(m_pending).sliced(start, end - start).trimmed().isEmpty()) {
+            start = end + utils::View::crlf.size();
+            end = m_pending.indexOf(utils::View::crlf, start);
+        }
+        m_pending.remove(0, start);
+        if (end >= 0)
             onAnswer(std::exchange(m_pending, QByteArray()));
         return;
     }

@@ -2,7 +2,21 @@
 
 #include "receiver/Signals.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
+
 namespace razero_modem::data::command {
+
+namespace {
+
+constexpr QByteArrayView cmdMode{"Set cmd mode"};
+constexpr QByteArrayView incorrectEntry{"INCORRECT ENTRY"};
+// What is kept of the received bytes between two chunks: enough for the
+// longer answer less its last byte.
+constexpr qsizetype keep = std::max(cmdMode.size(), incorrectEntry.size()) - 1;
+
+} // namespace
 
 CmdMode::CmdMode(receiver::Signals& hub)
     : m_hub(hub)
@@ -19,6 +33,7 @@ CmdMode::CmdMode(receiver::Signals& hub)
 void CmdMode::process(std::function<void()> onFinished)
 {
     m_onFinished = std::move(onFinished);
+    m_seen.clear();
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     m_waiter.reset();
@@ -28,6 +43,7 @@ void CmdMode::process(std::function<void()> onFinished)
 void CmdMode::clear()
 {
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
+    m_seen.clear();
 }
 
 void CmdMode::probe()
@@ -45,8 +61,12 @@ void CmdMode::onDisconnected()
 void CmdMode::onResponsedRawData(QByteArray data)
 {
     m_waiter.stop();
-    if (!data.contains("Set cmd mode") && !data.contains("INCORRECT ENTRY"))
+    m_seen.append(data);
+    if (!m_seen.contains(cmdMode) && !m_seen.contains(incorrectEntry)) {
+        if (m_seen.size() > keep)
+            m_seen.remove(0, m_seen.size() - keep);
         return;
+    }
     clear();
     // Last: a receiver of valid() may destroy this object's owner.
     emit valid(m_onFinished);

@@ -14,8 +14,9 @@ class Signals;
 namespace razero_modem::data::command {
 
 // Puts the modem into its command mode: "+++", and "dumb\r\n" when the line
-// stays silent. A chunk holding "Set cmd mode" or "INCORRECT ENTRY" confirms.
-// Whoever receives valid() decides whether to run the continuation.
+// stays silent. "Set cmd mode" or "INCORRECT ENTRY" anywhere in the bytes
+// received since the request confirms, however the line split them into
+// chunks. Whoever receives valid() decides whether to run the continuation.
 class CmdMode : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ private:
     QByteArray const m_request;
     QByteArray const m_probe;
     std::function<void()> m_onFinished;
+    // The tail of what arrived since the request, too short to hold an answer.
+    QByteArray m_seen;
 };
 
 } // namespace razero_modem::data::command

@@ -9,8 +9,11 @@ namespace kit {
 
 // Stand-in for `CommunicationModel`: the device model roots, empty until a
 // test sets them (to a stand-in object or a plain JS object), and the one
-// raw-data logging model of the program. `jevanoModel`, which the program
-// does not have, is there for tests of the views made for it.
+// raw-data logging model of the program. `jevanoModel` and `zavoModel`,
+// which the program does not have, are there for tests of the views made
+// for them (strict stand-ins, StandIns.build("jevano")); the program's
+// constant `terminalModeModel` is settable here, for its stand-in or the
+// real model.
 class CommunicationModel : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,8 @@ class CommunicationModel : public QObject
     Q_PROPERTY(QVariant connectionModel MEMBER connectionModel NOTIFY connectionModelChanged)
     Q_PROPERTY(kit::RecordingLogging* loggingModel READ loggingModel CONSTANT)
     Q_PROPERTY(QVariant jevanoModel MEMBER jevanoModel NOTIFY jevanoModelChanged)
+    Q_PROPERTY(QVariant zavoModel MEMBER zavoModel NOTIFY zavoModelChanged)
+    Q_PROPERTY(QVariant terminalModeModel MEMBER terminalModeModel NOTIFY terminalModeModelChanged)
 
 public:
     using QObject::QObject;
@@ -27,16 +32,20 @@ public:
     QVariant razeroModemModel;
     QVariant connectionModel;
     QVariant jevanoModel;
+    QVariant zavoModel;
+    QVariant terminalModeModel;
 
     RecordingLogging* loggingModel() { return &logging_; }
 
     Q_INVOKABLE void reset()
     {
-        razeroModel = razeroModemModel = connectionModel = jevanoModel = QVariant();
+        razeroModel = razeroModemModel = connectionModel = jevanoModel = zavoModel = terminalModeModel = QVariant();
         emit razeroModelChanged();
         emit razeroModemModelChanged();
         emit connectionModelChanged();
         emit jevanoModelChanged();
+        emit zavoModelChanged();
+        emit terminalModeModelChanged();
         logging_.reset();
     }
 
@@ -45,6 +54,8 @@ signals:
     void razeroModemModelChanged();
     void connectionModelChanged();
     void jevanoModelChanged();
+    void zavoModelChanged();
+    void terminalModeModelChanged();
 
 private:
     RecordingLogging logging_;

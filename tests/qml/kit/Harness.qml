@@ -18,7 +18,8 @@ Item {
     property var mainModel: MainModel
     property var modelStyle: MainStyle
     readonly property var modelMainToolbar: settingsModel.mainToolbar
-    property var modelTerminalMode: null
+    // As in the window: the communication model's terminal-mode model.
+    property var modelTerminalMode: communicationModel.terminalModeModel || null
     property bool android: false
     property bool win32: false
     property bool landscape: true
@@ -41,7 +42,7 @@ Item {
         SettingsModel.reset()
         CommunicationModel.reset()
         Translations.unload()
-        modelTerminalMode = null
+        modelTerminalMode = Qt.binding(() => communicationModel.terminalModeModel || null)
         android = false
         win32 = false
         landscape = true
@@ -49,5 +50,6 @@ Item {
         desktopAvailableWidth = 400
         devicePixelRatio = 1
         content.enabled = true
+        StandIns.reset()
     }
 }

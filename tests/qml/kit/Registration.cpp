@@ -19,6 +19,10 @@
 #include "kit/SatellitesPeer.h"
 #include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
+#include "kit/StandIn.h"
+#include "kit/StandIns.h"
+#include "kit/StrictIdNode.h"
+#include "kit/StrictList.h"
 #include "kit/Style.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
@@ -66,6 +70,12 @@ void registerTypes()
     qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
+    qmlRegisterType<StrictList>(kit, 1, 0, "StrictList");
+    qmlRegisterType<StrictIdNode>(kit, 1, 0, "StrictIdNode");
+    qmlRegisterUncreatableType<StandIn>(kit, 1, 0, "StandIn", QStringLiteral("built by StandIns"));
+    qmlRegisterSingletonType<StandIns>(kit, 1, 0, "StandIns", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+        return new StandIns(*engine);
+    });
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
     qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",

@@ -10,7 +10,7 @@ GroupBox {
     required property string name
     required property url source
     required property var props
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 
     Material.elevation: android ? 0 : 1
     Material.accent: root.modelStyle.color.general.primary

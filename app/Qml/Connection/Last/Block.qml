@@ -8,7 +8,7 @@ Item {
     id: block
 
     required property var model
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
     property bool connected: false
 
     component Text: C.Text {

@@ -11,7 +11,7 @@ Rectangle {
     required property var modelConnection
     required property var modelMainToolbar
     readonly property var modelStyle: root.modelStyle
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
     readonly property bool windows: Qt.platform.os === "windows"
     readonly property bool mac: Qt.platform.os === "osx"
     readonly property bool bluetoothOffered: !windows && !mac

@@ -10,7 +10,7 @@ Item {
 
     required property var model
     readonly property var modelFiles: model.files
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
     readonly property real widthName: width * (android ? 0.32 : 0.40)
     readonly property real widthDate: width * 0.34
     readonly property bool largeList: modelFiles.count !== modelFiles.total

@@ -3,5 +3,5 @@ import "../../Components/Button" as CButton
 
 // The Send button of the command lines.
 CButton.Send {
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 }

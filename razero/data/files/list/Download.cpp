@@ -12,8 +12,17 @@
 namespace razero::data::files::list {
 
 namespace {
-// The most read from the transfer and written at once.
+// The most read from the transfer and written at once, and the most the
+// reply holds unread: the transfer waits for the file.
 constexpr qint64 piece = 512000;
+
+// The same web server: another host or port is not followed.
+bool sameServer(QUrl const& a, QUrl const& b)
+{
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(80) == b.port(80);
+}
+
 } // namespace
 
 Download::Download(settings::IConnection& connection)
@@ -68,15 +77,17 @@ void Download::start(QUrl const& dst, QString const& src)
         return;
     }
     dropReply();
-    if (m_file.isOpen()) {
+    if (m_file) {
         qDebug() << "unexpected error: file already opens";
         discard();
     }
-    m_file.setFileName(dst.toLocalFile());
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        qDebug() << "download:" << m_file.fileName() << m_file.errorString();
+    m_file = std::make_unique<QSaveFile>(dst.toLocalFile());
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        qDebug() << "download:" << m_file->fileName() << m_file->errorString();
+        QString const text = m_file->errorString();
+        m_file.reset();
         if (m_observer)
-            m_observer->error(m_file.errorString());
+            m_observer->error(text);
         return;
     }
     m_written = 0;
@@ -84,7 +95,21 @@ void Download::start(QUrl const& dst, QString const& src)
     m_received = -1;
     if (!m_manager)
         m_manager = std::make_unique<QNetworkAccessManager>();
-    m_reply = m_manager->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(piece);
+    connect(m_reply, &QNetworkReply::redirected, this, [this, url](QUrl const& target) {
+        if (!m_reply)
+            return;
+        QUrl const next = url.resolved(target);
+        if (sameServer(url, next)) {
+            emit m_reply->redirectAllowed();
+            return;
+        }
+        fail(tr("Download: the receiver redirects to %1, which is not followed")
+                 .arg(next.toString(QUrl::RemoveUserInfo)));
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, &Download::readyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Download::progress);
     connect(m_reply, &QNetworkReply::finished, this, &Download::replyFinished);
@@ -108,10 +133,10 @@ void Download::readyRead()
     bool const found = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
     while (m_reply->bytesAvailable() > 0) {
         QByteArray const chunk = m_reply->read(piece);
-        if (!found || !m_file.isOpen())
+        if (!found || !m_file)
             continue;
-        if (m_file.write(chunk) != chunk.size())
-            return fail(m_file.errorString());
+        if (m_file->write(chunk) != chunk.size())
+            return fail(m_file->errorString());
         m_written += chunk.size();
     }
 }
@@ -155,10 +180,12 @@ void Download::replyFinished()
             m_observer->error(QObject::tr("Download: the receiver answered with the HTTP status %1").arg(status));
         return;
     }
-    if (!m_file.commit()) {
-        qDebug() << "download:" << m_file.fileName() << m_file.errorString();
+    std::unique_ptr<QSaveFile> const file = std::move(m_file);
+    if (!file || !file->commit()) {
+        QString const text = file ? file->errorString() : QString();
+        qDebug() << "download:" << (file ? file->fileName() : QString()) << text;
         if (m_observer)
-            m_observer->error(m_file.errorString());
+            m_observer->error(text);
         return;
     }
     if (!m_observer)
@@ -184,15 +211,14 @@ void Download::dropReply()
 
 void Download::discard()
 {
-    if (!m_file.isOpen())
-        return;
-    m_file.cancelWriting();
-    m_file.commit();
+    // An uncommitted file takes its temporary with it, without the sync to
+    // disk that a commit would cost first.
+    m_file.reset();
 }
 
 void Download::fail(QString const& text)
 {
-    qDebug() << "download:" << m_file.fileName() << text;
+    qDebug() << "download:" << (m_file ? m_file->fileName() : QString()) << text;
     dropReply();
     discard();
     if (m_observer)

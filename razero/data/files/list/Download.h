@@ -23,7 +23,9 @@ namespace razero::data::files::list {
 // path segment of its Latin-1 bytes. The data goes to a temporary file beside
 // the target that replaces the target only when the transfer ended with the
 // HTTP status 200 and every write succeeded; then finished() is reported.
-// One download at a time: a new start drops the earlier one.
+// One download at a time: a new start drops the earlier one. The data goes
+// to the file as it arrives, the reply holding at most one piece unread; a
+// redirect to another host or port is an error, not followed.
 class Download : public QObject, public IDownload
 {
     Q_OBJECT
@@ -52,7 +54,8 @@ private:
 
     settings::IConnection& m_connection;
     IDownloadObserver* m_observer = nullptr;
-    QSaveFile m_file;
+    // The file being written, while a transfer runs.
+    std::unique_ptr<QSaveFile> m_file;
     qint64 m_written = 0;
     qint64 m_total = -1;
     qint64 m_received = -1;

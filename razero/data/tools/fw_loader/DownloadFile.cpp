@@ -76,9 +76,23 @@ void DownloadFile::process(DstFile const* dstFile)
         return;
     }
 
-    QNetworkRequest request(url(dstFile->fileName()));
+    QUrl const address = url(dstFile->fileName());
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     m_reply = m_manager->get(request);
     QNetworkReply* const reply = m_reply.data();
+    // The reply holds at most one step unread: the transfer waits for the file.
+    reply->setReadBufferSize(stepSize);
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, address](QUrl const& target) {
+        QUrl const next = address.resolved(target);
+        if (next.scheme() == address.scheme() && next.host().compare(address.host(), Qt::CaseInsensitive) == 0
+            && next.port(80) == address.port(80)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        failed(tr("The firmware server redirects to %1, which is not followed")
+                   .arg(next.toString(QUrl::RemoveUserInfo)));
+    });
     connect(reply, &QNetworkReply::readyRead, this, &DownloadFile::readyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         emit sizeTotal(total);

@@ -5,11 +5,23 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <memory>
+#include <utility>
+
 namespace receiver::data::tools::ntrip {
 
 namespace {
 
 constexpr int transferTimeout = 3000;
+// What a reply holds unread at most: the reply stops reading the socket
+// until it is taken.
+constexpr qint64 readBufferSize = 64 * 1024;
+// A caster's table is some hundred rows; one that grows past these is no
+// table this program can show, or one that never ends.
+constexpr qint64 maxTableBytes = 2 * 1024 * 1024;
+constexpr qsizetype maxTableRows = 20000;
+// A table row is some hundred bytes.
+constexpr qint64 maxLine = 16 * 1024;
 
 } // namespace
 
@@ -96,26 +108,32 @@ void Client::requestSourceTable(client::server::Input const& input)
     address.setUserName(input.login);
     address.setPassword(input.password);
     QNetworkReply* reply = manager().get(request(address, input));
+    reply->setReadBufferSize(readBufferSize);
+    // What this reply has given to the table so far.
+    auto const read = std::make_shared<TableRead>();
 
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        readSourceTable(*reply, false);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, read] {
+        if (!readSourceTable(*reply, false, *read))
+            return tableTooLarge(*reply);
         if (m_observer)
             m_observer->sourceTableUpdated();
         if (m_sourceTable.finished())
             release(*reply);
     });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address] {
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address, read] {
         // What arrived before the failure counts.
-        readSourceTable(*reply, true);
+        if (!readSourceTable(*reply, true, *read))
+            return tableTooLarge(*reply);
         m_sourceTable.parse("Unsuccessfull request:\n");
         m_sourceTable.parse(errorText(*reply, address).toLatin1());
         release(*reply);
         if (m_observer)
             m_observer->sourceTableUpdated();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (!m_sourceTable.finished() && reply->bytesAvailable() > 0) {
-            readSourceTable(*reply, true);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, read] {
+        if (!m_sourceTable.finished() && (reply->bytesAvailable() > 0 || !read->partial.isEmpty())) {
+            if (!readSourceTable(*reply, true, *read))
+                return tableTooLarge(*reply);
             if (m_observer)
                 m_observer->sourceTableUpdated();
         }
@@ -145,14 +163,51 @@ QNetworkAccessManager& Client::manager()
     return *m_manager;
 }
 
-void Client::readSourceTable(QNetworkReply& reply, bool toEnd)
+bool Client::readSourceTable(QNetworkReply& reply, bool toEnd, TableRead& read)
 {
-    // Whole lines only: a partial last line waits for the next portion,
-    // unless no portion follows.
-    while (!m_sourceTable.finished() && reply.canReadLine())
-        m_sourceTable.parse(reply.readLine());
-    if (toEnd && !m_sourceTable.finished() && reply.bytesAvailable() > 0)
-        m_sourceTable.parse(reply.readAll());
+    // The reply is drained every time, so that it goes on reading; a partial
+    // last line waits here for the next portion, unless no portion follows.
+    QByteArray const bytes = std::exchange(read.partial, QByteArray()) + reply.readAll();
+    QByteArrayView const text(bytes);
+    qsizetype start = 0;
+    while (!m_sourceTable.finished()) {
+        qsizetype const end = text.indexOf('\n', start);
+        if (end < 0)
+            break;
+        QByteArrayView const line = text.sliced(start, end + 1 - start);
+        start = end + 1;
+        read.bytes += line.size();
+        m_sourceTable.parse(line);
+        if (read.bytes > maxTableBytes || m_sourceTable.data().count() > maxTableRows)
+            return false;
+    }
+    if (m_sourceTable.finished())
+        return true;
+    QByteArrayView const rest = text.sliced(start);
+    // A line that long is no table row, and may never end.
+    if (rest.size() > maxLine)
+        return false;
+    if (toEnd) {
+        read.bytes += rest.size();
+        if (!rest.isEmpty())
+            m_sourceTable.parse(rest);
+    } else {
+        read.partial = rest.toByteArray();
+    }
+    return true;
+}
+
+void Client::tableTooLarge(QNetworkReply& reply)
+{
+    release(reply);
+    reply.abort();
+    m_sourceTable.parse("Unsuccessfull request:\n");
+    m_sourceTable.parse(tr("the source table is larger than %1 rows or %2 MiB")
+                            .arg(maxTableRows)
+                            .arg(maxTableBytes / (1024 * 1024))
+                            .toLatin1());
+    if (m_observer)
+        m_observer->sourceTableUpdated();
 }
 
 void Client::release(QNetworkReply& reply)

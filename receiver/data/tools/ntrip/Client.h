@@ -19,7 +19,9 @@ namespace receiver::data::tools::ntrip {
 
 // The NTRIP client tool: asks a caster what it is and what it streams, and
 // runs the correction stream into the receiver. Each request is answered by
-// its own reply; several can be in flight at once.
+// its own reply; several can be in flight at once. A source table is read as
+// it arrives, one reply buffer at a time, and ends with an error line when it
+// grows past 20000 rows or 2 MiB.
 class Client : public QObject, public IClient
 {
     Q_OBJECT
@@ -49,7 +51,19 @@ public:
 
 private:
     QNetworkAccessManager& manager();
-    void readSourceTable(QNetworkReply& reply, bool toEnd);
+    // What one source-table reply has given so far.
+    struct TableRead
+    {
+        qint64 bytes = 0;
+        // The start of a line whose end has not come yet.
+        QByteArray partial;
+    };
+
+    // Takes what the reply holds into the table; false when the table grows
+    // past its bounds.
+    bool readSourceTable(QNetworkReply& reply, bool toEnd, TableRead& read);
+    // Ends a request whose table grew past its bounds, with an error line.
+    void tableTooLarge(QNetworkReply& reply);
     void release(QNetworkReply& reply);
 
     IClientObserver* m_observer = nullptr;

@@ -122,9 +122,8 @@ void TestInfo::identifiers()
 
 void TestInfo::unknownParameterIsAddedEmpty()
 {
-    ids::Response ids;
-    QTest::ignoreMessage(QtDebugMsg, "type: 9");
-    QCOMPARE(texts(ids.param(ids::IData::enum_t(9))), (QStringList{"", ""}));
+    // Every value an ids::IData::enum_t can hold is a known parameter; the
+    // version's enumeration holds 5 to 7 without naming them.
     version::Response version;
     QTest::ignoreMessage(QtDebugMsg, "type: 7");
     QCOMPARE(texts(version.param(version::IData::enum_t(7))), (QStringList{"", ""}));

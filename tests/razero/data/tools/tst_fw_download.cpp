@@ -1,5 +1,6 @@
 #include "razero/data/tools/fw_loader/DownloadFile.h"
 #include "razero/data/tools/fw_loader/DstFile.h"
+#include "support/ScriptedCaster.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,7 @@ private slots:
     void download_data();
     void download();
     void cancelLeavesNoFile();
+    void redirectElsewhereIsNotFollowed();
 };
 
 // The image's name is one path segment under "/firmware/", whatever it holds.
@@ -170,6 +172,33 @@ void TestFwDownload::cancelLeavesNoFile()
     QCOMPARE(canceled.size(), 1);
     QCOMPARE(created.size(), 0);
     QCOMPARE(errors.size(), 0);
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+// A redirect to another server is not followed: the error names where it
+// pointed, and no file is left.
+void TestFwDownload::redirectElsewhereIsNotFollowed()
+{
+    support::ScriptedCaster elsewhere;
+    support::ScriptedCaster server;
+    QString const target = QStringLiteral("http://127.0.0.1:%1/firmware/x").arg(elsewhere.port());
+    server.addAnswer("HTTP/1.1 301 Moved Permanently\r\nLocation: " + target.toLatin1()
+                         + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+                     true);
+    QTemporaryDir root;
+    DstFile const file(QFileInfo(root.filePath("fw.img.gz")));
+    DownloadFile download(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())));
+    QSignalSpy created(&download, &DownloadFile::created);
+    QSignalSpy errors(&download, &DownloadFile::errorOccured);
+
+    emit download.start(&file);
+    QVERIFY(QTest::qWaitFor([&] { return created.size() + errors.size() > 0; }, 5000));
+    QTest::qWait(50);
+    QCOMPARE(created.size(), 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             QStringLiteral("The firmware server redirects to %1, which is not followed").arg(target));
+    QCOMPARE(elsewhere.connections(), 0);
     QCOMPARE(entries(root.path()), QStringList());
 }
 

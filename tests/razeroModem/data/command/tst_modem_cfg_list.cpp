@@ -114,7 +114,11 @@ private slots:
         QCOMPARE(f.list.info().model().value(), QString());
         QCOMPARE(f.list.uhf().pwr().index(), 1);
         QVERIFY(f.list.uhf().supply().value());
+        // A line end alone is what is left of an earlier answer, not the list.
         f.hub.respondRaw("\r\n");
+        QCOMPARE(f.finished.size(), 1);
+        f.hub.respondRaw("\r");
+        f.hub.respondRaw("\nother,key  1\r\n");
         QCOMPARE(f.finished.size(), 2);
         // The next values are reported ones again: no change is recorded.
         f.list.uhf().setValue("pwr", QLatin1String("H"));
@@ -133,7 +137,8 @@ private slots:
         QCOMPARE(f.list.info().model().value(), QStringLiteral("A"));
     }
 
-    // No answer in time: failed(); an answer that still comes is read.
+    // No answer in time: failed() once, what was collected is dropped, and
+    // an answer that still comes is not taken.
     void lateAnswer()
     {
         Fixture f;
@@ -142,17 +147,53 @@ private slots:
         runOut(f.list);
         QCOMPARE(f.failed.size(), 1);
         f.hub.respondRaw("inf,model  RZ\r\n");
+        QCOMPARE(f.finished.size(), 0);
+        QCOMPARE(f.failed.size(), 1);
+        QCOMPARE(f.list.info().model().value(), QString());
+        QVERIFY(!f.list.findChild<utils::ResponseWaiter*>()->isActive());
+        // A fresh read works as ever.
+        f.list.process();
+        f.hub.respondRaw("inf,model  RZ\r\n");
         QCOMPARE(f.finished.size(), 1);
         QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
     }
 
-    // A CR LF split over two chunks is not the end of the list.
+    // The CR LF ends the list wherever the chunks split it.
+    void splitLineEnd_data()
+    {
+        QTest::addColumn<QByteArrayList>("chunks");
+        QTest::newRow("CR, then LF") << QByteArrayList{ "inf,model  RZ\r", "\n" };
+        QTest::newRow("line end of command mode first") << QByteArrayList{ "\r\n", "inf,model  RZ\r\n" };
+        QTest::newRow("one to three bytes")
+            << QByteArrayList{ "\r", "\ni", "nf,", "m", "ode", "l  R", "Z", "\r", "\n" };
+    }
+
     void splitLineEnd()
+    {
+        QFETCH(QByteArrayList, chunks);
+        Fixture f;
+        f.list.process();
+        for (QByteArray const& chunk : chunks)
+            f.hub.respondRaw(chunk);
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
+    }
+
+    // A modem that streams without a line end: the read fails once its
+    // 64 KiB are full and listens no more.
+    void boundedAnswer()
     {
         Fixture f;
         f.list.process();
-        f.hub.respondRaw("inf,model  RZ\r");
-        f.hub.respondRaw("\n");
+        QByteArray const block(4096, 'x');
+        for (int i = 0; i < 16; ++i)
+            f.hub.respondRaw(block);
+        QCOMPARE(f.failed.size(), 0);
+        f.hub.respondRaw(block);
+        QCOMPARE(f.failed.size(), 1);
+        QVERIFY(!f.list.findChild<utils::ResponseWaiter*>()->isActive());
+        f.hub.respondRaw("\r\n");
+        QCOMPARE(f.failed.size(), 1);
         QCOMPARE(f.finished.size(), 0);
     }
 

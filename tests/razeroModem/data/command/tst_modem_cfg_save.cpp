@@ -88,6 +88,11 @@ private slots:
         QTest::newRow("split inside") << QByteArrayList{ "PROGRAM", "MED OK\r", "\n" };
         QTest::newRow("echo first") << QByteArrayList{ "ost,mdm,par:uhf,pwr,L", "\r\nPROGRAMMED OK\r\n" };
         QTest::newRow("one chunk") << QByteArrayList{ "PROGRAMMED OK\r\n" };
+        // The line end of "Set cmd mode" that came apart from it.
+        QTest::newRow("line end of command mode first") << QByteArrayList{ "\r\n", "PROGRAMMED OK\r\n" };
+        QTest::newRow("line end of command mode in pieces") << QByteArrayList{ "\r", "\n", "PROGRAMMED OK\r\n" };
+        QTest::newRow("line end of command mode before the answer")
+            << QByteArrayList{ "\r\nPROGRAMMED", " OK\r\n" };
     }
 
     void answerOverSeveralChunks()

@@ -49,7 +49,11 @@ private slots:
         QTest::newRow("set cmd mode") << QByteArrayList{ "Set cmd mode\r\n" } << 1;
         QTest::newRow("incorrect entry") << QByteArrayList{ "dumb\r\nINCORRECT ENTRY\r\n" } << 1;
         QTest::newRow("inside other bytes") << QByteArrayList{ "\x01\x02xxSet cmd modeyy" } << 1;
-        QTest::newRow("split over two chunks") << QByteArrayList{ "Set cmd", " mode\r\n" } << 0;
+        QTest::newRow("split over two chunks") << QByteArrayList{ "Set cmd", " mode\r\n" } << 1;
+        QTest::newRow("one to three bytes a chunk")
+            << QByteArrayList{ "xS", "et ", "c", "md ", "mo", "d", "e\r", "\n" } << 1;
+        QTest::newRow("incorrect entry in pieces") << QByteArrayList{ "INCOR", "RECT E", "NTRY" } << 1;
+        QTest::newRow("pieces of two answers") << QByteArrayList{ "Set cmd ", "ENTRY\r\n" } << 0;
         QTest::newRow("other case") << QByteArrayList{ "SET CMD MODE\r\n" } << 0;
         QTest::newRow("radio data, then the answer")
             << QByteArrayList{ "$GPGGA,1,2,3*00\r\n", "Set cmd mode\r\n" } << 1;
@@ -68,6 +72,22 @@ private slots:
         for (QByteArray const& chunk : chunks)
             hub.respondRaw(chunk);
         QCOMPARE(seen.count, valid);
+    }
+
+    // Only bytes received since the request count: the start of an answer
+    // before it and its end after it are no answer.
+    void onlyBytesSinceTheRequest()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        mode.process({});
+        hub.respondRaw("Set cmd");
+        mode.process({});
+        hub.respondRaw(" mode\r\n");
+        QCOMPARE(seen.count, 0);
+        hub.respondRaw("Set cmd mode\r\n");
+        QCOMPARE(seen.count, 1);
     }
 
     // The silent line gets "dumb\r\n" once, after the probe waiter ran out;

@@ -11,7 +11,7 @@ Item {
     required property int index
     required property string text
     property int horizontalAlignment: Text.AlignHCenter
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 
     height: parent ? parent.height : 0
     clip: true

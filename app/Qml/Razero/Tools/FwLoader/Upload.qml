@@ -45,7 +45,7 @@ Item {
     C.SaveFolderDialog {
         id: saveDlg
 
-        readonly property bool android: Qt.platform.os === "android"
+        readonly property bool android: root.android
         readonly property url folder: android ? selectedFolder : currentFolder
 
         onAccepted: prgDlg.open()

@@ -140,7 +140,9 @@ void Corrections::readyRead()
         if (m_http.complete) {
             if (!m_http.ok)
                 return refuse();
-            forward(block);
+            QByteArray const data = m_http.data(block);
+            if (!data.isEmpty())
+                forward(data);
             continue;
         }
         m_http.parse(block, blockSize);

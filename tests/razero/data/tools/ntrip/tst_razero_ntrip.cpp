@@ -76,6 +76,7 @@ private slots:
     void ggaWithoutPosition();
     void ggaEveryFiveSecondsAsksAtOnce();
     void ggaSilenceIsReportedAgainAndAgain();
+    void ggaEverySecondSilenceIsReported();
     void ggaStopsWithTheDevice();
     void streamSwitchesTheReceiverThenFrames();
     void streamUploadsGga_data();
@@ -239,6 +240,25 @@ void TestRazeroNtrip::ggaSilenceIsReportedAgainAndAgain()
     qsizetype const reported = observer.failures.size();
     QTest::qWait(4 * shortWait);
     QCOMPARE(observer.failures.size(), reported);
+}
+
+// Requests every second, each sooner than the waiter's time: the silence is
+// still reported, counted from the first unanswered request; an answer
+// ends the waiting.
+void TestRazeroNtrip::ggaEverySecondSilenceIsReported()
+{
+    support::RecordingHub hub;
+    Nmea source(hub, 600);
+    NmeaObserver observer;
+    source.attachObserver(&observer);
+    QElapsedTimer clock;
+    clock.start();
+    source.start(Period::EverySecond);
+    QVERIFY(QTest::qWaitFor([&] { return !observer.failures.isEmpty(); }, 6000));
+    QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(observer.failures.first(), QStringLiteral("no GGA response"));
+    QVERIFY(hub.sent().size() >= 1);
+    source.stop();
 }
 
 void TestRazeroNtrip::ggaStopsWithTheDevice()

@@ -2,7 +2,9 @@
 
 #include "receiver/data/tools/ntrip/Client.h"
 #include "support/RecordingHub.h"
+#include "support/LoopWatch.h"
 #include "support/ScriptedCaster.h"
+#include "support/StreamingPeer.h"
 #include "utils/source_table/IData.h"
 #include "utils/source_table/IError.h"
 
@@ -117,6 +119,8 @@ private slots:
     void infoOfTheSameCasterIsKept();
     void infoRefused();
     void sourceTableReadToItsEnd();
+    void endlessSourceTable_data();
+    void endlessSourceTable();
     void credentialsReachTheCasterOutsideTheUrl();
     void failureLinesHoldNoPassword_data();
     void failureLinesHoldNoPassword();
@@ -235,6 +239,41 @@ void TestNtripClient::sourceTableReadToItsEnd()
     // Another request adds to what the table holds until it is cleared.
     f.client.sourceTable().clear();
     QCOMPARE(f.client.sourceTable().data().count(), 0);
+}
+
+// A caster that never ends its table: the request ends with an error line
+// once the table passes its bounds; memory stays flat and the event loop
+// keeps turning meanwhile.
+void TestNtripClient::endlessSourceTable_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<qsizetype>("rows");
+    QTest::newRow("rows without end") << str1 + "\r\n" << qsizetype(20001);
+    QTest::newRow("short rows") << QByteArray("STR;M;;;;;;;;;;0\r\n") << qsizetype(20001);
+    QTest::newRow("one line without end") << QByteArray("x") << qsizetype(0);
+}
+
+void TestNtripClient::endlessSourceTable()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(qsizetype, rows);
+    Fixture f;
+    support::StreamingPeer caster("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: gnss/sourcetable\r\n\r\n", unit);
+    support::LoopWatch watch;
+    watch.start();
+    f.client.requestSourceTable(f.input(caster.port()));
+    QString const tooLarge = QStringLiteral("the source table is larger than 20000 rows or 2 MiB");
+    QVERIFY(support::LoopWatch::runUntil([&] { return f.errors().contains(tooLarge); }, 8000));
+    QVERIFY(support::LoopWatch::runUntil([&] { return !caster.connected(); }, 3000));
+    qint64 const streamed = caster.streamed();
+    QTest::qWait(100);
+    watch.stop();
+    QCOMPARE(caster.streamed(), streamed);
+    QCOMPARE(f.client.sourceTable().data().count(), rows);
+    QCOMPARE(f.errors().count(tooLarge), 1);
+    QVERIFY(f.errors().contains(QStringLiteral("Unsuccessfull request:")));
+    QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
+    QVERIFY2(watch.longestGap() <= 110, qPrintable(QString::number(watch.longestGap())));
 }
 
 void TestNtripClient::credentialsReachTheCasterOutsideTheUrl()

@@ -78,9 +78,12 @@ private slots:
     void razeroGetsHeaderBodyInOneFrame();
     void rawReceiversGetBlocksOf4086();
     void bareStatusLineIsAHeader();
+    void splitHeader_data();
+    void splitHeader();
     void refusedHeader_data();
     void refusedHeader();
     void noLineEndIsNoHttpAnswer();
+    void headerWithoutEndIsNoHttpAnswer();
     void mountPointRefused_data();
     void mountPointRefused();
     void disconnectionStopsTheStream();
@@ -245,6 +248,44 @@ void TestNtripCorrections::bareStatusLineIsAHeader()
     QCOMPARE(f.format.sent.size(), 1);
 }
 
+// However the reads split the answer, the header ends at its empty line:
+// no header line reaches the receiver, and the data after the empty line
+// arrives as sent.
+void TestNtripCorrections::splitHeader_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces");
+    QByteArray const data = bytes(300, 5);
+    QTest::newRow("header lines after the status line")
+        << QByteArrayList{"HTTP/1.1 200 OK\r\n", "Server: caster\r\nContent-Type: gnss/data\r\n", "\r\n" + data};
+    QTest::newRow("empty line in pieces")
+        << QByteArrayList{"HTTP/1.1 200 OK\r\nServer: caster\r", "\n", "\r", "\n", data};
+    QTest::newRow("byte by byte")
+        << QByteArrayList{"HT", "TP/1.0 2", "00 OK\r", "\nDa", "te: x\r\n", "\r", "\n" + data.left(7), data.mid(7)};
+    QTest::newRow("ICY, then data") << QByteArrayList{"ICY 200 OK\r\n", data};
+    QTest::newRow("ICY, empty line apart") << QByteArrayList{"ICY 200 OK\r\n", "\r", "\n", data};
+    QTest::newRow("ICY in pieces") << QByteArrayList{"ICY 2", "00 OK\r", "\n\r\n" + data};
+}
+
+void TestNtripCorrections::splitHeader()
+{
+    QFETCH(QByteArrayList, pieces);
+    QByteArray const data = bytes(300, 5);
+    Fixture f;
+    f.corrections.start(f.input(Input::Unknown));
+    QVERIFY(f.caster.waitRequests(1));
+    for (QByteArray const& piece : pieces) {
+        qsizetype const before = f.observer.events.count("arrived");
+        f.caster.write(piece);
+        QVERIFY(QTest::qWaitFor([&] { return f.observer.events.count("arrived") > before; }, 3000));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return f.hub.sent().join().size() >= data.size(); }, 3000));
+    QTest::qWait(20);
+    QCOMPARE(f.hub.sent().join(), data);
+    QCOMPARE(f.format.sent.size(), 1);
+    QCOMPARE(f.observer.arrived.bytes, quint64(data.size()));
+    QVERIFY(f.observer.errors.isEmpty());
+}
+
 void TestNtripCorrections::refusedHeader_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -293,6 +334,25 @@ void TestNtripCorrections::noLineEndIsNoHttpAnswer()
     QVERIFY(f.waitEvent("stoped"));
     QCOMPARE(f.observer.errors, QStringList{"Ntrip Client: no HTTP response"});
     QVERIFY(f.hub.sent().isEmpty());
+}
+
+// An accepted status line whose header never ends: refused once the header
+// passes 16 KiB, and none of it reaches the receiver.
+void TestNtripCorrections::headerWithoutEndIsNoHttpAnswer()
+{
+    Fixture f;
+    f.corrections.start(f.input(Input::Unknown));
+    QVERIFY(f.caster.waitRequests(1));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^no HTTP response"));
+    QTest::ignoreMessage(QtDebugMsg, "Ntrip Client: no HTTP response");
+    QByteArray header("HTTP/1.1 200 OK\r\n");
+    while (header.size() <= 17 * 1024)
+        header += "X-Pad: 0123456789\r\n";
+    f.caster.write(header);
+    QVERIFY(f.waitEvent("stoped"));
+    QCOMPARE(f.observer.errors, QStringList{"Ntrip Client: no HTTP response"});
+    QVERIFY(f.hub.sent().isEmpty());
+    QVERIFY(f.format.sent.isEmpty());
 }
 
 void TestNtripCorrections::mountPointRefused_data()

@@ -51,7 +51,7 @@ Item {
                 if (!network.enabled)
                     return
                 network.forceActiveFocus()
-                const android = Qt.platform.os === "android"
+                const android = root.android
                 network.stack.push(android ? "qrc:/main/Qml/Components/Page.qml" : "qrc:/main/Qml/Components/Group/Page.qml",
                                    { "name": qsTr("Networks"), "stack": network.stack,
                                      "source": "qrc:/main/Qml/Razero/ReceiverParams/Parameters/Wifi/Network/Block.qml",

@@ -52,7 +52,10 @@ void Nmea::stop()
 
 void Nmea::request()
 {
-    m_waiter.reset();
+    // The waiter runs from the first unanswered request: a period shorter
+    // than its time must not push its end away for ever.
+    if (!m_waiter.isActive())
+        m_waiter.reset();
     emit m_hub.send(razero::protocol::command::Format::singleMessageCommand(m_command));
 }
 
