@@ -21,6 +21,7 @@ TerminalParts::TerminalParts(receiver::Signals& hub, settings::ICollection& sett
     , m_endLine(settings.terminalMode().terminal().endLine())
     , m_recent(settings.terminalMode().recent())
     , m_scatterPlot(m_tools.scatterPlot())
+    , m_scatterPlotPanel(m_scatterPlot)
     , m_distToLast(settings.terminalMode().distToLast(), m_tools.distToLast())
     , m_ntripClient(unframed(settings.terminalMode().ntripClient()), m_tools.ntripClient())
     , m_meas(hub)
