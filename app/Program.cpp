@@ -3,7 +3,6 @@
 #include "MainApplication.h"
 #include "Model.h"
 #include "communication/Model.h"
-#include "communication/TerminalSwitch.h"
 #include "connection/model/ConnectionSource.h"
 #include "model/Style.h"
 #include "receiver/Signals.h"
@@ -29,8 +28,7 @@ int run(int& argc, char** argv, QUrl const& window)
     communication::Model communicationModel(hub, settingsModel.collection());
     qmlRegisterSingletonInstance("communication.Model", 1, 0, "CommunicationModel", &communicationModel);
 
-    communication::TerminalSwitch terminalSwitch(settingsModel.collection().common().terminalMode());
-    Model mainModel(hub, settingsModel.collection().connection(), terminalSwitch);
+    Model mainModel(hub, settingsModel.collection().connection(), communicationModel.terminalSwitch());
     qmlRegisterSingletonInstance("main.Model", 1, 0, "MainModel", &mainModel);
 
     model::Style style;

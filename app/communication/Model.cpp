@@ -12,6 +12,8 @@ namespace communication {
 Model::Model(receiver::Signals& hub, settings::ICollection& collection)
     : m_hub(hub)
     , m_collection(collection)
+    , m_terminalSwitch(collection.common().terminalMode())
+    , m_terminalParts(std::make_unique<TerminalParts>(hub, collection))
 {
 }
 
