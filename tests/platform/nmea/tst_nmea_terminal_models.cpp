@@ -6,6 +6,7 @@
 #include "settings/Storage.h"
 #include "support/RecordingHub.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +156,26 @@ private slots:
         QVERIFY(meas.running());
         f.hub.disconnectDevice();
         QVERIFY(!meas.running());
+    }
+
+    // A device that sends one sentence without end: the text kept stays
+    // bounded, the event loop keeps turning, and the next whole sentence
+    // after it is read.
+    void endlessSentenceStaysBounded()
+    {
+        Fixture f;
+        nmea::model::Meas meas(f.hub);
+        emit meas.update();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("longer than"));
+        f.hub.respondRaw("$GPGGA,");
+        QByteArray const chunk(4096, '1');
+        for (int i = 0; i < 64; ++i) {
+            f.hub.respondRaw(chunk);
+            QCoreApplication::processEvents();
+        }
+        f.hub.respondRaw("\r\n" + Helper::fullMsg("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K"));
+        QTRY_COMPARE(meas.velocity()->azimuth()->value(), QStringLiteral("54.7"));
+        QCOMPARE(meas.position()->lat()->value(), QString());
     }
 
     void satellitesWaitWhileTheTableIsFlickedAndGoOnDisconnection()
