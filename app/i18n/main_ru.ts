@@ -63,6 +63,25 @@
     </message>
 </context>
 <context>
+    <name>ArrivedData</name>
+    <message>
+        <source>Arrived Data</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Пакеты</translation>
+    </message>
+    <message>
+        <source>Last Date (Local)</source>
+        <translation>Время последнего пакета (локальное)</translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -131,6 +150,17 @@
     </message>
 </context>
 <context>
+    <name>Client</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -186,6 +216,37 @@
     </message>
 </context>
 <context>
+    <name>Corrections</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Источник поправок</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Приемник</translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Nmea (GGA)</source>
+        <translation>Nmea (GGA)</translation>
+    </message>
+    <message>
+        <source>Nmea period</source>
+        <translation>Период отправки GGA</translation>
+    </message>
+    <message>
+        <source>Ntrip version</source>
+        <translation>Версия Ntrip</translation>
+    </message>
+</context>
+<context>
     <name>Current</name>
     <message>
         <source>Default message set period, s</source>
@@ -232,6 +293,25 @@
     <message>
         <source>Are you sure to delete </source>
         <translation>Вы уверены, что хотите удалить файл приемника </translation>
+    </message>
+</context>
+<context>
+    <name>DistToLast</name>
+    <message>
+        <source>AutoPos</source>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по таймауту</translation>
     </message>
 </context>
 <context>
@@ -336,6 +416,17 @@
     </message>
 </context>
 <context>
+    <name>Height</name>
+    <message>
+        <source>Height, scatter%1%2 m</source>
+        <translation>Высота, разброс%1%2 м</translation>
+    </message>
+    <message>
+        <source>Time (UTC), duration%1%2 min</source>
+        <translation>Время (UTC), длительность%1%2 мин</translation>
+    </message>
+</context>
+<context>
     <name>Host</name>
     <message>
         <source>Host</source>
@@ -371,6 +462,26 @@
         <source>Description</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Время (UTC)</translation>
+    </message>
 </context>
 <context>
     <name>InfoLine</name>
@@ -403,6 +514,26 @@
     <message>
         <source>RSSI</source>
         <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>Формат данных</translation>
+    </message>
+    <message>
+        <source>Nmea</source>
+        <translation>Nmea</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
     </message>
 </context>
 <context>
@@ -615,6 +746,21 @@
     </message>
 </context>
 <context>
+    <name>Plane</name>
+    <message>
+        <source>%1, scatter%2%3 m</source>
+        <translation>%1, разброс%2%3 м</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+</context>
+<context>
     <name>Port</name>
     <message>
         <source>Port</source>
@@ -634,6 +780,25 @@
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
         <translation>WiFi/Питание: приёмник не отвечает</translation>
+    </message>
+</context>
+<context>
+    <name>Process</name>
+    <message>
+        <source>Distance 2D, m</source>
+        <translation>2D, м</translation>
+    </message>
+    <message>
+        <source>Distance 3D, m</source>
+        <translation>3D, м</translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation>Азимут, %1</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1831,13 @@
     </message>
 </context>
 <context>
+    <name>Recents</name>
+    <message>
+        <source>Recent servers</source>
+        <translation>Недавние сервера</translation>
+    </message>
+</context>
+<context>
     <name>RefStation</name>
     <message>
         <source>Interrupted by timeout</source>
@@ -1862,6 +2034,25 @@
     </message>
 </context>
 <context>
+    <name>ScatterPlot</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Scatter plot logging was interrupted after the specified time</source>
+        <translation>Ведение диаграммы рассевания было прервано по истечении максимального времени слежения</translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation>Прервано по таймауту</translation>
+    </message>
+</context>
+<context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
@@ -1876,6 +2067,37 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation>Значение порта не должно превышать %1</translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation>Значение порта не должно быть меньше %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>File duration must be no greater than %1</source>
@@ -1884,6 +2106,13 @@
     <message>
         <source>File duration must be no less than %1</source>
         <translation>Длительность файла должна быть не меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
+        <translation>Список точек</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,11 @@ void ScriptedPeer::answer(QByteArray request, QByteArray reply)
     m_rules.append({std::move(request), std::move(reply)});
 }
 
+void ScriptedPeer::forget()
+{
+    m_rules.clear();
+}
+
 void ScriptedPeer::actAsRazeroReceiver()
 {
     answer("$VER$GET,VER\r\n", razeroAnswer("VER", "VER", "RZ-1 4.2.0"));

@@ -22,6 +22,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     void answer(QByteArray request, QByteArray reply);
+    // Drops every scripted answer: from now on the peer stays silent.
+    void forget();
 
     // A Razero receiver: answers the version request of the device search.
     void actAsRazeroReceiver();

@@ -1,12 +1,15 @@
 #include "kit/Registration.h"
 
+#include "kit/ChartProbe.h"
 #include "kit/Clipboard.h"
 #include "kit/CommunicationModel.h"
 #include "kit/ConnectionPeer.h"
 #include "kit/ConnectionSource.h"
 #include "kit/Enums.h"
+#include "kit/GeodSolve.h"
 #include "kit/Log.h"
 #include "kit/MainModel.h"
+#include "kit/NtripCaster.h"
 #include "kit/RecordingChoice.h"
 #include "kit/RecordingLanguage.h"
 #include "kit/RecordingList.h"
@@ -15,6 +18,8 @@
 #include "kit/RecordingSection.h"
 #include "kit/RecordingSwitch.h"
 #include "kit/RecordingText.h"
+#include "kit/ScatterPlotFeed.h"
+#include "kit/ScriptedCasterPeer.h"
 #include "kit/ScriptedReceiver.h"
 #include "kit/SatellitesPeer.h"
 #include "kit/ReceiverPeer.h"
@@ -24,6 +29,7 @@
 #include "kit/StrictIdNode.h"
 #include "kit/StrictList.h"
 #include "kit/Style.h"
+#include "kit/ToolReceiver.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 
@@ -76,6 +82,12 @@ void registerTypes()
     qmlRegisterSingletonType<StandIns>(kit, 1, 0, "StandIns", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
         return new StandIns(*engine);
     });
+    qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
+    qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
+    qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
+    qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
+    qmlRegisterType<ScriptedCasterPeer>(kit, 1, 0, "ScriptedCasterPeer");
+    singleton<ChartProbe>(kit, "ChartProbe");
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");
     qmlRegisterSingletonType<Translations>(kit, 1, 0, "Translations",

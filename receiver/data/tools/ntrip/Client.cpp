@@ -1,5 +1,6 @@
 #include "receiver/data/tools/ntrip/Client.h"
 
+#include "receiver/data/tools/ntrip/client/PlainGet.h"
 #include "receiver/data/tools/ntrip/client/Version.h"
 
 #include <QNetworkAccessManager>
@@ -93,9 +94,15 @@ void Client::requestInfo(client::server::Input const& input)
         if (m_observer)
             m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
     });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply] {
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, input] {
         QString const text = reply->errorString();
+        bool const plain = refusedAnswer(*reply);
+        QUrl const address = reply->url();
         release(*reply);
+        if (plain) {
+            plainInfo(address, input);
+            return;
+        }
         if (m_observer)
             m_observer->infoCanceled(text);
     });
@@ -111,29 +118,39 @@ void Client::requestSourceTable(client::server::Input const& input)
     reply->setReadBufferSize(readBufferSize);
     // What this reply has given to the table so far.
     auto const read = std::make_shared<TableRead>();
+    auto const tooLarge = [this, reply] {
+        release(*reply);
+        reply->abort();
+        tableTooLarge();
+    };
 
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, read] {
-        if (!readSourceTable(*reply, false, *read))
-            return tableTooLarge(*reply);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, read, tooLarge] {
+        if (!readSourceTable(reply->readAll(), false, *read))
+            return tooLarge();
         if (m_observer)
             m_observer->sourceTableUpdated();
         if (m_sourceTable.finished())
             release(*reply);
     });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address, read] {
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address, input, read, tooLarge] {
+        if (refusedAnswer(*reply)) {
+            release(*reply);
+            plainSourceTable(address, input);
+            return;
+        }
         // What arrived before the failure counts.
-        if (!readSourceTable(*reply, true, *read))
-            return tableTooLarge(*reply);
+        if (!readSourceTable(reply->readAll(), true, *read))
+            return tooLarge();
         m_sourceTable.parse("Unsuccessfull request:\n");
         m_sourceTable.parse(errorText(*reply, address).toLatin1());
         release(*reply);
         if (m_observer)
             m_observer->sourceTableUpdated();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, read] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, read, tooLarge] {
         if (!m_sourceTable.finished() && (reply->bytesAvailable() > 0 || !read->partial.isEmpty())) {
-            if (!readSourceTable(*reply, true, *read))
-                return tableTooLarge(*reply);
+            if (!readSourceTable(reply->readAll(), true, *read))
+                return tooLarge();
             if (m_observer)
                 m_observer->sourceTableUpdated();
         }
@@ -163,11 +180,11 @@ QNetworkAccessManager& Client::manager()
     return *m_manager;
 }
 
-bool Client::readSourceTable(QNetworkReply& reply, bool toEnd, TableRead& read)
+bool Client::readSourceTable(QByteArray const& arrived, bool toEnd, TableRead& read)
 {
-    // The reply is drained every time, so that it goes on reading; a partial
+    // The answer is drained every time, so that it goes on reading; a partial
     // last line waits here for the next portion, unless no portion follows.
-    QByteArray const bytes = std::exchange(read.partial, QByteArray()) + reply.readAll();
+    QByteArray const bytes = std::exchange(read.partial, QByteArray()) + arrived;
     QByteArrayView const text(bytes);
     qsizetype start = 0;
     while (!m_sourceTable.finished()) {
@@ -197,10 +214,8 @@ bool Client::readSourceTable(QNetworkReply& reply, bool toEnd, TableRead& read)
     return true;
 }
 
-void Client::tableTooLarge(QNetworkReply& reply)
+void Client::tableTooLarge()
 {
-    release(reply);
-    reply.abort();
     m_sourceTable.parse("Unsuccessfull request:\n");
     m_sourceTable.parse(tr("the source table is larger than %1 rows or %2 MiB")
                             .arg(maxTableRows)
@@ -208,6 +223,92 @@ void Client::tableTooLarge(QNetworkReply& reply)
                             .toLatin1());
     if (m_observer)
         m_observer->sourceTableUpdated();
+}
+
+bool Client::refusedAnswer(QNetworkReply const& reply)
+{
+    return reply.error() == QNetworkReply::RemoteHostClosedError
+        && !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && reply.bytesAvailable() == 0;
+}
+
+QByteArray Client::plainRequest(QUrl const& url, client::server::Input const& input, bool credentials)
+{
+    QByteArray request = "GET / HTTP/1.1\r\nHost: " + url.host(QUrl::FullyEncoded).toLatin1() + ':'
+        + QByteArray::number(url.port()) + "\r\nUser-Agent: NTRIP ViziziZIDU\r\n";
+    if (input.version == client::server::Input::Ntrip2)
+        request += "Ntrip-Version: " + client::ntripVersion(input.version) + "\r\n";
+    if (credentials && (!input.login.isEmpty() || !input.password.isEmpty()))
+        request += "Authorization: Basic " + (input.login + ':' + input.password).toUtf8().toBase64() + "\r\n";
+    return request + "Connection: close\r\n\r\n";
+}
+
+void Client::plainInfo(QUrl const& url, client::server::Input const& input)
+{
+    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, input, false), transferTimeout);
+    get->setParent(this);
+    QString const host = input.host;
+    int const port = input.port;
+    connect(get, &client::PlainGet::headerReady, this, [this, get, host, port] {
+        m_serverInfo.parse(host, port, get->header("server"), get->header("ntrip-version"));
+        get->disconnect(this);
+        get->deleteLater();
+        if (m_observer)
+            m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
+    });
+    connect(get, &client::PlainGet::failed, this, [this, get](QString const& text) {
+        get->disconnect(this);
+        get->deleteLater();
+        if (m_observer)
+            m_observer->infoCanceled(text);
+    });
+    get->start();
+}
+
+void Client::plainSourceTable(QUrl const& url, client::server::Input const& input)
+{
+    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, input, true), transferTimeout);
+    get->setParent(this);
+    auto done = [this, get] {
+        get->disconnect(this);
+        get->deleteLater();
+        if (m_observer)
+            m_observer->sourceTableUpdated();
+    };
+    auto const table = std::make_shared<TableRead>();
+    auto read = [this, get, table](bool toEnd) { return readSourceTable(get->readAll(), toEnd, *table); };
+    auto tooLarge = [this, get] {
+        get->disconnect(this);
+        get->deleteLater();
+        tableTooLarge();
+    };
+    connect(get, &client::PlainGet::headerReady, this, [this, get, done] {
+        if (get->statusLine().contains(" 200 "))
+            return;
+        m_sourceTable.parse("Unsuccessfull request:\n");
+        m_sourceTable.parse(get->statusLine());
+        done();
+    });
+    connect(get, &client::PlainGet::readyRead, this, [this, read, done, tooLarge] {
+        if (!read(false))
+            return tooLarge();
+        if (m_observer)
+            m_observer->sourceTableUpdated();
+        if (m_sourceTable.finished())
+            done();
+    });
+    connect(get, &client::PlainGet::finished, this, [read, done, tooLarge] {
+        if (!read(true))
+            return tooLarge();
+        done();
+    });
+    connect(get, &client::PlainGet::failed, this, [this, read, done, tooLarge](QString const& text) {
+        if (!read(true))
+            return tooLarge();
+        m_sourceTable.parse("Unsuccessfull request:\n");
+        m_sourceTable.parse(text.toLatin1());
+        done();
+    });
+    get->start();
 }
 
 void Client::release(QNetworkReply& reply)

@@ -48,10 +48,14 @@ public:
     // Qt's error text of a reply with every trace of the credentials in the
     // url removed.
     static QString errorText(QNetworkReply const& reply, QUrl const& url);
+    // The same request as a plain request header, for a caster whose answer
+    // the HTTP client refused (an NTRIP 1.0 caster); with credentials as a
+    // Basic authorization when asked for.
+    static QByteArray plainRequest(QUrl const& url, client::server::Input const& input, bool credentials);
 
 private:
     QNetworkAccessManager& manager();
-    // What one source-table reply has given so far.
+    // What one source-table answer has given so far.
     struct TableRead
     {
         qint64 bytes = 0;
@@ -59,11 +63,16 @@ private:
         QByteArray partial;
     };
 
-    // Takes what the reply holds into the table; false when the table grows
-    // past its bounds.
-    bool readSourceTable(QNetworkReply& reply, bool toEnd, TableRead& read);
-    // Ends a request whose table grew past its bounds, with an error line.
-    void tableTooLarge(QNetworkReply& reply);
+    // Takes the bytes that arrived into the table (toEnd: no more follow);
+    // false when the table grows past its bounds.
+    bool readSourceTable(QByteArray const& arrived, bool toEnd, TableRead& read);
+    // Ends a table that grew past its bounds with an error line.
+    void tableTooLarge();
+    void plainInfo(QUrl const& url, client::server::Input const& input);
+    void plainSourceTable(QUrl const& url, client::server::Input const& input);
+    // An NTRIP 1.0 caster answers without an HTTP status line, which the
+    // HTTP client takes for a closed connection with nothing read.
+    static bool refusedAnswer(QNetworkReply const& reply);
     void release(QNetworkReply& reply);
 
     IClientObserver* m_observer = nullptr;

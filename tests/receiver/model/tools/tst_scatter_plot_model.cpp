@@ -386,8 +386,8 @@ private slots:
 
         emit plot.plane()->selectByPos(green, 11.6, 48.2);
         QVERIFY(view.isPointSelected(1));
-        QCOMPARE(view.pointConfiguration(1).value(QXYSeries::PointConfiguration::Size).toDouble(),
-                 14.0);
+        // No size of its own: Qt Charts 6.4 would draw no marker for it.
+        QVERIFY(!view.pointConfiguration(1).contains(QXYSeries::PointConfiguration::Size));
         emit plot.plane()->selectByPos(green, 11.6, 48.2);
         QVERIFY(!view.isPointSelected(1));
         QVERIFY(!view.pointConfiguration(1).contains(QXYSeries::PointConfiguration::Size));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QNetworkReply;
@@ -18,6 +19,8 @@ struct ServerInfo
     // Reads the "server" and "ntrip-version" headers of the reply (names in
     // any letter case) unless host and port are those of the last parse.
     void parse(QString const& host, int port, QNetworkReply const& reply);
+    // The same from the two header values, however they were read.
+    void parse(QString const& host, int port, QByteArray const& server, QByteArray const& ntripVersion);
 };
 
 } // namespace receiver::data::tools::ntrip::client

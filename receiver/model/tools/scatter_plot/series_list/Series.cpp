@@ -57,11 +57,9 @@ void Series::mark(qsizetype index, bool selected)
 
 void Series::markView(int index, bool selected)
 {
+    // Selected only: Qt Charts 6.4 draws no marker for a point that has a
+    // size of its own, so the view draws the larger mark over it.
     m_view->setPointSelected(index, selected);
-    if (selected)
-        m_view->setPointConfiguration(index, QXYSeries::PointConfiguration::Size, selectedPointSize);
-    else
-        m_view->clearPointConfiguration(index, QXYSeries::PointConfiguration::Size);
 }
 
 } // namespace receiver::model::tools::scatter_plot::series_list

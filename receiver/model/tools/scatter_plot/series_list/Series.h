@@ -12,14 +12,14 @@ namespace receiver::model::tools::scatter_plot::series_list {
 // The points of one solution kind in one graph. A chart view cannot take a
 // series made here, so the view makes its own scatter series and hands it
 // over (attachView); from then on every point and every selection is copied
-// into it. Points are drawn 6 px wide, 14 px when selected.
+// into it. Points are drawn 6 px wide; the selected one in the selected
+// colour, which the view marks 14 px wide.
 class Series : public QScatterSeries
 {
     Q_OBJECT
 
 public:
     static constexpr qreal pointSize = 6;
-    static constexpr qreal selectedPointSize = 14;
 
     data::tools::Solution::enum_t solution() const { return m_solution; }
 

@@ -125,6 +125,8 @@ private slots:
     void failureLinesHoldNoPassword_data();
     void failureLinesHoldNoPassword();
     void hostCannotChangeTheRequest();
+    void ntrip1Answers_data();
+    void ntrip1Answers();
     void cleanupTestCase();
 };
 
@@ -340,6 +342,57 @@ void TestNtripClient::hostCannotChangeTheRequest()
     QCOMPARE(f.errors().first(), QStringLiteral("Unsuccessfull request:"));
     QTest::qWait(50);
     QCOMPARE(caster.connections(), 0);
+}
+
+// Answers that begin without an HTTP status line (NTRIP 1.0 casters): the
+// request is made once more as a plain request, credentials as a Basic
+// authorization header, and the answer is read as it is.
+void TestNtripClient::ntrip1Answers_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QByteArrayList>("mountPoints");
+    QTest::addColumn<QStringList>("errors");
+    QByteArray const table = str1 + "\r\n" + str2 + "\r\nENDSOURCETABLE\r\n";
+    QTest::newRow("source table") << "SOURCETABLE 200 OK\r\nServer: NTRIP Caster 1.0\r\nContent-Type: text/plain\r\n"
+                                      "Content-Length: " + QByteArray::number(table.size()) + "\r\n\r\n" + table
+                                  << "NTRIP Caster 1.0" << QByteArrayList{"MP1", "MP2"} << QStringList{};
+    QTest::newRow("refused") << QByteArray("ICY 401 Unauthorized\r\nServer: NTRIP Caster 1.0\r\n\r\n")
+                             << "NTRIP Caster 1.0" << QByteArrayList{}
+                             << QStringList{"Unsuccessfull request:", "ICY 401 Unauthorized"};
+}
+
+void TestNtripClient::ntrip1Answers()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, server);
+    QFETCH(QByteArrayList, mountPoints);
+    QFETCH(QStringList, errors);
+
+    Fixture f;
+    support::ScriptedCaster caster;
+    // The HTTP client tries a few times before it gives up.
+    for (int i = 0; i < 12; ++i)
+        caster.addAnswer(answer, true);
+    f.client.requestInfo(f.input(caster.port(), Input::Ntrip1));
+    QVERIFY(QTest::qWaitFor([&] { return !f.observer.replies.isEmpty() || !f.observer.canceled.isEmpty(); }, 3000));
+    QVERIFY2(f.observer.canceled.isEmpty(), qPrintable(f.observer.canceled.join('\n')));
+    QCOMPARE(f.observer.replies.first().server, server);
+    QCOMPARE(header(caster.requests().last(), "Connection"), QByteArray("close"));
+    QVERIFY(header(caster.requests().last(), "Authorization").isEmpty());
+
+    qsizetype const asked = caster.requests().size();
+    f.client.requestSourceTable(f.input(caster.port(), Input::Ntrip1));
+    QVERIFY(QTest::qWaitFor([&] { return f.observer.updates > 0; }, 3000));
+    QTest::qWait(100);
+    QVERIFY(caster.requests().size() > asked);
+    QByteArray const plain = caster.requests().last();
+    QVERIFY(plain.startsWith("GET / HTTP/1.1\r\n"));
+    QCOMPARE(header(plain, "Authorization"), "Basic " + ("user:" + password.toLatin1()).toBase64());
+    QCOMPARE(header(plain, "User-Agent"), QByteArray("NTRIP ViziziZIDU"));
+    QCOMPARE(header(plain, "Host"), "127.0.0.1:" + QByteArray::number(caster.port()));
+    QCOMPARE(f.mountPoints(), mountPoints);
+    QCOMPARE(f.errors(), errors);
 }
 
 void TestNtripClient::cleanupTestCase()

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "receiver/data/tools/ntrip/Client.h"
+#include "receiver/data/tools/ntrip/IClientObserver.h"
 #include "receiver/data/tools/ntrip/client/Corrections.h"
 #include "receiver/data/tools/ntrip/client/corrections/cors/Razero.h"
 #include "support/RecordingHub.h"
@@ -68,6 +70,19 @@ private:
     QProcess m_process;
 };
 
+struct ClientObserver : receiver::data::tools::ntrip::IClientObserver
+{
+    QList<receiver::data::tools::ntrip::client::server::Output> replies;
+    QStringList canceled;
+    int updates = 0;
+    void infoReplied(receiver::data::tools::ntrip::client::server::Output const& output) override
+    {
+        replies.append(output);
+    }
+    void infoCanceled(QString const& text) override { canceled.append(text); }
+    void sourceTableUpdated() override { ++updates; }
+};
+
 } // namespace
 
 class TestNtripStr2str : public QObject
@@ -77,6 +92,7 @@ class TestNtripStr2str : public QObject
 private slots:
     void correctionsReachTheReceiver_data();
     void correctionsReachTheReceiver();
+    void ntrip1CasterTellsWhoItIsAndWhatItStreams();
 };
 
 void TestNtripStr2str::correctionsReachTheReceiver_data()
@@ -153,6 +169,46 @@ void TestNtripStr2str::correctionsReachTheReceiver()
     }
     corrections.stop();
     QVERIFY(QTest::qWaitFor([&] { return observer.events.last() == "stoped"; }, 3000));
+}
+
+// str2str answers as an NTRIP 1.0 caster ("SOURCETABLE 200 OK"), which the
+// HTTP client refuses: the identification and the source table are read
+// all the same.
+void TestNtripStr2str::ntrip1CasterTellsWhoItIsAndWhatItStreams()
+{
+    quint16 const in = freePort();
+    quint16 const out = freePort();
+    Caster caster;
+    if (!caster.start(in, out))
+        QSKIP("str2str is not installed");
+    QTcpSocket probe;
+    QVERIFY(connectWhenListening(probe, out));
+    probe.abort();
+
+    support::RecordingHub hub;
+    fakes::Format format;
+    fakes::Nmea nmea;
+    ClientObserver observer;
+    receiver::data::tools::ntrip::Client client(hub, format, nmea);
+    client.attachObserver(&observer);
+    Input input;
+    input.host = QStringLiteral("127.0.0.1");
+    input.port = out;
+    input.login = QStringLiteral("user");
+    input.password = QStringLiteral("pw");
+
+    client.requestInfo(input);
+    QVERIFY(QTest::qWaitFor([&] { return !observer.replies.isEmpty() || !observer.canceled.isEmpty(); }, 4000));
+    QVERIFY2(observer.canceled.isEmpty(), qPrintable(observer.canceled.join('\n')));
+    QVERIFY2(observer.replies.first().server.startsWith(QLatin1String("RTKLIB")),
+             qPrintable(observer.replies.first().server));
+
+    client.requestSourceTable(input);
+    QVERIFY(QTest::qWaitFor([&] { return client.sourceTable().data().count() > 0 || client.sourceTable().error().count() > 0; }, 4000));
+    QTest::qWait(100);
+    QCOMPARE(client.sourceTable().data().count(), 1);
+    QCOMPARE(client.sourceTable().data().mountpoint(0), QByteArray("MP"));
+    QCOMPARE(client.sourceTable().error().count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestNtripStr2str)

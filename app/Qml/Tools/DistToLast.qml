@@ -1,0 +1,85 @@
+import QtQuick
+import "../Components" as C
+import "../Components/ExpandedList" as CExpandedList
+import "DistToLast" as DistToLast
+
+// The distance-to-last section: the starting point, typed in or taken from
+// the receiver, and the running measurement from it. The model computes
+// everything; the view starts, stops and shows.
+CExpandedList.Actions {
+    id: section
+
+    required property var stack
+    readonly property bool active: results.active
+    readonly property var lastChild: {
+        let last = null
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].visible)
+                last = children[i]
+        }
+        return last
+    }
+
+    width: parent ? parent.width : 0
+    height: lastChild ? lastChild.y + lastChild.height : 0
+
+    C.Position {
+        id: position
+
+        anchors.top: parent.top
+        width: parent.width
+        enabled: !section.active
+        model: section.model.position
+        stack: section.stack
+    }
+
+    C.Button {
+        id: autoPos
+
+        anchors.top: position.bottom
+        anchors.topMargin: 10
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -parent.width / 4
+        width: parent.width / 3
+        enabled: !section.active
+        text: qsTr("AutoPos")
+
+        onClicked: section.model.autoPos()
+    }
+
+    C.Button {
+        id: startStop
+
+        anchors.top: autoPos.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -autoPos.anchors.horizontalCenterOffset
+        width: parent.width / 3
+        text: section.active ? qsTr("Stop") : qsTr("Start")
+
+        onClicked: {
+            if (section.active)
+                section.model.stopProcess()
+            else
+                section.model.startProcess()
+        }
+    }
+
+    DistToLast.Process {
+        id: results
+
+        anchors.top: autoPos.bottom
+        anchors.topMargin: 14
+        width: parent.width
+        visible: active
+        model: section.model.process
+    }
+
+    Connections {
+        target: section.model
+
+        function onInterruptedByTimeout() {
+            mainModel.error(qsTr("Interrupted by timeout"))
+            section.model.stopProcess()
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import "../Components" as C
+import "ScatterPlot" as ScatterPlot
+
+// The scatter plot of the receiver's positions: the plan above the height
+// over time, the details of a picked point, and Start/Stop of the
+// collection. The model collects; the view draws and reports clicks.
+Item {
+    id: view
+
+    required property var model
+
+    Item {
+        id: graphs
+
+        anchors.top: parent.top
+        anchors.topMargin: 2
+        anchors.bottom: info.visible ? info.top : button.top
+        anchors.bottomMargin: 2
+        width: parent.width
+
+        ScatterPlot.Plane {
+            id: plane
+
+            anchors.top: parent.top
+            width: parent.width
+            height: parent.height / 2
+            model: view.model.plane
+        }
+
+        ScatterPlot.Height {
+            anchors.top: plane.bottom
+            anchors.topMargin: 4
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            width: parent.width
+            model: view.model.height
+        }
+    }
+
+    ScatterPlot.Info {
+        id: info
+
+        anchors.left: parent.left
+        anchors.bottom: button.top
+        anchors.bottomMargin: 4
+        width: parent.width
+        visible: view.model.info.selection
+        model: view.model.info
+    }
+
+    C.Button {
+        id: button
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        width: parent.width / 2
+        text: view.model.active ? qsTr("Stop") : qsTr("Start")
+
+        onClicked: {
+            if (view.model.active)
+                view.model.stop()
+            else
+                view.model.start()
+        }
+    }
+
+    Connections {
+        target: view.model
+
+        function onInterruptByTime() {
+            mainModel.error(qsTr("Scatter plot logging was interrupted after the specified time"))
+        }
+
+        function onInterruptedByTimeout() {
+            mainModel.error(qsTr("Interrupted by timeout"))
+            view.model.stop()
+        }
+    }
+
+    Component.onDestruction: {
+        if (!model.active)
+            return
+        model.stop()
+        model.clear()
+    }
+}

@@ -1,0 +1,35 @@
+#include "kit/ChartProbe.h"
+
+#include <QColor>
+#include <QScatterSeries>
+#include <QXYSeries>
+
+namespace kit {
+
+bool ChartProbe::selected(QObject* series, int index) const
+{
+    auto* xy = qobject_cast<QXYSeries*>(series);
+    return xy != nullptr && xy->isPointSelected(index);
+}
+
+qreal ChartProbe::markerSize(QObject* series, int index) const
+{
+    auto* scatter = qobject_cast<QScatterSeries*>(series);
+    if (scatter == nullptr)
+        return -1;
+    QVariant const own = scatter->pointConfiguration(index).value(QXYSeries::PointConfiguration::Size);
+    return own.isValid() ? own.toReal() : scatter->markerSize();
+}
+
+QVariant ChartProbe::color(QObject* series, int index) const
+{
+    auto* xy = qobject_cast<QXYSeries*>(series);
+    if (xy == nullptr)
+        return {};
+    QVariant const own = xy->pointConfiguration(index).value(QXYSeries::PointConfiguration::Color);
+    if (own.isValid())
+        return own;
+    return xy->isPointSelected(index) ? xy->selectedColor() : xy->color();
+}
+
+} // namespace kit

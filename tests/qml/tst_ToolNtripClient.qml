@@ -1,0 +1,365 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Enums
+import Kit
+import "content/Find.js" as Find
+
+// The NTRIP client section over the real client model, with rtklib's
+// str2str as the caster and a scripted receiver on 127.0.0.1: the caster's
+// identification in the title, the source table and the recent casters,
+// the corrections streamed to the receiver as "$SCOR," frames while the
+// counters grow, a refused login without the password in any text, Stop,
+// the port range, Russian texts and the portrait layout.
+Harness {
+    id: root
+
+    ToolReceiver { id: peer }
+    NtripCaster { id: caster }
+    ScriptedCasterPeer { id: scripted }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item { id: holder }
+    }
+
+    TestCase {
+        name: "ToolNtripClient"
+        when: windowShown
+
+        function initTestCase() {
+            if (!caster.available)
+                skip("str2str is not installed")
+            verify(caster.start(), "the caster listens")
+        }
+
+        function cleanupTestCase() {
+            caster.stop()
+        }
+
+        function init() {
+            tryVerify(() => !stack.busy)
+            root.reset()
+            peer.reset()
+            verify(peer.open(), "the scripted receiver is found")
+            // The receiver takes the correction format it is switched to.
+            peer.confirmSet("Spm")
+            root.communicationModel.razeroModel = peer.razeroModel
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            root.mainModel.connectDevice()
+        }
+
+        function cleanup() {
+            while (stack.depth > 1)
+                stack.pop(null, StackView.Immediate)
+        }
+
+        function client() {
+            return peer.razeroModel.tools.ntripClient
+        }
+
+        function makeView(width) {
+            const component = Qt.createComponent("qrc:/main/Qml/Tools/Ntrip/Client.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const view = createTemporaryObject(component, holder, {
+                page: Enums.LastActivePage.Tools, model: client(), stack: stack })
+            verify(view !== null)
+            view.width = width || 600
+            view.expanded = true
+            return view
+        }
+
+        // The edit fields in screen order: host, port, login, password,
+        // mount point.
+        function fields(view) {
+            return Find.all(view, o => ("passwordEye" in o))
+        }
+
+        function type(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const character of text)
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+        }
+
+        function button(view, text) {
+            return Find.item(view, o => o.text === text && ("roundedScale" in o))
+        }
+
+        function valueOf(view, name) {
+            const row = Find.item(view, o => o.param !== undefined && o.param.name === name)
+            verify(row !== null, name)
+            return row.param.value
+        }
+
+        function title(view) {
+            return Find.item(view, o => o.text !== undefined && o.font !== undefined && o.font.bold
+                                        && o.y === 0 && o.parent && ("modelClient" in o.parent)
+                                        && o.parent.modelClient === client() && !("lastChild" in o.parent))
+        }
+
+        function connectTo(view, login, password) {
+            const f = fields(view)
+            type(f[0], "127.0.0.1")
+            type(f[1], String(caster.port))
+            type(f[2], login)
+            type(f[3], password)
+            type(f[4], "MP")
+        }
+
+        function payload(seed) {
+            let hex = ""
+            for (let i = 0; i < 3000; ++i)
+                hex += ((i * 13 + seed) & 0xff).toString(16).padStart(2, "0")
+            return hex
+        }
+
+        // Host and port committed: the caster tells who it is, and becomes a
+        // recent caster, which the recents page offers.
+        function test_casterInfoAndRecents() {
+            const view = makeView()
+            const heading = title(view)
+            compare(heading.text, "Server")
+            const f = fields(view)
+            type(f[0], "127.0.0.1")
+            compare(client().host, "127.0.0.1")
+            type(f[1], String(caster.port))
+            compare(client().port, caster.port)
+            tryVerify(() => heading.text !== "Server", 5000, "the caster answers")
+            verify(heading.text.indexOf("RTKLIB") >= 0, heading.text)
+            compare(heading.text, client().serverInfo)
+
+            // Another caster typed, then the first picked from the recents.
+            type(f[1], "2101")
+            compare(heading.text, "Server")
+            mouseClick(Find.item(view, o => o.text === "Recent servers").parent)
+            compare(stack.depth, 2)
+            tryVerify(() => !stack.busy)
+            const list = Find.item(stack.currentItem, o => ("modelRecents" in o))
+            verify(list !== null)
+            tryVerify(() => list.count >= 1)
+            const row = Find.item(list.contentItem, o => o.host === "127.0.0.1" && o.port === caster.port)
+            verify(row !== null)
+            verify(!row.selected)
+            mouseClick(row)
+            compare(stack.depth, 1)
+            compare(client().port, caster.port)
+            compare(f[1].text, String(caster.port))
+            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 5000)
+        }
+
+        // The source table lists the caster's mount point; a click makes it
+        // the client's and closes the page, which empties the table.
+        function test_sourceTable() {
+            const view = makeView()
+            const f = fields(view)
+            type(f[0], "127.0.0.1")
+            type(f[1], String(caster.port))
+            type(f[2], "user")
+            type(f[3], "pw")
+            mouseClick(Find.item(view, o => o.text === "Source Table").parent)
+            compare(stack.depth, 2)
+            tryVerify(() => !stack.busy)
+            const page = stack.currentItem
+            const table = client().sourceTable
+            tryVerify(() => table.data.count === 1, 5000, "the table arrives")
+            const list = Find.item(page, o => ("widthCellNmea" in o))
+            verify(list.visible)
+            const row = Find.item(list.contentItem, o => o.mountPoint === "MP")
+            verify(row !== null)
+            mouseClick(row)
+            compare(stack.depth, 1)
+            compare(client().mountPoint, "MP")
+            compare(f[4].text, "MP")
+            tryCompare(table.data, "count", 0)
+        }
+
+        // A stream picked from the table is cleaned and checked as a typed
+        // mount point is: control characters go, a blank is refused at Start.
+        function test_pickedMountPointChecked() {
+            const table = "STR;M\u0001P X;Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;"
+                + "\r\nENDSOURCETABLE\r\n"
+            for (let i = 0; i < 20; ++i)
+                scripted.addAnswer("SOURCETABLE 200 OK\r\nServer: scripted\r\n\r\n" + table, true)
+            const view = makeView()
+            const f = fields(view)
+            type(f[0], "127.0.0.1")
+            type(f[1], String(scripted.port))
+            // The scripted caster serves one connection at a time: the
+            // identification first.
+            tryVerify(() => client().serverInfo === "scripted", 5000)
+            mouseClick(Find.item(view, o => o.text === "Source Table").parent)
+            tryVerify(() => !stack.busy)
+            tryVerify(() => client().sourceTable.data.count === 1, 5000, "the table arrives")
+            const list = Find.item(stack.currentItem, o => ("widthCellNmea" in o))
+            const row = Find.item(list.contentItem, o => o.mountPoint === "M\u0001P X")
+            verify(row !== null)
+            mouseClick(row)
+            compare(client().mountPoint, "MP X")
+            compare(f[4].text, "MP X")
+            tryVerify(() => !stack.busy)
+            const connections = scripted.connections()
+            mouseClick(button(view, "Start"))
+            tryVerify(() => !client().corrections.process, 5000)
+            compare(root.mainModel.lastError, "Ntrip Client: the mount point may hold no space or control character")
+            compare(scripted.connections(), connections)
+        }
+
+        // Press and hold on Stop cuts the stream off: abort only, no stop.
+        function test_holdStopAborts() {
+            const view = makeView()
+            connectTo(view, "user", "pw")
+            mouseClick(button(view, "Start"))
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 5000)
+            const corrections = client().corrections
+            const aborts = createTemporaryObject(signalSpy, root, { target: corrections, signalName: "abort" })
+            const stops = createTemporaryObject(signalSpy, root, { target: corrections, signalName: "stop" })
+            const stop = button(view, "Stop")
+            mousePress(stop)
+            wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+            mouseRelease(stop)
+            compare(aborts.count, 1)
+            compare(stops.count, 0)
+            tryVerify(() => !corrections.process, 5000)
+        }
+
+        // Start: the caster's bytes reach the receiver as "$SCOR," frames
+        // while Size and Packets grow; Stop ends the stream.
+        function test_streamToReceiver() {
+            const view = makeView()
+            connectTo(view, "user", "pw")
+            const start = button(view, "Start")
+            const stop = button(view, "Stop")
+            verify(!stop.enabled)
+            mouseClick(start)
+            verify(client().corrections.process)
+            verify(!start.enabled && stop.enabled)
+            const params = Find.item(view, o => o.margin === 2 && ("enabled" in o) && o.parent === view)
+            verify(!params.enabled, "the editors are locked")
+            // The caster took the request once the receiver is switched.
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 5000)
+            wait(200)
+            const data = payload(7)
+            verify(caster.feed(data))
+            tryVerify(() => peer.correctionData().length >= data.length, 5000, "the corrections arrive")
+            compare(peer.correctionData(), data)
+            verify(peer.correctionFramesValid())
+            tryVerify(() => client().corrections.bytes === 3000, 5000)
+            compare(valueOf(view, "Size"), Qt.locale().formattedDataSize(3000, 2, Locale.DataSizeTraditionalFormat))
+            verify(Number(valueOf(view, "Packets")) >= 3, valueOf(view, "Packets"))
+            verify(valueOf(view, "Last Date (Local)").length > 0)
+            verify(root.mainModel.errors.every(e => e === ""), root.mainModel.errors)
+
+            mouseClick(stop)
+            tryVerify(() => !client().corrections.process, 5000, "the stream ends")
+            verify(start.enabled && !stop.enabled && params.enabled)
+            const received = peer.correctionData()
+            caster.feed(payload(9))
+            wait(500)
+            compare(peer.correctionData(), received)
+            compare(valueOf(view, "Size"), Qt.locale().formattedDataSize(3000, 2, Locale.DataSizeTraditionalFormat))
+        }
+
+        // A refused login: the caster's 401 line on the status line, never
+        // the password; the section returns to idle.
+        function test_wrongPassword() {
+            const view = makeView()
+            connectTo(view, "user", "Wr0ngSecret")
+            const password = fields(view)[3]
+            compare(password.echoMode, TextInput.Password)
+            mouseClick(button(view, "Start"))
+            tryVerify(() => root.mainModel.lastError.indexOf("401") >= 0, 5000, "the refusal is shown")
+            verify(root.mainModel.lastError.startsWith("Ntrip Client: "), root.mainModel.lastError)
+            tryVerify(() => !client().corrections.process, 5000)
+            for (const text of root.mainModel.errors.concat(root.mainModel.messages, peer.errors))
+                verify(text.indexOf("Wr0ngSecret") < 0, text)
+            verify(Log.messages.every(m => m.indexOf("Wr0ngSecret") < 0), "not in the log")
+            compare(peer.count("$SCOR,"), 0)
+        }
+
+        // The port takes 1 to 65535; outside, the message and the model's
+        // port again, nothing written.
+        function test_portRange_data() {
+            return [
+                { tag: "above", text: "70000", error: "Port value must be no greater than 65535" },
+                { tag: "zero", text: "0", error: "Port value must be no less than 1" }
+            ]
+        }
+
+        function test_portRange(data) {
+            const view = makeView()
+            client().port = 2101
+            const spy = createTemporaryObject(signalSpy, root, { target: client(), signalName: "portChanged" })
+            const port = fields(view)[1]
+            port.forceActiveFocus()
+            port.selectAll()
+            for (const character of data.text)
+                keyClick(character)
+            compare(root.mainModel.lastError, data.error)
+            keyClick(Qt.Key_Return)
+            compare(client().port, 2101)
+            compare(port.text, "2101")
+            compare(spy.count, 0)
+            type(port, "2102")
+            compare(root.mainModel.lastError, "")
+            compare(client().port, 2102)
+        }
+
+        // The password row hides its text until the eye is pressed.
+        function test_passwordEye() {
+            const view = makeView()
+            const password = fields(view)[3]
+            compare(password.echoMode, TextInput.Password)
+            const eye = Find.item(password, o => ("hidden" in o) && o.source !== undefined)
+            verify(eye !== null)
+            mouseClick(eye)
+            compare(password.echoMode, TextInput.Normal)
+            mouseClick(eye)
+            compare(password.echoMode, TextInput.Password)
+        }
+
+        function test_russianTexts() {
+            verify(Translations.load("ru"))
+            const view = makeView()
+            for (const text of ["Старт", "Стоп", "Сервер", "Недавние сервера", "Источник поправок", "Список точек",
+                                "Получено"])
+                verify(Find.item(view, o => o.text === text) !== null, text)
+            for (const name of ["Адрес", "Порт", "Имя", "Пароль", "Точка монтирования", "Размер", "Пакеты",
+                                "Время последнего пакета (локальное)"])
+                valueOf(view, name)
+            for (const name of ["Формат", "Период отправки GGA", "Версия Ntrip"])
+                verify(Find.item(view, o => o.name === name && ("stack" in o)) !== null, name)
+            const port = fields(view)[1]
+            port.forceActiveFocus()
+            port.selectAll()
+            for (const character of "99999")
+                keyClick(character)
+            compare(root.mainModel.lastError, "Значение порта не должно превышать 65535")
+        }
+
+        // Portrait: the same section in a narrow window; the buttons at a
+        // quarter and three quarters of the width, the corrections block as
+        // high as its rows.
+        function test_portrait() {
+            root.mobilePortrait = true
+            root.landscape = false
+            const view = makeView(400)
+            const start = button(view, "Start")
+            const stop = button(view, "Stop")
+            fuzzyCompare(start.x + start.width / 2, 100, 1)
+            fuzzyCompare(stop.x + stop.width / 2, 300, 1)
+            compare(stop.y, start.y)
+            const corrections = Find.item(view, o => ("modelNmea" in o))
+            fuzzyCompare(corrections.height, 316.4, 0.01)
+            compare(corrections.width, 396)
+            compare(view.height, start.y + start.height)
+        }
+
+        Component {
+            id: signalSpy
+            SignalSpy {}
+        }
+    }
+}
