@@ -3,6 +3,10 @@
 #include "nmea/protocol/parser/message/Helper.h"
 #include "settings/Collection.h"
 #include "support/RecordingHub.h"
+#include "utils/AppPath.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +80,41 @@ private slots:
         emit section.idle();
         QVERIFY(!section.meas()->running());
         QVERIFY(f.hub.sent().isEmpty());
+    }
+
+    // The scripts of the mode are the "*.txt" files of its own folder; a
+    // script goes out at once, as the user sends it.
+    void scriptsOfItsOwnFolder()
+    {
+        QString const folder = utils::AppPath::assets(QStringLiteral("scripts/terminalMode"));
+        bool const made = !QDir(folder).exists();
+        QDir().mkpath(folder);
+        QString const name = QStringLiteral("tst-terminal-parts-%1").arg(QCoreApplication::applicationPid());
+        QString const path = QDir(folder).filePath(name + QStringLiteral(".txt"));
+        QString const other = QDir(folder).filePath(name + QStringLiteral(".ols"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("LOG GPGGA ONTIME 1\nLOG GPGSV ONTIME 1\n");
+            QFile ols(other);
+            QVERIFY(ols.open(QIODevice::WriteOnly));
+            ols.write("GET VER\n");
+        }
+        Fixture f;
+        auto& scripts = f.parts.scripts();
+        emit scripts.update();
+        int row = -1;
+        for (int i = 0; i < scripts.rowCount(); ++i)
+            if (scripts.data(scripts.index(i), Qt::UserRole).toString() == name)
+                row = i;
+        QVERIFY(row >= 0);
+        QCOMPARE(scripts.rowCount(), 1);
+        emit scripts.send(row);
+        QCOMPARE(f.hub.sent(), (QByteArrayList{"LOG GPGGA ONTIME 1\r\n", "LOG GPGSV ONTIME 1\r\n"}));
+        QFile::remove(path);
+        QFile::remove(other);
+        if (made)
+            QDir().rmdir(folder);
     }
 };
 
