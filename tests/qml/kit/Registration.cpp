@@ -29,6 +29,7 @@
 #include "kit/StrictIdNode.h"
 #include "kit/StrictList.h"
 #include "kit/Style.h"
+#include "kit/TerminalModePeer.h"
 #include "kit/ToolReceiver.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
@@ -83,6 +84,7 @@ void registerTypes()
         return new StandIns(*engine);
     });
     qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
+    qmlRegisterType<TerminalModePeer>(kit, 1, 0, "TerminalModePeer");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
