@@ -63,6 +63,25 @@
     </message>
 </context>
 <context>
+    <name>ArrivedData</name>
+    <message>
+        <source>Arrived Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Date (Local)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseWindow</name>
     <message>
         <source>ViziziZIDU</source>
@@ -131,6 +150,17 @@
     </message>
 </context>
 <context>
+    <name>Client</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Stop logging</source>
@@ -186,6 +216,37 @@
     </message>
 </context>
 <context>
+    <name>Corrections</name>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea (GGA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ntrip version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Current</name>
     <message>
         <source>Default message set period, s</source>
@@ -231,6 +292,25 @@
     </message>
     <message>
         <source>Are you sure to delete </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DistToLast</name>
+    <message>
+        <source>AutoPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -336,6 +416,17 @@
     </message>
 </context>
 <context>
+    <name>Height</name>
+    <message>
+        <source>Height, scatter%1%2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (UTC), duration%1%2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Host</name>
     <message>
         <source>Host</source>
@@ -371,6 +462,26 @@
         <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InfoLine</name>
@@ -402,6 +513,26 @@
     </message>
     <message>
         <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nmea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -615,6 +746,21 @@
     </message>
 </context>
 <context>
+    <name>Plane</name>
+    <message>
+        <source>%1, scatter%2%3 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Port</name>
     <message>
         <source>Port</source>
@@ -633,6 +779,25 @@
     </message>
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Process</name>
+    <message>
+        <source>Distance 2D, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance 3D, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1666,6 +1831,13 @@
     </message>
 </context>
 <context>
+    <name>Recents</name>
+    <message>
+        <source>Recent servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RefStation</name>
     <message>
         <source>Interrupted by timeout</source>
@@ -1862,6 +2034,25 @@
     </message>
 </context>
 <context>
+    <name>ScatterPlot</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter plot logging was interrupted after the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScriptsButton</name>
     <message>
         <source>Scripts</source>
@@ -1876,6 +2067,37 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port value must be no greater than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port value must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>File duration must be no greater than %1</source>
@@ -1883,6 +2105,13 @@
     </message>
     <message>
         <source>File duration must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceTable</name>
+    <message>
+        <source>Source Table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2085,6 +2314,17 @@
     <name>receiver::data::tools::ntrip::Client</name>
     <message>
         <source>the source table is larger than %1 rows or %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>receiver::data::tools::ntrip::client::PlainGet</name>
+    <message>
+        <source>no HTTP response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2318,6 +2318,17 @@
     </message>
 </context>
 <context>
+    <name>receiver::data::tools::ntrip::client::PlainGet</name>
+    <message>
+        <source>no HTTP response</source>
+        <translation>нет HTTP ответа</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Операция отменена</translation>
+    </message>
+</context>
+<context>
     <name>settings::model::about::Protocols</name>
     <message>
         <source>Razero receiver</source>

@@ -34,7 +34,16 @@ void ScriptedPeer::actAsRazeroModem()
 
 QByteArray ScriptedPeer::razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body)
 {
-    QByteArray const covered = prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body;
+    return framed(prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body);
+}
+
+QByteArray ScriptedPeer::razeroConfirmation(QByteArray const& prefix, bool ok)
+{
+    return framed(prefix + (ok ? "$ANS,CMD,OK" : "$ANS,CMD,FAILED"));
+}
+
+QByteArray ScriptedPeer::framed(QByteArray const& covered)
+{
     quint8 sum = 0;
     for (char const c : covered)
         sum ^= quint8(c);

@@ -32,6 +32,11 @@ public:
 
     // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
     static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
+    // A framed Razero confirmation "$<prefix>$ANS,CMD,OK" (or FAILED) with its sum.
+    static QByteArray razeroConfirmation(QByteArray const& prefix, bool ok);
+    // "$<covered>*<sum>\r\n": an NMEA sentence or a Razero frame from what
+    // its checksum covers.
+    static QByteArray framed(QByteArray const& covered);
 
     // Split mode: replies (and write()) go out 1 to 3 bytes at a time, each
     // piece in its own TCP segment a moment after the previous one, as from

@@ -6,6 +6,7 @@
 #include "receiver/IProtocolObserver.h"
 #include "receiver/Signals.h"
 #include "settings/Collection.h"
+#include "support/ScriptedPeer.h"
 
 #include <QFile>
 #include <QHash>
@@ -112,12 +113,7 @@ void ReceiverPeer::confirm(QString const& prefix, bool ok)
 
 void ReceiverPeer::sentence(QString const& content)
 {
-    QByteArray const text = content.toLatin1();
-    quint8 sum = 0;
-    for (char const c : text)
-        sum ^= quint8(c);
-    emit current().hub.responsedRawData('$' + text + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper()
-                                        + "\r\n");
+    emit current().hub.responsedRawData(support::ScriptedPeer::framed(content.toLatin1()));
 }
 
 void ReceiverPeer::script(QString const& line, QString const& prefix, QString const& body)
@@ -146,20 +142,12 @@ QString ReceiverPeer::settingsText() const
 
 QByteArray ReceiverPeer::confirmation(QByteArray const& prefix, bool ok)
 {
-    QByteArray const covered = prefix + '$' + (ok ? "ANS,CMD,OK" : "ANS,CMD,FAILED");
-    quint8 sum = 0;
-    for (char const c : covered)
-        sum ^= quint8(c);
-    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+    return support::ScriptedPeer::razeroConfirmation(prefix, ok);
 }
 
 QByteArray ReceiverPeer::frame(QByteArray const& prefix, QByteArray const& what, QByteArray const& body)
 {
-    QByteArray const covered = prefix + "$ANS,GET," + what + ',' + QByteArray::number(body.size()) + "\r\n" + body;
-    quint8 sum = 0;
-    for (char const c : covered)
-        sum ^= quint8(c);
-    return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+    return support::ScriptedPeer::razeroAnswer(prefix, what, body);
 }
 
 void ReceiverPeer::sentLine(QByteArray const& line)

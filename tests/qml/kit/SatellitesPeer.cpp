@@ -23,14 +23,6 @@ QByteArray latin1(QString const& text)
     return text.toLatin1();
 }
 
-QByteArray checksum(QByteArray const& covered)
-{
-    quint8 sum = 0;
-    for (char const c : covered)
-        sum ^= quint8(c);
-    return '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
-}
-
 class NoVerdicts : public receiver::IProtocolObserver
 {
 public:
@@ -119,7 +111,7 @@ void SatellitesPeer::confirm(QString const& prefix, bool ok)
 QString SatellitesPeer::sa6Frame(QString const& fields)
 {
     QByteArray const covered = "MSG,SA6," + latin1(fields);
-    return QString::fromLatin1('$' + covered + checksum(covered));
+    return QString::fromLatin1(support::ScriptedPeer::framed(covered));
 }
 
 QString SatellitesPeer::maskFrame(QString const& value)
@@ -130,7 +122,7 @@ QString SatellitesPeer::maskFrame(QString const& value)
 QString SatellitesPeer::confirmFrame(QString const& prefix, bool ok)
 {
     QByteArray const covered = latin1(prefix) + (ok ? "$ANS,CMD,OK" : "$ANS,CMD,FAILED");
-    return QString::fromLatin1('$' + covered + checksum(covered));
+    return QString::fromLatin1(support::ScriptedPeer::framed(covered));
 }
 
 QString SatellitesPeer::received() const

@@ -158,12 +158,7 @@ QString ScriptedReceiver::frame(QString const& prefix, QString const& what, QStr
 
 QString ScriptedReceiver::confirmation(QString const& prefix, bool ok)
 {
-    QByteArray const covered = bytes(prefix) + (ok ? "$ANS,CMD,OK" : "$ANS,CMD,FAILED");
-    quint8 sum = 0;
-    for (char const c : covered)
-        sum ^= quint8(c);
-    return QString::fromLatin1('$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper()
-                               + "\r\n");
+    return QString::fromLatin1(support::ScriptedPeer::razeroConfirmation(bytes(prefix), ok));
 }
 
 void ScriptedReceiver::feed(QString const& text)

@@ -19,19 +19,6 @@ QByteArray latin1(QString const& text)
     return text.toLatin1();
 }
 
-quint8 xorOf(QByteArrayView text)
-{
-    quint8 sum = 0;
-    for (char const c : text)
-        sum ^= quint8(c);
-    return sum;
-}
-
-QByteArray checked(QByteArray const& covered)
-{
-    return '$' + covered + '*' + QByteArray::number(xorOf(covered), 16).rightJustified(2, '0').toUpper() + "\r\n";
-}
-
 // One "$SCOR," frame at the front of bytes: its data, and how long the
 // frame is (0: no whole frame there).
 struct Frame
@@ -157,13 +144,13 @@ void ToolReceiver::answer(QString const& request, QString const& reply)
 
 void ToolReceiver::answerSentence(QString const& request, QString const& body)
 {
-    current().peer.answer(latin1(request), checked(latin1(body)));
+    current().peer.answer(latin1(request), support::ScriptedPeer::framed(latin1(body)));
 }
 
 void ToolReceiver::confirmSet(QString const& prefix)
 {
     QByteArray const id = latin1(prefix);
-    current().peer.answer('$' + id + "$SET,", checked(id + "$ANS,CMD,OK"));
+    current().peer.answer('$' + id + "$SET,", support::ScriptedPeer::razeroConfirmation(id, true));
 }
 
 void ToolReceiver::forget()
