@@ -40,23 +40,22 @@ ApplicationWindow {
         return false
     }
 
-    // The view set of the connected device, by its file under the views'
-    // folder; a view set that is not part of the program loads nothing.
+    // The view set of the connected device, or of the terminal mode, by its
+    // file under the views' folder; a view set that is not part of the
+    // program yet loads nothing.
     function loadViews() {
         const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
-        let file = ""
         if (MainModel.isTerminalMode()) {
-            file = "TerminalMode.qml"
+            if (viewReady(prefix + "TerminalMode.qml"))
+                loader.source = prefix + "TerminalMode.qml"
         } else if (SettingsModel.isRazero()) {
-            file = "Razero.qml"
+            if (viewReady(prefix + "Razero.qml"))
+                loader.source = prefix + "Razero.qml"
         } else if (SettingsModel.isRazeroModem()) {
-            file = "RazeroModem.qml"
+            loader.source = prefix + "RazeroModem.qml"
         } else {
             console.log("loadViews: incorrect view")
-            return
         }
-        if (viewReady(prefix + file))
-            loader.source = prefix + file
     }
 
     title: qsTr("ViziziZIDU") + titleTail

@@ -6,6 +6,8 @@
 #include "receiver/Signals.h"
 #include "receiver/data/Logging.h"
 #include "settings/ICollection.h"
+#include "settings/IConnection.h"
+#include "settings/connection/ISource.h"
 
 namespace communication {
 
@@ -14,6 +16,12 @@ Model::Model(receiver::Signals& hub, settings::ICollection& collection)
     , m_collection(collection)
     , m_terminalSwitch(collection.common().terminalMode())
     , m_terminalParts(std::make_unique<TerminalParts>(hub, collection))
+    , m_terminalModeModel(hub,
+                          [&collection] {
+                              return collection.connection().source().lastConnection().value() ==
+                                     settings::connection::ISource::SerialPort;
+                          },
+                          m_terminalSwitch, *m_terminalParts)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "communication/TerminalTools.h"
-#include "communication/terminal/ScatterPlot.h"
+#include "communication/model/terminalMode/ScatterPlot.h"
 #include "nmea/model/Meas.h"
 #include "nmea/model/MeasSection.h"
 #include "nmea/model/Satellites.h"
@@ -41,7 +41,7 @@ public:
     settings::model::terminal::recent::Commands& recent() { return m_recent; }
     receiver::model::tools::ScatterPlot& scatterPlot() { return m_scatterPlot; }
     // The scatter-plot side panel over it.
-    terminal::ScatterPlot& scatterPlotPanel() { return m_scatterPlotPanel; }
+    model::terminalMode::ScatterPlot& scatterPlotPanel() { return m_scatterPlotPanel; }
     receiver::model::tools::DistToLast& distToLast() { return m_distToLast; }
     receiver::model::tools::ntrip::Client& ntripClient() { return m_ntripClient; }
     nmea::model::Meas& meas() { return m_meas; }
@@ -55,7 +55,7 @@ private:
     settings::model::terminal::EndLine m_endLine;
     settings::model::terminal::recent::Commands m_recent;
     receiver::model::tools::ScatterPlot m_scatterPlot;
-    terminal::ScatterPlot m_scatterPlotPanel;
+    model::terminalMode::ScatterPlot m_scatterPlotPanel;
     receiver::model::tools::DistToLast m_distToLast;
     receiver::model::tools::ntrip::Client m_ntripClient;
     nmea::model::Meas m_meas;

@@ -22,6 +22,10 @@
         <source>Ntrip Client</source>
         <translation>Ntrip клиент</translation>
     </message>
+    <message>
+        <source>Reboot Modem</source>
+        <translation>Перезагрузка модема</translation>
+    </message>
 </context>
 <context>
     <name>Antenna</name>
@@ -106,6 +110,34 @@
         <source>There is no response from the receiver</source>
         <translation>Приёмник не отвечает</translation>
     </message>
+    <message>
+        <source>UHF</source>
+        <translation>UHF</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Wlan</source>
+        <translation>Wlan</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Can not read the modem configuration</source>
+        <translation>Не удается прочитать конфигурацию модема</translation>
+    </message>
 </context>
 <context>
     <name>Bluetooth</name>
@@ -147,6 +179,41 @@
     <message>
         <source>Are you sure to stop logging WITHOUT saving?</source>
         <translation>Вы уверены, что хотите остановить запись БЕЗ сохранения?</translation>
+    </message>
+</context>
+<context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Начальный</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation>Диалог автоматически закрыт по таймауту</translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation>Новые параметры модема успешно сохранены</translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation>Параметры модема не сохранены</translation>
     </message>
 </context>
 <context>
@@ -348,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation>Неожидаемые ответы</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
@@ -367,6 +445,17 @@
     <message>
         <source>Record Parameters</source>
         <translation>Параметры записи</translation>
+    </message>
+</context>
+<context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation>В случае возникновения каких-либо ошибок при загрузке прошивки используйте режим &quot;Терминал&quot;. Режим можно включить на панели &quot;О программе&quot; в разделе &quot;Дополнительно&quot;.</translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
+        <translation>Внимание: загрузка прошивки возможна только при подключении через последовательный порт</translation>
     </message>
 </context>
 <context>
@@ -673,6 +762,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation>Прошивка загружена</translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
@@ -739,6 +839,21 @@
     </message>
 </context>
 <context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+</context>
+<context>
     <name>Password</name>
     <message>
         <source>Password</source>
@@ -799,6 +914,21 @@
     <message>
         <source>Solution</source>
         <translation>Решение</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation>Размер, Б</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +1922,10 @@
         <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
         <translation>Значение содержит символы, которые приемник не принимает (только Latin-1), и не отправлено</translation>
     </message>
+    <message>
+        <source>%1: only Latin characters are allowed</source>
+        <translation>%1: допускаются только латинские символы</translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1924,6 +2058,18 @@
     <message>
         <source>Are you sure to reboot the receiver?</source>
         <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the modem?</source>
+        <translation>Вы действительно хотите перезагрузить модем?</translation>
+    </message>
+    <message>
+        <source>Can not restart modem</source>
+        <translation>Не удается перезагрузить модем</translation>
     </message>
 </context>
 <context>
@@ -2212,12 +2358,27 @@
         <source>Firmware Loader</source>
         <translation>Загрузчик прошивки</translation>
     </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
 </context>
 <context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
         <translation>Количество файлов: </translation>
+    </message>
+</context>
+<context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation>Частота должна быть не больше %1 MHz</translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
+        <translation>Частота должна быть не меньше %1 MHz</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2415,29 @@
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation>TCP Slot 0</translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation>TCP Slot 1</translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
+        <translation>TCP Slot 2</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +2492,48 @@
     <message>
         <source>Download: not a valid folder</source>
         <translation>Скачивание: недопустимая папка</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation>Модем прервал загрузку</translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation>Модем не запросил прошивку</translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation>Соединение закрыто во время загрузки</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation>Не удается прочитать файл прошивки</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation>Модем не подтвердил окончание загрузки после %1 попыток</translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation>Блок %1 не принят после %2 попыток</translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation>Загрузка прошивки возможна только через последовательный порт</translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation>Не удается прочитать файл прошивки %1</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
+        <translation>Файл прошивки %1 пуст</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@ public:
 
     // Command mode confirmed; fn is the continuation given to toCommandMode().
     virtual void cmdModeObtained(std::function<void()> fn) = 0;
+    // Command mode asked for by toCommandMode() was not confirmed in time.
+    virtual void cmdModeFailed() = 0;
     virtual void configObtained() = 0;
     virtual void saveConfigFinished() = 0;
     // One change command accepted.

@@ -28,6 +28,10 @@ Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& 
         if (m_observer)
             m_observer->cmdModeObtained(std::move(fn));
     });
+    connect(&m_cmdMode, &command::CmdMode::interrupt, this, [this] {
+        if (m_observer)
+            m_observer->cmdModeFailed();
+    });
     connect(&m_cfgList, &command::CfgList::finished, this, [this] {
         if (m_observer)
             m_observer->configObtained();

@@ -18,6 +18,7 @@ Params::Params(settings::receiver::razero_modem::IParams& settings, data::IParam
     , m_changes(data.changes())
 {
     connect(this, &Params::requestConfig, this, [this] {
+        m_pending = Pending::Config;
         m_data.toCommandMode([this] {
             m_changes.clear();
             m_data.requestConfig();
@@ -25,6 +26,7 @@ Params::Params(settings::receiver::razero_modem::IParams& settings, data::IParam
     });
     connect(this, &Params::update, &m_changes, &Changes::update);
     connect(&m_changes, &Changes::save, this, [this] {
+        m_pending = Pending::Save;
         m_data.toCommandMode([this] { m_data.saveConfig(); });
     });
     connect(this, &Params::onSaveConfigFinished, this, [this] {
@@ -36,8 +38,19 @@ Params::Params(settings::receiver::razero_modem::IParams& settings, data::IParam
 
 void Params::cmdModeObtained(std::function<void()> fn)
 {
+    m_pending = Pending::Nothing;
     if (fn)
         fn();
+}
+
+void Params::cmdModeFailed()
+{
+    Pending const pending = m_pending;
+    m_pending = Pending::Nothing;
+    if (pending == Pending::Config)
+        emit configFailedOccured();
+    else if (pending == Pending::Save)
+        m_changes.prgFailed();
 }
 
 void Params::configObtained()

@@ -49,6 +49,7 @@ public:
     Changes* changes() { return &m_changes; }
 
     void cmdModeObtained(std::function<void()> fn) override;
+    void cmdModeFailed() override;
     void configObtained() override;
     void saveConfigFinished() override;
     void step() override;
@@ -60,9 +61,16 @@ signals:
     void idle();
     void requestConfig();
     void onSaveConfigFinished();
+    // "Update" could not read the configuration: the modem did not confirm
+    // its command mode.
+    void configFailedOccured();
 
 private:
+    // What the pending command-mode request is for.
+    enum class Pending { Nothing, Config, Save };
+
     data::IParams& m_data;
+    Pending m_pending = Pending::Nothing;
     Info m_info;
     Adc m_adc;
     Led m_led;

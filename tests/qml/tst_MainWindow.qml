@@ -26,6 +26,9 @@ TestCase {
 
     Content.DeviceModels { id: devices }
 
+    // The program's modem models, for the modem's page set.
+    ModemRig { id: modemRig }
+
     function init() {
         MainModel.reset()
         SettingsModel.reset()
@@ -249,9 +252,19 @@ TestCase {
     }
 
     // The device view sets of later work are looked for by their file;
-    // until they are part of the program the window stays clean.
+    // until they are part of the program the window stays clean. The
+    // modem's page set is part of it and loads over the modem's models.
     function test_deviceConnected(data) {
         const window = openWindow()
+        if (data.family === "razeroModem") {
+            CommunicationModel.razeroModemModel = modemRig.model
+            CommunicationModel.terminalModeModel = modemRig.terminalMode
+            // The set's terminal page reads the real terminal settings and
+            // main model, which the stand-ins here do not have; it is tested
+            // over the real ones (tst_Terminal, tst_RazeroModem).
+            for (let i = 0; i < 10; ++i)
+                ignoreWarning(new RegExp("^qrc:/main/Qml/(Logging/)?Terminal/"))
+        }
         SettingsModel.family = data.family
         SettingsModel.clearCalls()
         MainModel.connectDevice()

@@ -25,6 +25,12 @@ CmdMode::CmdMode(receiver::Signals& hub)
     , m_probe(QByteArrayLiteral("dumb\r\n"))
 {
     connect(this, &CmdMode::interrupt, this, &CmdMode::clear);
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(3000);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        m_waiter.stop();
+        emit interrupt();
+    });
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &CmdMode::probe);
     // Nothing is sent to a line that has gone.
     connect(&m_hub, &receiver::Signals::disconnected, this, &CmdMode::onDisconnected);
@@ -37,11 +43,13 @@ void CmdMode::process(std::function<void()> onFinished)
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     m_waiter.reset();
+    m_deadline.start();
     emit m_hub.send(m_request);
 }
 
 void CmdMode::clear()
 {
+    m_deadline.stop();
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     m_seen.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -17,6 +18,7 @@ namespace razero_modem::data::command {
 // stays silent. "Set cmd mode" or "INCORRECT ENTRY" anywhere in the bytes
 // received since the request confirms, however the line split them into
 // chunks. Whoever receives valid() decides whether to run the continuation.
+// A request that stays unconfirmed for 3000 ms gives up with interrupt().
 class CmdMode : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ private:
 
     receiver::Signals& m_hub;
     utils::ResponseWaiter m_waiter;
+    QTimer m_deadline;
     QByteArray const m_request;
     QByteArray const m_probe;
     std::function<void()> m_onFinished;

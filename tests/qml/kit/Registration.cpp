@@ -9,6 +9,7 @@
 #include "kit/GeodSolve.h"
 #include "kit/Log.h"
 #include "kit/MainModel.h"
+#include "kit/ModemRig.h"
 #include "kit/NtripCaster.h"
 #include "kit/RecordingChoice.h"
 #include "kit/RecordingLanguage.h"
@@ -76,6 +77,7 @@ void registerTypes()
     qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
     qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
+    qmlRegisterType<ModemRig>(kit, 1, 0, "ModemRig");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     qmlRegisterType<StrictList>(kit, 1, 0, "StrictList");
     qmlRegisterType<StrictIdNode>(kit, 1, 0, "StrictIdNode");

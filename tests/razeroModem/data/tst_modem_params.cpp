@@ -33,6 +33,7 @@ struct Observer : razero_modem::data::IParamsObserver
         if (fn)
             fn();
     }
+    void cmdModeFailed() override { calls << "cmdModeFailed"; }
     void configObtained() override { calls << "config"; }
     void saveConfigFinished() override { calls << "saved"; }
     void step() override { calls << "step"; }

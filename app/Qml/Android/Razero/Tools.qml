@@ -50,38 +50,44 @@ Item {
 
         CSwipeView.Item {
             title: qsTr("Scatter Plot")
-            component: C.Block {
-                source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
-                props: { "model": view.modelTools.scatterPlot }
-                dynamicHeight: false
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
+                    props: { "model": view.modelTools.scatterPlot }
+                    dynamicHeight: false
+                }
             }
         }
 
         CSwipeView.Item {
             title: qsTr("Additional")
-            component: C.Block {
-                source: "qrc:/main/Qml/Razero/Tools/Additional.qml"
-                props: { "page": view.page, "model": view.modelTools }
-                dynamicHeight: false
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Razero/Tools/Additional.qml"
+                    props: { "page": view.page, "model": view.modelTools }
+                    dynamicHeight: false
+                }
             }
         }
 
         CSwipeView.Item {
             title: qsTr("Firmware Loader")
-            component: C.Block {
-                source: "qrc:/main/Qml/Razero/Tools/FwLoader.qml"
-                props: { "page": view.page, "model": view.modelTools.fwLoader }
-                dynamicHeight: true
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Razero/Tools/FwLoader.qml"
+                    props: { "page": view.page, "model": view.modelTools.fwLoader }
+                    dynamicHeight: true
 
-                Connections {
-                    target: view.modelTools.fwLoader
+                    Connections {
+                        target: view.modelTools.fwLoader
 
-                    function onResetReceiverOccured() {
-                        view.resetReceiverOccured()
-                    }
+                        function onResetReceiverOccured() {
+                            view.resetReceiverOccured()
+                        }
 
-                    function onError(v) {
-                        mainModel.error(v)
+                        function onError(v) {
+                            mainModel.error(v)
+                        }
                     }
                 }
             }

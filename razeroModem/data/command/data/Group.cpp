@@ -19,6 +19,11 @@ bool holdsControl(QString const& text)
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+bool beyondLatin1(QString const& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xff; });
+}
+
 } // namespace
 
 Group::Group(QByteArrayView key, IHelper& helper, IChanges& changes,
@@ -62,6 +67,12 @@ void Group::edit(receiver::Signals& hub, QByteArrayView param, QString const& te
     if (holdsControl(text)) {
         emit hub.error(QObject::tr("%1: line breaks and control characters are not allowed")
                            .arg(title(param)));
+        return;
+    }
+    // The modem takes Latin-1 only; a "?" in place of a character would be
+    // saved as if the user had typed it.
+    if (beyondLatin1(text)) {
+        emit hub.error(QObject::tr("%1: only Latin characters are allowed").arg(title(param)));
         return;
     }
     string(param).settle();

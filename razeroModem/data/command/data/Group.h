@@ -48,7 +48,7 @@ protected:
     String& string(QByteArrayView param) const;
     // The user's text for a parameter: refused with an error on the status
     // line when it holds a line break or another control character (it would
-    // break the command line); otherwise stored through setValue() and, once
+    // break the command line) or a character beyond Latin-1; otherwise stored through setValue() and, once
     // the reported value is settled, recorded as a change.
     void edit(receiver::Signals& hub, QByteArrayView param, QString const& text);
     // Group, sub-title and parameter title joined by " / ".

@@ -164,6 +164,50 @@ private slots:
         QCOMPARE(seen.count, 0);
     }
 
+    // A modem that confirms neither "+++" nor the probe (silent, or only
+    // other traffic): the request gives up once, 3 s after it began, and a
+    // late confirmation is not taken any more.
+    void givesUpOnce_data()
+    {
+        QTest::addColumn<QByteArray>("traffic");
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("other traffic") << QByteArray("$GPGGA,1,2*00\r\n");
+    }
+
+    void givesUpOnce()
+    {
+        QFETCH(QByteArray, traffic);
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        QSignalSpy interrupted(&mode, &CmdMode::interrupt);
+        QElapsedTimer clock;
+        clock.start();
+        mode.process({});
+        if (!traffic.isEmpty())
+            hub.respondRaw(traffic);
+        QVERIFY(interrupted.wait(5000));
+        QVERIFY(clock.elapsed() >= 2500);
+        QTest::qWait(200);
+        QCOMPARE(interrupted.size(), 1);
+        hub.respondRaw("Set cmd mode\r\n");
+        QCOMPARE(seen.count, 0);
+    }
+
+    // A confirmation or a disconnection ends the wait without a give-up.
+    void noGiveUpAfterAnEnd()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        QSignalSpy interrupted(&mode, &CmdMode::interrupt);
+        mode.process({});
+        hub.respondRaw("Set cmd mode\r\n");
+        mode.process({});
+        hub.disconnectDevice();
+        QTest::qWait(3300);
+        QCOMPARE(interrupted.size(), 0);
+    }
+
     // valid() hands out the continuation; it is not run by CmdMode.
     void continuationNotRunByItself()
     {

@@ -112,11 +112,18 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("3")));
     }
 
+    // Latin-1 text goes to the modem as it is; a character beyond it is
+    // refused on the status line, never sent as "?".
     void latin1Conversion()
     {
         Fixture f;
+        f.wlan.setApSsid(QStringLiteral("caf\u00e9 \u00ff"));
+        QCOMPARE(f.changes.command(0), QByteArray("ost,mdm,par:net,wlan,ap,ssid,caf\xe9 \xff"));
         f.wlan.setApSsid(QStringLiteral("caf\u00e9 \u0416"));
-        QCOMPARE(f.changes.command(0), QByteArray("ost,mdm,par:net,wlan,ap,ssid,caf\xe9 ?"));
+        QCOMPARE(f.changes.count(), 1);
+        QCOMPARE(f.changes.command(0), QByteArray("ost,mdm,par:net,wlan,ap,ssid,caf\xe9 \xff"));
+        QCOMPARE(f.hub.errors(), QStringList{ "WLAN / AP / SSID: only Latin characters are allowed" });
+        QCOMPARE(f.hub.sent(), QByteArrayList{});
     }
 
     // Pass phrases and PINs: the rows and the quoted commands show a mask;

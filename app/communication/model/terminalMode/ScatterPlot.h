@@ -1,9 +1,9 @@
 #pragma once
 
-#include "communication/terminal/Panel.h"
+#include "communication/model/terminalMode/Panel.h"
 #include "receiver/model/tools/ScatterPlot.h"
 
-namespace communication::terminal {
+namespace communication::model::terminalMode {
 
 // The scatter-plot side panel: shown or not, and the scatter plot itself.
 class ScatterPlot : public Panel
@@ -23,4 +23,4 @@ private:
     receiver::model::tools::ScatterPlot& m_origin;
 };
 
-} // namespace communication::terminal
+} // namespace communication::model::terminalMode

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace communication::terminal {
+namespace communication::model::terminalMode {
 
 // Whether a side panel of the terminal page is shown. Hiding a panel stops
 // nothing.
@@ -28,4 +28,4 @@ private:
     bool m_active = false;
 };
 
-} // namespace communication::terminal
+} // namespace communication::model::terminalMode

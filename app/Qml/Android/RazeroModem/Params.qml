@@ -1,0 +1,73 @@
+import QtQuick
+import "../../Components" as C
+import "../../Components/SwipeView" as CSwipeView
+
+// The modem's parameters page in portrait: readings, parameter groups and
+// pending changes as tabs; the tab shown last is remembered.
+Item {
+    id: paramsPage
+
+    required property int page
+    readonly property var modelRazeroModem: root.communicationModel.razeroModemModel
+    readonly property var modelParams: modelRazeroModem.params
+
+    anchors.fill: parent
+    visible: root.settingsModel.mainToolbar.lastActivePage === page
+
+    C.TabBar {
+        id: bar
+
+        model: swipe.contentChildren
+        currentIndex: swipe.currentIndex
+    }
+
+    C.SwipeView {
+        id: swipe
+
+        readonly property var pages: root.settingsModel.pages
+
+        anchors.top: bar.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+        width: parent.width
+        currentIndex: bar.currentIndex
+
+        Component.onCompleted: setCurrentIndex(pages.receiverParams)
+        onCurrentIndexChanged: {
+            if (pages.receiverParams !== currentIndex)
+                pages.receiverParams = currentIndex
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Information")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/RazeroModem/Adc.qml"
+                    props: ({ "model": paramsPage.modelParams.adc })
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Parameters")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/RazeroModem/Params/Block.qml"
+                    props: ({ "page": paramsPage.page, "model": paramsPage.modelParams })
+                    dynamicHeight: false
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Changes")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/RazeroModem/Changes.qml"
+                    props: ({ "model": paramsPage.modelParams.changes })
+                    dynamicHeight: false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,173 @@
+import QtQuick
+import "../Components" as C
+import "../Components/Text" as CText
+import "Changes" as Changes
+
+// The pending parameter changes of the modem, each with the value read from
+// the modem and the value set, and "Save", which writes them behind a
+// progress dialog. A save that stops making progress is closed after 5 s;
+// the commands the modem answered otherwise are listed afterwards.
+Item {
+    id: view
+
+    required property var model
+    readonly property var modelSize: root.modelStyle.size
+    readonly property real margin: modelSize.margin.def
+    readonly property real heightCell: modelSize.height.cell
+    readonly property real widthTitle: (width - 4 * margin) / 2
+    readonly property real widthDef: (width - widthTitle) / 2
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    // The three columns of a row: title, initial value, new value.
+    component Columns: Item {
+        id: columns
+
+        required property string title
+        required property string initValue
+        required property string newValue
+        property bool header: false
+        readonly property real margin: view.margin
+
+        width: view.width
+        height: view.heightCell
+
+        CText.Cell {
+            id: title
+
+            x: columns.margin
+            width: view.widthTitle
+            horizontalAlignment: Text.AlignLeft
+            text: columns.title
+            fontShift: columns.header ? 2 : 0
+            font.bold: columns.header
+            color: columns.header ? root.modelStyle.color.general.primary : "black"
+        }
+
+        CText.Cell {
+            id: initValue
+
+            x: title.x + title.width + columns.margin
+            width: view.widthDef
+            text: columns.initValue
+            fontShift: title.fontShift
+            font.bold: columns.header
+            color: title.color
+        }
+
+        CText.Cell {
+            x: initValue.x + initValue.width + columns.margin
+            width: columns.width - x - columns.margin
+            text: columns.newValue
+            fontShift: title.fontShift
+            font.bold: columns.header
+            color: title.color
+        }
+    }
+
+    ListView {
+        id: list
+
+        anchors.top: parent.top
+        anchors.bottom: save.visible ? save.top : parent.bottom
+        anchors.bottomMargin: 4
+        width: parent.width
+        clip: true
+        model: view.model
+
+        header: Rectangle {
+            width: view.width
+            height: view.heightCell
+            color: root.modelStyle.color.general.secondary
+
+            Columns {
+                header: true
+                title: qsTr("Parameter")
+                initValue: qsTr("Initial")
+                newValue: qsTr("New")
+            }
+        }
+
+        delegate: Columns {
+            required property var model
+
+            title: model.title
+            initValue: model.initValue
+            newValue: model.newValue
+        }
+
+        onCountChanged: positionViewAtEnd()
+    }
+
+    C.Button {
+        id: save
+
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width / 2
+        visible: view.model.count > 0
+        text: qsTr("Save")
+        onClicked: progress.open()
+    }
+
+    C.ProgressDialog {
+        id: progress
+
+        title: qsTr("Saving...")
+        count: view.model.count
+        current: view.model.prgPos
+        visibleCancel: false
+
+        onOpened: {
+            view.model.save()
+            watchdog.start()
+        }
+        onAboutToHide: watchdog.stop()
+        onCurrentChanged: watchdog.restart()
+    }
+
+    // Closes a save that has stopped making progress.
+    Timer {
+        id: watchdog
+
+        interval: 5000
+        repeat: false
+        onTriggered: {
+            if (!progress.opened)
+                return
+            mainModel.error(qsTr("Dialog box was auto closed by timeout"))
+            progress.close()
+        }
+    }
+
+    Changes.Errors {
+        id: errors
+
+        model: view.model.errors
+        onClosed: view.model.errorsReset()
+    }
+
+    Connections {
+        target: view.model
+
+        function onPrgResetOccured() {
+            if (view.model.errors.length === 0)
+                mainModel.message(qsTr("Modem parameters have been saved successfully"))
+            progress.close()
+        }
+
+        function onErrorsChanged() {
+            if (view.model.errors.length > 0)
+                errors.open()
+        }
+
+        // The model gave up on the save (command mode or an answer missing).
+        function onPrgFailedOccured() {
+            if (!progress.visible)
+                return
+            mainModel.error(qsTr("Modem parameters have not been saved"))
+            progress.close()
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Window
+import "../../../Components" as C
+import "../../../Components/Text" as CText
+
+// The progress of a firmware upload: bytes and blocks, and "Cancel".
+Popup {
+    id: popup
+
+    required property var model
+    readonly property real widthBtn: width / 3
+    readonly property bool android: Qt.platform.os === "android"
+
+    signal cancel()
+
+    parent: root.contentItem
+    anchors.centerIn: parent
+    width: android ? Screen.desktopAvailableWidth : 400
+    height: 200
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    CText.Param_eq {
+        id: size
+
+        y: 4
+        param: ({
+            "name": qsTr("Size, B"),
+            "value": "%1 / %2".arg(Math.round(popup.model.curSize)).arg(Math.round(popup.model.fileSize))
+        })
+    }
+
+    CText.Param_eq {
+        anchors.top: size.bottom
+        anchors.topMargin: 4
+        param: ({
+            "name": qsTr("Blocks"),
+            "value": "%1 / %2 / %3".arg(popup.model.countValids).arg(popup.model.countRepeats)
+                                   .arg(popup.model.countBlocks)
+        })
+    }
+
+    C.Button {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: popup.widthBtn
+        text: qsTr("Cancel")
+        Material.elevation: 0
+        onClicked: popup.cancel()
+    }
+}

@@ -1,0 +1,233 @@
+#include "razeroModem/data/tools/Xmodem.h"
+
+#include "receiver/Signals.h"
+
+#include <QDebug>
+
+namespace razero_modem::data::tools {
+
+Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs)
+    : m_hub(hub)
+    , m_startMs(startMs)
+    , m_answerMs(answerMs)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &Xmodem::onTimeout);
+    connect(&m_hub, &receiver::Signals::disconnected, this, &Xmodem::onDisconnected);
+}
+
+Xmodem::~Xmodem() = default;
+
+void Xmodem::start(std::unique_ptr<QIODevice> image)
+{
+    if (running())
+        cancel();
+    m_image = std::move(image);
+    m_size = m_image ? m_image->size() : 0;
+    m_valids = m_repeats = m_blocks = 0;
+    m_tries = 0;
+    m_lastCan = false;
+    m_state = State::WaitStart;
+    connect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData, Qt::UniqueConnection);
+    m_timer.start(m_startMs);
+    emit progressChanged();
+}
+
+void Xmodem::cancel()
+{
+    if (!running())
+        return;
+    emit m_hub.send(QByteArray(2, Can));
+    stop();
+}
+
+qint64 Xmodem::sent() const
+{
+    return qMin(qint64(m_valids) * m_blockSize, m_size);
+}
+
+quint16 Xmodem::crc16(QByteArray const& data)
+{
+    quint16 crc = 0;
+    for (char c : data) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+quint8 Xmodem::checksum(QByteArray const& data)
+{
+    quint8 sum = 0;
+    for (char c : data)
+        sum = quint8(sum + quint8(c));
+    return sum;
+}
+
+void Xmodem::onData(QByteArray const& data)
+{
+    for (char byte : data) {
+        if (!running())
+            return;
+        onByte(byte);
+    }
+}
+
+void Xmodem::onByte(char byte)
+{
+    // Two CAN in a row end the transfer from the receiver's side.
+    bool const can = byte == Can;
+    if (can && m_lastCan) {
+        fail(tr("The modem cancelled the upload"), false);
+        return;
+    }
+    m_lastCan = can;
+    if (can)
+        return;
+
+    switch (m_state) {
+    case State::WaitStart:
+        if (byte == Crc || byte == Nak)
+            begin(byte == Crc);
+        break;
+    case State::WaitBlockAnswer:
+        if (byte == Ack) {
+            ++m_valids;
+            emit progressChanged();
+            if (m_valids < m_blocks) {
+                ++m_number;
+                m_tries = 0;
+                if (readBlock())
+                    sendBlock();
+            } else {
+                m_tries = 0;
+                sendEot();
+            }
+        } else if (byte == Nak) {
+            retry();
+        }
+        break;
+    case State::WaitEotAnswer:
+        if (byte == Ack) {
+            stop();
+            emit finished();
+        } else if (byte == Nak) {
+            retry();
+        }
+        break;
+    case State::Idle:
+        break;
+    }
+}
+
+void Xmodem::onTimeout()
+{
+    switch (m_state) {
+    case State::WaitStart:
+        fail(tr("The modem did not ask for the firmware"));
+        break;
+    case State::WaitBlockAnswer:
+    case State::WaitEotAnswer:
+        retry();
+        break;
+    case State::Idle:
+        break;
+    }
+}
+
+void Xmodem::onDisconnected()
+{
+    if (!running())
+        return;
+    stop();
+    emit failed(tr("The connection was closed during the upload"));
+}
+
+void Xmodem::begin(bool crc)
+{
+    m_crc = crc;
+    m_blockSize = crc ? 1024 : 128;
+    m_blocks = int((m_size + m_blockSize - 1) / m_blockSize);
+    m_number = 1;
+    m_tries = 0;
+    emit progressChanged();
+    if (readBlock())
+        sendBlock();
+}
+
+bool Xmodem::readBlock()
+{
+    QByteArray data = m_image->read(m_blockSize);
+    if (data.isEmpty()) {
+        fail(tr("Can not read the firmware file"));
+        return false;
+    }
+    data.append(QByteArray(m_blockSize - data.size(), Pad));
+    m_block.clear();
+    m_block.append(m_crc ? Stx : Soh);
+    m_block.append(char(m_number));
+    m_block.append(char(quint8(255 - m_number)));
+    m_block.append(data);
+    if (m_crc) {
+        quint16 const crc = crc16(data);
+        m_block.append(char(crc >> 8));
+        m_block.append(char(crc & 0xff));
+    } else {
+        m_block.append(char(checksum(data)));
+    }
+    return true;
+}
+
+void Xmodem::sendBlock()
+{
+    m_state = State::WaitBlockAnswer;
+    m_timer.start(m_answerMs);
+    emit m_hub.send(m_block);
+}
+
+void Xmodem::sendEot()
+{
+    m_state = State::WaitEotAnswer;
+    m_timer.start(m_answerMs);
+    emit m_hub.send(QByteArray(1, Eot));
+}
+
+void Xmodem::retry()
+{
+    ++m_tries;
+    if (m_tries >= MaxTries) {
+        fail(m_state == State::WaitEotAnswer
+                 ? tr("The modem did not confirm the end of the upload after %1 tries").arg(MaxTries)
+                 : tr("Block %1 was not accepted after %2 tries").arg(m_valids + 1).arg(MaxTries));
+        return;
+    }
+    if (m_state == State::WaitEotAnswer) {
+        sendEot();
+        return;
+    }
+    ++m_repeats;
+    emit progressChanged();
+    sendBlock();
+}
+
+void Xmodem::fail(QString const& text, bool tellModem)
+{
+    if (tellModem)
+        emit m_hub.send(QByteArray(2, Can));
+    stop();
+    qDebug() << "firmware upload failed:" << text;
+    emit failed(text);
+}
+
+void Xmodem::stop()
+{
+    m_timer.stop();
+    m_state = State::Idle;
+    disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData);
+    if (m_image)
+        m_image->close();
+    m_image.reset();
+}
+
+} // namespace razero_modem::data::tools

@@ -1,0 +1,18 @@
+#include "razeroModem/model/tools/Firmware.h"
+
+namespace razero_modem::model::tools {
+
+Firmware::Firmware(receiver::Signals& hub, std::function<bool()> serialPort)
+    : m_fwLoader(hub, std::move(serialPort))
+{
+}
+
+void Firmware::setExpanded(bool value)
+{
+    if (value == m_expanded)
+        return;
+    m_expanded = value;
+    emit expandedChanged();
+}
+
+} // namespace razero_modem::model::tools

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "razeroModem/data/tools/Xmodem.h"
+#include "razeroModem/model/tools/fwLoader/Progress.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+namespace razero_modem::model::tools {
+
+// Uploads a firmware image file to the modem over the open serial line
+// (XMODEM). start() refuses, with errorOccured() and nothing sent, a line
+// that is not a serial port, a file that cannot be read and an empty file;
+// otherwise readyOccured() comes and the transfer waits for the modem.
+class FwLoader : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(razero_modem::model::tools::fwLoader::Progress* progress READ progress CONSTANT)
+
+public:
+    // serialPort: whether the open connection is a serial port.
+    FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs = 60000, int answerMs = 5000);
+
+    fwLoader::Progress* progress() { return &m_progress; }
+
+    Q_INVOKABLE void start(QUrl const& url);
+    Q_INVOKABLE void cancel();
+
+signals:
+    void readyOccured();
+    void errorOccured(QString text);
+    void successOccured();
+
+private:
+    void showProgress();
+
+    std::function<bool()> const m_serialPort;
+    data::tools::Xmodem m_xmodem;
+    fwLoader::Progress m_progress;
+};
+
+} // namespace razero_modem::model::tools

@@ -1,0 +1,577 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Enums
+import Kit
+import settings.Model
+import communication.Model
+import main.Model
+import "content/Find.js" as Find
+
+// The modem page set over the program's own modem models: a scripted modem
+// on 127.0.0.1 reached over TCP, and serial lines made by socat with lrzsz's
+// rx or a scripted XMODEM receiver at the far end. Every check looks at the
+// bytes the modem gets for a user's action.
+Harness {
+    id: root
+
+    readonly property string config: [
+        "inf,id  M-9", "adc,rssi  -71", "uhf,ser  S-123", "uhf,srev  B", "uhf,pwr  H", "uhf,mode  DUPLEX",
+        "uhf,prt  TRIMTALK", "uhf,sbaud  115200", "uhf,baud  9600", "uhf,rx  433.125 MHz",
+        "uhf,tx  433.125 MHz", "uhf,flow  410", "uhf,fupp  470", "uhf,supply  on", "blt,mode  slave",
+        "blt,passphrase  RZ-M1", "blt,pin  1234", "blt,destname  base", "net,wlan,mode  ap",
+        "net,wlan,ap,ssid  rz", "net,wlan,ap,passphrase  oldpass", "net,wlan,auth  wpa2",
+        "route,rx  rs", "route,tx  bt", "led,status  wifi"
+    ].join("\t\n")
+    readonly property string list: "ost,mdm,par:cfg,list\r\n"
+    property ModemRig rig: null
+
+    Component {
+        id: rigComponent
+
+        ModemRig {}
+    }
+
+    Component {
+        id: containerComponent
+
+        Item {
+            anchors.fill: parent
+        }
+    }
+
+    // The program's settings, main and communication models on a scripted
+    // modem, for the whole page set with its terminal.
+    TerminalPeer {
+        id: terminalPeer
+    }
+
+    // The window closes the port when asked to.
+    Connections {
+        target: root.mainModel
+
+        function onCloseCurrentPort() {
+            if (root.rig)
+                root.rig.closePort()
+        }
+    }
+
+    Connections {
+        target: root.rig
+
+        function onHubError(text) {
+            root.mainModel.error(text)
+        }
+    }
+
+    TestCase {
+        name: "RazeroModem"
+        when: windowShown
+
+        function init() {
+            root.settingsModel = SettingsModel
+            root.mainModel = MainModel
+            root.communicationModel = CommunicationModel
+            root.reset()
+            // Each test's rig outlives its views (until the file's end).
+            root.rig = rigComponent.createObject(root)
+            const rig = root.rig
+            root.communicationModel.razeroModemModel = rig.model
+            root.communicationModel.terminalModeModel = rig.terminalMode
+            root.communicationModel.connectionModel = { "serialPort": function() { return rig.serial } }
+            rig.model.params.uhf.expanded = true
+            rig.model.params.wlan.expanded = false
+            rig.model.tools.reset.expanded = true
+        }
+
+        function cleanup() {
+            root.rig.stop()
+        }
+
+        // The parameters and tools pages of the page set (its terminal page
+        // has tests of its own over the real settings and main models).
+        function pageSet(portrait) {
+            const container = createTemporaryObject(containerComponent, root.contentItem)
+            const pages = [["Params", Enums.LastActivePage.ReceiverParams], ["Tools", Enums.LastActivePage.Tools]]
+            for (const [file, page] of pages) {
+                const path = "qrc:/main/Qml/" + (portrait ? "Android/" : "") + "RazeroModem/" + file + ".qml"
+                const component = Qt.createComponent(path)
+                compare(component.status, Component.Ready, component.errorString())
+                verify(component.createObject(container, { "page": page }) !== null)
+            }
+            return container
+        }
+
+        // A modem found on a TCP line, its configuration read.
+        function connectModem(search) {
+            root.rig.actAsModem(root.config)
+            let found = false
+            root.rig.deviceConnected.connect(() => found = true)
+            verify(root.rig.openTcp(search === undefined ? true : search))
+            tryVerify(() => found, 3000)
+            root.mainModel.connectDevice()
+            tryVerify(() => root.rig.model.params.uhf.pwr.index === 0, 5000, "configuration read")
+        }
+
+        // The first object below root, popups and other non-visual parts
+        // included, for which predicate is true.
+        function object(root, predicate) {
+            if (!root)
+                return null
+            if (predicate(root))
+                return root
+            const kids = [].concat(root.data ? Array.from(root.data) : [],
+                                   root.contentData ? Array.from(root.contentData) : [])
+            for (const kid of kids) {
+                const found = object(kid, predicate)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function showPage(page) {
+            root.settingsModel.mainToolbar.lastActivePage = page
+        }
+
+        function changesList(view) {
+            return Find.item(view, o => o instanceof ListView && o.model === root.rig.model.params.changes)
+        }
+
+        function rows(view) {
+            const list = changesList(view)
+            const out = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                out.push(row.title + "|" + row.initValue + "|" + row.newValue)
+            }
+            return out
+        }
+
+        function button(view, text) {
+            return object(view, o => o.text === text && typeof o.clicked === "function" && o.visible)
+        }
+
+        function test_connectionReadsTheConfiguration() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            compare(root.rig.received(), "+++" + root.list)
+            const uhf = root.rig.model.params.uhf
+            const power = Find.item(view, o => o.model === uhf.pwr && ("value" in o) && ("source" in o))
+            verify(power !== null)
+            compare(power.value, "High")
+            const rssi = Find.item(view, o => o.param === root.rig.model.params.adc.rssi)
+            compare(rssi.param.value, "-71")
+            verify(rssi.visible)
+        }
+
+        // Power to Low records the change, back to High removes it.
+        function test_powerChange() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            const uhf = root.rig.model.params.uhf
+            const stack = Find.item(view, o => o instanceof StackView)
+            const cell = Find.item(view, o => o.model === uhf.pwr && ("value" in o) && ("source" in o))
+            const choose = function(index) {
+                mouseClick(cell)
+                tryCompare(stack, "busy", false)
+                compare(stack.depth, 2)
+                const loader = stack.currentItem.contentItem.children[0].children[1]
+                const list = loader.item.children[0]
+                mouseClick(list.itemAtIndex(index))
+                tryCompare(stack, "depth", 1)
+                tryCompare(stack, "busy", false)
+            }
+            choose(1)
+            compare(rows(view), ["UHF / Power |High|Low"])
+            choose(0)
+            compare(rows(view), [])
+            compare(root.rig.received(), "+++" + root.list, "nothing sent")
+        }
+
+        function test_frequencyAboveTheLimit() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            const uhf = root.rig.model.params.uhf
+            const row = Find.item(view, o => o.param === uhf.rx && ("valueValidator" in o))
+            const field = Find.item(row, o => ("setValue" in o) && ("validator" in o))
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const c of "471")
+                keyClick(c)
+            compare(root.mainModel.lastError, "Frequency must be no greater than 470 MHz")
+            keyClick(Qt.Key_Return)
+            compare(uhf.rx.value, "433.125")
+            compare(rows(view), [])
+            field.selectAll()
+            for (const c of "409")
+                keyClick(c)
+            compare(root.mainModel.lastError, "Frequency must be no less than 410 MHz")
+            field.selectAll()
+            for (const c of "440")
+                keyClick(c)
+            compare(root.mainModel.lastError, "")
+            keyClick(Qt.Key_Return)
+            compare(rows(view), ["UHF / RX, MHz|433.125|440"])
+        }
+
+        // Three changes, the second refused: all three go out in order, then
+        // the store command and a new read; one error line, its secret masked.
+        function test_saveWithARefusal() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const rig = root.rig
+            rig.answer("ost,mdm,par:uhf,pwr,L\r\n", "PROGRAMMED OK\r\n")
+            rig.answer("ost,mdm,par:net,wlan,ap,passphrase,n3wpass\r\n", "INCORRECT ENTRY\r\n")
+            rig.answer("ost,mdm,par:led,status,bt\r\n", "PROGRAMMED OK\r\n")
+            rig.answer("ost,mdm,par:cfg,save\r\n", "PROGRAMMED OK\r\n")
+            connectModem()
+            const params = rig.model.params
+            params.uhf.pwr.index = 1
+            params.wlan.apPassPhrase.value = "n3wpass"
+            params.led.status.index = 1
+            compare(rows(view), ["UHF / Power |High|Low", "WLAN / AP / Pass Phrase|********|********",
+                                 "LED / Status|WiFi|Bluetooth"])
+            const before = rig.received().length
+            mouseClick(button(view, "Save"))
+            const errors = object(view, o => o instanceof Popup && ("model" in o) && o.width === 600)
+            tryVerify(() => errors.opened, 5000)
+            compare(errors.model, ["ost,mdm,par:net,wlan,ap,passphrase,********\tINCORRECT ENTRY"])
+            tryVerify(() => rig.received().endsWith(root.list), 3000)
+            compare(rig.received().substring(before),
+                    "+++" + "ost,mdm,par:uhf,pwr,L\r\n" + "ost,mdm,par:net,wlan,ap,passphrase,n3wpass\r\n"
+                    + "ost,mdm,par:led,status,bt\r\n" + "ost,mdm,par:cfg,save\r\n" + root.list)
+            compare(root.mainModel.messages, [], "no success message with a refusal")
+            tryCompare(changesList(view), "count", 0)
+            mouseClick(button(errors, "Ok"))
+            tryVerify(() => !errors.visible)
+            compare(params.changes.errors, [])
+        }
+
+        // The save dialog closes and reports when the modem never confirms
+        // command mode.
+        function test_saveWithoutCommandMode() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const rig = root.rig
+            let found = false
+            rig.deviceConnected.connect(() => found = true)
+            verify(rig.openTcp(false))
+            tryVerify(() => found)
+            root.mainModel.connectDevice()
+            rig.model.params.blt.destName.value = "rover"
+            mouseClick(button(view, "Save"))
+            const progress = object(view, o => o instanceof Popup && o.title === "Saving...")
+            tryVerify(() => progress.opened)
+            tryCompare(root.mainModel, "lastError", "Modem parameters have not been saved", 5000)
+            tryVerify(() => !progress.visible)
+            compare(rows(view).length, 1, "the changes stay for another try")
+            verify(rig.received().indexOf("ost,mdm,par:blt") < 0)
+        }
+
+        function test_updateWithoutCommandMode() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const rig = root.rig
+            let found = false
+            rig.deviceConnected.connect(() => found = true)
+            verify(rig.openTcp(false))
+            tryVerify(() => found)
+            root.mainModel.connectDevice()
+            mouseClick(button(view, "Update"))
+            tryCompare(root.mainModel, "lastError", "Can not read the modem configuration", 5000)
+        }
+
+        // Typed text beyond Latin-1 is refused on the status line.
+        function test_latin1Only() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            pageSet(false)
+            connectModem()
+            root.rig.model.params.wlan.apSsid.value = "сеть"
+            compare(root.mainModel.lastError, "WLAN / AP / SSID: only Latin characters are allowed")
+            compare(root.rig.model.params.wlan.apSsid.value, "rz")
+        }
+
+        function test_secretsUsePasswordEcho() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            root.rig.model.params.wlan.expanded = true
+            root.rig.model.params.blt.expanded = true
+            const view = pageSet(false)
+            connectModem()
+            const params = root.rig.model.params
+            for (const param of [params.blt.passPhrase, params.blt.pin, params.wlan.apPassPhrase,
+                                 params.wlan.ipPassPhrase]) {
+                const row = Find.item(view, o => o.param === param && ("passwordMode" in o))
+                verify(row.passwordMode, param.name)
+            }
+            const ssid = Find.item(view, o => o.param === params.wlan.apSsid && ("passwordMode" in o))
+            verify(!ssid.passwordMode)
+        }
+
+        function reboot(view) {
+            // A click right after a test that closed a dialog can be taken by
+            // that dialog's leaving overlay: the button is pressed in code.
+            button(view, "Reboot").clicked()
+            const dialog = object(view, o => o instanceof Popup && o.visible)
+            tryVerify(() => dialog.opened)
+            return dialog
+        }
+
+        function test_reboot() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            connectModem()
+            const before = root.rig.received().length
+            const dialog = reboot(view)
+            const started = Date.now()
+            mouseClick(button(dialog, "Yes"))
+            tryVerify(() => !dialog.visible)
+            tryVerify(() => root.rig.received().substring(before) === "+++ost,mdm,par:cfg,restart\r\n", 3000)
+            tryVerify(() => !root.rig.peerConnected(), 5000)
+            const elapsed = Date.now() - started
+            verify(elapsed >= 1500 && elapsed < 4000, "closed " + elapsed + " ms later")
+            compare(root.mainModel.calls.filter(c => c === "closeCurrentPort" || c.startsWith("reconnectEx")),
+                    ["closeCurrentPort", "reconnectEx(20)"])
+            compare(root.settingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+            compare(root.settingsModel.mainToolbar.calls.slice(-2), ["lastActivePage=" + Enums.LastActivePage.Connect,
+                                                                     "update"])
+        }
+
+        function test_rebootNo() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            connectModem()
+            const before = root.rig.received().length
+            const dialog = reboot(view)
+            mouseClick(button(dialog, "No"))
+            wait(300)
+            compare(root.rig.received().length, before)
+        }
+
+        // A modem that never confirms command mode is not restarted.
+        function test_rebootWithoutCommandMode() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            const rig = root.rig
+            let found = false
+            rig.deviceConnected.connect(() => found = true)
+            verify(rig.openTcp(false))
+            tryVerify(() => found)
+            root.mainModel.connectDevice()
+            mouseClick(button(reboot(view), "Yes"))
+            tryCompare(root.mainModel, "lastError", "Can not restart modem", 5000)
+            compare(root.mainModel.errors.filter(e => e === "Can not restart modem").length, 1)
+            verify(rig.received().indexOf("restart") < 0)
+            verify(rig.peerConnected())
+            compare(root.mainModel.calls.indexOf("closeCurrentPort"), -1)
+        }
+
+        function firmwarePanel(view) {
+            return Find.item(view, o => ("serialPortConnected" in o))
+        }
+
+        function test_firmwareNeedsASerialPort() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            connectModem()
+            const panel = firmwarePanel(view)
+            const upload = button(panel, "Upload")
+            verify(!upload.enabled)
+            const warning = Find.item(panel, o => o.text === "Warning: firmware upload is only possible when connected via serial port")
+            verify(warning.visible)
+            compare(String(warning.color), String(Qt.color("red")))
+            compare(upload.y, warning.y + warning.height + 10)
+        }
+
+        function startUpload(view, size) {
+            const panel = firmwarePanel(view)
+            showPage(Enums.LastActivePage.ReceiverParams)
+            showPage(Enums.LastActivePage.Tools)
+            const upload = Find.item(panel, o => o.text === "Upload" && ("model" in o))
+            verify(upload.enabled)
+            const progress = object(view, o => o instanceof Popup && ("widthBtn" in o))
+            let shown = false
+            progress.aboutToShow.connect(() => shown = true)
+            upload.model.start(root.rig.writeImage(size))
+            verify(shown, "the popup opens at once")
+            return progress
+        }
+
+        function progressRows(progress) {
+            return Find.all(progress.contentItem, o => ("param" in o)).map(o => o.param.value)
+        }
+
+        // lrzsz's rx gets the image byte for byte.
+        function test_uploadToRx() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            verify(root.rig.openSerialToRx(true))
+            root.mainModel.connectDevice()
+            const progress = startUpload(view, 100 * 1024)
+            tryVerify(() => root.rig.rxFinished(), 20000)
+            verify(root.rig.imageArrived())
+            compare(progressRows(progress), ["102400 / 102400", "100 / 0 / 100"])
+            // rx may leave before its last answer crosses the line.
+            if (progress.visible)
+                mouseClick(button(progress, "Cancel"))
+            tryVerify(() => !progress.visible)
+        }
+
+        // A block refused once is sent again; success closes the line and
+        // asks for the reconnection.
+        function test_uploadWithARepeat() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            verify(root.rig.openSerialToReceiver(true, 3))
+            root.mainModel.connectDevice()
+            const progress = startUpload(view, 10000)
+            tryVerify(() => !progress.visible, 5000)
+            verify(root.rig.imageArrived())
+            compare(progressRows(progress), ["10000 / 10000", "10 / 1 / 10"])
+            compare(root.mainModel.messages, ["Firmware is uploaded"])
+            compare(root.mainModel.calls.filter(c => c === "closeCurrentPort" || c.startsWith("reconnectEx")),
+                    ["closeCurrentPort", "reconnectEx(20)"])
+            compare(root.settingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+        }
+
+        function test_uploadCancel() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            verify(root.rig.openSerialToReceiver(true, 0, 3))
+            root.mainModel.connectDevice()
+            const progress = startUpload(view, 50000)
+            tryVerify(() => root.rig.receiverBlocks() === 3)
+            tryCompare(progress.model, "countValids", 2)
+            // A click right after a test that closed a popup can be taken by
+            // that popup's leaving overlay: the button is pressed in code.
+            button(progress, "Cancel").clicked()
+            tryVerify(() => !progress.visible)
+            tryVerify(() => root.rig.receiverSawCan())
+            wait(200)
+            compare(root.mainModel.messages, [])
+            compare(root.mainModel.calls.indexOf("closeCurrentPort"), -1)
+        }
+
+        function test_uploadRefusedFile() {
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(false)
+            verify(root.rig.openSerialToReceiver(true, 0))
+            root.mainModel.connectDevice()
+            const panel = firmwarePanel(view)
+            const upload = Find.item(panel, o => o.text === "Upload" && ("model" in o))
+            upload.model.start("file:///nonexistent/image.bin")
+            compare(root.mainModel.lastError, "Can not read the firmware file image.bin")
+            const progress = object(view, o => o instanceof Popup && ("widthBtn" in o))
+            verify(!progress.visible)
+        }
+
+        // Panel widths on a page of 902 px (900 inside), panel heights with
+        // 42 px cells, the reboot section with its 60 px button.
+        function test_geometry() {
+            const params = root.rig.model.params
+            for (const group of [params.blt, params.wlan, params.route, params.led])
+                group.expanded = true
+            root.width = 902
+            root.height = 2600 // every section in sight: the list makes only those
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const blocks = Find.all(view, o => ("dynamicHeight" in o) && ("name" in o) && o.visible)
+            compare(blocks.map(b => b.name), ["Information", "Parameters", "Changes"])
+            compare(blocks.map(b => b.width), [300, 300, 292])
+            compare(blocks.map(b => b.x), [0, 304, 608])
+            compare(blocks.map(b => b.y), [1, 1, 1])
+            const panel = group => Find.item(view, o => o.model === group && ("stack" in o) && ("expanded" in o))
+            tryVerify(() => panel(params.led) !== null, 1000, "every section made")
+            compare([params.uhf, params.blt, params.wlan, params.route, params.led].map(g => panel(g).height),
+                    [514, 178, 640, 84, 42])
+            showPage(Enums.LastActivePage.Tools)
+            const tools = Find.all(view, o => ("dynamicHeight" in o) && ("name" in o) && o.visible)
+            compare(tools.map(b => b.name), ["Firmware", "Additional"])
+            compare(tools.map(b => b.width), [300, 300])
+            compare(tools.map(b => b.x), [0, 304])
+            const reset = Find.item(view, o => o.model === root.rig.model.tools.reset && ("expanded" in o))
+            compare(reset.height, 76)
+            root.width = 1001
+            root.height = 700
+        }
+
+        function texts(view) {
+            return Find.all(view, o => typeof o.text === "string" && o.visible).map(o => o.text)
+        }
+
+        function test_russian() {
+            Translations.load("ru")
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            const params = texts(view)
+            for (const text of ["Обновить", "UHF", "Wlan"])
+                verify(params.indexOf(text) >= 0, text)
+            for (const name of ["Информация", "Параметры", "Изменения"])
+                verify(Find.item(view, o => o.name === name && o.visible) !== null, name)
+            compare(root.rig.model.params.uhf.pwr.name, "Мощность ")
+            compare(root.rig.model.params.adc.pwr.name, "Питание")
+            root.rig.model.params.uhf.pwr.index = 1
+            verify(texts(view).indexOf("Параметр") >= 0)
+            showPage(Enums.LastActivePage.Tools)
+            const tools = texts(view)
+            for (const text of ["Перезагрузить", "Загрузка",
+                                "Внимание: загрузка прошивки возможна только при подключении через последовательный порт"])
+                verify(tools.indexOf(text) >= 0, text)
+            for (const name of ["Прошивка", "Дополнительно"])
+                verify(Find.item(view, o => o.name === name && o.visible) !== null, name)
+            verify(tools.some(t => t.startsWith("В случае возникновения каких-либо ошибок")))
+            const uhfRx = Find.item(view, o => o.param === root.rig.model.params.uhf.rx && ("valueValidator" in o))
+            uhfRx.checkValid("500")
+            compare(root.mainModel.lastError, "Частота должна быть не больше 470 MHz")
+            button(view, "Перезагрузить").clicked()
+            const dialog = object(view, o => o instanceof Popup && o.visible)
+            verify(texts(dialog.contentItem).indexOf("Вы действительно хотите перезагрузить модем?") >= 0)
+            mouseClick(button(dialog, "Нет"))
+            tryVerify(() => !dialog.visible)
+        }
+
+        // The page set makes its three pages at once, the terminal by its
+        // path; the tool bar's page shows one of them.
+        function test_pageSet_data() {
+            return [{ tag: "desktop", portrait: false }, { tag: "portrait", portrait: true }]
+        }
+
+        function test_pageSet(data) {
+            verify(terminalPeer.start("razeroModem"))
+            root.settingsModel = terminalPeer.settingsModel
+            root.mainModel = terminalPeer.mainModel
+            root.communicationModel = terminalPeer.communicationModel
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            const path = "qrc:/main/Qml/" + (data.portrait ? "Android/" : "") + "RazeroModem.qml"
+            const component = Qt.createComponent(path)
+            compare(component.status, Component.Ready, component.errorString())
+            const view = createTemporaryObject(component, root.contentItem)
+            const pages = Array.from(view.children).map(c => c.item !== undefined ? c.item : c)
+            compare(pages.map(p => p ? p.page : null), [Enums.LastActivePage.ReceiverParams,
+                                                         Enums.LastActivePage.Terminal, Enums.LastActivePage.Tools])
+            compare(pages.map(p => p.visible), [true, false, false])
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            compare(pages.map(p => p.visible), [false, true, false])
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            compare(pages.map(p => p.visible), [false, false, true])
+        }
+
+        function test_portrait() {
+            root.settingsModel.pages.receiverParams = 2
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(true)
+            verify(firmwarePanel(view) === null, "no firmware tab in portrait")
+            const toolsTabs = Find.all(view, o => o.title === "Additional" && ("component" in o))
+            compare(toolsTabs.length, 1)
+            const swipe = Find.item(view, o => ("setCurrentIndex" in o) && o.count === 3)
+            compare(swipe.currentIndex, 2)
+            swipe.setCurrentIndex(1)
+            compare(root.settingsModel.pages.receiverParams, 1)
+        }
+    }
+}

@@ -1,0 +1,329 @@
+#include "razeroModem/data/tools/Xmodem.h"
+#include "razeroModem/model/tools/FwLoader.h"
+#include "receiver/Signals.h"
+#include "support/RecordingHub.h"
+#include "support/SerialLine.h"
+#include "support/XmodemReceiver.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using razero_modem::data::tools::Xmodem;
+using razero_modem::model::tools::FwLoader;
+
+namespace {
+
+QByteArray randomImage(qsizetype size)
+{
+    QByteArray image(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char& c : image)
+        c = char(generator.bounded(256));
+    return image;
+}
+
+QString writeFile(QTemporaryDir const& dir, QString const& name, QByteArray const& bytes)
+{
+    QString const path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// The counters as the progress popup reads them.
+QString counters(FwLoader& loader)
+{
+    auto* const p = loader.progress();
+    return QStringLiteral("%1/%2 %3/%4/%5")
+        .arg(p->curSize())
+        .arg(p->fileSize())
+        .arg(p->countValids())
+        .arg(p->countRepeats())
+        .arg(p->countBlocks());
+}
+
+} // namespace
+
+class TestModemFwUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sums()
+    {
+        // The CRC-16 (XMODEM) check value and the arithmetic checksum.
+        QCOMPARE(Xmodem::crc16("123456789"), quint16(0x31c3));
+        QCOMPARE(Xmodem::checksum(QByteArray("\xff\x02", 2)), quint8(0x01));
+    }
+
+    // lrzsz's rx as the modem: the image arrives byte for byte (XMODEM pads
+    // the last block with 0x1A), in 1024-byte blocks with CRC or 128-byte
+    // blocks with the checksum, as the receiver asks.
+    void toRx_data()
+    {
+        QTest::addColumn<bool>("crc");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("CRC, 100 kB") << true << 100 * 1024 + 17 << 101;
+        QTest::newRow("checksum") << false << 20000 << 157;
+        QTest::newRow("one byte") << true << 1 << 1;
+    }
+
+    void toRx()
+    {
+        QFETCH(bool, crc);
+        QFETCH(int, size);
+        QFETCH(int, blocks);
+        QTemporaryDir dir;
+        QByteArray const image = randomImage(size);
+        QString const path = writeFile(dir, "image.bin", image);
+        support::SerialLine line;
+        QString const out = line.filePath("out.bin");
+        QVERIFY(line.startRx("out.bin", crc));
+        receiver::Signals hub;
+        QVERIFY(line.open(hub));
+        FwLoader loader(hub, [] { return true; }, 5000, 3000);
+        QSignalSpy ready(&loader, &FwLoader::readyOccured);
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        QSignalSpy error(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QCOMPARE(ready.size(), 1);
+        // rx acknowledges the EOT a second late, and now and then not at all
+        // as it leaves its terminal: then the loader still waits for it.
+        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || line.finished(); }, 20000));
+        QVERIFY(line.waitFinished(5000));
+        QByteArray const farSide = line.farErrors();
+        QVERIFY2(farSide.contains("Transfer complete"), farSide.constData());
+        QCOMPARE(error.size(), 0);
+        if (success.isEmpty())
+            loader.cancel();
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray const got = file.readAll();
+        QVERIFY(got.size() >= image.size());
+        QCOMPARE(got.left(image.size()), image);
+        QCOMPARE(got.mid(image.size()).count(char(0x1a)), got.size() - image.size());
+        QCOMPARE(counters(loader), QStringLiteral("%1/%1 %2/0/%2").arg(size).arg(blocks));
+    }
+
+    // A receiver that refuses one block once gets it again: one repeat, and
+    // still the whole image. Without CRC the same holds in 128-byte blocks.
+    void resend_data()
+    {
+        QTest::addColumn<bool>("crc");
+        QTest::newRow("CRC") << true;
+        QTest::newRow("checksum") << false;
+    }
+
+    void resend()
+    {
+        QFETCH(bool, crc);
+        QTemporaryDir dir;
+        QByteArray const image = randomImage(5000);
+        QString const path = writeFile(dir, "image.bin", image);
+        support::SerialLine line;
+        QVERIFY(line.startPair());
+        receiver::Signals hub;
+        QVERIFY(line.open(hub));
+        support::XmodemReceiver modem(line.farPath(), crc, 3);
+        QVERIFY(modem.isOpen());
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QVERIFY(success.wait(5000));
+        QVERIFY(modem.done());
+        QCOMPARE(modem.naks(), 1);
+        QCOMPARE(modem.data().left(image.size()), image);
+        int const blocks = crc ? 5 : 40;
+        QCOMPARE(counters(loader), QStringLiteral("5000/5000 %1/1/%1").arg(blocks));
+    }
+
+    // Cancel: CAN CAN to the receiver, no outcome signal, nothing more sent.
+    void cancel()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(50000));
+        support::SerialLine line;
+        QVERIFY(line.startPair());
+        receiver::Signals hub;
+        QVERIFY(line.open(hub));
+        support::XmodemReceiver modem(line.farPath(), true);
+        modem.muteAfter(3);
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy error(&loader, &FwLoader::errorOccured);
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QVERIFY(QTest::qWaitFor([&] { return modem.blocks() == 3; }, 3000));
+        QTest::qWait(50);
+        QCOMPARE(loader.progress()->countValids(), 2);
+        loader.cancel();
+        QVERIFY(QTest::qWaitFor([&] { return modem.sawCan(); }, 3000));
+        QTest::qWait(200);
+        QCOMPARE(error.size(), 0);
+        QCOMPARE(success.size(), 0);
+        // A new upload may start at once.
+        QSignalSpy ready(&loader, &FwLoader::readyOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QCOMPARE(ready.size(), 1);
+        loader.cancel();
+    }
+
+    // Refusals: an error, no popup, nothing on the line.
+    void refused_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not a serial port") << false << "image.bin"
+                                           << "Firmware upload is only possible over a serial port";
+        QTest::newRow("missing file") << true << "missing.bin" << "Can not read the firmware file missing.bin";
+        QTest::newRow("a folder") << true << "" << "Can not read the firmware file ";
+        QTest::newRow("empty file") << true << "empty.bin" << "The firmware file empty.bin is empty";
+    }
+
+    void refused()
+    {
+        QFETCH(bool, serial);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        writeFile(dir, "image.bin", "abc");
+        writeFile(dir, "empty.bin", "");
+        support::RecordingHub hub;
+        FwLoader loader(hub, [serial] { return serial; });
+        QSignalSpy ready(&loader, &FwLoader::readyOccured);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        QString path = dir.filePath(file);
+        if (file.isEmpty())
+            path = dir.path();
+        loader.start(QUrl::fromLocalFile(path));
+        QCOMPARE(ready.size(), 0);
+        QCOMPARE(errors.size(), 1);
+        QString const text = errors.at(0).at(0).toString();
+        if (file.isEmpty())
+            QVERIFY(text.startsWith(error));
+        else
+            QCOMPARE(text, error);
+        hub.respondRaw("C");
+        QTest::qWait(50);
+        QCOMPARE(hub.sent(), QByteArrayList{});
+    }
+
+    // A receiver that refuses every block: the tenth try gives up with an
+    // error and a cancel to the receiver.
+    void givesUp()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(3000));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; }, 2000, 2000);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        for (int i = 0; i < 10; ++i)
+            hub.respondRaw(QByteArray(1, Xmodem::Nak));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Block 2 was not accepted after 10 tries"));
+        // Block 1, block 2 ten times, then CAN CAN.
+        QCOMPARE(hub.sent().size(), 12);
+        QCOMPARE(hub.sent().last(), QByteArray(2, Xmodem::Can));
+        QCOMPARE(counters(loader), QStringLiteral("1024/3000 1/9/3"));
+    }
+
+    // Answers that do not come count as failed tries too; a modem that never
+    // asks ends the wait; the line closing ends the upload.
+    void timeouts()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(300));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; }, 200, 20);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QVERIFY(errors.wait(2000));
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The modem did not ask for the firmware"));
+
+        hub.clear();
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw(QByteArray(1, Xmodem::Nak));
+        QVERIFY(errors.wait(2000));
+        QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("Block 1 was not accepted after 10 tries"));
+        QCOMPARE(hub.sent().size(), 11);
+        QCOMPARE(hub.sent().first().size(), 3 + 128 + 1);
+
+        hub.clear();
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        hub.disconnectDevice();
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(errors.at(2).at(0).toString(), QStringLiteral("The connection was closed during the upload"));
+        QCOMPARE(hub.sent().size(), 1);
+    }
+
+    // Line noise before the modem asks and between answers is read byte by
+    // byte and kept nowhere: a megabyte of it changes nothing, and answers
+    // count however the bytes are split.
+    void noise()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(2048));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QByteArray noise = randomImage(1 << 20);
+        for (char& c : noise)
+            if (c == 'C' || c == Xmodem::Nak || c == Xmodem::Can || c == Xmodem::Ack)
+                c = 'x';
+        for (qsizetype at = 0; at < noise.size(); at += 4096)
+            hub.respondRaw(noise.mid(at, 4096));
+        QCOMPARE(hub.sent(), QByteArrayList{});
+        hub.respondRaw(QByteArray("xx") + 'C');
+        QCOMPARE(hub.sent().size(), 1);
+        hub.respondRaw(noise.left(3));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack) + noise.left(2));
+        hub.respondRaw(noise.left(1) + QByteArray(1, Xmodem::Ack));
+        hub.respondRaw(noise.left(2) + QByteArray(1, Xmodem::Ack));
+        QCOMPARE(success.size(), 1);
+        QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/0/2"));
+    }
+
+    // The modem cancels; the end of the image needs the EOT's ACK, a NAK to
+    // it sends EOT again.
+    void endings()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(100));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw(QByteArray("C\x18\x18", 3));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The modem cancelled the upload"));
+        QCOMPARE(hub.sent().size(), 1); // the first block only, no CAN back
+
+        hub.clear();
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        hub.respondRaw(QByteArray(1, Xmodem::Nak));
+        QCOMPARE(success.size(), 0);
+        QCOMPARE(hub.sent().size(), 3);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QCOMPARE(success.size(), 1);
+        QCOMPARE(counters(loader), QStringLiteral("100/100 1/0/1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModemFwUpload)
+#include "tst_modem_fw_upload.moc"

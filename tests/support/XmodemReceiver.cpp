@@ -1,0 +1,121 @@
+#include "support/XmodemReceiver.h"
+
+#include <QFileInfo>
+
+namespace support {
+
+namespace {
+
+constexpr char Soh = 0x01;
+constexpr char Stx = 0x02;
+constexpr char Eot = 0x04;
+constexpr char Ack = 0x06;
+constexpr char Nak = 0x15;
+constexpr char Can = 0x18;
+
+quint16 crc16(QByteArray const& data)
+{
+    quint16 crc = 0;
+    for (char c : data) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+} // namespace
+
+XmodemReceiver::XmodemReceiver(QString const& path, bool crc, int nakBlock)
+    : m_port(QFileInfo(path).canonicalFilePath())
+    , m_crc(crc)
+    , m_nakBlock(nakBlock)
+{
+    if (!m_port.open(QIODevice::ReadWrite))
+        return;
+    connect(&m_port, &QSerialPort::readyRead, this, &XmodemReceiver::read);
+    m_ask.setInterval(300);
+    connect(&m_ask, &QTimer::timeout, this, [this] { m_port.write(QByteArray(1, m_crc ? 'C' : Nak)); });
+    m_ask.start();
+    m_port.write(QByteArray(1, m_crc ? 'C' : Nak));
+}
+
+void XmodemReceiver::read()
+{
+    m_inbox += m_port.readAll();
+    if (!m_muted) {
+        parse();
+        return;
+    }
+    // Mute: no answers, but a cancel is still seen.
+    if (m_inbox.contains(Can))
+        m_sawCan = true;
+    m_inbox.clear();
+}
+
+void XmodemReceiver::parse()
+{
+    while (!m_inbox.isEmpty()) {
+        char const head = m_inbox.at(0);
+        if (head == Can) {
+            m_sawCan = true;
+            m_ask.stop();
+            m_inbox.remove(0, 1);
+            continue;
+        }
+        if (head == Eot) {
+            m_inbox.remove(0, 1);
+            m_done = true;
+            m_port.write(QByteArray(1, Ack));
+            continue;
+        }
+        if (head != Soh && head != Stx) {
+            m_inbox.remove(0, 1);
+            continue;
+        }
+        int const size = head == Stx ? 1024 : 128;
+        int const total = 3 + size + (m_crc ? 2 : 1);
+        if (m_inbox.size() < total)
+            return;
+        m_ask.stop();
+        QByteArray const frame = m_inbox.left(total);
+        m_inbox.remove(0, total);
+        quint8 const number = quint8(frame.at(1));
+        QByteArray const payload = frame.mid(3, size);
+        bool good = quint8(frame.at(2)) == quint8(255 - number);
+        if (m_crc) {
+            quint16 const crc = crc16(payload);
+            good = good && quint8(frame.at(3 + size)) == quint8(crc >> 8) &&
+                   quint8(frame.at(4 + size)) == quint8(crc & 0xff);
+        } else {
+            quint8 sum = 0;
+            for (char c : payload)
+                sum = quint8(sum + quint8(c));
+            good = good && quint8(frame.at(3 + size)) == sum;
+        }
+        bool const next = number == quint8(m_blocks + 1);
+        if (good && next && m_blocks + 1 == m_nakBlock && !m_nakDone) {
+            m_nakDone = true;
+            ++m_naks;
+            m_port.write(QByteArray(1, Nak));
+            continue;
+        }
+        if (!good) {
+            ++m_naks;
+            m_port.write(QByteArray(1, Nak));
+            continue;
+        }
+        if (next) {
+            ++m_blocks;
+            m_data += payload;
+        }
+        if (m_muteAfter > 0 && m_blocks >= m_muteAfter) {
+            mute();
+            m_inbox.clear();
+            return;
+        }
+        m_port.write(QByteArray(1, Ack));
+    }
+}
+
+} // namespace support
