@@ -58,6 +58,19 @@ Harness {
             return made
         }
 
+        // The mode's own model says it is in force while the connection is
+        // open, and its tools are the ones the views get.
+        function test_modelInForce() {
+            const mode = peer.terminalMode
+            compare(mode.active, true)
+            verify(mode.terminal.tools.distToLast === peer.distToLast)
+            verify(mode.terminal.scatterPlot.origin === peer.scatterPlot)
+            peer.close()
+            tryVerify(() => !mode.active, 3000)
+            verify(peer.open())
+            compare(mode.active, true)
+        }
+
         function test_scatterPlotFromTheStream() {
             const plot = view("ScatterPlot.qml", { model: peer.scatterPlot })
             plot.height = 700

@@ -42,6 +42,11 @@ TerminalModePeer::~TerminalModePeer()
     m->communication.closeCurrentPort();
 }
 
+QObject* TerminalModePeer::terminalMode() const
+{
+    return m->models.terminalModeModel();
+}
+
 QObject* TerminalModePeer::distToLast() const
 {
     return &m->models.terminalParts().distToLast();

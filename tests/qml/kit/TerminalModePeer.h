@@ -16,6 +16,7 @@ namespace kit {
 class TerminalModePeer : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* terminalMode READ terminalMode CONSTANT)
     Q_PROPERTY(QObject* distToLast READ distToLast CONSTANT)
     Q_PROPERTY(QObject* scatterPlot READ scatterPlot CONSTANT)
     Q_PROPERTY(QObject* ntripClient READ ntripClient CONSTANT)
@@ -28,6 +29,8 @@ public:
     explicit TerminalModePeer(QObject* parent = nullptr);
     ~TerminalModePeer() override;
 
+    // The real `CommunicationModel.terminalModeModel`.
+    QObject* terminalMode() const;
     QObject* distToLast() const;
     QObject* scatterPlot() const;
     QObject* ntripClient() const;
