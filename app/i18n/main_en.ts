@@ -22,6 +22,10 @@
         <source>Ntrip Client</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reboot Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Antenna</name>
@@ -106,6 +110,34 @@
         <source>There is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>UHF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the modem configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Bluetooth</name>
@@ -150,6 +182,41 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog box was auto closed by timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have been saved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem parameters have not been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Client</name>
     <message>
         <source>Start</source>
@@ -157,6 +224,14 @@
     </message>
     <message>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -176,6 +251,41 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -348,6 +458,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected responses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ethernet</name>
     <message>
         <source>An unexpected format was detected in the receiver firmware commands.</source>
@@ -366,6 +487,17 @@
     </message>
     <message>
         <source>Record Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FwLoader</name>
+    <message>
+        <source>In case of any errors when uploading the firmware, use the &quot;Terminal&quot; mode. You can enable this mode on the &quot;About&quot; panel in the &quot;Additionally&quot; section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: firmware upload is only possible when connected via serial port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -491,6 +623,32 @@
     </message>
 </context>
 <context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -533,6 +691,10 @@
     </message>
     <message>
         <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -673,6 +835,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileButton</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware is uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open</source>
@@ -739,6 +912,21 @@
     </message>
 </context>
 <context>
+    <name>Params</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Password</name>
     <message>
         <source>Password</source>
@@ -798,6 +986,21 @@
     </message>
     <message>
         <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Size, B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1792,6 +1995,17 @@
         <source>The value holds characters the receiver cannot take (Latin-1 only) and was not sent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: only Latin characters are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReceiverInfo</name>
@@ -1923,6 +2137,18 @@
     </message>
     <message>
         <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot the modem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not restart modem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2096,6 +2322,22 @@
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTP</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -2105,6 +2347,13 @@
     </message>
     <message>
         <source>File duration must be no less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sisnet</name>
+    <message>
+        <source>SISNeT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2177,6 +2426,21 @@
     </message>
 </context>
 <context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Last connection</source>
@@ -2212,11 +2476,26 @@
         <source>Firmware Loader</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Total</name>
     <message>
         <source>Total files: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Uhf</name>
+    <message>
+        <source>Frequency must be no greater than %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency must be no less than %1 MHz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2253,6 +2532,33 @@
     </message>
     <message>
         <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wlan</name>
+    <message>
+        <source>Access Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Slot 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2307,6 +2613,48 @@
     </message>
     <message>
         <source>Download: not a valid folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::data::tools::Xmodem</name>
+    <message>
+        <source>The modem cancelled the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not ask for the firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed during the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the upload after %1 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 was not accepted after %2 tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero_modem::model::tools::FwLoader</name>
+    <message>
+        <source>Firmware upload is only possible over a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read the firmware file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

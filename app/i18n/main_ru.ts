@@ -226,6 +226,14 @@
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
+    <message>
+        <source>NTRIP Client</source>
+        <translation>NTRIP клиент</translation>
+    </message>
+    <message>
+        <source>NTRIP Server</source>
+        <translation>NTRIP сервер</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -244,6 +252,41 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>Проводная сеть</translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation>Беспроводная сеть</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
     </message>
 </context>
 <context>
@@ -580,6 +623,32 @@
     </message>
 </context>
 <context>
+    <name>Ip</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MTU must be no greater than 16384</source>
+        <translation>MTU не должен превышать значение 16384</translation>
+    </message>
+    <message>
+        <source>MTU must be no less than 128</source>
+        <translation>MTU не должен быть меньше значения 128</translation>
+    </message>
+</context>
+<context>
+    <name>Lan</name>
+    <message>
+        <source>DynDNS</source>
+        <translation>DynDNS</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -623,6 +692,10 @@
     <message>
         <source>Port</source>
         <translation>Порт</translation>
+    </message>
+    <message>
+        <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
+        <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +2001,13 @@
     </message>
 </context>
 <context>
+    <name>Rcv</name>
+    <message>
+        <source>Remote Receiver</source>
+        <translation>Удаленный приемник</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverInfo</name>
     <message>
         <source>Receiver Info</source>
@@ -2242,6 +2322,22 @@
         <source>Port value must be no less than %1</source>
         <translation>Значение порта не должно быть меньше %1</translation>
     </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>PTP</source>
+        <translation>PTP</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -2252,6 +2348,13 @@
     <message>
         <source>File duration must be no less than %1</source>
         <translation>Длительность файла должна быть не меньше %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sisnet</name>
+    <message>
+        <source>SISNeT</source>
+        <translation>SISNeT</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2423,21 @@
     <message>
         <source>Are you sure to stop logging?</source>
         <translation>Вы уверены, что хотите остановить запись?</translation>
+    </message>
+</context>
+<context>
+    <name>Tcp</name>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выходные данные</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2556,10 @@
     <message>
         <source>TCP Slot 2</source>
         <translation>TCP Slot 2</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Точка доступа</translation>
     </message>
 </context>
 <context>
