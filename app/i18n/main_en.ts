@@ -65,6 +65,10 @@
         <source>Antenna parameters were not set due to the lack of response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArrivedData</name>
@@ -82,6 +86,13 @@
     </message>
     <message>
         <source>Last Date (Local)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Averaging</name>
+    <message>
+        <source>Reference Position Averaging</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -519,6 +530,10 @@
         <source>Altitude must be in the range [%1..%2]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Header</name>
@@ -544,6 +559,74 @@
     </message>
     <message>
         <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapsed Time, sec (ET)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time elapsed since receiving last message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received Messages (RM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt Messages (CM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Quality, % (LQ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Latency, sec (LT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Period, sec (OP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output period of corrections being received from reference station</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -744,6 +827,10 @@
         <source>Sensors</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data Link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -831,6 +918,25 @@
     <name>NoData</name>
     <message>
         <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Offsets</name>
+    <message>
+        <source>Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker to Antenna Phase Center (APC) Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker to the Antenna Reference Point (ARP) Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L1 APC to L2 APC Offset</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -956,6 +1062,36 @@
     </message>
 </context>
 <context>
+    <name>Position</name>
+    <message>
+        <source>Reference Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Phase Center Position (APC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Reference Point Position (ARP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Positioning</name>
+    <message>
+        <source>Elevation mask must be no greater than 90%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite System</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -967,6 +1103,18 @@
     </message>
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2032,6 +2180,18 @@
         <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Recent</name>
@@ -2153,6 +2313,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButton</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reboot</source>
@@ -2231,6 +2402,18 @@
     </message>
     <message>
         <source>Rover mode were not set due to the lack of response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DGPS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2426,6 +2609,29 @@
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tcp</name>
     <message>
         <source>TCP</source>
@@ -2559,6 +2765,21 @@
     </message>
     <message>
         <source>TCP Slot 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Xyz</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -65,6 +65,10 @@
         <source>Antenna parameters were not set due to the lack of response from the receiver</source>
         <translation>Параметры антенны не установлены: приёмник не отвечает</translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
 </context>
 <context>
     <name>ArrivedData</name>
@@ -83,6 +87,13 @@
     <message>
         <source>Last Date (Local)</source>
         <translation>Время последнего пакета (локальное)</translation>
+    </message>
+</context>
+<context>
+    <name>Averaging</name>
+    <message>
+        <source>Reference Position Averaging</source>
+        <translation>Усреднение опорной точки</translation>
     </message>
 </context>
 <context>
@@ -519,6 +530,10 @@
         <source>Altitude must be in the range [%1..%2]</source>
         <translation>Высота должна быть в диапазоне [%1..%2]</translation>
     </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Высота</translation>
+    </message>
 </context>
 <context>
     <name>Header</name>
@@ -545,6 +560,74 @@
     <message>
         <source>Period, s</source>
         <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation>ПВ</translation>
+    </message>
+    <message>
+        <source>Elapsed Time, sec (ET)</source>
+        <translation>Прошедшее время, с (ПВ)</translation>
+    </message>
+    <message>
+        <source>time elapsed since receiving last message</source>
+        <translation>время, прошедшее с последнего полученного сообщения</translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation>ПС</translation>
+    </message>
+    <message>
+        <source>Received Messages (RM)</source>
+        <translation>Полученные сообщения (ПС)</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>ИС</translation>
+    </message>
+    <message>
+        <source>Corrupt Messages (CM)</source>
+        <translation>Испорченные сообщения (ИС)</translation>
+    </message>
+    <message>
+        <source>LQ</source>
+        <translation>КС</translation>
+    </message>
+    <message>
+        <source>Link Quality, % (LQ)</source>
+        <translation>Качество связи, % (КС)</translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation>ЗД</translation>
+    </message>
+    <message>
+        <source>Link Latency, sec (LT)</source>
+        <translation>Задержка, с (ЗД)</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>ПР</translation>
+    </message>
+    <message>
+        <source>Output Period, sec (OP)</source>
+        <translation>Период, с (ПР)</translation>
+    </message>
+    <message>
+        <source>output period of corrections being received from reference station</source>
+        <translation>период отправки поправок рефересной станцией</translation>
     </message>
 </context>
 <context>
@@ -744,6 +827,10 @@
         <source>Sensors</source>
         <translation>Датчики</translation>
     </message>
+    <message>
+        <source>Data Link</source>
+        <translation>Передача данных</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -832,6 +919,25 @@
     <message>
         <source>No Data</source>
         <translation>Нет данных</translation>
+    </message>
+</context>
+<context>
+    <name>Offsets</name>
+    <message>
+        <source>Offsets</source>
+        <translation>Смещения</translation>
+    </message>
+    <message>
+        <source>Marker to Antenna Phase Center (APC) Offset</source>
+        <translation>Расстояние до фазового центра (APC)</translation>
+    </message>
+    <message>
+        <source>Marker to the Antenna Reference Point (ARP) Offset</source>
+        <translation>Расстояние до опорной точки (ARP)</translation>
+    </message>
+    <message>
+        <source>L1 APC to L2 APC Offset</source>
+        <translation>Расстояние между L1 и L2 APC</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1062,36 @@
     </message>
 </context>
 <context>
+    <name>Position</name>
+    <message>
+        <source>Reference Position</source>
+        <translation>Опорная точка</translation>
+    </message>
+    <message>
+        <source>Antenna Phase Center Position (APC)</source>
+        <translation>Фазовый центр антенны (APC)</translation>
+    </message>
+    <message>
+        <source>Antenna Reference Point Position (ARP)</source>
+        <translation>Позиция опорной точки антенны (ARP)</translation>
+    </message>
+</context>
+<context>
+    <name>Positioning</name>
+    <message>
+        <source>Elevation mask must be no greater than 90%1</source>
+        <translation>Угол возвышения не должен превышать 90%1</translation>
+    </message>
+    <message>
+        <source>Elevation Mask</source>
+        <translation>Угол возвышения</translation>
+    </message>
+    <message>
+        <source>Satellite System</source>
+        <translation>Спутниковая система</translation>
+    </message>
+</context>
+<context>
     <name>Power</name>
     <message>
         <source>Power</source>
@@ -968,6 +1104,18 @@
     <message>
         <source>WiFi/Power: there is no response from the receiver</source>
         <translation>WiFi/Питание: приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Зарядное устройство</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Внешнее питание</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2180,18 @@
         <source>Parameters</source>
         <translation>Параметры</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation>Съемка</translation>
+    </message>
+    <message>
+        <source>Data Link</source>
+        <translation>Передача данных</translation>
+    </message>
 </context>
 <context>
     <name>Recent</name>
@@ -2153,6 +2313,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButton</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reboot</source>
@@ -2232,6 +2403,18 @@
     <message>
         <source>Rover mode were not set due to the lack of response from the receiver</source>
         <translation>Режим ровера не установлен: приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message>
+        <source>DGPS</source>
+        <translation>DGPS</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2609,29 @@
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>Rover</source>
+        <translation>Ровер</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Антенна</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+</context>
+<context>
     <name>Tcp</name>
     <message>
         <source>TCP</source>
@@ -2560,6 +2766,21 @@
     <message>
         <source>Access Point</source>
         <translation>Точка доступа</translation>
+    </message>
+</context>
+<context>
+    <name>Xyz</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
     </message>
 </context>
 <context>

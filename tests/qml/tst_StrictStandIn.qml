@@ -225,7 +225,7 @@ Harness {
 
         function test_everyContractBuilds_data() {
             return ["terminalMode", "jevano", "jevanoConnectivity", "jevanoLogfile", "jevanoModel", "jevanoViewSet",
-                    "zavoModel"].map(name => ({ tag: name, name: name }))
+                    "zavoModel", "jevanoSurvey", "jevanoMeas"].map(name => ({ tag: name, name: name }))
         }
 
         function test_everyContractBuilds(data) {
