@@ -337,6 +337,17 @@
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Stop record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Corrections</name>
     <message>
         <source>Corrections</source>
@@ -443,6 +454,22 @@
     </message>
     <message>
         <source> coping...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> downloading...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -629,6 +656,18 @@
         <source>output period of corrections being received from reference station</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leased</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -780,11 +819,46 @@
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
     <message>
         <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Logfiles</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AFRM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -833,6 +907,17 @@
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>Free Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -844,6 +929,10 @@
     </message>
     <message>
         <source>Autorization options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option Authorization File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2361,6 +2450,10 @@
         <source>Receiver is turned off</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Rover</name>
@@ -2541,6 +2634,21 @@
     </message>
 </context>
 <context>
+    <name>Slots</name>
+    <message>
+        <source>Slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceTable</name>
     <message>
         <source>Source Table</source>
@@ -2654,6 +2762,10 @@
     </message>
     <message>
         <source>Current connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -337,6 +337,17 @@
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Stop record</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Начать запись</translation>
+    </message>
+</context>
+<context>
     <name>Corrections</name>
     <message>
         <source>Corrections</source>
@@ -444,6 +455,22 @@
     <message>
         <source> coping...</source>
         <translation> копирование...</translation>
+    </message>
+    <message>
+        <source>Download: not a valid file name</source>
+        <translation>Скачивание: недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Owerwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source> downloading...</source>
+        <translation> скачивание...</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,18 @@
         <source>output period of corrections being received from reference station</source>
         <translation>период отправки поправок рефересной станцией</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Leased</source>
+        <translation>Аренда</translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -780,12 +819,47 @@
         <source>The mount point may not hold &quot;,&quot;, &quot;$&quot; or a control character</source>
         <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
     </message>
+    <message>
+        <source>ST</source>
+        <translation>СТ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
     <message>
         <source>The current firmware implementation does not allow viewing a large number of files in the list</source>
         <translation>Текущая реализация прошивки не позволяет просматривать большое количество файлов в списке</translation>
+    </message>
+</context>
+<context>
+    <name>Logfiles</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Слоты</translation>
+    </message>
+    <message>
+        <source>AFRM</source>
+        <translation>AFRM</translation>
+    </message>
+    <message>
+        <source>Current Records</source>
+        <translation>Текущие записи</translation>
     </message>
 </context>
 <context>
@@ -833,6 +907,17 @@
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>Free Memory</source>
+        <translation>Свободная память</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> байт</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Language</source>
@@ -844,6 +929,10 @@
     </message>
     <message>
         <source>Autorization options</source>
+        <translation>Опции приемника</translation>
+    </message>
+    <message>
+        <source>Option Authorization File</source>
         <translation>Опции приемника</translation>
     </message>
 </context>
@@ -2361,6 +2450,10 @@
         <source>Receiver is turned off</source>
         <translation>Приемник выключен</translation>
     </message>
+    <message>
+        <source>Are you sure to reboot the receiver?</source>
+        <translation>Вы действительно хотите перезагрузить приемник?</translation>
+    </message>
 </context>
 <context>
     <name>Rover</name>
@@ -2541,6 +2634,21 @@
     </message>
 </context>
 <context>
+    <name>Slots</name>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
     <name>SourceTable</name>
     <message>
         <source>Source Table</source>
@@ -2655,6 +2763,10 @@
     <message>
         <source>Current connection</source>
         <translation>Текущее соединение</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
     </message>
 </context>
 <context>

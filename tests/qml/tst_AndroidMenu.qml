@@ -12,8 +12,6 @@ import "qrc:/main/Qml/Android" as VAndroid
 Harness {
     id: root
 
-    RecordingModel { id: oafModel }
-
     Component {
         id: menuComponent
         Item {
@@ -36,11 +34,13 @@ Harness {
         name: "AndroidMenu"
         when: windowShown
 
+        property var jevano: null
+
         function init() {
             root.reset()
             SettingsModel.pages.menu = 0
-            CommunicationModel.jevanoModel = { "oaf": oafModel }
-            oafModel.clearCalls()
+            jevano = StandIns.build("jevano")
+            CommunicationModel.jevanoModel = jevano.root
             Log.clear()
         }
 
@@ -62,13 +62,6 @@ Harness {
             for (let i = 0; i < bar.count; ++i)
                 result.push(bar.itemAt(i).text !== undefined ? bar.itemAt(i).title : "")
             return result
-        }
-
-        // The Jevano option table (Jevano/Menu/Oaf.qml) is not among this
-        // program's views yet: the menu looks for its file and warns that it
-        // is missing.
-        function expectMissingTable() {
-            ignoreWarning(new RegExp("Jevano/Menu/Oaf\\.qml"))
         }
 
         function createMenu() {
@@ -108,14 +101,14 @@ Harness {
 
         function test_jevanoInFront() {
             SettingsModel.family = "jevano"
-            expectMissingTable()
             const menu = createMenu()
             compare(titles(menu), ["Autorization options", "Language", "About Program"])
 
             MainModel.connectDevice()
             compare(swipe(menu).count, 3, "already in place")
             MainModel.disconnectDevice()
-            compare(oafModel.calls, ["idle"])
+            // The menu's own idle and the option table's paging.
+            compare(jevano.calls.filter(c => c !== "oaf.ascending"), ["oaf.idle", "oaf.idle"])
             compare(swipe(menu).count, 3, "a disconnection changes no page")
 
             SettingsModel.family = "razero"
@@ -123,7 +116,6 @@ Harness {
             compare(titles(menu), ["Language", "About Program"])
             MainModel.disconnectDevice()
             SettingsModel.family = "jevano"
-            expectMissingTable()
             MainModel.connectDevice()
             compare(titles(menu), ["Autorization options", "Language", "About Program"])
         }
@@ -137,7 +129,6 @@ Harness {
 
         function test_unexpectedPageCount() {
             SettingsModel.family = "jevano"
-            expectMissingTable()
             const menu = createMenu()
             swipe(menu).addItem(createTemporaryObject(extraPage, root))
             SettingsModel.family = "razero"

@@ -136,7 +136,7 @@ Harness {
             SettingsModel.family = "razero"
             const menu = createMenu()
             const block = loader(menu).item
-            ignoreWarning(new RegExp("Jevano/Menu\\.qml"))
+            root.communicationModel.jevanoModel = StandIns.build("jevano").root
             SettingsModel.family = "jevano"
             MainModel.connectDevice()
             compare(String(loader(menu).source), "qrc:/main/Qml/Jevano/Menu.qml")

@@ -632,7 +632,7 @@ Harness {
         }
 
         function test_noFamilyLoadsNoTable_data() {
-            return [{ tag: "none", family: "" }, { tag: "jevano", family: "jevano" }, { tag: "zavo", family: "zavo" }]
+            return [{ tag: "none", family: "" }, { tag: "zavo", family: "zavo" }]
         }
 
         function test_noFamilyLoadsNoTable(data) {

@@ -1,10 +1,9 @@
 .pragma library
 
 // The satellites model and the table of the connected receiver family,
-// chosen by the family tests in the order Razero, Jevano, Zavo. This program
-// has a satellites model and a table for Razero receivers only: for any
-// other family, or none, there is neither (no table is loaded and nothing
-// asks a model for data).
+// chosen by the family tests in the order Razero, Jevano, Zavo. Razero and
+// Jevano receivers have both; for any other family, or none, there is
+// neither (no table is loaded and nothing asks a model for data).
 
 function family(settings) {
     if (settings.isRazero())
@@ -17,7 +16,13 @@ function family(settings) {
 }
 
 function model(settings, communication) {
-    return family(settings) === "Razero" ? communication.razeroModel.satellites : undefined
+    switch (family(settings)) {
+    case "Razero":
+        return communication.razeroModel.satellites
+    case "Jevano":
+        return communication.jevanoModel.satellites
+    }
+    return undefined
 }
 
 // Loads the family's table into the loader, with the satellites model.
@@ -26,4 +31,6 @@ function loadTable(loader, settings, model) {
         return
     if (family(settings) === "Razero")
         loader.setSource("qrc:/main/Qml/Razero/Satellites/List.qml", { "model": model })
+    else if (family(settings) === "Jevano")
+        loader.setSource("qrc:/main/Qml/Jevano/Satellites/List.qml", { "model": model })
 }

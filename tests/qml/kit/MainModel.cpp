@@ -61,6 +61,7 @@ void MainModel::reset()
         terminalMode_ = false;
         emit terminalModeChanged();
     }
+    downloadMode_ = false;
     errors_.clear();
     messages_.clear();
     emit errorsChanged();

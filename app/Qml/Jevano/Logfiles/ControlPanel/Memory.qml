@@ -1,0 +1,77 @@
+import QtQuick
+import "../../../Components/Text" as CText
+
+// The receiver's free memory against its available memory, red once no
+// more than a fifth is free. A click on the amounts shows them in bytes and
+// back. A change of recording reads the memory again, unless a download
+// runs.
+Item {
+    id: header
+
+    required property var model
+    readonly property var memory: model.memory
+    readonly property color primary: root.modelStyle.color.general.primary
+    readonly property real free: Number(memory.free.value)
+    readonly property real available: Number(memory.available.value)
+    readonly property color color: free > available / 5 ? primary : "red"
+
+    height: Math.max(label.implicitHeight, value.implicitHeight)
+
+    CText.Name {
+        id: label
+
+        anchors.top: parent.top
+        anchors.verticalCenter: undefined
+        width: (header.width - 4) / 2
+        height: implicitHeight
+        maximumLineCount: undefined
+        elide: Text.ElideNone
+        fontShift: 6
+        font.bold: true
+        color: header.color
+        text: qsTr("Free Memory")
+    }
+
+    CText.Value {
+        id: value
+
+        property bool memoryInBytes: false
+
+        function formatMemory(amount) {
+            const number = parseInt(Number(amount))
+            if (memoryInBytes)
+                return number + qsTr(" bytes")
+            if (isNaN(number))
+                return ""
+            return Qt.locale().formattedDataSize(number, 2, 2)
+        }
+
+        objectName: "amounts"
+        anchors.top: label.top
+        anchors.verticalCenter: undefined
+        anchors.left: label.right
+        anchors.leftMargin: 2
+        width: undefined
+        height: implicitHeight
+        maximumLineCount: undefined
+        elide: Text.ElideNone
+        fontShift: label.fontShift
+        font.bold: label.font.bold
+        color: header.color
+        text: formatMemory(header.memory.free.value) + " / " + formatMemory(header.memory.available.value)
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: value.memoryInBytes = !value.memoryInBytes
+        }
+    }
+
+    Connections {
+        target: header.model.file.afrmData.mode
+
+        function onValueChanged() {
+            if (!mainModel.isDownloadMode())
+                header.memory.update()
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import "ListPanel" as VListPanel
+
+// The log files stored in the receiver: a tool bar (delete, download, the
+// number of files), a sortable header and the rows. Rows, selection, order
+// and downloads all live in the log-file model.
+Item {
+    id: panel
+
+    required property var model
+    readonly property bool android: Qt.platform.os === "android"
+    readonly property real widthName: width * (android ? 0.32 : 0.40)
+    readonly property real widthDate: width * 0.34
+
+    anchors.fill: parent
+
+    VListPanel.Toolbar {
+        id: toolbar
+
+        anchors.top: parent.top
+        width: parent.width
+        model: panel.model
+    }
+
+    VListPanel.Header {
+        id: header
+
+        anchors.top: toolbar.bottom
+        width: parent.width
+        widthName: panel.widthName
+        widthDate: panel.widthDate
+    }
+
+    VListPanel.List {
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        modelLogfile: panel.model
+        widthName: panel.widthName
+        widthDate: panel.widthDate
+    }
+}
