@@ -266,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Communication</name>
     <message>
         <source>Serial Port</source>
@@ -344,6 +359,17 @@
     </message>
     <message>
         <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -668,6 +694,14 @@
         <source>Leased</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -677,6 +711,10 @@
     </message>
     <message>
         <source>Time (UTC), duration%1%2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height, m</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -835,6 +873,18 @@
         <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
@@ -957,6 +1007,26 @@
         <source>&lt; none &gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -966,6 +1036,18 @@
     </message>
     <message>
         <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1105,6 +1187,18 @@
         <source>LED</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Params</name>
@@ -1162,6 +1256,14 @@
     </message>
     <message>
         <source>Antenna Reference Point Position (ARP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The height must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1223,6 +1325,13 @@
     </message>
     <message>
         <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2627,6 +2736,13 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sisnet</name>
     <message>
         <source>SISNeT</source>
@@ -2777,6 +2893,10 @@
     </message>
     <message>
         <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -266,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Elevation cut-off, %1</source>
+        <translation>Угол возвышения, %1</translation>
+    </message>
+    <message>
+        <source>%1 must be in the range %2%4..%3%4</source>
+        <translation>%1 должен быть в диапазоне %2%4..%3%4</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Общее</translation>
+    </message>
+</context>
+<context>
     <name>Communication</name>
     <message>
         <source>Serial Port</source>
@@ -345,6 +360,17 @@
     <message>
         <source>Start record</source>
         <translation>Начать запись</translation>
+    </message>
+</context>
+<context>
+    <name>Coordinates</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
     </message>
 </context>
 <context>
@@ -668,6 +694,14 @@
         <source>Leased</source>
         <translation>Аренда</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
 </context>
 <context>
     <name>Height</name>
@@ -678,6 +712,10 @@
     <message>
         <source>Time (UTC), duration%1%2 min</source>
         <translation>Время (UTC), длительность%1%2 мин</translation>
+    </message>
+    <message>
+        <source>Height, m</source>
+        <translation>Высота, м</translation>
     </message>
 </context>
 <context>
@@ -835,6 +873,18 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>RxMode</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>TxMode</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Ответ</translation>
+    </message>
 </context>
 <context>
     <name>ListPanel</name>
@@ -957,6 +1007,26 @@
         <source>&lt; none &gt;</source>
         <translation>&lt; нет &gt;</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -967,6 +1037,18 @@
     <message>
         <source>Period, s</source>
         <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Current Messages</source>
+        <translation>Текущие сообщения</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1187,18 @@
         <source>LED</source>
         <translation>Индикатор</translation>
     </message>
+    <message>
+        <source>Message Set</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Сырые данные</translation>
+    </message>
 </context>
 <context>
     <name>Params</name>
@@ -1163,6 +1257,14 @@
     <message>
         <source>Antenna Reference Point Position (ARP)</source>
         <translation>Позиция опорной точки антенны (ARP)</translation>
+    </message>
+    <message>
+        <source>The height must be a number</source>
+        <translation>Высота должна быть числом</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1326,13 @@
     <message>
         <source>Solution</source>
         <translation>Решение</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
     </message>
 </context>
 <context>
@@ -2627,6 +2736,13 @@
     </message>
 </context>
 <context>
+    <name>SingleSelection</name>
+    <message>
+        <source>Single selection for both Rx/Tx modes</source>
+        <translation>Общий выбор для Rx и Tx режимов</translation>
+    </message>
+</context>
+<context>
     <name>Sisnet</name>
     <message>
         <source>SISNeT</source>
@@ -2778,6 +2894,10 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Нет ответа от приемника</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 .pragma library
 
 // The satellites model and the table of the connected receiver family,
-// chosen by the family tests in the order Razero, Jevano, Zavo. Razero and
-// Jevano receivers have both; for any other family, or none, there is
-// neither (no table is loaded and nothing asks a model for data).
+// chosen by the family tests in the order Razero, Jevano, Zavo. A family
+// whose model the program does not have gets neither (no table is loaded and
+// nothing asks a model for data).
 
 function family(settings) {
     if (settings.isRazero())
@@ -20,7 +20,9 @@ function model(settings, communication) {
     case "Razero":
         return communication.razeroModel.satellites
     case "Jevano":
-        return communication.jevanoModel.satellites
+        return communication.jevanoModel ? communication.jevanoModel.satellites : undefined
+    case "Zavo":
+        return communication.zavoModel ? communication.zavoModel.satellites : undefined
     }
     return undefined
 }
@@ -29,8 +31,7 @@ function model(settings, communication) {
 function loadTable(loader, settings, model) {
     if (model === undefined)
         return
-    if (family(settings) === "Razero")
-        loader.setSource("qrc:/main/Qml/Razero/Satellites/List.qml", { "model": model })
-    else if (family(settings) === "Jevano")
-        loader.setSource("qrc:/main/Qml/Jevano/Satellites/List.qml", { "model": model })
+    const name = family(settings)
+    if (name !== "")
+        loader.setSource("qrc:/main/Qml/" + name + "/Satellites/List.qml", { "model": model })
 }

@@ -271,6 +271,18 @@ bool StandIn::rows(QString const& path, QVariantList const& rows)
     return true;
 }
 
+bool StandIn::change(QString const& path, int row, QVariantMap const& values)
+{
+    auto* list = qobject_cast<StrictList*>(nodes_.value(path));
+    QString refused;
+    if (list == nullptr || !list->changeRow(row, values, &refused)) {
+        qWarning().noquote() << "strict stand-in" << contract_.name() << ":" << path << "has no row" << row
+                             << "with the roles" << values.keys() << refused;
+        return false;
+    }
+    return true;
+}
+
 bool StandIn::fill(QString const& path, int count)
 {
     Member const* listed = member(path);

@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE bool set(QString const& path, QVariant const& value);
     // Replaces the rows of the list at `path`; each row a map of listed roles.
     Q_INVOKABLE bool rows(QString const& path, QVariantList const& rows);
+    // Changes roles of one row of the list at `path` in place, as a model
+    // that refreshes its rows without a reset does.
+    Q_INVOKABLE bool change(QString const& path, int row, QVariantMap const& values);
     // Gives the array at `path` `count` fresh elements.
     Q_INVOKABLE bool fill(QString const& path, int count);
     // What the operation at `path` returns from now on.

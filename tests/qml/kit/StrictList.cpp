@@ -32,6 +32,22 @@ bool StrictList::setRows(QVariantList const& rows, QString* refused)
     return true;
 }
 
+bool StrictList::changeRow(int row, QVariantMap const& values, QString* refused)
+{
+    if (row < 0 || row >= count())
+        return false;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!roles_.contains(it.key())) {
+            *refused = it.key();
+            return false;
+        }
+    }
+    for (auto it = values.begin(); it != values.end(); ++it)
+        rows_[row].insert(it.key(), it.value());
+    emit dataChanged(index(row), index(row));
+    return true;
+}
+
 int StrictList::count() const
 {
     return static_cast<int>(rows_.size());

@@ -19,6 +19,9 @@ public:
     void setRoles(QStringList const& roles);
     // Replaces every row; a key that is no listed role is refused (false).
     bool setRows(QVariantList const& rows, QString* refused);
+    // Changes the listed roles of one row in place (dataChanged, no reset);
+    // false for a row outside the list or a key that is no listed role.
+    bool changeRow(int row, QVariantMap const& values, QString* refused);
 
     int count() const;
     int rowCount(QModelIndex const& parent = {}) const override;

@@ -1,0 +1,135 @@
+import QtQuick
+import "../../Components" as C
+import "../../Components/SwipeView" as CSwipeView
+import "../../Zavo/Messages" as VZavoMessages
+
+// The portrait receiver parameters page of a Zavo receiver: measurements,
+// current messages and parameters as tabs. Requests as on the desktop page:
+// fresh data when shown, the current messages re-read every 3 s while
+// shown. The tab shown last is kept in the settings.
+Item {
+    id: control
+
+    required property int page
+    readonly property var modelZavo: root.communicationModel.zavoModel
+    readonly property var modelMessages: modelZavo.messages
+    readonly property var modelMeas: modelZavo.meas
+    readonly property var modelParameters: modelZavo.parameters
+    readonly property var modelMainToolbar: root.settingsModel.mainToolbar
+
+    function update() {
+        modelMeas.update()
+        modelMessages.update()
+        modelParameters.update()
+        timerLogging.start()
+    }
+
+    anchors.fill: parent
+    visible: modelMainToolbar.lastActivePage === page
+
+    Component.onCompleted: {
+        if (mainModel.isConnected() && visible)
+            update()
+    }
+
+    Timer {
+        id: timerLogging
+
+        objectName: "timerLogging"
+
+        interval: 3000
+        repeat: true
+        running: false
+        onTriggered: control.modelMessages.update()
+    }
+
+    Connections {
+        target: mainModel
+
+        function onConnected() {
+            if (control.visible)
+                control.update()
+        }
+
+        function onDisconnected() {
+            timerLogging.stop()
+        }
+    }
+
+    Connections {
+        target: control.modelMainToolbar
+
+        function onLastActivePageChanged() {
+            if (!mainModel.isConnected())
+                return
+            if (control.modelMainToolbar.lastActivePage === control.page) {
+                control.update()
+            } else if (control.modelMainToolbar.isPreviousPage(control.page)) {
+                control.modelMeas.idle()
+                timerLogging.stop()
+            }
+        }
+    }
+
+    C.TabBar {
+        id: bar
+
+        model: swipe.contentChildren
+        currentIndex: swipe.currentIndex
+    }
+
+    C.SwipeView {
+        id: swipe
+
+        readonly property var pages: root.settingsModel.pages
+        property bool restored: false
+
+        width: parent.width
+        anchors.top: bar.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+        currentIndex: bar.currentIndex
+
+        Component.onCompleted: {
+            const stored = pages.receiverParams
+            // Set without breaking the binding to the tab bar.
+            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
+            restored = true
+        }
+
+        onCurrentIndexChanged: {
+            if (restored && currentIndex !== pages.receiverParams)
+                pages.receiverParams = currentIndex
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Measurements")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Zavo/Messages/Meas.qml"
+                    props: ({ model: control.modelMeas })
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Current Messages")
+            component: Component {
+                VZavoMessages.Logging {
+                    model: control.modelMessages.logging
+                }
+            }
+        }
+
+        CSwipeView.Item {
+            title: qsTr("Parameters")
+            component: Component {
+                C.Block {
+                    source: "qrc:/main/Qml/Zavo/Messages/Parameters.qml"
+                    props: ({ page: control.page, modelZavo: control.modelZavo })
+                    dynamicHeight: false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import "../../../../Components" as C
+import "../../../../Components/Text" as CText
+import "Position" as VPosition
+
+// The base position: latitude and longitude in degrees, minutes and
+// seconds with their directions, the height, and the four base operations.
+// The fields keep what the user typed until the model's value changes; the
+// typed values reach the model only with an operation, right before it.
+Item {
+    id: editor
+
+    required property var model
+    required property var stack
+
+    component PosButton: C.Button {
+        width: editor.width * 0.3
+        height: modelSize.height.cell * 1.5
+        verticalPadding: 0
+        font.pointSize: modelSize.text.button - 3
+    }
+
+    // Writes the typed values and then runs `operation`; a height that is no
+    // number stops both, with a word on the status line.
+    function act(operation) {
+        if (!coordinates.acceptable()) {
+            mainModel.error(qsTr("The height must be a number"))
+            return
+        }
+        coordinates.commit()
+        operation()
+    }
+
+    height: refAutoOff.y + refAutoOff.height
+
+    CText.Subtitle {
+        id: subtitle
+
+        text: qsTr("Position")
+    }
+
+    VPosition.Coordinates {
+        id: coordinates
+
+        width: editor.width * 0.65
+        height: root.modelStyle.size.height.cell * 3 + 6
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.top: subtitle.bottom
+        model: editor.model
+        stack: editor.stack
+    }
+
+    PosButton {
+        id: fixPosition
+
+        objectName: "fixPosition"
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.top: coordinates.top
+        anchors.topMargin: 2
+        text: "Fix Position"
+        onClicked: editor.act(() => editor.model.setFixPosition())
+    }
+
+    PosButton {
+        objectName: "fixAuto"
+        anchors.horizontalCenter: fixPosition.horizontalCenter
+        anchors.top: coordinates.bottom
+        anchors.topMargin: 8
+        text: "Fix Auto"
+        onClicked: editor.act(() => editor.model.setFixAuto())
+    }
+
+    PosButton {
+        objectName: "refAutoOn"
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.top: coordinates.bottom
+        anchors.topMargin: 8
+        text: "RefAutoSetup\nON"
+        onClicked: editor.act(() => editor.model.setRefAutoSetup(true))
+    }
+
+    PosButton {
+        id: refAutoOff
+
+        objectName: "refAutoOff"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: coordinates.bottom
+        anchors.topMargin: 8
+        text: "RefAutoSetup\nOFF"
+        onClicked: editor.act(() => editor.model.setRefAutoSetup(false))
+    }
+}

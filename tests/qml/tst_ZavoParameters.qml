@@ -1,0 +1,512 @@
+import QtQuick
+import QtTest
+import Enums
+import Kit
+import communication.Model
+import "content/Find.js" as Find
+import "zavo/Fixture.js" as F
+import "qrc:/main/Qml/Zavo/Messages" as ZavoMessages
+
+// The parameters panel of the Zavo messages page over the strict Zavo
+// stand-in: the message set, the ports table, the base position editor,
+// the message profiles and the raw data section; what each user action
+// calls on the model.
+Harness {
+    id: root
+
+    height: 1600
+
+    readonly property int pageParams: Enums.LastActivePage.ReceiverParams
+
+    Component {
+        id: panelComponent
+        ZavoMessages.Parameters {
+            width: 500
+            height: 1600
+            page: root.pageParams
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "ZavoParameters"
+        when: windowShown
+
+        property var zavo: null
+
+        function init() {
+            root.reset()
+            root.modelMainToolbar.lastActivePage = root.pageParams
+            zavo = F.build(StandIns, CommunicationModel)
+        }
+
+        function makePanel() {
+            const panel = createTemporaryObject(panelComponent, root.contentItem, { modelZavo: zavo.root })
+            verify(panel !== null)
+            wait(50)
+            return panel
+        }
+
+        // Expands the section titled `title`; returns its root.
+        function open(panel, title) {
+            const bar = Find.item(panel, o => o.name === title && ("expanded" in o) && !("page" in o))
+            verify(bar !== null, "title bar " + title)
+            mouseClick(bar)
+            const section = Find.item(panel, o => ("expanded" in o) && ("page" in o) && o.expanded)
+            verify(section !== null, "section " + title)
+            wait(200)
+            wait(50)
+            return section
+        }
+
+        function visibleText(item, text) {
+            return Find.item(item, o => o.text === text && o.visible && ("fontShift" in o))
+        }
+
+        // Clicks the entry `text` on the choice page on top of the stack.
+        function pick(panel, text) {
+            tryVerify(() => panel.depth === 2 && !panel.busy)
+            wait(50)
+            const row = Find.item(panel.currentItem, o => o.text === text && o.visible && ("fontShift" in o))
+            verify(row !== null, "entry " + text)
+            mouseClick(row)
+            tryVerify(() => panel.depth === 1 && !panel.busy)
+        }
+
+        function setChoice(path, values, index) {
+            zavo.set(path + ".values", values)
+            zavo.set(path + ".index", index)
+        }
+
+        function test_sections() {
+            const panel = makePanel()
+            const titles = Find.all(panel, o => ("expanded" in o) && !("page" in o) && typeof o.name === "string"
+                                                && o.visible).map(o => o.name)
+            compare(titles, ["Message Set", "Ports", "Base", "Raw Data"])
+            compare(zavo.violations, [])
+        }
+
+        function test_messageSet() {
+            setChoice("messages.collection.port", ["COM1", "COM2"], 0)
+            setChoice("messages.collection.type", ["NMEA", "RTCM3"], 5)
+            root.mainModel.connectDevice()
+            const panel = makePanel()
+            const section = open(panel, "Message Set")
+            compare(zavo.calls, ["messages.collection.expanded=true", "messages.collection.update"])
+            zavo.clearCalls()
+            // Nothing chosen: "< none >", no Send, 252 px.
+            verify(visibleText(section, "< none >") !== null)
+            const send = Find.item(section, o => o.objectName === "send")
+            verify(!send.visible)
+            compare(section.height, 252)
+            verify(visibleText(section, "COM1") !== null)
+            // An index outside the values shows nothing.
+            compare(Find.all(section, o => o.text === "NMEA" && o.visible).length, 0)
+
+            zavo.set("messages.collection.names.selectedItems", "GGA")
+            verify(send.visible)
+            compare(section.height, 322)
+            wait(200)
+            mouseClick(send)
+            compare(zavo.calls, ["messages.send"])
+
+            // A choice page: another entry writes the index and selects it.
+            zavo.clearCalls()
+            mouseClick(visibleText(section, "COM1"))
+            pick(panel, "COM2")
+            compare(zavo.calls, ["messages.collection.port.index=1", "messages.collection.port.selected(1)"])
+            // The current one writes nothing.
+            zavo.clearCalls()
+            mouseClick(visibleText(section, "COM2"))
+            pick(panel, "COM2")
+            compare(zavo.calls, [])
+            verify(section.expanded)
+            compare(zavo.violations, [])
+        }
+
+        function portRows() {
+            return [
+                { name: "A", rxMode: "RTCM3", txMode: "NMEA", response: "ON" },
+                { name: "B", rxMode: "NONE", txMode: "RTCM3", response: "OFF" },
+                { name: "C", rxMode: "odd", txMode: "NONE", response: "" }
+            ]
+        }
+
+        function cellOf(section, port, kind) {
+            const cells = Find.all(section, o => o.objectName === kind && o.visible)
+            const row = cells.filter(c => c.parent && c.parent.name === port)
+            return row.length === 1 ? row[0] : null
+        }
+
+        function test_ports() {
+            const modes = ["NONE", "NMEA", "RTCM3"]
+            setChoice("parameters.ports.rxMode", modes, -1)
+            setChoice("parameters.ports.txMode", modes, -1)
+            setChoice("parameters.ports.response", ["ON", "OFF"], -1)
+            zavo.returns("parameters.ports.portTurnedOn", true)
+            zavo.rows("parameters.ports", portRows())
+            const panel = makePanel()
+            const section = open(panel, "Ports")
+            // Header, three ports, 2 px, the switch row and 24 px.
+            compare(section.height, 42 + 3 * 42 + 2 + 42 + 24)
+            compare(F.callsOf(zavo, "parameters.ports.portTurnedOn"),
+                    ["parameters.ports.portTurnedOn(0)", "parameters.ports.portTurnedOn(1)"])
+            zavo.clearCalls()
+
+            // A pick on the Rx cell of port B sets port B's receive mode.
+            mouseClick(cellOf(section, "B", "rx"))
+            compare(zavo.at("parameters.ports.rxMode").index, 0)
+            compare(panel.currentItem.name, "RxMode")
+            pick(panel, "RTCM3")
+            compare(zavo.calls, ["parameters.ports.rxMode.index=0", "parameters.ports.rxMode.index=2",
+                                 "parameters.ports.rxMode.selected(2)", "parameters.ports.setRxMode(1,2)"])
+
+            // A mode that is not among the values marks nothing; any pick sets.
+            zavo.clearCalls()
+            mouseClick(cellOf(section, "C", "rx"))
+            compare(zavo.at("parameters.ports.rxMode").index, -1)
+            pick(panel, "NONE")
+            compare(F.callsOf(zavo, "parameters.ports.set"), ["parameters.ports.setRxMode(2,0)"])
+
+            // The marked entry sets nothing.
+            zavo.clearCalls()
+            mouseClick(cellOf(section, "A", "tx"))
+            pick(panel, "NMEA")
+            compare(F.callsOf(zavo, "parameters.ports.set"), [])
+
+            // The rows are refreshed while the page is open: the port clicked
+            // is set, wherever it is now.
+            zavo.clearCalls()
+            mouseClick(cellOf(section, "A", "response"))
+            const reordered = portRows()
+            zavo.rows("parameters.ports", [reordered[2], reordered[1], reordered[0]])
+            pick(panel, "OFF")
+            compare(F.callsOf(zavo, "parameters.ports.set"), ["parameters.ports.setResponse(2,1)"])
+
+            // The port clicked is gone: nothing is set.
+            zavo.clearCalls()
+            mouseClick(cellOf(section, "C", "tx"))
+            zavo.rows("parameters.ports", portRows().slice(0, 2))
+            pick(panel, "RTCM3")
+            compare(F.callsOf(zavo, "parameters.ports.set"), [])
+            compare(zavo.violations, [])
+        }
+
+        function test_portTurnedOff() {
+            setChoice("parameters.ports.rxMode", ["NONE", "NMEA"], -1)
+            setChoice("parameters.ports.txMode", ["NONE", "NMEA"], -1)
+            setChoice("parameters.ports.response", ["ON", "OFF"], -1)
+            zavo.returns("parameters.ports.portTurnedOn", false)
+            zavo.rows("parameters.ports", [{ name: "A", rxMode: "NONE", txMode: "NMEA", response: "OFF" },
+                                           { name: "B", rxMode: "NONE", txMode: "NMEA", response: "" }])
+            const panel = makePanel()
+            const section = open(panel, "Ports")
+            const rxA = cellOf(section, "A", "rx")
+            const txA = cellOf(section, "A", "tx")
+            verify(!rxA.enabled && !txA.enabled)
+            compare(rxA.opacity, 0.3)
+            compare(txA.opacity, 0.3)
+            // An empty response keeps the modes enabled.
+            verify(cellOf(section, "B", "rx").enabled)
+            compare(cellOf(section, "B", "rx").opacity, 1)
+
+            // A dimmed cell takes no click; the response cell still opens.
+            zavo.clearCalls()
+            mouseClick(rxA)
+            compare(panel.depth, 1)
+            mouseClick(cellOf(section, "A", "response"))
+            zavo.returns("parameters.ports.portTurnedOn", true)
+            pick(panel, "ON")
+            compare(F.callsOf(zavo, "parameters.ports.set"), ["parameters.ports.setResponse(0,0)"])
+            // The model reports the new response: the modes come back.
+            verify(zavo.change("parameters.ports", 0, { response: "ON" }))
+            verify(rxA.enabled && txA.enabled)
+            compare(rxA.opacity, 1)
+            compare(zavo.violations, [])
+        }
+
+        function test_singleSelection() {
+            setChoice("parameters.ports.rxMode", ["NONE", "NMEA"], -1)
+            setChoice("parameters.ports.txMode", ["NONE", "NMEA"], -1)
+            zavo.rows("parameters.ports", [{ name: "A", rxMode: "NONE", txMode: "NMEA", response: "" }])
+            const panel = makePanel()
+            const section = open(panel, "Ports")
+            const sw = Find.item(section, o => o.objectName === "singleSelection")
+            verify(!sw.checked)
+            zavo.clearCalls()
+            mouseClick(sw)
+            compare(zavo.calls, ["parameters.ports.singleSelection=true"])
+            // The choice pages of both modes are titled with both names.
+            mouseClick(cellOf(section, "A", "tx"))
+            tryVerify(() => panel.depth === 2 && !panel.busy)
+            compare(panel.currentItem.name, "RxMode / TxMode")
+            pick(panel, "NONE")
+            compare(F.callsOf(zavo, "parameters.ports.set"), ["parameters.ports.setTxMode(0,0)"])
+            // A change by the model moves the switch without a write back.
+            zavo.clearCalls()
+            zavo.set("parameters.ports.singleSelection", false)
+            verify(!sw.checked)
+            compare(zavo.calls, [])
+            compare(zavo.violations, [])
+        }
+
+        function test_noPorts() {
+            const panel = makePanel()
+            const section = open(panel, "Ports")
+            compare(section.height, 110)
+        }
+
+        function basePosition() {
+            zavo.set("parameters.base.position.latitude.degrees", "55")
+            zavo.set("parameters.base.position.latitude.minutes", "45")
+            zavo.set("parameters.base.position.latitude.seconds", "12.345")
+            zavo.set("parameters.base.position.longitude.degrees", "037")
+            zavo.set("parameters.base.position.longitude.minutes", "37")
+            zavo.set("parameters.base.position.longitude.seconds", "01.5")
+            zavo.set("parameters.base.position.height", "150.2")
+            setChoice("parameters.base.position.latitude.direction", ["N", "S"], 0)
+            setChoice("parameters.base.position.longitude.direction", ["E", "W"], 7)
+        }
+
+        function field(section, row, part) {
+            const holder = Find.item(section, o => o.objectName === row)
+            const block = part ? Find.item(holder, o => o.objectName === part) : holder
+            return Find.item(block, o => ("passwordEye" in o) && ("value" in o))
+        }
+
+        function typeIn(field, keys) {
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            field.cursorPosition = 0
+            for (const k of keys)
+                keyClick(k)
+        }
+
+        function button(section, name) {
+            return Find.item(section, o => o.objectName === name)
+        }
+
+        function test_baseMasks() {
+            basePosition()
+            const panel = makePanel()
+            const section = open(panel, "Base")
+            // Showing the section writes nothing.
+            compare(F.callsOf(zavo, "parameters.base.position"), [])
+            compare(field(section, "latitude", "degrees").text, "55")
+            verify(visibleText(section, "N") !== null)
+            verify(Find.item(section, o => o.objectName === "direction" && o.value === "") !== null)
+
+            const latDeg = field(section, "latitude", "degrees")
+            typeIn(latDeg, "123")
+            compare(latDeg.text, "12")
+            const lonDeg = field(section, "longitude", "degrees")
+            typeIn(lonDeg, "123")
+            compare(lonDeg.text, "123")
+            const minutes = field(section, "latitude", "minutes")
+            typeIn(minutes, "a-4.5")
+            compare(minutes.text, "45")
+            const seconds = field(section, "longitude", "seconds")
+            typeIn(seconds, "1")
+            keyClick(".")
+            keyClick("5")
+            keyClick(".")
+            compare(seconds.text, "1.5")
+            const height = field(section, "height")
+            typeIn(height, "12a,3")
+            compare(height.text, "123")
+            // Typing writes nothing.
+            compare(F.callsOf(zavo, "parameters.base.position"), [])
+            compare(zavo.violations, [])
+        }
+
+        function test_baseButtons_data() {
+            return [
+                { tag: "Fix Position", button: "fixPosition", call: "parameters.base.position.setFixPosition" },
+                { tag: "Fix Auto", button: "fixAuto", call: "parameters.base.position.setFixAuto" },
+                { tag: "RefAutoSetup ON", button: "refAutoOn", call: "parameters.base.position.setRefAutoSetup(true)" },
+                { tag: "RefAutoSetup OFF", button: "refAutoOff", call: "parameters.base.position.setRefAutoSetup(false)" }
+            ]
+        }
+
+        function test_baseButtons(data) {
+            basePosition()
+            const panel = makePanel()
+            const section = open(panel, "Base")
+            zavo.clearCalls()
+            // Nothing typed: only the operation, once per click.
+            mouseClick(button(section, data.button))
+            compare(zavo.calls, [data.call])
+            mouseClick(button(section, data.button))
+            compare(zavo.calls, [data.call, data.call])
+
+            // Typed values go first, only those that differ.
+            zavo.clearCalls()
+            typeIn(field(section, "latitude", "minutes"), "46")
+            typeIn(field(section, "longitude", "degrees"), "037")
+            typeIn(field(section, "height"), "-12.5")
+            compare(zavo.calls, [])
+            mouseClick(button(section, data.button))
+            compare(zavo.calls, ["parameters.base.position.latitude.minutes=46",
+                                 "parameters.base.position.height=-12.5", data.call])
+
+            // The fields follow the model after the user typed in them.
+            zavo.set("parameters.base.position.latitude.minutes", "01")
+            compare(field(section, "latitude", "minutes").text, "01")
+            zavo.set("parameters.base.position.height", "7")
+            compare(field(section, "height").text, "7")
+            compare(zavo.violations, [])
+        }
+
+        function test_baseRefusedHeight() {
+            basePosition()
+            const panel = makePanel()
+            const section = open(panel, "Base")
+            zavo.clearCalls()
+            typeIn(field(section, "latitude", "seconds"), "1")
+            typeIn(field(section, "height"), "-")
+            mouseClick(button(section, "fixPosition"))
+            compare(zavo.calls, [])
+            compare(root.mainModel.lastError, "The height must be a number")
+            // Cleared, the height is refused too.
+            typeIn(field(section, "height"), "")
+            mouseClick(button(section, "fixAuto"))
+            compare(zavo.calls, [])
+        }
+
+        function test_baseLayout() {
+            const panel = makePanel()
+            const section = open(panel, "Base")
+            const position = Find.item(section, o => ("model" in o) && ("stack" in o) && o.y === -4)
+            verify(position !== null)
+            fuzzyCompare(position.height, 42 * 1.2 + 132 + 8 + 63, 0.01)
+            const fix = button(section, "fixPosition")
+            compare(fix.width, 150)
+            compare(fix.height, 63)
+            compare(fix.font.pointSize, 11)
+            compare(button(section, "refAutoOn").text, "RefAutoSetup\nON")
+            const coordinates = Find.item(section, o => o.objectName === "latitude").parent
+            compare(coordinates.width, 325)
+            compare(field(section, "latitude", "seconds").width, 65)
+        }
+
+        function test_profile() {
+            zavo.set("parameters.base.profile.fileName", "rtk base")
+            zavo.set("parameters.base.profile.profiles", ["default", "rtk base", "static"])
+            const panel = makePanel()
+            const section = open(panel, "Base")
+            const fileName = Find.item(section, o => o.objectName === "fileName")
+            compare(fileName.text, "rtk base")
+            compare(fileName.font.capitalization, Font.AllUppercase)
+            const send = Find.item(section, o => o.objectName === "send" && ("srcUp" in o))
+            verify(!send.visible)
+            zavo.rows("parameters.base.profile", [{ port: "COM1", name: "RTCM1005", trigger: "ONTIME",
+                                                     period: "10", offset: "0" }])
+            verify(send.visible)
+            zavo.clearCalls()
+            mouseClick(send)
+            compare(zavo.calls, ["parameters.base.profile.send", "messages.update"])
+
+            // The chooser highlights the current profile.
+            zavo.clearCalls()
+            mouseClick(Find.item(section, o => o.objectName === "open"))
+            tryVerify(() => panel.depth === 2 && !panel.busy)
+            wait(50)
+            compare(panel.currentItem.name, "Profiles")
+            const chooser = Find.item(panel.currentItem, o => ("modelProfile" in o))
+            compare(chooser.curIndex, 1)
+            mouseClick(Find.item(chooser, o => o.text === "static"))
+            tryVerify(() => panel.depth === 1 && !panel.busy)
+            compare(zavo.calls, ["parameters.base.profile.open(static)"])
+
+            // A current profile that is not listed highlights nothing.
+            zavo.set("parameters.base.profile.fileName", "gone")
+            mouseClick(Find.item(section, o => o.objectName === "open"))
+            tryVerify(() => panel.depth === 2 && !panel.busy)
+            wait(50)
+            const other = Find.item(panel.currentItem, o => ("modelProfile" in o))
+            compare(other.curIndex, -1)
+            compare(Find.all(other, o => ("modelData" in o) && o.color === other.colorSelected).length, 0)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => panel.depth === 1 && !panel.busy)
+            compare(zavo.calls, ["parameters.base.profile.open(static)"])
+            compare(zavo.violations, [])
+        }
+
+        function elevationField(section) {
+            return Find.item(Find.item(section, o => o.objectName === "elevation"),
+                             o => ("passwordEye" in o) && ("value" in o))
+        }
+
+        function test_rawData() {
+            zavo.set("parameters.rawData.elevationMask.value", "10")
+            zavo.set("parameters.rawData.profile.fileName", "raw")
+            const panel = makePanel()
+            const section = open(panel, "Raw Data")
+            verify(visibleText(section, "Elevation cut-off, \u00b0") !== null)
+            verify(visibleText(section, "Common") !== null)
+            const field = elevationField(section)
+            compare(field.text, "10")
+            zavo.clearCalls()
+
+            // Unchanged: nothing.
+            typeIn(field, "10")
+            keyClick(Qt.Key_Return)
+            compare(zavo.calls, [])
+            // A valid value is written on commit.
+            typeIn(field, "-12.5")
+            keyClick(Qt.Key_Return)
+            compare(zavo.calls, ["parameters.rawData.elevationMask.value=-12.5"])
+            // Letters and a comma cannot be typed; out of range is refused
+            // and named on the status line.
+            zavo.clearCalls()
+            typeIn(field, "1a,5")
+            compare(field.text, "15")
+            typeIn(field, "95")
+            compare(root.mainModel.lastError, "Elevation cut-off, \u00b0 must be in the range -90\u00b0..90\u00b0")
+            keyClick(Qt.Key_Return)
+            compare(zavo.calls, [])
+            compare(field.text, "-12.5")
+            // The model's value shows at once.
+            zavo.set("parameters.rawData.elevationMask.value", "5")
+            compare(field.text, "5")
+            // An empty profile: no send button.
+            verify(!Find.item(section, o => o.objectName === "send" && ("srcUp" in o)).visible)
+            compare(zavo.violations, [])
+        }
+
+        function test_russian() {
+            verify(Translations.load("ru"))
+            setChoice("parameters.ports.rxMode", ["NONE"], 0)
+            zavo.rows("parameters.ports", [{ name: "A", rxMode: "NONE", txMode: "NONE", response: "" }])
+            const panel = makePanel()
+            for (const t of ["Сообщения", "Порты", "База", "Сырые данные"])
+                verify(Find.item(panel, o => o.name === t) !== null, t)
+            let section = open(panel, "Сообщения")
+            for (const t of ["Порт", "Тип", "Триггер", "Период, с", "Сдвиг, с"])
+                verify(visibleText(section, t) !== null, t)
+            mouseClick(Find.item(panel, o => o.name === "Сообщения" && !("page" in o)))
+            wait(200)
+            section = open(panel, "Порты")
+            for (const t of ["Порт", "Rx", "Tx", "Ответ", "Общий выбор для Rx и Tx режимов"])
+                verify(visibleText(section, t) !== null, t)
+            mouseClick(Find.item(panel, o => o.name === "Порты" && !("page" in o)))
+            wait(200)
+            section = open(panel, "База")
+            for (const t of ["Позиция", "Широта", "Долгота", "Высота, м", "Сообщения", "Порт", "Имя", "Триггер",
+                             "Период, с", "Сдвиг, с"])
+                verify(visibleText(section, t) !== null, t)
+            // The button labels are the same in every language.
+            compare(["fixPosition", "fixAuto", "refAutoOn", "refAutoOff"].map(n => button(section, n).text),
+                    ["Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF"])
+            mouseClick(Find.item(panel, o => o.name === "База" && !("page" in o)))
+            wait(200)
+            section = open(panel, "Сырые данные")
+            for (const t of ["Общее", "Угол возвышения, \u00b0"])
+                verify(visibleText(section, t) !== null, t)
+            mouseClick(Find.item(section, o => o.objectName === "open"))
+            tryVerify(() => panel.depth === 2 && !panel.busy)
+            compare(panel.currentItem.name, "Профили")
+        }
+    }
+}
