@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <pwd.h>
@@ -376,6 +377,37 @@ private slots:
         QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,ReceiverParams,Terminal,Tools,Menu"));
         QVERIFY(QFileInfo(shot).size() > 0);
     }
+    // The terminal mode, switched on beforehand: a device that streams NMEA
+    // and answers nothing is taken as it is, without a device search. The
+    // tool bar shows the mode's two pages, the window has no page set of the
+    // mode yet and warns about nothing, and the device hears nothing: no
+    // search, no question about the receiver's identity.
+    void terminalMode()
+    {
+        support::ScriptedPeer peer;
+        pointAt(peer.port());
+        {
+            settings::Collection collection(m_programFolder->settingsPath());
+            collection.common().terminalMode().setValue(true);
+            collection.sync();
+        }
+        QTimer stream;
+        connect(&stream, &QTimer::timeout, &peer, [&peer] {
+            if (peer.connected())
+                peer.write("$GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001*61\r\n");
+        });
+        stream.start(100);
+
+        Run const result = run({QStringLiteral("Current connection")}, QString(), false);
+        QMap<QString, QString> const seen = reports(result.err);
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,Terminal,Satellites,Menu"));
+        QVERIFY(!result.err.contains("A suitable receiver was not found"));
+        QVERIFY(peer.connections() >= 1);
+        QCOMPARE(peer.received(), QByteArray());
+    }
+
     // A first start: nothing stored, not even a window size. The connection
     // page waits for the user with nothing on the status line, and its
     // panel titles show whole at the default window size, in English and

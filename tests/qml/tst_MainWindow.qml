@@ -370,4 +370,20 @@ TestCase {
         compare(window.title, "ViziziZIDU" + window.titleTail)
         verify(find(window.contentItem, item => item.text === "About Program"))
     }
+
+    // A connection in the terminal mode: the mode's two pages in the tool
+    // bar, its page set looked for by its file (not part of the program yet:
+    // no warning), and no question to the device about itself.
+    function test_terminalMode() {
+        const window = openWindow()
+        SettingsModel.family = "razero"
+        MainModel.terminalMode = true
+        devices.receiverInfo.clearCalls()
+        MainModel.connectDevice()
+        compare(pageButtons(window), pages(["Connect", "Terminal", "Satellites", "Menu"]))
+        verify(Log.contains("no view qrc:/main/Qml/TerminalMode.qml"))
+        compare(devices.receiverInfo.calls, [])
+        MainModel.disconnectDevice()
+        compare(pageButtons(window), pages(["Connect", "Menu"]))
+    }
 }
