@@ -1,8 +1,17 @@
 #include "Communication.h"
 
 #include "communication/Device.h"
+#include "communication/TerminalSwitch.h"
 #include "connection/Instance.h"
+#include "nmea/protocol/Passive.h"
 #include "receiver/Signals.h"
+
+Communication::Communication(receiver::Signals& hub, settings::IConnection& connection,
+                             communication::TerminalSwitch& terminal)
+    : Communication(hub, connection)
+{
+    m_terminal = &terminal;
+}
 
 Communication::Communication(receiver::Signals& hub, settings::IConnection& connection)
     : m_hub(hub)
@@ -22,6 +31,7 @@ Communication::Communication(receiver::Signals& hub, settings::IConnection& conn
 Communication::~Communication()
 {
     // The search and its protocol first, then the connection.
+    m_terminalProtocol.reset();
     m_device.reset();
     m_connection.reset();
 }
@@ -54,6 +64,15 @@ void Communication::send(QByteArray const& bytes)
 void Communication::startOccured(authorization_t const& authorization)
 {
     ++m_portGeneration;
+    if (m_terminal && m_terminal->on()) {
+        // The terminal mode takes the connection as it is: no search, no
+        // request. The hub's connected() stays silent, since no device was
+        // recognised and its listeners would ask the device.
+        m_terminalProtocol = std::make_unique<nmea::protocol::Passive>(m_hub);
+        m_terminal->setActive(true);
+        emit connected();
+        return;
+    }
     m_device->find(authorization);
 }
 
@@ -62,6 +81,9 @@ void Communication::stopOccured()
     ++m_portGeneration;
     if (m_device)
         m_device->reset();
+    m_terminalProtocol.reset();
+    if (m_terminal)
+        m_terminal->setActive(false);
     emit m_hub.disconnected();
 }
 

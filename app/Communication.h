@@ -12,7 +12,12 @@
 #include <memory>
 
 namespace receiver {
+class IProtocol;
 class Signals;
+}
+
+namespace communication {
+class TerminalSwitch;
 }
 
 namespace settings {
@@ -21,13 +26,17 @@ class IConnection;
 
 // The one live connection and the device search on it. Connection events
 // become hub signals, the hub's send goes to the open port, and the hub's
-// signals are re-emitted for the main model.
+// signals are re-emitted for the main model. While the terminal switch is on,
+// an opened port skips the search: the connection counts as connected at
+// once, in the terminal mode, and the device's NMEA sentences reach the hub
+// without anything being sent to it.
 class Communication : public QObject, public connection::IObserver, public communication::IDeviceObserver
 {
     Q_OBJECT
 
 public:
     Communication(receiver::Signals& hub, settings::IConnection& connection);
+    Communication(receiver::Signals& hub, settings::IConnection& connection, communication::TerminalSwitch& terminal);
     ~Communication() override;
 
     void openNewPort();
@@ -58,6 +67,9 @@ private:
     receiver::Signals& m_hub;
     std::unique_ptr<connection::IInstance> m_connection;
     std::unique_ptr<communication::IDevice> m_device;
+    communication::TerminalSwitch* m_terminal = nullptr;
+    // The listener of the terminal mode while it is in force.
+    std::unique_ptr<receiver::IProtocol> m_terminalProtocol;
     // Counts port starts and stops, so that a stop queued for one port never
     // reaches the next.
     quint64 m_portGeneration = 0;

@@ -1,7 +1,26 @@
 #include "Model.h"
 
+#include "communication/TerminalSwitch.h"
+
 Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     : m_communication(hub, connection)
+{
+    wire();
+}
+
+Model::Model(receiver::Signals& hub, settings::IConnection& connection, communication::TerminalSwitch& terminal)
+    : m_communication(hub, connection, terminal)
+    , m_terminal(&terminal)
+{
+    wire();
+}
+
+bool Model::isTerminalMode() const
+{
+    return m_terminal && m_terminal->active();
+}
+
+void Model::wire()
 {
     connect(this, &Model::openNewPort, this, [this] { openPort([this] { m_communication.openNewPort(); }); });
     connect(this, &Model::openLastPort, this, [this] { openPort([this] { m_communication.openLastPort(); }); });

@@ -19,6 +19,10 @@ namespace settings {
 class IConnection;
 }
 
+namespace communication {
+class TerminalSwitch;
+}
+
 // The views' handle on the connection: they open, reopen and close ports
 // through its signals, send terminal text, ask whether a device is connected
 // and hear the connection state, the device's answers and the status texts.
@@ -30,10 +34,14 @@ class Model : public QObject
 
 public:
     Model(receiver::Signals& hub, settings::IConnection& connection);
+    // With the way into the terminal mode.
+    Model(receiver::Signals& hub, settings::IConnection& connection, communication::TerminalSwitch& terminal);
     ~Model() override;
 
     Q_INVOKABLE bool isConnected() const { return m_connected; }
     Q_INVOKABLE bool isDownloadMode() const { return m_downloadMode; }
+    // True while the open connection is in the terminal mode.
+    Q_INVOKABLE bool isTerminalMode() const;
 
 signals:
     void appLanguageChanged();
@@ -56,6 +64,8 @@ signals:
     void message(QString value);
 
 private:
+    void wire();
+
     // Every port opening ends a running countdown first.
     void openPort(std::function<void()> const& open);
 
@@ -63,6 +73,7 @@ private:
     void passText(QByteArray const& bytes);
 
     Communication m_communication;
+    communication::TerminalSwitch* const m_terminal = nullptr;
     // Holds an incomplete character until the next block; each port starts
     // afresh.
     QStringDecoder m_decoder{QStringDecoder::Utf8};

@@ -28,7 +28,7 @@ int run(int& argc, char** argv, QUrl const& window)
     communication::Model communicationModel(hub, settingsModel.collection());
     qmlRegisterSingletonInstance("communication.Model", 1, 0, "CommunicationModel", &communicationModel);
 
-    Model mainModel(hub, settingsModel.collection().connection());
+    Model mainModel(hub, settingsModel.collection().connection(), communicationModel.terminalSwitch());
     qmlRegisterSingletonInstance("main.Model", 1, 0, "MainModel", &mainModel);
 
     model::Style style;

@@ -13,6 +13,7 @@
 #include "nmea/protocol/parser/message/gpvtg/Response.h"
 #include "nmea/protocol/parser/message/gpzda/Response.h"
 #include "nmea/protocol/parser/message/gsa/Data.h"
+#include "nmea/protocol/parser/message/gsv/Data.h"
 
 namespace message = nmea::protocol::parser::message;
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     message::gpvtg::Response vtg;
     message::gpzda::Response zda;
     message::gsa::Data gsa;
+    message::gsv::Data gsv;
     for (QByteArray const& block : fuzz::blocks(data, size)) {
         for (;;) {
             parser.process(block);
@@ -46,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                 vtg.parse(body);
                 zda.parse(body);
                 gsa.parse(body, prefix);
+                if (gsv.parse(body, prefix))
+                    gsv.satellites();
                 result.clear();
                 state.setIdle();
             }

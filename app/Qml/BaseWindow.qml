@@ -40,14 +40,16 @@ ApplicationWindow {
         return false
     }
 
-    // The view set of the connected device, by its file under the views'
-    // folder; a receiver view set that is not part of the program yet loads
-    // nothing.
+    // The view set of the connected device, or of the terminal mode, by its
+    // file under the views' folder: "Android/" before it for a portrait
+    // screen.
     function loadViews() {
         const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
-        if (SettingsModel.isRazero()) {
-            if (viewReady(prefix + "Razero.qml"))
-                loader.source = prefix + "Razero.qml"
+        if (MainModel.isTerminalMode()) {
+            if (viewReady(prefix + "TerminalMode.qml"))
+                loader.source = prefix + "TerminalMode.qml"
+        } else if (SettingsModel.isRazero()) {
+            loader.source = prefix + "Razero.qml"
         } else if (SettingsModel.isRazeroModem()) {
             loader.source = prefix + "RazeroModem.qml"
         } else {

@@ -11,26 +11,16 @@ Item {
 
     anchors.fill: parent
 
-    // The receiver-parameters page is loaded by its path, as the window
-    // loads view sets: one that is not part of the program is noted on the
-    // console and the other pages are shown.
+    // The receiver-parameters page, by its path.
     Loader {
         id: receiverParams
 
         objectName: "receiverParams"
         anchors.fill: parent
 
-        Component.onCompleted: {
-            const url = "qrc:/main/Qml/Jevano/ReceiverParams.qml"
-            const view = Qt.createComponent(url)
-            if (view.status === Component.Ready)
-                setSource(url, { "page": Enums.LastActivePage.ReceiverParams,
-                                 "modelJevano": root.communicationModel.jevanoModel })
-            else if (view.status === Component.Error && view.errorString().indexOf("No such file") >= 0)
-                console.log("no view", url)
-            else
-                console.warn(view.errorString())
-        }
+        Component.onCompleted: setSource("qrc:/main/Qml/Jevano/ReceiverParams.qml",
+                                         { "page": Enums.LastActivePage.ReceiverParams,
+                                           "modelJevano": root.communicationModel.jevanoModel })
     }
 
     V.Terminal {

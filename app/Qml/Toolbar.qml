@@ -32,7 +32,9 @@ Rectangle {
         function onConnected() {
             toolbar.razero = SettingsModel.isRazero()
             toolbar.jevano = SettingsModel.isJevano()
-            const file = SettingsModel.isRazeroModem() ? "Toolbar/Modem.qml" : "Toolbar/Receiver.qml"
+            let file = SettingsModel.isRazeroModem() ? "Toolbar/Modem.qml" : "Toolbar/Receiver.qml"
+            if (MainModel.isTerminalMode())
+                file = "Toolbar/TerminalMode.qml"
             device.setSource(file, { "model": toolbar.modelToolbar, "marginHor": toolbar.marginHor })
         }
 

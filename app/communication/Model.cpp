@@ -14,10 +14,14 @@ namespace communication {
 Model::Model(receiver::Signals& hub, settings::ICollection& collection)
     : m_hub(hub)
     , m_collection(collection)
-    , m_terminalModeModel(hub, [&collection] {
-        return collection.connection().source().lastConnection().value() ==
-               settings::connection::ISource::SerialPort;
-    })
+    , m_terminalSwitch(collection.common().terminalMode())
+    , m_terminalParts(std::make_unique<TerminalParts>(hub, collection))
+    , m_terminalModeModel(hub,
+                          [&collection] {
+                              return collection.connection().source().lastConnection().value() ==
+                                     settings::connection::ISource::SerialPort;
+                          },
+                          m_terminalSwitch, *m_terminalParts)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "communication/TerminalParts.h"
+#include "communication/TerminalSwitch.h"
 #include "communication/model/TerminalMode.h"
 #include "connection/Model.h"
 #include "razero/Model.h"
@@ -43,6 +45,11 @@ public:
     receiver::model::Logging* loggingModel();
     communication::model::TerminalMode* terminalModeModel() { return &m_terminalModeModel; }
 
+    // The way into the terminal mode, which the connection obeys.
+    TerminalSwitch& terminalSwitch() { return m_terminalSwitch; }
+    // The real models behind the terminal mode.
+    TerminalParts& terminalParts() { return *m_terminalParts; }
+
 private:
     // Builds the data object from the hub (and the further arguments), then
     // the model over it and the settings collection.
@@ -55,6 +62,8 @@ private:
     std::unique_ptr<razero::Model> m_razeroModel;
     std::unique_ptr<razero_modem::Model> m_razeroModemModel;
     std::unique_ptr<receiver::model::Logging> m_loggingModel;
+    TerminalSwitch m_terminalSwitch;
+    std::unique_ptr<TerminalParts> const m_terminalParts;
     communication::model::TerminalMode m_terminalModeModel;
 };
 

@@ -433,6 +433,14 @@
         <source>Date</source>
         <translation>Дата</translation>
     </message>
+    <message>
+        <source>Additionally</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
 </context>
 <context>
     <name>Delete</name>

@@ -17,10 +17,16 @@ Collection::Collection(QString const& filePath)
     , receiver_(storage_, QStringLiteral("receiver"))
     , pages_(storage_, QStringLiteral("pages"))
     , appWnd_(storage_, QStringLiteral("appWnd"))
+    , terminalMode_(storage_, QStringLiteral("terminalMode"), terminal_)
 {
 }
 
 Collection::~Collection() = default;
+
+ITerminalMode& Collection::terminalMode()
+{
+    return terminalMode_;
+}
 
 IConnection& Collection::connection()
 {

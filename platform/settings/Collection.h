@@ -11,12 +11,13 @@
 #include "settings/Satellites.h"
 #include "settings/Storage.h"
 #include "settings/Terminal.h"
+#include "settings/TerminalMode.h"
 
 namespace settings {
 
 // The settings of the program, kept in one private INI file, one group per
 // branch: "connection", "mainToolbar", "common", "terminal", "satellites",
-// "receiver", "pages", "appWnd".
+// "receiver", "pages", "appWnd", "terminalMode".
 class Collection final : public ICollection
 {
 public:
@@ -33,6 +34,7 @@ public:
     IMainToolbar& mainToolbar() override;
     ICommon& common() override;
     ITerminal& terminal() override;
+    ITerminalMode& terminalMode() override;
     ISatellites& satellites() override;
     IReceiver& receiver() override;
     IAbout& about() override;
@@ -54,6 +56,7 @@ private:
     About about_;
     Pages pages_;
     AppWnd appWnd_;
+    TerminalMode terminalMode_;
 };
 
 } // namespace settings

@@ -9,6 +9,7 @@
 #include "settings/IReceiver.h"
 #include "settings/ISatellites.h"
 #include "settings/ITerminal.h"
+#include "settings/ITerminalMode.h"
 
 namespace settings {
 
@@ -23,6 +24,7 @@ public:
     virtual IMainToolbar& mainToolbar() = 0;
     virtual ICommon& common() = 0;
     virtual ITerminal& terminal() = 0;
+    virtual ITerminalMode& terminalMode() = 0;
     virtual ISatellites& satellites() = 0;
     virtual IReceiver& receiver() = 0;
     virtual IAbout& about() = 0;

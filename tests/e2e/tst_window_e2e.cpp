@@ -1,4 +1,8 @@
+#include "FirstFrame.h"
+#include "ModemWalk.h"
 #include "Program.h"
+#include "ReceiverWalk.h"
+#include "Walk.h"
 #include "WindowWatcher.h"
 #include "settings/Collection.h"
 #include "support/ProgramFolder.h"
@@ -12,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <pwd.h>
@@ -26,9 +31,25 @@ namespace {
 bool watching = false;
 
 // In the program side, the watcher starts with the application object.
+// With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
+// "modem", or "hold" to show the page VIZIZI_E2E_PAGE and stay
+// (measurements).
 void startWatcher()
 {
-    if (watching)
+    if (!watching)
+        return;
+    QString const walk = qEnvironmentVariable("VIZIZI_E2E_WALK");
+    QString const shots = qEnvironmentVariable("VIZIZI_E2E_SHOTS");
+    if (walk == QStringLiteral("receiver")) {
+        new e2e::Walk(e2e::receiverWalk(shots), QCoreApplication::instance());
+    } else if (walk == QStringLiteral("modem")) {
+        new e2e::Walk(e2e::modemWalk(shots), QCoreApplication::instance());
+    } else if (walk == QStringLiteral("hold")) {
+        // For measurements: the time to the first window, then the page
+        // shown and the program left alone.
+        new e2e::FirstFrame(QCoreApplication::instance());
+        new e2e::Walk(e2e::showPage(qEnvironmentVariable("VIZIZI_E2E_PAGE")), QCoreApplication::instance(), true);
+    } else
         new e2e::WindowWatcher(e2e::WindowWatcher::fromEnvironment(), QCoreApplication::instance());
 }
 Q_COREAPP_STARTUP_FUNCTION(startWatcher)
@@ -112,7 +133,7 @@ class TestWindowE2e : public QObject
     }
 
     // command on the private X screen, with environment.
-    Run runWith(QProcessEnvironment environment, QStringList const& command)
+    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 60000)
     {
         QProcess process;
         environment.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
@@ -121,7 +142,7 @@ class TestWindowE2e : public QObject
         Run result;
         if (!process.waitForStarted(5000))
             return result;
-        result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
+        result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, ms);
         if (!result.finished) {
             process.terminate();
             process.waitForFinished(5000);
@@ -197,6 +218,147 @@ private slots:
         QVERIFY(!russian.contains(QStringLiteral("About Program")));
     }
 
+    // A receiver walked page by page as a user does, inside the real
+    // program: what each page does reaches the receiver byte for byte, a
+    // dropped connection leaves only the connection page, reopening the
+    // last connection builds the pages again, and in Russian the pages
+    // speak Russian. Screenshots of every page are left in the build
+    // folder.
+    void receiverWalk()
+    {
+        QByteArray const list = "$FList$GET,INTMEM,LIST\r\n";
+        QByteArray const deletion = "$FDel$SET,INTMEM,FILE,DELETE,B9\r\n";
+        support::ScriptedPeer peer;
+        peer.actAsRazeroReceiver();
+        peer.answer("$IdAll$GET,ID,ALL\r\n",
+                    support::ScriptedPeer::razeroAnswer("IdAll", "ID,ALL", "BRD-7731,REV-2,RCV-0042,ANT-9"));
+        // The Files page: nothing being recorded, two files, then one.
+        peer.answer("$FCur$GET,INTMEM,FILE\r\n", support::ScriptedPeer::razeroAnswer("FCur", "FILE", "NO,FILE\r\n"));
+        peer.answer("$FSes$GET,INTMEM,SESSION\r\n",
+                    support::ScriptedPeer::razeroAnswer("FSes", "SESSION", "STOP,30,LOG,INDEX\r\n"));
+        peer.answerOnce(list, support::ScriptedPeer::razeroAnswer(
+                                  "FList", "LIST", "B9,1024,2024-05-01 09:00:00\r\nB10,2048,2024-05-01 10:00:00\r\n"));
+        peer.answer(list, support::ScriptedPeer::razeroAnswer("FList", "LIST", "B10,2048,2024-05-01 10:00:00\r\n"));
+        peer.answer(deletion, support::ScriptedPeer::razeroConfirmation("FDel", true));
+        // The parameters page: COM1 puts out GGA, until it is switched off.
+        QByteArray const ports = "$PORTS$GET,MSG,LIST\r\n";
+        QByteArray const ggaOff = "$MsgOff$SET,PORT,COM1,MSG,GGA\r\n";
+        QByteArray const outputs = "GGA,VTG,GLL,ZDA,GSA,GSV,RMC,PRF,RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005\r\n";
+        peer.answerOnce(ports, support::ScriptedPeer::razeroAnswer(
+                                   "PORTS", "MSG,LIST", outputs + "1,COM1:1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+        peer.answer(ggaOff, support::ScriptedPeer::razeroConfirmation("MsgOff", true));
+        peer.answer(ports, support::ScriptedPeer::razeroAnswer("PORTS", "MSG,LIST",
+                                                                outputs + "1,COM1:0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+        // The satellites page: a mask of 10, then 15 once set; three GPS
+        // satellites.
+        QByteArray const maskSet = "$ElMask$SET,EMP,15\r\n";
+        peer.answerOnce("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "10"));
+        peer.answer(maskSet, support::ScriptedPeer::razeroConfirmation("ElMask", true));
+        peer.answer("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "15"));
+        peer.answer("$GET,MSG,SA6\r\n", support::ScriptedPeer::framed("MSG,SA6,3,1,100,40,45,0,0,0,0,0,U,2,200,60,42,0,0,0,0,0,U,"
+                                                 "3,300,20,38,0,0,0,0,0,N"));
+        // The tools page: the reboot, unanswered as a receiver going down.
+        QByteArray const reboot = "$RSHARD$RESET,RAZERO,HARD\r\n";
+        // The terminal: an answer to a typed command; "BYE" drops the line.
+        peer.answer("PRINT,HELLO\r\n", "HELLO-FROM-PEER\r\n");
+        peer.closeOn("BYE\r\n");
+        pointAt(peer.port());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("receiver"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
+        Run const result =
+            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+        // The program's own account of the walk, beside the screenshots.
+        QFile account(shotPath(QStringLiteral("receiver-walk.txt")));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + peer.history());
+        account.close();
+        QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+
+        QByteArray const sent = peer.history();
+        QCOMPARE(sent.count("PRINT,HELLO\r\n"), 1);
+        QCOMPARE(sent.count(deletion), 1);
+        QVERIFY(sent.indexOf(deletion) < sent.lastIndexOf(list));
+        QCOMPARE(sent.count(ggaOff), 1);
+        QCOMPARE(sent.count(maskSet), 1);
+        QCOMPARE(sent.count(reboot), 1);
+        QVERIFY(sent.indexOf(reboot) < sent.indexOf("\nBYE\r\n"));
+        QCOMPARE(sent.count("\nBYE\r\n"), 1);
+        // Reopened after the reboot, and by the user after the drop.
+        QCOMPARE(peer.connections(), 3);
+        // The rebuilt Files page asked for the list again.
+        QVERIFY(peer.received().contains(list));
+        for (QString const& page : {QStringLiteral("receiverparams"), QStringLiteral("terminal"),
+                                    QStringLiteral("satellites"), QStringLiteral("files"), QStringLiteral("tools")}) {
+            for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+                QString const shot = shotPath(QStringLiteral("receiver-%1-%2.png").arg(page, language));
+                QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));
+            }
+        }
+    }
+
+    // A modem walked as a user does, inside the real program: a frequency
+    // changed and saved reaches the modem byte for byte, a reboot is
+    // followed by the reconnection, Russian, a dropped line and a
+    // reconnection, and the pages again in Russian.
+    void modemWalk()
+    {
+        if (!QFile::exists(QStringLiteral(":/main/Qml/RazeroModem.qml")))
+            QSKIP("the modem's pages are not part of the program yet");
+        QByteArray const list = "ost,mdm,par:cfg,list\r\n";
+        QByteArray const rx = "ost,mdm,par:uhf,rx,440\r\n";
+        QByteArray const save = "ost,mdm,par:cfg,save\r\n";
+        QByteArray const restart = "ost,mdm,par:cfg,restart\r\n";
+        QByteArray const configuration =
+            "inf,id  M-9\t\nadc,rssi  -71\t\nuhf,ser  S-123\t\nuhf,srev  B\t\nuhf,pwr  H\t\nuhf,mode  DUPLEX\t\n"
+            "uhf,prt  TRIMTALK\t\nuhf,sbaud  115200\t\nuhf,baud  9600\t\nuhf,rx  %1 MHz\t\nuhf,tx  433.125 MHz\t\n"
+            "uhf,flow  410\t\nuhf,fupp  470\t\nuhf,supply  on\t\nblt,mode  slave\t\nblt,passphrase  RZ-M1\t\n"
+            "blt,pin  1234\t\nblt,destname  base\t\nnet,wlan,mode  ap\t\nnet,wlan,ap,ssid  rz\t\n"
+            "net,wlan,ap,passphrase  oldpass\t\nnet,wlan,auth  wpa2\t\nroute,rx  rs\t\nroute,tx  bt\t\n"
+            "led,status  wifi\r\n";
+        support::ScriptedPeer peer;
+        peer.actAsRazeroModem();
+        peer.answerOnce(list, QByteArray(configuration).replace("%1", "433.125"));
+        peer.answer(list, QByteArray(configuration).replace("%1", "440"));
+        peer.answer(rx, "PROGRAMMED OK\r\n");
+        peer.answer(save, "PROGRAMMED OK\r\n");
+        peer.closeOn("BYE");
+        pointAt(peer.port());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("modem"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
+        Run const result =
+            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+        QFile account(shotPath(QStringLiteral("modem-walk.txt")));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + peer.history());
+        account.close();
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+
+        QByteArray const sent = peer.history();
+        QCOMPARE(sent.count(rx), 1);
+        QCOMPARE(sent.count(save), 1);
+        QVERIFY(sent.indexOf(rx) < sent.indexOf(save));
+        QVERIFY(sent.indexOf(save) < sent.indexOf(list, sent.indexOf(save)));
+        QCOMPARE(sent.count(restart), 1);
+        QVERIFY(sent.indexOf("+++" + restart) >= 0);
+        QCOMPARE(sent.count("BYE"), 1);
+        // Reopened after the reboot, and by the user after the drop.
+        QCOMPARE(peer.connections(), 3);
+        for (QString const& page : {QStringLiteral("receiverparams"), QStringLiteral("terminal"), QStringLiteral("tools")}) {
+            for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+                QString const shot = shotPath(QStringLiteral("modem-%1-%2.png").arg(page, language));
+                QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));
+            }
+        }
+    }
+
     // A modem: the device block is titled for a modem. Neither run writes a
     // warning.
     void modem()
@@ -215,6 +377,37 @@ private slots:
         QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,ReceiverParams,Terminal,Tools,Menu"));
         QVERIFY(QFileInfo(shot).size() > 0);
     }
+    // The terminal mode, switched on beforehand: a device that streams NMEA
+    // and answers nothing is taken as it is, without a device search. The
+    // tool bar shows the mode's two pages, the window has no page set of the
+    // mode yet and warns about nothing, and the device hears nothing: no
+    // search, no question about the receiver's identity.
+    void terminalMode()
+    {
+        support::ScriptedPeer peer;
+        pointAt(peer.port());
+        {
+            settings::Collection collection(m_programFolder->settingsPath());
+            collection.common().terminalMode().setValue(true);
+            collection.sync();
+        }
+        QTimer stream;
+        connect(&stream, &QTimer::timeout, &peer, [&peer] {
+            if (peer.connected())
+                peer.write("$GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001*61\r\n");
+        });
+        stream.start(100);
+
+        Run const result = run({QStringLiteral("Current connection")}, QString(), false);
+        QMap<QString, QString> const seen = reports(result.err);
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,Terminal,Satellites,Menu"));
+        QVERIFY(!result.err.contains("A suitable receiver was not found"));
+        QVERIFY(peer.connections() >= 1);
+        QCOMPARE(peer.received(), QByteArray());
+    }
+
     // A first start: nothing stored, not even a window size. The connection
     // page waits for the user with nothing on the status line, and its
     // panel titles show whole at the default window size, in English and

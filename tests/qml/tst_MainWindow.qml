@@ -242,18 +242,17 @@ TestCase {
         compare(text.text, "", "an empty text empties the line")
     }
 
+    // The receiver's view set needs the program's own device models: the
+    // end-to-end test loads it in the real program.
     function test_deviceConnected_data() {
         return [
-            { tag: "Razero receiver", family: "razero",
-              buttons: ["Connect", "ReceiverParams", "Terminal", "Satellites", "Files", "Tools", "Menu"] },
             { tag: "Razero modem", family: "razeroModem",
               buttons: ["Connect", "ReceiverParams", "Terminal", "Tools", "Menu"] },
         ]
     }
 
-    // The device view sets of later work are looked for by their file;
-    // until they are part of the program the window stays clean. The
-    // modem's page set is part of it and loads over the modem's models.
+    // The modem's page set loads over the modem's models. A modem never
+    // loads the receiver's pages.
     function test_deviceConnected(data) {
         const window = openWindow()
         if (data.family === "razeroModem") {
@@ -272,6 +271,8 @@ TestCase {
         MainModel.connectDevice()
         compare(SettingsModel.calls, ["connected"])
         compare(pageButtons(window), pages(data.buttons))
+        verify(!find(window.contentItem, item => item.page === Enums.LastActivePage.Files),
+               "no Files page for a modem")
         mouseClick(find(window.header, item => item.page === Enums.LastActivePage.Terminal))
         compare(SettingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Terminal)
 
@@ -349,7 +350,9 @@ TestCase {
         SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
         verify(!connection.visible)
         verify(menu.visible)
-        SettingsModel.family = "razero"
+        // A device without views of its own here: the stand-in models
+        // carry no device pages.
+        SettingsModel.family = "zavo"
         MainModel.connectDevice()
         MainModel.disconnectDevice()
         compare(window.title, "ViziziZIDU")
@@ -368,5 +371,21 @@ TestCase {
         Translations.unload()
         compare(window.title, "ViziziZIDU" + window.titleTail)
         verify(find(window.contentItem, item => item.text === "About Program"))
+    }
+
+    // A connection in the terminal mode: the mode's two pages in the tool
+    // bar, its page set looked for by its file (not part of the program yet:
+    // no warning), and no question to the device about itself.
+    function test_terminalMode() {
+        const window = openWindow()
+        SettingsModel.family = "razero"
+        MainModel.terminalMode = true
+        devices.receiverInfo.clearCalls()
+        MainModel.connectDevice()
+        compare(pageButtons(window), pages(["Connect", "Terminal", "Satellites", "Menu"]))
+        verify(Log.contains("no view qrc:/main/Qml/TerminalMode.qml"))
+        compare(devices.receiverInfo.calls, [])
+        MainModel.disconnectDevice()
+        compare(pageButtons(window), pages(["Connect", "Menu"]))
     }
 }

@@ -130,10 +130,6 @@ Harness {
             root.settingsModel.satSystems = noSystems
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Satellites
             root.mainModel.connectDevice()
-            // The sky plot looks for a mask value that the Zavo contract does
-            // not list (it copes without one).
-            ignoreWarning(/strict stand-in zavoModel: satellites\.elevationMask is not a member of its contract/)
-            ignoreWarning(/strict stand-in zavoModel: satellites\.elevationMask is not a member of its contract/)
             const page = createTemporaryObject(pageComponent, root.contentItem)
             verify(page !== null)
             wait(50)

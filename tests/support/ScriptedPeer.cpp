@@ -17,6 +17,16 @@ void ScriptedPeer::answer(QByteArray request, QByteArray reply)
     m_rules.append({std::move(request), std::move(reply)});
 }
 
+void ScriptedPeer::answerOnce(QByteArray request, QByteArray reply)
+{
+    m_rules.append({std::move(request), std::move(reply), true});
+}
+
+void ScriptedPeer::closeOn(QByteArray request)
+{
+    m_rules.append({std::move(request), QByteArray(), false, true});
+}
+
 void ScriptedPeer::forget()
 {
     m_rules.clear();
@@ -136,15 +146,25 @@ void ScriptedPeer::read()
         return;
     QByteArray const bytes = socket->readAll();
     m_received += bytes;
+    m_history += bytes;
     m_pending += bytes;
     for (bool matched = true; matched;) {
         matched = false;
-        for (Rule const& rule : std::as_const(m_rules)) {
+        for (qsizetype i = 0; i < m_rules.size(); ++i) {
+            Rule const rule = m_rules[i];
             qsizetype const at = m_pending.indexOf(rule.request);
             if (at < 0)
                 continue;
             m_pending.remove(0, at + rule.request.size());
-            send(rule.reply);
+            if (!rule.reply.isEmpty())
+                send(rule.reply);
+            if (rule.once)
+                m_rules.removeAt(i);
+            if (rule.close) {
+                socket->flush();
+                socket->disconnectFromHost();
+                return;
+            }
             matched = true;
             break;
         }

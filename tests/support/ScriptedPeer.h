@@ -22,6 +22,10 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     void answer(QByteArray request, QByteArray reply);
+    // Answers the request once; later ones go to the rules after it.
+    void answerOnce(QByteArray request, QByteArray reply);
+    // Closes the connection on the request, after its reply (if any).
+    void closeOn(QByteArray request);
     // Drops every scripted answer: from now on the peer stays silent.
     void forget();
 
@@ -47,6 +51,8 @@ public:
 
     // Everything the current connection sent, as received.
     QByteArray const& received() const { return m_received; }
+    // Everything every connection sent, in order.
+    QByteArray const& history() const { return m_history; }
     int connections() const { return m_connections; }
     bool connected() const;
     void write(QByteArray const& bytes);
@@ -61,6 +67,8 @@ private:
     {
         QByteArray request;
         QByteArray reply;
+        bool once = false;
+        bool close = false;
     };
 
     void accept();
@@ -72,6 +80,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     QList<Rule> m_rules;
     QByteArray m_received;
+    QByteArray m_history;
     QByteArray m_pending;
     int m_connections = 0;
     bool m_split = false;

@@ -12,25 +12,16 @@ Item {
 
     anchors.fill: parent
 
-    // Loaded by its path, as the window loads view sets: one that is not
-    // part of the program is noted on the console.
+    // The receiver-parameters page, by its path.
     Loader {
         id: receiverParams
 
         objectName: "receiverParams"
         anchors.fill: parent
 
-        Component.onCompleted: {
-            const url = "qrc:/main/Qml/Android/Jevano/ReceiverParams.qml"
-            const view = Qt.createComponent(url)
-            if (view.status === Component.Ready)
-                setSource(url, { "page": Enums.LastActivePage.ReceiverParams,
-                                 "modelJevano": root.communicationModel.jevanoModel })
-            else if (view.status === Component.Error && view.errorString().indexOf("No such file") >= 0)
-                console.log("no view", url)
-            else
-                console.warn(view.errorString())
-        }
+        Component.onCompleted: setSource("qrc:/main/Qml/Android/Jevano/ReceiverParams.qml",
+                                         { "page": Enums.LastActivePage.ReceiverParams,
+                                           "modelJevano": root.communicationModel.jevanoModel })
     }
 
     V.Terminal {

@@ -15,15 +15,8 @@ Item {
         id: terminal
 
         anchors.fill: parent
-        // The shared terminal page, by its path, once it is part of the
-        // program; until then its place stays empty.
-        Component.onCompleted: {
-            const url = "qrc:/main/Qml/Terminal.qml"
-            if (Qt.createComponent(url).status === Component.Ready)
-                setSource(url, { "page": Enums.LastActivePage.Terminal })
-            else
-                console.log("no view", url)
-        }
+        // The terminal page shared with the receiver, by its path.
+        Component.onCompleted: setSource("qrc:/main/Qml/Terminal.qml", { "page": Enums.LastActivePage.Terminal })
     }
 
     AModem.Tools {

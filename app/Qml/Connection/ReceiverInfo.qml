@@ -54,6 +54,10 @@ CGroup.Block {
         target: mainModel
 
         function onConnected() {
+            // A device in the terminal mode was not recognised: there is
+            // nothing to ask it.
+            if (mainModel.isTerminalMode())
+                return
             info.source = info.src()
             info.props = { model: info.model() }
             info.hideBlock = false

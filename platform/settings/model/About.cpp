@@ -2,9 +2,10 @@
 
 namespace settings::model {
 
-About::About(IAbout& about, connection::IReceiverProtocol& protocols)
+About::About(IAbout& about, connection::IReceiverProtocol& protocols, ISettingValue<bool>& terminalMode)
     : about_(about)
     , protocols_(protocols)
+    , terminalMode_(terminalMode)
 {
 }
 
@@ -21,6 +22,19 @@ QString About::date() const
 about::Protocols* About::protocols()
 {
     return &protocols_;
+}
+
+bool About::terminalMode() const
+{
+    return terminalMode_.value();
+}
+
+void About::setTerminalMode(bool value)
+{
+    if (value == terminalMode_.value())
+        return;
+    terminalMode_.setValue(value);
+    emit terminalModeChanged();
 }
 
 } // namespace settings::model

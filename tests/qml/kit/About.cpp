@@ -17,6 +17,8 @@ void About::restore()
     date = QStringLiteral("12.12.2026");
     emit versionChanged();
     emit dateChanged();
+    terminalMode = false;
+    emit terminalModeChanged();
     protocols_.setRows({QVariantMap {{QStringLiteral("name"), QStringLiteral("Razero")},
                                      {QStringLiteral("selected"), false}},
                         QVariantMap {{QStringLiteral("name"), QStringLiteral("Razero Modem")},

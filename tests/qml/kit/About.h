@@ -15,12 +15,14 @@ class About : public QObject
     Q_PROPERTY(QString version MEMBER version NOTIFY versionChanged)
     Q_PROPERTY(QString date MEMBER date NOTIFY dateChanged)
     Q_PROPERTY(kit::RecordingList* protocols READ protocols CONSTANT)
+    Q_PROPERTY(bool terminalMode MEMBER terminalMode NOTIFY terminalModeChanged)
 
 public:
     explicit About(QObject* parent = nullptr);
 
     QString version;
     QString date;
+    bool terminalMode = false;
 
     RecordingList* protocols() { return &protocols_; }
 
@@ -30,6 +32,7 @@ public:
 signals:
     void versionChanged();
     void dateChanged();
+    void terminalModeChanged();
 
 private:
     RecordingList protocols_;

@@ -66,6 +66,10 @@ void MainModel::disconnectDevice()
 void MainModel::reset()
 {
     connected_ = false;
+    if (terminalMode_) {
+        terminalMode_ = false;
+        emit terminalModeChanged();
+    }
     downloadMode_ = false;
     errors_.clear();
     messages_.clear();

@@ -17,6 +17,8 @@ class MainModel : public RecordingModel
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // What isTerminalMode() answers; a test sets it before connectDevice().
+    Q_PROPERTY(bool terminalMode MEMBER terminalMode_ NOTIFY terminalModeChanged)
     // What `isDownloadMode()` answers; the hub's `downloadMode(bool)` in the
     // program, set by the tests here.
     Q_PROPERTY(bool downloadMode MEMBER downloadMode_ NOTIFY downloadModeChanged)
@@ -27,6 +29,7 @@ public:
     explicit MainModel(QObject* parent = nullptr);
 
     Q_INVOKABLE bool isConnected() const;
+    Q_INVOKABLE bool isTerminalMode() const { return terminalMode_; }
     Q_INVOKABLE bool isDownloadMode() const { return downloadMode_; }
     QStringList errors() const;
     QString lastError() const;
@@ -52,12 +55,14 @@ signals:
     void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
+    void terminalModeChanged();
     void downloadModeChanged();
     void send(QByteArray const& cmd);
     void sentChanged();
 
 private:
     bool connected_ = false;
+    bool terminalMode_ = false;
     bool downloadMode_ = false;
     QStringList errors_;
     QStringList messages_;

@@ -22,7 +22,10 @@ ModemRig::ModemRig(QObject* parent)
 {
     m_model = std::make_unique<razero_modem::Model>(
         std::make_unique<razero_modem::Data>(m_hub, m_settings->connection().receiverProtocol()), *m_settings);
-    m_terminalMode = std::make_unique<communication::model::TerminalMode>(m_hub, [this] { return m_serial; });
+    m_terminalSwitch = std::make_unique<communication::TerminalSwitch>(m_settings->common().terminalMode());
+    m_terminalParts = std::make_unique<communication::TerminalParts>(m_hub, *m_settings);
+    m_terminalMode = std::make_unique<communication::model::TerminalMode>(
+        m_hub, [this] { return m_serial; }, *m_terminalSwitch, *m_terminalParts);
     connect(&m_hub, &receiver::Signals::error, this, &ModemRig::hubError);
 }
 

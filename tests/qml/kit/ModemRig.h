@@ -20,9 +20,13 @@ class Model;
 class Protocol;
 }
 
-namespace communication::model {
+namespace communication {
+class TerminalParts;
+class TerminalSwitch;
+namespace model {
 class TerminalMode;
 }
+} // namespace communication
 
 namespace support {
 class ScriptedPeer;
@@ -102,6 +106,8 @@ private:
     std::unique_ptr<settings::Collection> m_settings;
     receiver::Signals m_hub;
     std::unique_ptr<razero_modem::Model> m_model;
+    std::unique_ptr<communication::TerminalSwitch> m_terminalSwitch;
+    std::unique_ptr<communication::TerminalParts> m_terminalParts;
     std::unique_ptr<communication::model::TerminalMode> m_terminalMode;
     std::unique_ptr<support::ScriptedPeer> m_peer;
     std::unique_ptr<razero_modem::Protocol> m_protocol;

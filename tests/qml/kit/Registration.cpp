@@ -30,6 +30,7 @@
 #include "kit/StrictIdNode.h"
 #include "kit/StrictList.h"
 #include "kit/Style.h"
+#include "kit/TerminalModePeer.h"
 #include "kit/ToolReceiver.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
@@ -85,6 +86,7 @@ void registerTypes()
         return new StandIns(*engine);
     });
     qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
+    qmlRegisterType<TerminalModePeer>(kit, 1, 0, "TerminalModePeer");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");

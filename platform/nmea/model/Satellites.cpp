@@ -1,0 +1,100 @@
+#include "nmea/model/Satellites.h"
+
+namespace nmea::model {
+
+namespace {
+
+QString number(std::optional<int> value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+} // namespace
+
+Satellites::Satellites(receiver::Signals& hub, settings::ISatellites& settings)
+    : List({{SystemText, "systemText"},
+            {SystemImage, "systemImage"},
+            {VisibleStatus, "visibleStatus"},
+            {SatId, "satID"},
+            {Elevation, "elevation"},
+            {Azimuth, "azimuth"},
+            {Snr, "snr"}})
+    , m_helper(settings)
+{
+    connect(&hub, &receiver::Signals::responsed, this, &Satellites::responsed);
+    connect(&hub, &receiver::Signals::disconnected, this, &Satellites::clear);
+    connect(this, &Satellites::onStartScrolling, this, [this] { m_scrolling = true; });
+    connect(this, &Satellites::onStopScrolling, this, [this] {
+        m_scrolling = false;
+        if (m_stale)
+            rebuildNow();
+    });
+}
+
+Satellites::~Satellites() = default;
+
+QVariant Satellites::data(QModelIndex const& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    auto const& sat = m_rows.at(index.row());
+    switch (role) {
+    case SystemText:
+        return m_helper.text(sat.system);
+    case SystemImage:
+        return m_helper.image(sat.system);
+    case VisibleStatus:
+        return sat.snr.has_value();
+    case SatId:
+        return QString::number(sat.id);
+    case Elevation:
+        return number(sat.elevation);
+    case Azimuth:
+        return number(sat.azimuth);
+    case Snr:
+        return number(sat.snr);
+    default:
+        return {};
+    }
+}
+
+QString Satellites::title(QString const& systemText) const
+{
+    int count = 0;
+    int tracked = 0;
+    for (auto const& sat : m_rows) {
+        if (m_helper.text(sat.system) != systemText)
+            continue;
+        ++count;
+        if (sat.snr)
+            ++tracked;
+    }
+    return m_helper.title(systemText, count, tracked);
+}
+
+void Satellites::clear()
+{
+    m_data.clear();
+    rebuildNow();
+}
+
+void Satellites::responsed(QByteArray const& body, QByteArray const& prefix)
+{
+    if (!m_data.parse(body, prefix))
+        return;
+    if (m_scrolling) {
+        m_stale = true;
+        return;
+    }
+    rebuildNow();
+}
+
+void Satellites::rebuildNow()
+{
+    m_stale = false;
+    m_rows = m_data.satellites();
+    rebuild(m_rows.size());
+    emit rebuildOccured();
+}
+
+} // namespace nmea::model

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "nmea/protocol/parser/message/gsv/Data.h"
+#include "receiver/Signals.h"
+#include "settings/ISatellites.h"
+#include "settings/model/satellites/Helper.h"
+#include "utils/model/control/List.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace nmea::model {
+
+// The satellites in view from the device's GSV sentences, one row per
+// satellite, grouped by system, for the NMEA satellite table. It listens to
+// the hub and asks the device for nothing. A finished group of sentences
+// rebuilds the list, except while the user flicks the table; a disconnection
+// empties it. A satellite without a signal-to-noise ratio is not tracked and
+// shows faded.
+class Satellites : public utils::model::control::List
+{
+    Q_OBJECT
+    Q_PROPERTY(int columns READ columns CONSTANT)
+
+public:
+    enum Role {
+        SystemText = Qt::UserRole,
+        SystemImage,
+        VisibleStatus,
+        SatId,
+        Elevation,
+        Azimuth,
+        Snr,
+    };
+
+    Satellites(receiver::Signals& hub, settings::ISatellites& settings);
+    ~Satellites() override;
+
+    // Icon, ID, elevation, azimuth and SNR.
+    int columns() const { return 5; }
+
+    QVariant data(QModelIndex const& index, int role) const override;
+
+    // The section title of a system: its name, the satellites tracked and
+    // all the satellites in view.
+    Q_INVOKABLE QString title(QString const& systemText) const;
+    // Empties the list; the next finished group fills it again.
+    Q_INVOKABLE void clear();
+
+signals:
+    void onStartScrolling();
+    void onStopScrolling();
+    void rebuildOccured();
+
+private:
+    void responsed(QByteArray const& body, QByteArray const& prefix);
+    void rebuildNow();
+
+    settings::model::satellites::Helper const m_helper;
+    protocol::parser::message::gsv::Data m_data;
+    QList<protocol::parser::message::gsv::Data::Satellite> m_rows;
+    bool m_scrolling = false;
+    bool m_stale = false;
+};
+
+} // namespace nmea::model

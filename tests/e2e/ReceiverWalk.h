@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Walk.h"
+
+#include <QList>
+#include <QString>
+
+namespace e2e {
+
+// A receiver's walk: every page of the tool bar shown with its content and
+// one real action each, a dropped connection and a reconnection, then the
+// pages again in Russian. Screenshots go into `shots` as
+// "receiver-<page>-<language>.png".
+QList<Walk::Step> receiverWalk(QString const& shots);
+
+// Until the receiver is found and the page (a name of
+// `Enums.LastActivePage`: "Satellites") is shown, for measurements.
+QList<Walk::Step> showPage(QString const& page);
+
+} // namespace e2e

@@ -1,0 +1,138 @@
+#include "Scene.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVariant>
+
+namespace e2e::scene {
+
+namespace {
+
+void collect(QQuickItem* item, QStringList& found)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    QVariant const text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+        found << text.toString();
+    for (QQuickItem* child : item->childItems())
+        collect(child, found);
+}
+
+} // namespace
+
+QQuickWindow* window()
+{
+    for (QWindow* each : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(each))
+            return quick;
+    }
+    return nullptr;
+}
+
+QStringList texts(QQuickWindow& window)
+{
+    QStringList found;
+    collect(window.contentItem(), found);
+    return found;
+}
+
+bool shows(QQuickWindow& window, QString const& text)
+{
+    return texts(window).contains(text);
+}
+
+QQuickItem* find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches, bool visibleOnly)
+{
+    if (visibleOnly && (!item->isVisible() || item->opacity() == 0))
+        return nullptr;
+    if (matches(*item))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* const found = find(child, matches, visibleOnly))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* byText(QQuickWindow& window, QString const& text)
+{
+    return find(window.contentItem(), [&text](QQuickItem& item) {
+        QVariant const value = item.property("text");
+        return value.typeId() == QMetaType::QString && value.toString() == text;
+    });
+}
+
+QQuickItem* pageButton(QQuickWindow& window, int value)
+{
+    return find(window.contentItem(), [value](QQuickItem& item) {
+        return item.property("srcImage").isValid() && item.property("page").toInt() == value;
+    });
+}
+
+QQuickItem* page(QQuickWindow& window, int value)
+{
+    return find(
+        window.contentItem(),
+        [value](QQuickItem& item) {
+            QVariant const page = item.property("page");
+            // A page comes before the parts of it that know its value.
+            return page.isValid() && page.toInt() == value && !item.property("srcImage").isValid();
+        },
+        false);
+}
+
+int activePage(QQuickWindow& window)
+{
+    auto* const toolbar = window.property("modelMainToolbar").value<QObject*>();
+    return toolbar ? toolbar->property("lastActivePage").toInt() : -1;
+}
+
+QObject* mainModel(QQuickWindow& window)
+{
+    return window.property("mainModel").value<QObject*>();
+}
+
+bool popupShown(QQuickWindow& window)
+{
+    return find(window.contentItem(), [](QQuickItem& item) { return item.inherits("QQuickPopupItem"); }) != nullptr;
+}
+
+bool reachable(QQuickItem& item)
+{
+    if (!item.isVisible() || item.width() <= 0 || item.height() <= 0)
+        return false;
+    QPointF const centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !above->contains(above->mapFromScene(centre)))
+            return false;
+    }
+    return true;
+}
+
+void click(QQuickWindow& window, QQuickItem& item)
+{
+    QPointF const centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void type(QQuickWindow& window, QString const& text, bool enter)
+{
+    // In place of whatever the field holds.
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Delete);
+    for (QChar const c : text)
+        QTest::keyClick(&window, c.toLatin1());
+    if (enter)
+        QTest::keyClick(&window, Qt::Key_Return);
+}
+
+bool save(QQuickWindow& window, QString const& path)
+{
+    return window.grabWindow().save(path);
+}
+
+} // namespace e2e::scene

@@ -1,0 +1,161 @@
+#include "Steps.h"
+
+#include "Model.h"
+#include "Scene.h"
+
+#include <QMetaEnum>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
+
+namespace e2e::steps {
+
+int value(Page page)
+{
+    return static_cast<int>(page);
+}
+
+QString nameOf(Page page)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(value(page))).toLower();
+}
+
+bool showsAll(QQuickWindow& window, QStringList const& texts)
+{
+    QStringList const shown = scene::texts(window);
+    for (QString const& text : texts) {
+        if (!shown.contains(text))
+            return false;
+    }
+    return true;
+}
+
+bool showsNone(QQuickWindow& window, QStringList const& texts)
+{
+    QStringList const shown = scene::texts(window);
+    for (QString const& text : texts) {
+        if (shown.contains(text))
+            return false;
+    }
+    return true;
+}
+
+// Clicks the item that `find` gives, once it is there.
+std::function<bool(QQuickWindow&)> clicking(std::function<QQuickItem*(QQuickWindow&)> find)
+{
+    return [find](QQuickWindow& window) {
+        QQuickItem* const item = find(window);
+        if (!item)
+            return false;
+        scene::click(window, *item);
+        return true;
+    };
+}
+
+std::function<bool(QQuickWindow&)> clickingText(QString const& text)
+{
+    return clicking([text](QQuickWindow& window) { return scene::byText(window, text); });
+}
+
+// The page through its tool-bar button; done once the page shows and holds
+// every text of `content`.
+Step open(Page page, QStringList const& content)
+{
+    return {QStringLiteral("open ") + nameOf(page),
+            // Not while a popup or its leaving overlay could take the click.
+            clicking([page](QQuickWindow& window) {
+                return scene::popupShown(window) ? nullptr : scene::pageButton(window, value(page));
+            }),
+            [page, content](QQuickWindow& window) {
+                QQuickItem* const shown = scene::page(window, value(page));
+                return scene::activePage(window) == value(page) && shown && shown->isVisible()
+                       && showsAll(window, content);
+            },
+            15000, 2000};
+}
+
+Step shot(QString const& path)
+{
+    return {QStringLiteral("shot ") + path, [path](QQuickWindow& window) { return scene::save(window, path); }, {}};
+}
+
+// The terminal's command field.
+QQuickItem* commandField(QQuickWindow& window)
+{
+    return scene::find(window.contentItem(),
+                       [](QQuickItem& item) {
+                           return item.metaObject()->indexOfMethod("nextCmd()") >= 0 && item.isEnabled();
+                       });
+}
+
+// The terminal's output area.
+QString terminalOutput(QQuickWindow& window)
+{
+    QQuickItem* const output = scene::find(window.contentItem(), [](QQuickItem& item) {
+        return item.property("bufferSize").isValid() && item.property("text").isValid();
+    });
+    return output ? output->property("text").toString() : QString();
+}
+
+QString statusMessage(QQuickWindow& window)
+{
+    auto* const bar = window.property("footer").value<QQuickItem*>();
+    return bar ? bar->property("message").toString() : QString();
+}
+
+// A command typed on the terminal page and sent with Return.
+Step command(QString const& text, std::function<bool(QQuickWindow&)> done)
+{
+    return {QStringLiteral("type ") + text,
+            [text](QQuickWindow& window) {
+                QQuickItem* const field = commandField(window);
+                if (!field)
+                    return false;
+                scene::click(window, *field);
+                field->forceActiveFocus();
+                scene::type(window, text, true);
+                return true;
+            },
+            std::move(done)};
+}
+
+QQuickItem* confirmButton(QQuickWindow& window, QString const& text)
+{
+    return scene::find(window.contentItem(), [&text](QQuickItem& item) {
+        return item.property("confirmText").isValid() && item.property("text").toString() == text;
+    });
+}
+
+Step expandTo(QString const& section, QString const& button)
+{
+    return {QStringLiteral("expand ") + section,
+            [section, button](QQuickWindow& window) {
+                QQuickItem* const found = confirmButton(window, button);
+                if (found && scene::reachable(*found))
+                    return true;
+                QQuickItem* const header = scene::byText(window, section);
+                if (!header)
+                    return false;
+                scene::click(window, *header);
+                return true;
+            },
+            [button](QQuickWindow& window) {
+                QQuickItem* const found = confirmButton(window, button);
+                return found && scene::reachable(*found);
+            }};
+}
+
+Step shortenedReconnection(Page back)
+{
+    return {QStringLiteral("reconnection"),
+            [](QQuickWindow& window) {
+                auto* const model = qobject_cast<Model*>(scene::mainModel(window));
+                if (!model)
+                    return false;
+                emit model->reconnectEx(1);
+                return true;
+            },
+            [back](QQuickWindow& window) { return scene::page(window, value(back)) != nullptr; }, 5000};
+}
+
+} // namespace e2e::steps

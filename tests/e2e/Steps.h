@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Walk.h"
+#include "settings/Enums.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace e2e::steps {
+
+// The steps and looks that the walks through the program share.
+
+using Page = settings::Enums::LastActivePage;
+using Step = Walk::Step;
+
+int value(Page page);
+// The page's name in lower case ("receiverparams").
+QString nameOf(Page page);
+bool showsAll(QQuickWindow& window, QStringList const& texts);
+bool showsNone(QQuickWindow& window, QStringList const& texts);
+// Clicks the item that `find` gives, once it is there.
+std::function<bool(QQuickWindow&)> clicking(std::function<QQuickItem*(QQuickWindow&)> find);
+std::function<bool(QQuickWindow&)> clickingText(QString const& text);
+// The page through its tool-bar button, clicked again every 2 s until the
+// page shows and holds every text of `content`.
+Step open(Page page, QStringList const& content);
+Step shot(QString const& path);
+// The terminal's command field and output.
+QQuickItem* commandField(QQuickWindow& window);
+QString terminalOutput(QQuickWindow& window);
+// The status line's text.
+QString statusMessage(QQuickWindow& window);
+// A command typed on the terminal page and sent with Return.
+Step command(QString const& text, std::function<bool(QQuickWindow&)> done);
+// The button with `confirmText` showing text, once a click can reach it;
+// its section is opened by a click on `section` first when needed.
+Step expandTo(QString const& section, QString const& button);
+QQuickItem* confirmButton(QQuickWindow& window, QString const& text);
+// After a restart that the program follows with a countdown: the countdown
+// shortened through the main model to one second, done once the device's
+// pages are back (the page of `back` exists again).
+Step shortenedReconnection(Page back);
+
+} // namespace e2e::steps

@@ -1,0 +1,76 @@
+#include "Walk.h"
+
+#include "Scene.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace e2e {
+
+namespace {
+
+void report(QString const& what, QString const& value)
+{
+    std::fprintf(stderr, "e2e %s=%s\n", qPrintable(what), qPrintable(value));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+Walk::Walk(QList<Step> steps, QObject* parent, bool hold)
+    : QObject(parent)
+    , steps_(std::move(steps))
+    , hold_(hold)
+{
+    connect(&timer_, &QTimer::timeout, this, &Walk::poll);
+    timer_.start(100);
+    clock_.start();
+}
+
+void Walk::poll()
+{
+    QQuickWindow* const window = scene::window();
+    if (at_ >= steps_.size()) {
+        if (hold_) {
+            report(QStringLiteral("holding"), QString());
+            timer_.stop();
+            return;
+        }
+        finish(0);
+        return;
+    }
+    Step const& step = steps_[at_];
+    if (clock_.elapsed() > step.timeoutMs) {
+        report(QStringLiteral("stuck"), step.name);
+        if (window)
+            report(QStringLiteral("shown"), scene::texts(*window).join(QLatin1Char('|')));
+        finish(2);
+        return;
+    }
+    if (!window || !window->isExposed())
+        return;
+    if (!acted_) {
+        acted_ = !step.act || step.act(*window);
+        acting_.start();
+        return;
+    }
+    if (step.done && !step.done(*window)) {
+        if (step.retryMs > 0 && acting_.elapsed() > step.retryMs)
+            acted_ = false;
+        return;
+    }
+    report(QStringLiteral("step"), step.name);
+    ++at_;
+    acted_ = false;
+    clock_.restart();
+}
+
+void Walk::finish(int code)
+{
+    timer_.stop();
+    QCoreApplication::exit(code);
+}
+
+} // namespace e2e

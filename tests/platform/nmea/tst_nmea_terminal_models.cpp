@@ -1,0 +1,198 @@
+#include "nmea/model/Meas.h"
+#include "nmea/model/Satellites.h"
+#include "nmea/protocol/Passive.h"
+#include "nmea/protocol/parser/message/Helper.h"
+#include "settings/Satellites.h"
+#include "settings/Storage.h"
+#include "support/RecordingHub.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using nmea::protocol::parser::message::Helper;
+
+namespace {
+
+// One epoch of a device that streams NMEA on its own.
+QByteArray epoch()
+{
+    return Helper::fullMsg("GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001")
+           + Helper::fullMsg("GPGSA,A,3,05,02,14,,,,,,,,,,1.80,0.90,1.50")
+           + Helper::fullMsg("GLGSA,A,3,65,,,,,,,,,,,,1.80,0.90,1.50")
+           + Helper::fullMsg("GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031")
+           + Helper::fullMsg("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K")
+           + Helper::fullMsg("GPZDA,201530.00,04,07,2002,00,00")
+           + Helper::fullMsg("GPGSV,1,1,03,05,40,083,46,02,17,308,41,14,22,228,")
+           + Helper::fullMsg("GLGSV,1,1,01,65,35,290,38");
+}
+
+// Name and value of every row of the measurements, group by group.
+QStringList values(nmea::model::Meas& meas)
+{
+    QStringList out;
+    for (QObject* group : std::initializer_list<QObject*>{meas.position(), meas.rms(), meas.dop(), meas.velocity(),
+                                                         meas.clock()}) {
+        auto const* mo = group->metaObject();
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            auto* row = mo->property(i).read(group).value<QObject*>();
+            out.append(QString::fromLatin1(mo->property(i).name()) + '=' + row->property("value").toString());
+        }
+    }
+    return out;
+}
+
+struct Fixture
+{
+    Fixture()
+        : storage(dir.filePath(QStringLiteral("ViziziZIDU.ini")))
+        , satSettings(storage, QStringLiteral("satellites"))
+    {}
+
+    support::RecordingHub hub;
+    nmea::protocol::Passive protocol{hub};
+    QTemporaryDir dir;
+    settings::Storage storage;
+    settings::Satellites satSettings;
+};
+
+} // namespace
+
+class TestNmeaTerminalModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sentencesThroughTheHubFillEveryRow_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("whole blocks") << 0;
+        QTest::newRow("3-byte pieces") << 3;
+    }
+
+    void sentencesThroughTheHubFillEveryRow()
+    {
+        QFETCH(int, piece);
+        Fixture f;
+        nmea::model::Meas meas(f.hub);
+        nmea::model::Satellites sats(f.hub, f.satSettings);
+        QSignalSpy rebuilt(&sats, &nmea::model::Satellites::rebuildOccured);
+
+        emit meas.update();
+        // The next epoch's GGA sums up the GSA sentences of this one.
+        QByteArray const stream = epoch() + epoch().first(epoch().indexOf("$GPGSA"));
+        if (piece == 0) {
+            f.hub.respondRaw(stream);
+        } else {
+            for (qsizetype i = 0; i < stream.size(); i += piece)
+                f.hub.respondRaw(stream.mid(i, piece));
+        }
+        QTRY_COMPARE(rebuilt.count() >= 2, true);
+        QTRY_COMPARE(meas.dop()->sats()->value(), QStringLiteral("4"));
+        QCOMPARE(values(meas), (QStringList{"lat=53°21'40.812\" N", "lon=6°30'20.232\" W", "height=116.900",
+                                            "solution=Fix", "age=1.0", "refId=0001", "rms=0.030 / 0.031",
+                                            "pdop=1.80", "hdop=0.90", "sats=4", "azimuth=54.7",
+                                            "velocity=10.20", "time=20:15:30", "date=2002-07-04"}));
+        QCOMPARE(meas.position()->lat()->name(), QStringLiteral("Latitude"));
+
+        // The satellites in view, GPS first.
+        QCOMPARE(sats.rowCount(), 4);
+        auto const cell = [&sats](int row, int role) { return sats.data(sats.index(row), role); };
+        QCOMPARE(cell(0, nmea::model::Satellites::SatId).toString(), QStringLiteral("2"));
+        QCOMPARE(cell(0, nmea::model::Satellites::SystemText).toString(), QStringLiteral("GPS"));
+        QCOMPARE(cell(2, nmea::model::Satellites::Snr).toString(), QString());
+        QCOMPARE(cell(2, nmea::model::Satellites::VisibleStatus).toBool(), false);
+        QCOMPARE(cell(3, nmea::model::Satellites::SystemText).toString(), QStringLiteral("GLONASS"));
+        QCOMPARE(cell(3, nmea::model::Satellites::Elevation).toString(), QStringLiteral("35"));
+        QCOMPARE(sats.columns(), 5);
+        QCOMPARE(sats.title(QStringLiteral("GPS")), QStringLiteral("GPS (2/3)"));
+        QVERIFY(cell(0, nmea::model::Satellites::SystemImage).toString().endsWith("gps.svg"));
+
+        // Listening only: nothing went to the device.
+        QVERIFY(f.hub.sent().isEmpty());
+    }
+
+    void firstReadingsOfZeroShowZero()
+    {
+        Fixture f;
+        nmea::model::Meas meas(f.hub);
+        emit meas.update();
+        f.hub.respondRaw(Helper::fullMsg("GPGGA,000000.00,0000.0000,N,00000.0000,E,1,00,0.0,0.0,M,0.0,M,0,0")
+                         + Helper::fullMsg("GPGSA,A,1,,,,,,,,,,,,,0.0,0.0,0.0")
+                         + Helper::fullMsg("GPVTG,0.0,T,,M,0.0,N,0.0,K"));
+        QTRY_COMPARE(meas.velocity()->velocity()->value(), QStringLiteral("0.00"));
+        QCOMPARE(meas.dop()->sats()->value(), QStringLiteral("0"));
+        QCOMPARE(meas.dop()->pdop()->value(), QStringLiteral("0.00"));
+        QCOMPARE(meas.position()->height()->value(), QStringLiteral("0.000"));
+        QCOMPARE(meas.position()->age()->value(), QStringLiteral("0"));
+        QCOMPARE(meas.velocity()->azimuth()->value(), QStringLiteral("0.0"));
+    }
+
+    void idleStopsReadingClearEmptiesValues()
+    {
+        Fixture f;
+        nmea::model::Meas meas(f.hub);
+        QByteArray const vtg = Helper::fullMsg("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K");
+        // Not started: nothing is read.
+        f.hub.respondRaw(vtg);
+        QTest::qWait(20);
+        QCOMPARE(meas.velocity()->azimuth()->value(), QString());
+        emit meas.update();
+        f.hub.respondRaw(vtg);
+        QTRY_COMPARE(meas.velocity()->azimuth()->value(), QStringLiteral("54.7"));
+        emit meas.idle();
+        QVERIFY(!meas.running());
+        f.hub.respondRaw(Helper::fullMsg("GPVTG,100.0,T,,M,,N,1.0,K"));
+        QTest::qWait(20);
+        QCOMPARE(meas.velocity()->azimuth()->value(), QStringLiteral("54.7"));
+        QSignalSpy changed(meas.velocity()->azimuth(), &utils::model::control::String::valueChanged);
+        meas.clear();
+        QCOMPARE(meas.velocity()->azimuth()->value(), QString());
+        QCOMPARE(meas.velocity()->azimuth()->name(), QString::fromUtf8("Azimuth, \u00b0"));
+        QCOMPARE(changed.count(), 1);
+        // A disconnection stops the reading too.
+        emit meas.update();
+        QVERIFY(meas.running());
+        f.hub.disconnectDevice();
+        QVERIFY(!meas.running());
+    }
+
+    // A device that sends one sentence without end: the text kept stays
+    // bounded, the event loop keeps turning, and the next whole sentence
+    // after it is read.
+    void endlessSentenceStaysBounded()
+    {
+        Fixture f;
+        nmea::model::Meas meas(f.hub);
+        emit meas.update();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("longer than"));
+        f.hub.respondRaw("$GPGGA,");
+        QByteArray const chunk(4096, '1');
+        for (int i = 0; i < 64; ++i) {
+            f.hub.respondRaw(chunk);
+            QCoreApplication::processEvents();
+        }
+        f.hub.respondRaw("\r\n" + Helper::fullMsg("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K"));
+        QTRY_COMPARE(meas.velocity()->azimuth()->value(), QStringLiteral("54.7"));
+        QCOMPARE(meas.position()->lat()->value(), QString());
+    }
+
+    void satellitesWaitWhileTheTableIsFlickedAndGoOnDisconnection()
+    {
+        Fixture f;
+        nmea::model::Satellites sats(f.hub, f.satSettings);
+        emit sats.onStartScrolling();
+        f.hub.respondRaw(Helper::fullMsg("GLGSV,1,1,01,65,35,290,38"));
+        QTest::qWait(30);
+        QCOMPARE(sats.rowCount(), 0);
+        emit sats.onStopScrolling();
+        QCOMPARE(sats.rowCount(), 1);
+        f.hub.disconnectDevice();
+        QCOMPARE(sats.rowCount(), 0);
+        QVERIFY(f.hub.sent().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNmeaTerminalModels)
+#include "tst_nmea_terminal_models.moc"
