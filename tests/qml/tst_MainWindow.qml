@@ -29,6 +29,9 @@ TestCase {
     // The program's modem models, for the modem's page set.
     ModemRig { id: modemRig }
 
+    // The program's own terminal-mode model, for the mode's page set.
+    TerminalPeer { id: terminalPeer }
+
     function init() {
         MainModel.reset()
         SettingsModel.reset()
@@ -381,10 +384,19 @@ TestCase {
         SettingsModel.family = "razero"
         MainModel.terminalMode = true
         devices.receiverInfo.clearCalls()
+        verify(terminalPeer.start("razero"))
+        CommunicationModel.terminalModeModel = terminalPeer.communicationModel.terminalModeModel
+        SettingsModel.satSystems = terminalPeer.settingsModel.satSystems
+        // The output area listens to the main model's received data, which
+        // the stand-in here does not have; it is tested over the real one
+        // (tst_TerminalModePage).
+        ignoreWarning(/InputTextArea\.qml.*onResponsedRawData/)
         MainModel.connectDevice()
         compare(pageButtons(window), pages(["Connect", "Terminal", "Satellites", "Menu"]))
-        verify(Log.contains("no view qrc:/main/Qml/TerminalMode.qml"))
+        verify(!Log.contains("no view qrc:/main/Qml/TerminalMode.qml"))
         compare(devices.receiverInfo.calls, [])
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+        verify(find(window.contentItem, item => item.nextCmd !== undefined && item.visible), "the mode's terminal page")
         MainModel.disconnectDevice()
         compare(pageButtons(window), pages(["Connect", "Menu"]))
     }

@@ -9,20 +9,18 @@ import Kit
 import "qrc:/main/Qml/TerminalMode" as TM
 import "qrc:/main/Qml" as V
 import "qrc:/main/Qml/Android" as VA
-import "content" as Content
 
 // The Terminal page of the terminal mode and its page sets over the
 // program's own models: the settings model, the main model with its live
-// connection to a scripted device on 127.0.0.1, the terminal's line end,
-// recent commands and options, the receiver's distance-to-last and NTRIP
-// client and the scatter-plot tool model. The bytes each user action puts
+// connection to a scripted device on 127.0.0.1 and the communication model
+// with the terminal-mode model (line end, recent commands, options, side
+// panels and their tools). The bytes each user action puts
 // on the wire, the layout around the side panels, the clicks beside an
 // open panel and what goes when the page goes.
 Harness {
     id: root
 
     TerminalPeer { id: peer }
-    ScatterPlotFeed { id: feed }
 
     Component {
         id: pageComponent
@@ -39,16 +37,11 @@ Harness {
         VA.TerminalMode {}
     }
 
-    // The terminal-mode model assembled from the program's own parts.
-    Component {
-        id: modeComponent
-        Content.TerminalModeParts {}
-    }
-
     // What the page's models were asked, in order.
     property var asked: []
     Connections {
-        target: feed.model
+        id: originCalls
+        target: null
         function onStop() { root.asked.push("scatterPlot.stop") }
         function onClear() { root.asked.push("scatterPlot.clear") }
     }
@@ -71,7 +64,6 @@ Harness {
         property var mode: null
         property var page: null
         property var holder: null
-        property var kept: []
 
         function init() {
             root.settingsModel = SettingsModel
@@ -83,15 +75,11 @@ Harness {
             verify(peer.start("razero"))
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
-            // The program's communication model has no terminal-mode parts
-            // yet: the stand-in carries the assembled one.
-            root.communicationModel = CommunicationModel
-            CommunicationModel.razeroModel = peer.communicationModel.razeroModel
-            const strict = StandIns.build("terminalMode")
-            mode = modeComponent.createObject(root, {
-                settings: peer.settingsModel, razero: peer.communicationModel.razeroModel, strict: strict.root,
-                scatterPlotOrigin: feed.model })
-            CommunicationModel.terminalModeModel = mode
+            root.communicationModel = peer.communicationModel
+            mode = root.communicationModel.terminalModeModel
+            mode.terminal.tools.active = false
+            mode.terminal.scatterPlot.active = false
+            originCalls.target = mode.terminal.scatterPlot.origin
             distToLastCalls.target = mode.terminal.tools.distToLast
             correctionsCalls.target = mode.terminal.tools.ntripClient.corrections
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
@@ -99,6 +87,7 @@ Harness {
 
         // The page goes before the model it reads.
         function cleanup() {
+            originCalls.target = null
             distToLastCalls.target = null
             correctionsCalls.target = null
             if (holder)
@@ -106,8 +95,6 @@ Harness {
             holder = null
             page = null
             wait(0)
-            // Kept to the end: the harness's bindings may still hold it.
-            kept.push(mode)
             mode = null
         }
 
@@ -373,8 +360,8 @@ Harness {
         function test_pageGoes() {
             mode.terminal.scatterPlot.active = true
             open()
-            feed.model.start()
-            verify(feed.model.active)
+            mode.terminal.scatterPlot.origin.start()
+            verify(mode.terminal.scatterPlot.origin.active)
             holder.destroy()
             holder = null
             wait(10)

@@ -8,7 +8,6 @@ import main.Model
 import communication.Model
 import Kit
 import "qrc:/main/Qml/TerminalMode/Terminal" as TT
-import "../content" as Content
 
 // The terminal mode on a wide screen (run under Xvfb at 1920 x 1080 by
 // CTest's tst_qml_terminal_mode_landscape): the side-panel toggles leave
@@ -17,12 +16,6 @@ Harness {
     id: root
 
     TerminalPeer { id: peer }
-    ScatterPlotFeed { id: feed }
-
-    Component {
-        id: modeComponent
-        Content.TerminalModeParts {}
-    }
 
     Component {
         id: pageHolder
@@ -64,7 +57,6 @@ Harness {
 
         property var model: null
         property var holder: null
-        property var kept: []
 
         function init() {
             root.settingsModel = SettingsModel
@@ -127,12 +119,8 @@ Harness {
             verify(peer.start("razero"))
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
-            CommunicationModel.razeroModel = peer.communicationModel.razeroModel
-            const mode = modeComponent.createObject(root, {
-                settings: peer.settingsModel, razero: peer.communicationModel.razeroModel, strict: model.root,
-                scatterPlotOrigin: feed.model })
-            kept.push(mode)
-            CommunicationModel.terminalModeModel = mode
+            root.communicationModel = peer.communicationModel
+            const mode = root.communicationModel.terminalModeModel
             root.landscape = Screen.width > Screen.height
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
             holder = pageHolder.createObject(root.contentItem)

@@ -1,0 +1,121 @@
+import QtQuick
+import QtTest
+import Enums
+import Kit
+import "qrc:/main/Qml/TerminalMode/Terminal/Tools" as TTools
+import "qrc:/main/Qml/TerminalMode/Nmea" as TNmea
+
+// The NMEA views of the terminal mode over its own models and a device on
+// 127.0.0.1 that streams sentences: the measurements show what it sends,
+// the satellite table lists the satellites of its GSV group.
+Harness {
+    id: root
+
+    TerminalModePeer { id: peer }
+
+    Item {
+        id: holder
+        width: 500
+        height: 700
+    }
+
+    Component {
+        id: sectionComponent
+        TTools.Nmea {
+            width: 400
+            page: Enums.LastActivePage.Terminal
+            model: peer.nmea
+        }
+    }
+
+    Component {
+        id: measComponent
+        TNmea.Meas {
+            width: 400
+            page: Enums.LastActivePage.Tools
+            model: peer.meas
+        }
+    }
+
+    TestCase {
+        name: "TerminalModeStream"
+        when: windowShown
+
+        function init() {
+            root.reset()
+            verify(peer.open(), "the connection is in the terminal mode")
+            root.mainModel.connectDevice()
+        }
+
+        function cleanup() {
+            peer.close()
+        }
+
+        function find(item, predicate) {
+            if (predicate(item))
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = find(item.children[i], predicate)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function row(view, param) { return find(view, (i) => i.param === param) }
+        function shown(view, param) {
+            const r = row(view, param)
+            return r ? r.children.map((t) => t.text).join("|") : ""
+        }
+
+        // The streamed fix reaches the rows of both twins.
+        function test_measurements_data() {
+            return [
+                { tag: "section", component: sectionComponent, page: Enums.LastActivePage.Terminal, expand: true },
+                { tag: "page panel", component: measComponent, page: Enums.LastActivePage.Tools, expand: false },
+            ]
+        }
+
+        function test_measurements(data) {
+            root.settingsModel.mainToolbar.lastActivePage = data.page
+            const view = createTemporaryObject(data.component, holder)
+            if (data.expand)
+                view.expanded = true
+            const meas = data.expand ? peer.nmea.meas : peer.meas
+            // An epoch ends with the next one's GGA: the device streams.
+            for (let i = 0; i < 30 && meas.position.lat.value === ""; ++i) {
+                peer.sendSentence("GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001")
+                wait(100)
+            }
+            const lat = row(view, meas.position.lat)
+            verify(lat)
+            verify(lat.children[1].text === meas.position.lat.value)
+            compare(lat.children[1].text, "53°21'40.812\" N")
+            compare(lat.children[0].text, meas.position.lat.name)
+            compare(row(view, meas.position.solution).children[1].text, "Fix")
+            compare(peer.received(), "", "the device hears nothing")
+        }
+
+        // A GSV group lists its satellites, one section for the system.
+        function test_satellites() {
+            const component = Qt.createComponent("qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const list = createTemporaryObject(component, holder, { model: peer.satellites })
+            peer.sendSentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
+            tryCompare(list, "count", 3, 3000)
+            waitForRendering(list)
+            const texts = []
+            const walk = (item) => {
+                if (item.satID !== undefined && item.visible)
+                    texts.push(item.satID + ":" + item.snr + ":" + item.opacity)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(list.contentItem)
+            texts.sort()
+            verify(texts.length === 3, texts.join(" "))
+            verify(texts.some((t) => t.endsWith(":0.3")), "the satellite without a signal is faded: " + texts.join(" "))
+            compare(peer.received(), "")
+        }
+    }
+}
