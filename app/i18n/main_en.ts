@@ -3102,6 +3102,36 @@
     </message>
 </context>
 <context>
+    <name>razero::data::files::session::data::EmmMode</name>
+    <message>
+        <source>Stop record file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase oldest file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage overflow action</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>razero::data::files::session::data::FnameMode</name>
+    <message>
+        <source>Ordinal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>razero::data::tools::fw_loader::DownloadFile</name>
     <message>
         <source>The firmware server redirects to %1, which is not followed</source>

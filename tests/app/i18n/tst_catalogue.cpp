@@ -51,6 +51,14 @@ QList<Pair> const ntripClient{
     {"QObject", "5 seconds", "Каждые 5 секунд"},
 };
 
+// Texts the receiver's file models build under their class contexts.
+QList<Pair> const files{
+    {"razero::data::files::session::data::EmmMode", "Storage overflow action", "Действие при переполнении памяти"},
+    {"razero::data::files::session::data::EmmMode", "Stop record file", "Остановить запись файла"},
+    {"razero::data::files::session::data::FnameMode", "File name suffix", "Суффикс имени файла"},
+    {"razero::data::files::session::data::FnameMode", "Ordinal number", "Порядковый номер"},
+};
+
 QList<Pair> const solutions{
     {"QObject", "No solution", "Нет решения"},
     {"QObject", "Standalone", "Автономное"},
@@ -239,7 +247,7 @@ private slots:
         QList<std::pair<char const*, QList<Pair> const*>> const areas{
             {"connection layer", &connectionLayer}, {"shell", &shell},           {"NTRIP client", &ntripClient},
             {"solutions", &solutions},              {"modem", &modem},           {"main window", &mainWindow},
-            {"connection page", &connectionPage},
+            {"connection page", &connectionPage}, {"files", &files},
         };
         for (auto const& [area, pairs] : areas) {
             for (Pair const& pair : *pairs)
