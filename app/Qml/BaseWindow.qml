@@ -27,27 +27,13 @@ ApplicationWindow {
     readonly property var modelMainToolbar: SettingsModel.mainToolbar
     readonly property var modelStyle: MainStyle
 
-    // Whether the view at `url` is part of the program and loads: a view
-    // that is missing is noted on the console, one that fails is a warning.
-    function viewReady(url) {
-        const view = Qt.createComponent(url)
-        if (view.status === Component.Ready)
-            return true
-        if (view.status === Component.Error && view.errorString().indexOf("No such file") >= 0)
-            console.log("no view", url)
-        else
-            console.warn(view.errorString())
-        return false
-    }
-
     // The view set of the connected device, or of the terminal mode, by its
     // file under the views' folder: "Android/" before it for a portrait
     // screen.
     function loadViews() {
         const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
         if (MainModel.isTerminalMode()) {
-            if (viewReady(prefix + "TerminalMode.qml"))
-                loader.source = prefix + "TerminalMode.qml"
+            loader.source = prefix + "TerminalMode.qml"
         } else if (SettingsModel.isRazero()) {
             loader.source = prefix + "Razero.qml"
         } else if (SettingsModel.isRazeroModem()) {

@@ -2347,16 +2347,16 @@
     </message>
 </context>
 <context>
-    <name>Rcv</name>
+    <name>RazeroModem</name>
     <message>
-        <source>Remote Receiver</source>
+        <source>Firmware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>RazeroModem</name>
+    <name>Rcv</name>
     <message>
-        <source>Firmware</source>
+        <source>Remote Receiver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
