@@ -12,6 +12,8 @@ Harness {
     id: root
 
     TerminalModePeer { id: peer }
+    // Only for the program's satellite-system list, which the sky plot tab reads.
+    SatellitesPeer { id: systems }
 
     Item {
         id: holder
@@ -115,6 +117,25 @@ Harness {
             texts.sort()
             verify(texts.length === 3, texts.join(" "))
             verify(texts.some((t) => t.endsWith(":0.3")), "the satellite without a signal is faded: " + texts.join(" "))
+            compare(peer.received(), "")
+        }
+
+        // In the mode the portrait satellites page lists the satellites of
+        // the streamed GSV group in its Table tab.
+        function test_portraitSatellitesPage() {
+            root.communicationModel.terminalModeModel = peer.terminalMode
+            root.settingsModel.satSystems = systems.satSystems
+            verify(peer.terminalMode.active)
+            root.settingsModel.pages.satellites = 0
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            const component = Qt.createComponent("qrc:/main/Qml/Android/Satellites.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const page = createTemporaryObject(component, holder, { page: Enums.LastActivePage.Satellites })
+            const table = find(page, (i) => i.objectName === "table")
+            verify(table)
+            compare(table.source.toString(), "qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml")
+            peer.sendSentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
+            tryCompare(table.item, "count", 3, 3000)
             compare(peer.received(), "")
         }
     }

@@ -53,7 +53,15 @@ Item {
 
                     objectName: "table"
 
-                    Component.onCompleted: Family.loadTable(table, root.settingsModel, satellites.modelSatellites)
+                    // In the terminal mode the NMEA table of the mode takes
+                    // the family's place.
+                    Component.onCompleted: {
+                        const mode = root.communicationModel.terminalModeModel
+                        if (mode && mode.active)
+                            setSource("qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml", { "model": mode.satellites })
+                        else
+                            Family.loadTable(table, root.settingsModel, satellites.modelSatellites)
+                    }
                 }
             }
         }
