@@ -132,27 +132,7 @@ QList<Walk::Step> modemWalk(QString const& shots)
 
     // Russian, then the modem goes away on a typed command: only the
     // connection page is left; its switch opens the connection again.
-    steps << open(Page::Menu, {QStringLiteral("Русский")});
-    steps << Step{QStringLiteral("choose Russian"), clickingText(QStringLiteral("Русский")),
-                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Язык")); }};
-    steps << open(Page::Terminal, {});
-    steps << command(QStringLiteral("BYE"), [](QQuickWindow& window) {
-        return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Tools))
-               && !scene::pageButton(window, value(Page::Tools));
-    });
-    steps << shot(shots + QStringLiteral("/modem-dropped-ru.png"));
-    steps << Step{QStringLiteral("reconnect"), clicking([](QQuickWindow& window) -> QQuickItem* {
-                      QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
-                          return item.property("lastConnection").isValid();
-                      });
-                      if (!row || !scene::shows(window, QStringLiteral("Последнее соединение")))
-                          return nullptr;
-                      return scene::find(row, [](QQuickItem& item) {
-                          return item.property("checked").isValid() && item.property("checkable").isValid()
-                                 && item.isEnabled();
-                      });
-                  }),
-                  [](QQuickWindow& window) { return scene::page(window, value(Page::Tools)) != nullptr; }};
+    russianDropAndReconnect(steps, Page::Tools, shots + QStringLiteral("/modem-dropped-ru.png"));
     walkPages(steps, shots, true);
     return steps;
 }

@@ -197,33 +197,11 @@ QList<Walk::Step> receiverWalk(QString const& shots)
     walkPages(steps, shots, false);
     reboot(steps);
 
-    // Russian from the menu page; the pages, built again on the next
-    // connection, all speak it.
-    steps << open(Page::Menu, {QStringLiteral("Русский")});
-    steps << Step{QStringLiteral("choose Russian"), clickingText(QStringLiteral("Русский")),
-                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Язык")); }};
-
-    // The receiver goes away: the window is back on the connection page
-    // with no receiver page left.
-    steps << open(Page::Terminal, {});
-    steps << command(QStringLiteral("BYE"), [](QQuickWindow& window) {
-        return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Files))
-               && !scene::pageButton(window, value(Page::Files));
-    });
-    steps << shot(shots + QStringLiteral("/receiver-dropped-ru.png"));
-    // The last connection opened again with its switch: the pages are back.
-    steps << Step{QStringLiteral("reconnect"), clicking([](QQuickWindow& window) -> QQuickItem* {
-                      QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
-                          return item.property("lastConnection").isValid();
-                      });
-                      if (!row || !scene::shows(window, QStringLiteral("Последнее соединение")))
-                          return nullptr;
-                      return scene::find(row, [](QQuickItem& item) {
-                          return item.property("checked").isValid() && item.property("checkable").isValid()
-                                 && item.isEnabled();
-                      });
-                  }),
-                  [](QQuickWindow& window) { return scene::page(window, value(Page::Files)) != nullptr; }};
+    // Russian from the menu page, then the receiver goes away: the window is
+    // back on the connection page with no receiver page left; the last
+    // connection opened again with its switch brings the pages back, built
+    // again in Russian.
+    russianDropAndReconnect(steps, Page::Files, shots + QStringLiteral("/receiver-dropped-ru.png"));
     steps << open(Page::Files, {QStringLiteral("B10")});
 
     walkPages(steps, shots, true);

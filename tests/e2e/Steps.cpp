@@ -158,4 +158,29 @@ Step shortenedReconnection(Page back)
             [back](QQuickWindow& window) { return scene::page(window, value(back)) != nullptr; }, 5000};
 }
 
+void russianDropAndReconnect(QList<Step>& steps, Page mark, QString const& shotPath)
+{
+    steps << open(Page::Menu, {QStringLiteral("Русский")});
+    steps << Step{QStringLiteral("choose Russian"), clickingText(QStringLiteral("Русский")),
+                  [](QQuickWindow& window) { return scene::shows(window, QStringLiteral("Язык")); }};
+    steps << open(Page::Terminal, {});
+    steps << command(QStringLiteral("BYE"), [mark](QQuickWindow& window) {
+        return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(mark))
+               && !scene::pageButton(window, value(mark));
+    });
+    steps << shot(shotPath);
+    steps << Step{QStringLiteral("reconnect"), clicking([](QQuickWindow& window) -> QQuickItem* {
+                      QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
+                          return item.property("lastConnection").isValid();
+                      });
+                      if (!row || !scene::shows(window, QStringLiteral("Последнее соединение")))
+                          return nullptr;
+                      return scene::find(row, [](QQuickItem& item) {
+                          return item.property("checked").isValid() && item.property("checkable").isValid()
+                                 && item.isEnabled();
+                      });
+                  }),
+                  [mark](QQuickWindow& window) { return scene::page(window, value(mark)) != nullptr; }};
+}
+
 } // namespace e2e::steps

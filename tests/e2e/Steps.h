@@ -3,6 +3,7 @@
 #include "Walk.h"
 #include "settings/Enums.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,5 +46,10 @@ QQuickItem* confirmButton(QQuickWindow& window, QString const& text);
 // shortened through the main model to one second, done once the device's
 // pages are back (the page of `back` exists again).
 Step shortenedReconnection(Page back);
+// Русский chosen on the menu page; then the device goes away on a typed
+// "BYE" (only the connection page is left, without the device's page
+// `mark`), a screenshot `shot`, and the last connection opened again with
+// its switch until `mark` is back.
+void russianDropAndReconnect(QList<Step>& steps, Page mark, QString const& shot);
 
 } // namespace e2e::steps
