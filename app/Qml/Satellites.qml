@@ -19,7 +19,7 @@ Item {
     anchors.fill: parent
     visible: root.settingsModel.mainToolbar.lastActivePage === page
 
-    GroupBox {
+    C.GroupBox {
         id: tablePanel
 
         width: satellites.widthPanel
@@ -41,7 +41,7 @@ Item {
         }
     }
 
-    GroupBox {
+    C.GroupBox {
         anchors.left: tablePanel.right
         anchors.leftMargin: satellites.marginBetweenGroups
         anchors.right: parent.right

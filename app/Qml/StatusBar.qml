@@ -15,7 +15,7 @@ Item {
 
     height: 50
 
-    GroupBox {
+    C.GroupBox {
         id: box
 
         anchors.fill: parent

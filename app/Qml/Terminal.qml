@@ -18,7 +18,7 @@ Item {
     anchors.fill: parent
     visible: modelMainToolbar.lastActivePage === page
 
-    GroupBox {
+    C.GroupBox {
         id: group
 
         function enableView(enable) {

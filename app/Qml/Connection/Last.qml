@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Material
+import "../Components" as C
 import "Last" as LastC
 
 // The connection used last, or the current one while a device is
 // connected, with one switch that reopens or closes it.
-GroupBox {
+C.GroupBox {
     id: panel
 
     required property int page

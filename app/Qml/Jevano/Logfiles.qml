@@ -20,7 +20,7 @@ Item {
     anchors.margins: margin.def
     visible: root.settingsModel.mainToolbar.lastActivePage === page
 
-    component Panel: GroupBox {
+    component Panel: C.GroupBox {
         anchors.top: parent.top
         anchors.topMargin: logfiles.margin.def
         anchors.bottom: parent.bottom

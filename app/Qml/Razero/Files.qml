@@ -19,7 +19,7 @@ Item {
     anchors.margins: margin.def
     visible: root.settingsModel.mainToolbar.lastActivePage === page
 
-    GroupBox {
+    C.GroupBox {
         id: list
 
         anchors.left: parent.left

@@ -22,7 +22,7 @@ Item {
     anchors.fill: parent
     visible: modelMainToolbar.lastActivePage === page
 
-    GroupBox {
+    C.GroupBox {
         id: group
 
         readonly property bool android: root.android

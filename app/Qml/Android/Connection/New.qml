@@ -13,7 +13,7 @@ Item {
     required property int marginOut
     readonly property string title: qsTr("New connection")
 
-    GroupBox {
+    C.GroupBox {
         anchors.fill: parent
         anchors.margins: item.marginOut
 

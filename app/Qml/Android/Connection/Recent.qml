@@ -11,7 +11,7 @@ Item {
     required property int marginOut
     readonly property string title: qsTr("Recent connections")
 
-    GroupBox {
+    C.GroupBox {
         anchors.fill: parent
         anchors.margins: item.marginOut
 

@@ -4,7 +4,7 @@ import ".." as C
 
 // A stacked sub-page (Components/Page) inside a group frame, as desktop
 // views push it.
-GroupBox {
+C.GroupBox {
     id: group
 
     required property string name

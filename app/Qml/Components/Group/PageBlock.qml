@@ -5,7 +5,7 @@ import ".." as C
 // A stacked sub-page whose content scrolls: a group frame with a title bar
 // and back arrow over a Block. Escape pops it; it takes the focus when it
 // is created.
-GroupBox {
+C.GroupBox {
     id: group
 
     required property string name

@@ -1,5 +1,6 @@
 import QtQuick as Q
 import QtQuick.Controls.Material
+import ".." as C
 
 // One page of a swipe view: `title` for its tab and `component`, shown in a
 // group box inset by the default margin.
@@ -10,7 +11,7 @@ Q.Item {
     required property var component
     readonly property int marginOut: root.modelStyle.size.margin.def
 
-    GroupBox {
+    C.GroupBox {
         anchors.fill: parent
         anchors.margins: page.marginOut
 

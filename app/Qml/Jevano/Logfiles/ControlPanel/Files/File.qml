@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Material
+import "../../../../Components" as C
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
 import "File" as VFile
 
 // One recording slot: its title with the availability switch, the file
 // name prefix, the record period and, while recording, the current file.
-GroupBox {
+C.GroupBox {
     id: card
 
     required property var model
