@@ -2,7 +2,9 @@
 # Measures the running program on a private X server with a scripted
 # receiver connected that streams GGA and SA6 once a second. Builds what it
 # needs in build-tests first. Without arguments, the figures the program is
-# held to (about 11 minutes):
+# held to (about 12 minutes):
+#   - its resident memory 20 s after the start, the connection page shown
+#     with the receiver's pages made, and its idle processor time then;
 #   - the time from the program's start to its first window on the screen,
 #     and its resident memory 1 and 10 minutes after the start with the
 #     satellites page shown (the two should not differ beyond noise);
@@ -21,6 +23,8 @@ if [ "$#" -gt 0 ]; then
     measure "$@"
     exit
 fi
+echo "== at start: memory after 20 s, idle processor time"
+measure --seconds 20 --idle 10
 echo "== satellites page: first window, memory at 1 and 10 minutes"
 measure --page Satellites --at 60,600 --idle 10
 echo "== receiver parameters page: idle processor time"

@@ -144,6 +144,31 @@ Harness {
             verify(output.text.indexOf("kept") >= 0)
         }
 
+        // The panels of the parameters and tools pages: made when their page
+        // is first opened (the page's models asked at once then), kept when
+        // it is left and opened again.
+        function test_panelsMadeWhenFirstOpened() {
+            connect()
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
+            peer.mark()
+            const set = make(false)
+            const loadersOf = page => Find.all(page, i => i.waiting !== undefined && i.view !== undefined)
+            for (const shown of [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Tools]) {
+                const page = pagesOf(set).find(p => p.page === shown)
+                const loaders = loadersOf(page)
+                compare(loaders.length, 3)
+                verify(loaders.every(l => l.waiting && l.item === null))
+                root.settingsModel.mainToolbar.lastActivePage = shown
+                verify(loaders.every(l => !l.waiting && l.item !== null))
+                const made = loaders.map(l => l.item)
+                root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
+                root.settingsModel.mainToolbar.lastActivePage = shown
+                compare(loaders.map(l => l.item), made)
+            }
+            // Asked on both openings of the parameters page.
+            tryVerify(() => peer.received().split("$PORTS$GET,MSG,LIST\r\n").length - 1 >= 2, 3000, peer.received())
+        }
+
         // The portrait tools page's firmware reset brings the connection
         // page back, whatever page is shown by then, and tells the tool bar
         // once; the landscape set leaves it to its tools page.

@@ -1,10 +1,11 @@
 import QtQuick
+import "." as C
 
 // A vertically scrolling area that loads one view from `source` with the
-// property map `props`: when it is created and on every change of
-// `hideBlock` (true unloads). With `dynamicHeight` the view keeps its own
-// height and the area scrolls over it; without, the view gets the area's
-// height.
+// property map `props`: when it is created (when `deferred`, when it is
+// first shown) and on every change of `hideBlock` (true unloads). With
+// `dynamicHeight` the view keeps its own height and the area scrolls over
+// it; without, the view gets the area's height.
 Flickable {
     id: block
 
@@ -12,26 +13,21 @@ Flickable {
     required property var props
     property bool dynamicHeight: true
     property bool hideBlock: false
-
-    function setSource() {
-        if (hideBlock)
-            loader.source = ""
-        else
-            loader.setSource(source, props)
-    }
+    property bool deferred: false
 
     clip: true
     flickableDirection: Flickable.VerticalFlick
     contentWidth: width
     contentHeight: loader.item ? loader.item.height : loader.height
 
-    onHideBlockChanged: setSource()
-
-    Loader {
+    C.ViewLoader {
         id: loader
 
         width: block.width
         height: block.dynamicHeight ? undefined : block.height
-        Component.onCompleted: block.setSource()
+        view: block.source
+        props: block.props
+        hidden: block.hideBlock
+        deferred: block.deferred
     }
 }

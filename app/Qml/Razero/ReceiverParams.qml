@@ -3,7 +3,8 @@ import Enums
 import "../Components/Group" as CGroup
 
 // The receiver parameters page: measurements, message outputs per port and
-// the parameter sections side by side, a third of the width each.
+// the parameter sections side by side, a third of the width each, each
+// made when the page is first opened.
 Item {
     id: receiverParams
 
@@ -29,6 +30,7 @@ Item {
         source: "qrc:/main/Qml/Razero/ReceiverParams/Meas.qml"
         props: ({ page: receiverParams.page, model: receiverParams.modelReceiver.meas })
         dynamicHeight: false
+        deferred: true
     }
 
     CGroup.List {
@@ -44,6 +46,7 @@ Item {
         name: qsTr("Ports")
         source: "qrc:/main/Qml/Razero/ReceiverParams/Ports.qml"
         props: ({ page: receiverParams.page, model: receiverParams.modelReceiver.ports })
+        deferred: true
     }
 
     CGroup.Block {
@@ -60,5 +63,6 @@ Item {
         source: "qrc:/main/Qml/Razero/ReceiverParams/Parameters.qml"
         props: ({ page: receiverParams.page, model: receiverParams.modelReceiver.params })
         dynamicHeight: false
+        deferred: true
     }
 }

@@ -3,7 +3,7 @@ import Enums
 import "../Components/Group" as CGroup
 
 // The receiver's tools: the scatter plot, the additional tools and the
-// firmware loader side by side.
+// firmware loader side by side, each made when the page is first opened.
 Item {
     id: view
 
@@ -18,6 +18,7 @@ Item {
     visible: modelMainToolbar.lastActivePage === view.page
 
     component Panel: CGroup.Block {
+        deferred: true
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.topMargin: view.margin.def

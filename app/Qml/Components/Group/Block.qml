@@ -4,7 +4,7 @@ import ".." as C
 
 // The titled panel of a page: a group frame with a title line over a
 // scrolling Block.
-GroupBox {
+C.GroupBox {
     id: group
 
     required property string name
@@ -13,6 +13,7 @@ GroupBox {
     readonly property bool android: root.android
     property bool dynamicHeight: true
     property bool hideBlock: false
+    property bool deferred: false
 
     Material.elevation: android ? 0 : 1
     Material.accent: root.modelStyle.color.general.primary
@@ -34,5 +35,6 @@ GroupBox {
         props: group.props
         dynamicHeight: group.dynamicHeight
         hideBlock: group.hideBlock
+        deferred: group.deferred
     }
 }

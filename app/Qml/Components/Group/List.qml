@@ -3,14 +3,15 @@ import QtQuick.Controls.Material
 import ".." as C
 
 // The titled panel for content that scrolls by itself: the frame and title
-// of Group/Block over a plain loader.
-GroupBox {
+// of Group/Block over a loader without scrolling.
+C.GroupBox {
     id: group
 
     required property string name
     required property url source
     required property var props
     readonly property bool android: root.android
+    property bool deferred: false
 
     Material.elevation: android ? 0 : 1
     Material.accent: root.modelStyle.color.general.primary
@@ -24,10 +25,12 @@ GroupBox {
         name: group.name
     }
 
-    Loader {
+    C.ViewLoader {
         anchors.top: title.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        Component.onCompleted: setSource(group.source, group.props)
+        view: group.source
+        props: group.props
+        deferred: group.deferred
     }
 }
