@@ -1,5 +1,7 @@
 #include "nmea/protocol/Parser.h"
 
+#include "utils/View.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -42,14 +44,6 @@ qsizetype skipLineEnd(QByteArrayView text, qsizetype pos)
     while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n'))
         ++pos;
     return pos;
-}
-
-std::uint8_t xorOf(QByteArrayView text)
-{
-    std::uint8_t sum = 0;
-    for (char const c : text)
-        sum ^= static_cast<std::uint8_t>(c);
-    return sum;
 }
 
 } // namespace
@@ -168,7 +162,7 @@ void Parser::process(QByteArray const& block)
         m_pos = skipLineEnd(m_text, start + s.end);
         QByteArrayView const body = text.sliced(1, s.star - 1);
         auto const received = static_cast<std::uint8_t>(hexDigit(text[s.star + 1]) * 16 + hexDigit(text[s.star + 2]));
-        auto const computed = xorOf(body);
+        auto const computed = utils::View::xorSum(body);
         if (received != computed) {
             qDebug() << "NMEA sentence with wrong checksum dropped:" << body << "curSum:"
                      << text.sliced(s.star + 1, 2) << "calcSum:" << QByteArray::number(computed, 16);

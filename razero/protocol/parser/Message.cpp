@@ -1,13 +1,12 @@
 #include "razero/protocol/parser/Message.h"
 
+#include "utils/View.h"
+
 namespace razero::protocol::parser {
 
 quint8 Message::checksum(QByteArrayView text)
 {
-    quint8 sum = 0;
-    for (char const c : text)
-        sum ^= quint8(c);
-    return sum;
+    return utils::View::xorSum(text);
 }
 
 uint Message::received(QByteArrayView chars)

@@ -254,6 +254,26 @@ private slots:
         }
     }
 
+    // The word-wise sum against the plain byte-by-byte XOR, at every length
+    // around the word size and from every alignment, and on known sentences.
+    void xorSum()
+    {
+        QByteArray text(40, Qt::Uninitialized);
+        for (int i = 0; i < text.size(); ++i)
+            text[i] = char(0x5a ^ (i * 37));
+        for (int from = 0; from < 8; ++from) {
+            for (int size = 0; from + size <= text.size(); ++size) {
+                QByteArrayView const part = QByteArrayView(text).sliced(from, size);
+                std::uint8_t plain = 0;
+                for (char const c : part)
+                    plain ^= std::uint8_t(c);
+                QCOMPARE(utils::View::xorSum(part), plain);
+            }
+        }
+        QCOMPARE(utils::View::xorSum("GPTXT,01,01,02,kept"), std::uint8_t(0x47));
+        QCOMPARE(utils::View::xorSum("ElMask$ANS,CMD,OK"), std::uint8_t(0x2b));
+    }
+
     void crlf()
     {
         QCOMPARE(utils::View::crlf.toByteArray(), QByteArray("\r\n"));

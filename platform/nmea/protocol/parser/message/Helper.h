@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/data/tools/ntrip/client/server/input/Nmea.h"
+#include "utils/View.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,9 +20,7 @@ public:
     // "$" + body + "*" + two upper-case hex digits of the XOR of the body + CR LF.
     static QByteArray fullMsg(QByteArrayView body)
     {
-        std::uint8_t sum = 0;
-        for (char const c : body)
-            sum ^= static_cast<std::uint8_t>(c);
+        std::uint8_t const sum = utils::View::xorSum(body);
         static constexpr char digits[] = "0123456789ABCDEF";
         QByteArray msg;
         msg.reserve(body.size() + 6);
