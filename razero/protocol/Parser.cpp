@@ -84,16 +84,15 @@ void Parser::resume(QByteArray const& block)
         scan(text, text.size() - block.size(), 0);
         return;
     }
-    parser::Message* const handler = m_messages.message(wait.name());
+    parser::Message* const handler = m_messages.message(wait.nameView());
     if (!handler) {
         m_result.clear();
         m_state.setIdle();
         scan(block, 0, 0);
         return;
     }
-    if (handler->needsMore(stage, wait.data(), block, m_result)) {
-        QByteArray text = append(block);
-        if (text.size() > parser::Message::maxPending) {
+    if (handler->needsMore(stage, wait.dataView(), block, m_result)) {
+        if (wait.dataView().size() + block.size() > parser::Message::maxPending) {
             qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
                      << "bytes kept waiting for" << wait.name();
             m_result.clear();
@@ -102,7 +101,7 @@ void Parser::resume(QByteArray const& block)
             return;
         }
         m_pendingStar = m_pendingStar || block.contains('*');
-        wait.setData(text);
+        wait.appendData(block);
         return;
     }
     QByteArray const text = append(block);

@@ -28,7 +28,7 @@ void State::setWait(state::IWait::Block block, QByteArray const& name, QByteArra
     m_wait.setData(data);
 }
 
-state::IWait& State::waitData()
+state::Wait& State::waitData()
 {
     return m_wait;
 }

@@ -14,7 +14,7 @@ public:
     void setIdle() override;
     bool wait() const override;
     void setWait(state::IWait::Block block, QByteArray const& name, QByteArray const& data) override;
-    state::IWait& waitData() override;
+    state::Wait& waitData() override;
     bool complete() const override;
     void setComplete() override;
     bool error() const override;

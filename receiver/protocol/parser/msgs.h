@@ -3,16 +3,18 @@
 #include "receiver/protocol/parser/IMessage.h"
 
 #include <QByteArrayView>
-#include <QHashFunctions>
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace receiver::protocol::parser {
 
 // The handlers of a parser, one per message kind, created in the order given
 // and found by the bytes of their identifier. Base is the handler interface
-// the parser works with; the registry owns the handlers.
+// the parser works with; the registry owns the handlers. A parser has a
+// handful of kinds and looks one up for every identifier in the stream and
+// every block of a pending frame, so they are compared in turn: cheaper than
+// hashing the identifier.
 template <typename Base, typename... Handlers>
 class msgs
 {
@@ -25,24 +27,31 @@ public:
     // The handler registered for exactly these bytes, or null.
     Base* find(QByteArrayView id) const
     {
-        auto const found = m_handlers.find(id);
-        return found == m_handlers.end() ? nullptr : found->second.get();
+        for (Entry const& entry : m_handlers) {
+            if (entry.id == id)
+                return entry.handler.get();
+        }
+        return nullptr;
     }
 
 private:
-    struct Hash
+    struct Entry
     {
-        std::size_t operator()(QByteArrayView id) const noexcept { return qHash(id); }
+        // Views the identifier the handler keeps for its whole life.
+        QByteArrayView id;
+        std::unique_ptr<Base> handler;
     };
 
     void add(std::unique_ptr<Base> handler)
     {
-        // The key views the identifier the handler keeps for its whole life.
+        // The first handler of an identifier is the one found.
+        if (find(handler->id_view()))
+            return;
         QByteArrayView const id = handler->id_view();
-        m_handlers.try_emplace(id, std::move(handler));
+        m_handlers.push_back({id, std::move(handler)});
     }
 
-    std::unordered_map<QByteArrayView, std::unique_ptr<Base>, Hash> m_handlers;
+    std::vector<Entry> m_handlers;
 };
 
 } // namespace receiver::protocol::parser

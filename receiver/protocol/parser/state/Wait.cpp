@@ -32,6 +32,21 @@ void Wait::setData(QByteArray const& value)
     m_data = value;
 }
 
+QByteArrayView Wait::nameView() const
+{
+    return m_name;
+}
+
+QByteArrayView Wait::dataView() const
+{
+    return m_data;
+}
+
+void Wait::appendData(QByteArrayView more)
+{
+    m_data.append(more);
+}
+
 void Wait::clear()
 {
     m_block = Nothing;

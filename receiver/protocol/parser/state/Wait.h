@@ -17,6 +17,12 @@ public:
     void setData(QByteArray const& value) override;
     void clear() override;
 
+    // The kind and the kept text read in place, and more text kept, without
+    // copying what is kept: a frame that arrives in many blocks is appended.
+    QByteArrayView nameView() const;
+    QByteArrayView dataView() const;
+    void appendData(QByteArrayView more);
+
 private:
     Block m_block = Nothing;
     QByteArray m_name;
