@@ -193,7 +193,7 @@ void Parser::handled(parser::Message const& handler, qsizetype textInBlock, qsiz
         return;
     }
     if (m_state.wait()) {
-        QByteArray const pending = m_state.waitData().data();
+        QByteArrayView const pending = m_state.waitData().dataView();
         if (pending.size() <= parser::Message::maxPending) {
             m_pendingStar = pending.contains('*');
             return;
