@@ -2,8 +2,8 @@ import QtQuick
 import "." as C
 
 // A vertically scrolling area that loads one view from `source` with the
-// property map `props`: when it is created (when `deferred`, when it is
-// first shown) and on every change of `hideBlock` (true unloads). With
+// property map `props` (ViewLoader): when it is created, or first shown
+// when `deferred`, and on every change of `hideBlock` (true unloads). With
 // `dynamicHeight` the view keeps its own height and the area scrolls over
 // it; without, the view gets the area's height.
 Flickable {
