@@ -59,6 +59,9 @@ Harness {
                 const view = section(panel, name)
                 tryVerify(() => view.parent.parent.height === 42 + view.height, 1000, name)
             }
+            // The list lays its rows out again once they have grown; a click
+            // before that can land on a row that then moves away.
+            waitForItemPolished(panel.currentItem)
             return panel
         }
 
