@@ -71,6 +71,14 @@ Harness {
             return peer.sent.filter(l => l.startsWith(prefix))
         }
 
+        // What went out besides the page's own polling of its measurements
+        // and its port list, which comes round every few seconds and may
+        // fall inside any action on a slow machine.
+        function acted() {
+            return peer.sent.filter(l => !l.startsWith("$GET,MSG,") && l !== root.portsRequest
+                                    && !l.startsWith("$WEATHR$") && !l.startsWith("$MAGNET$"))
+        }
+
         // Opens the section titled `title` by its title bar; returns the
         // section's root.
         function open(page, title, model) {
@@ -246,10 +254,10 @@ Harness {
 
             peer.clearSent()
             mouseClick(switchOf(gga))
-            compare(peer.sent, ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n"])
+            compare(acted(), ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n"])
             verify(!switchOf(gga).checked)
             mouseClick(switchOf(com1))
-            compare(peer.sent, ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n", "$PrtOff$SET,PORT,COM1,MSG,ALL\r\n"])
+            compare(acted(), ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n", "$PrtOff$SET,PORT,COM1,MSG,ALL\r\n"])
         }
 
         // --- antenna
@@ -276,7 +284,7 @@ Harness {
 
             peer.clearSent()
             typeIn(fields[0], "1.5")
-            compare(peer.sent, ["$ANTPAR$SET,ANT,PAR,1.500000,DESC,7,SN1\r\n"])
+            compare(acted(), ["$ANTPAR$SET,ANT,PAR,1.500000,DESC,7,SN1\r\n"])
             compare(root.mainModel.messages[root.mainModel.messages.length - 1], "")
             peer.clearSent()
             if (data.answer === "ok")
@@ -292,7 +300,7 @@ Harness {
             if (data.reread)
                 waitSent("$ANTPAR$GET,ANT,PAR\r\n")
             else
-                compare(peer.sent, [])
+                compare(acted(), [])
         }
 
         function test_antennaRefusals() {
@@ -318,10 +326,10 @@ Harness {
             // Text outside Latin-1 never reaches the receiver as "?".
             typeIn(fields[1], "Антенна")
             compare(root.mainModel.lastError, root.notLatin1)
-            compare(peer.sent, [])
+            compare(acted(), [])
             // A comma would split the record: refused as well.
             typeIn(fields[3], "S,N")
-            compare(peer.sent, [])
+            compare(acted(), [])
         }
 
         // --- Bluetooth and LED
@@ -350,7 +358,7 @@ Harness {
             verify(!toggle.checked)
             peer.clearSent()
             mouseClick(toggle)
-            compare(peer.sent, ["$BtMode$SET,BT,ON\r\n"])
+            compare(acted(), ["$BtMode$SET,BT,ON\r\n"])
             verify(toggle.checked)
             peer.clearSent()
             if (data.answer === "ok")
@@ -398,14 +406,14 @@ Harness {
             compare(name.text, "MyRx")
             peer.clearSent()
             typeIn(name, "Rover 2")
-            compare(peer.sent, ["$BtName$SET,BT,NAME,Rover 2\r\n"])
+            compare(acted(), ["$BtName$SET,BT,NAME,Rover 2\r\n"])
             peer.confirm("BtName", false)
             tryCompare(root.mainModel, "lastError", "Could not set bluetooth name")
             compare(name.text, "MyRx")
             peer.clearSent()
             typeIn(name, "Ровер")
             compare(root.mainModel.lastError, root.notLatin1)
-            compare(peer.sent, [])
+            compare(acted(), [])
         }
 
         function test_led() {
@@ -422,7 +430,7 @@ Harness {
             const wifi = Find.item(stack.currentItem, o => o.text === "WiFi" && o.visible)
             verify(wifi !== null)
             mouseClick(wifi)
-            compare(peer.sent, ["$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n"])
+            compare(acted(), ["$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n"])
             settle(stack, 1)
             verify(shown(section, "Bluetooth"), "the choice shows once read back")
             peer.confirm("WRLED", true)
@@ -454,7 +462,7 @@ Harness {
             const section = open(page, "Rover", root.params.rover)
             peer.clearSent()
             mouseClick(Find.item(section, o => o.text === data.button && ("flat" in o)))
-            compare(peer.sent, [data.line])
+            compare(acted(), [data.line])
             if (data.ok === "other")
                 peer.answer("Spm", "SPM", "RTCMV3")
             else
@@ -545,7 +553,7 @@ Harness {
             compare(root.params.wifi.network.password, "pw")
             peer.clearSent()
             mouseClick(connect)
-            compare(peer.sent, ["$WfCon$SET,WIFI,CONNECT,NetA,,pw\r\n"])
+            compare(acted(), ["$WfCon$SET,WIFI,CONNECT,NetA,,pw\r\n"])
             if (data.answer === "ok")
                 peer.confirm("WfCon", true)
             else if (data.answer === "failed")
@@ -635,11 +643,11 @@ Harness {
             mouseClick(send)
             const period = root.params.messages.period
             const p = period.values[period.index]
-            compare(peer.sent, ["$SetMsg$SET,PORT,BT2,MSG,SA6," + p + "\r\n", "$SetMsg$SET,PORT,BT2,MSG,GGA," + p + "\r\n",
+            compare(acted(), ["$SetMsg$SET,PORT,BT2,MSG,SA6," + p + "\r\n", "$SetMsg$SET,PORT,BT2,MSG,GGA," + p + "\r\n",
                                 "$SetMsg$SET,PORT,BT2,MSG,RT3_1005," + p + "\r\n"])
             // Twice pressed, twice sent.
             mouseClick(send)
-            compare(peer.sent.length, 6)
+            compare(acted().length, 6)
         }
 
         // --- reference station
@@ -701,7 +709,7 @@ Harness {
             compare(root.mainModel.lastError, "Ref Id must be no greater than 4095")
             compare(id.text, "12")
             keyClick(Qt.Key_Return)
-            compare(peer.sent, [])
+            compare(acted(), [])
         }
 
         function test_refStationPosition() {
