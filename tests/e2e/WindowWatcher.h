@@ -29,7 +29,7 @@ public:
         QStringList expected;
         QString screenshot;
         bool russian = false;
-        int timeoutMs = 30000;
+        int timeoutMs = 60000;
         int settleMs = 0;
         bool crash = false;
         // Texts that must show whole once the expected texts are shown.

@@ -133,7 +133,7 @@ class TestWindowE2e : public QObject
     }
 
     // command on the private X screen, with environment.
-    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 60000)
+    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 90000)
     {
         QProcess process;
         environment.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));

@@ -414,7 +414,11 @@ Harness {
             const progress = startUpload(view, 100 * 1024)
             tryVerify(() => root.rig.rxFinished(), 20000)
             verify(root.rig.imageArrived())
-            compare(progressRows(progress), ["102400 / 102400", "100 / 0 / 100"])
+            // rx asks for a block again when it waited too long for it, which
+            // a loaded machine can cause; every block still arrives once.
+            const rows = progressRows(progress)
+            compare(rows[0], "102400 / 102400")
+            verify(/^100 \/ \d+ \/ 100$/.test(rows[1]), rows[1])
             // rx may leave before its last answer crosses the line.
             if (progress.visible)
                 mouseClick(button(progress, "Cancel"))

@@ -113,9 +113,10 @@ Harness {
             zavo.clearCalls()
             // The re-read every interval while shown (shortened here).
             timer.interval = 100
-            wait(550)
+            const start = Date.now()
+            tryVerify(() => zavo.callCount("messages.update") >= 2, 5000, "re-read")
             const ticks = zavo.callCount("messages.update")
-            verify(ticks >= 2 && ticks <= 6, "ticks " + ticks)
+            verify(ticks <= (Date.now() - start) / 100 + 1, "ticks " + ticks)
             compare(pageCalls(zavo).filter(c => c !== "messages.update"), [])
 
             // Left: the measurements idle once, the re-read stops.

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QFile>
 
+#include <ctime>
+
 #include <unistd.h>
 
 namespace support {
@@ -18,8 +20,10 @@ void LoopWatch::start()
 {
     m_start = m_peak = residentBytes();
     m_longestGap = 0;
+    m_longestBusy = 0;
     m_clock.start();
     m_last = 0;
+    m_lastCpu = threadCpuMs();
     m_timer.start();
 }
 
@@ -36,6 +40,14 @@ qint64 LoopWatch::residentBytes()
         return 0;
     QList<QByteArray> const fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+qint64 LoopWatch::threadCpuMs()
+{
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0)
+        return 0;
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
 }
 
 bool LoopWatch::grewLessThan(qint64 bytes) const
@@ -79,6 +91,9 @@ void LoopWatch::tick()
     qint64 const now = m_clock.elapsed();
     m_longestGap = qMax(m_longestGap, now - m_last);
     m_last = now;
+    qint64 const cpu = threadCpuMs();
+    m_longestBusy = qMax(m_longestBusy, cpu - m_lastCpu);
+    m_lastCpu = cpu;
     m_peak = qMax(m_peak, residentBytes());
 }
 

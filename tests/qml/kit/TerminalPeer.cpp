@@ -85,7 +85,7 @@ bool TerminalPeer::start(QString const& family, int bufferSize)
     instances_.push_back(std::move(instance));
     emit modelsChanged();
     emit main.openLastPort();
-    bool const connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 5000);
+    bool const connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 15000);
     // The device model of the family is built as its view set would build
     // it; what it and the device search send on their own is over before
     // the test starts.

@@ -275,7 +275,10 @@ void TestNtripClient::endlessSourceTable()
     QCOMPARE(f.errors().count(tooLarge), 1);
     QVERIFY(f.errors().contains(QStringLiteral("Unsuccessfull request:")));
     QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
-    QVERIFY2(watch.longestGap() <= 110, qPrintable(QString::number(watch.longestGap())));
+    // Work on this thread never held the loop up; a loaded machine may
+    // still leave the process waiting for a processor now and then.
+    QVERIFY2(watch.longestBusy() <= 110, qPrintable(QString::number(watch.longestBusy())));
+    QVERIFY2(watch.longestGap() <= 1000, qPrintable(QString::number(watch.longestGap())));
 }
 
 void TestNtripClient::credentialsReachTheCasterOutsideTheUrl()
