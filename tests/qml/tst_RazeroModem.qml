@@ -415,10 +415,11 @@ Harness {
             tryVerify(() => root.rig.rxFinished(), 20000)
             verify(root.rig.imageArrived())
             // rx asks for a block again when it waited too long for it, which
-            // a loaded machine can cause; every block still arrives once.
+            // a loaded machine can cause now and then; every block arrives.
             const rows = progressRows(progress)
             compare(rows[0], "102400 / 102400")
-            verify(/^100 \/ \d+ \/ 100$/.test(rows[1]), rows[1])
+            const blocks = rows[1].match(/^100 \/ (\d+) \/ 100$/)
+            verify(blocks !== null && Number(blocks[1]) <= 3, rows[1])
             // rx may leave before its last answer crosses the line.
             if (progress.visible)
                 mouseClick(button(progress, "Cancel"))
