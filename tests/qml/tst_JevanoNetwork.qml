@@ -53,6 +53,8 @@ Harness {
                 const view = section(panel, name)
                 tryVerify(() => view.parent.parent.height === 42 + view.height, 1000, name)
             }
+            // The list lays its rows out again once they have grown.
+            waitForItemPolished(panel.currentItem)
             return panel
         }
 

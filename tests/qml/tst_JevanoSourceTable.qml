@@ -61,6 +61,8 @@ Harness {
             tryVerify(() => sourceRow(panel) !== null && sourceRow(panel).visible)
             const view = Find.item(panel, o => ("expanded" in o) && ("page" in o) && o.model === root.standIn.at("client"))
             tryVerify(() => view.parent.parent.height === 42 + view.height)
+            // The list lays its rows out again once they have grown.
+            waitForItemPolished(panel.currentItem)
             return panel
         }
 
