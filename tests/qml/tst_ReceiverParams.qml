@@ -140,13 +140,20 @@ Harness {
         // --- paging of the whole page
 
         function test_pageRequestsAndLeaving() {
+            // When each list request went out, timed as it goes.
+            const asked = []
+            const note = () => {
+                if (peer.count(root.portsRequest) > asked.length)
+                    asked.push(Date.now())
+            }
+            peer.sentChanged.connect(note)
             const page = makePage()
-            const start = Date.now()
             waitSent(root.portsRequest)
             for (const line of root.measRequests)
                 waitSent(line)
-            tryVerify(() => peer.count(root.portsRequest) >= 2, 4000, "the list asked again")
-            const period = Date.now() - start
+            tryVerify(() => peer.count(root.portsRequest) >= 2, 5000, "the list asked again")
+            peer.sentChanged.disconnect(note)
+            const period = asked[1] - asked[0]
             verify(period >= 2500 && period < 4000, "about 3 s: " + period)
 
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
