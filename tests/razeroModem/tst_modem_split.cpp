@@ -174,10 +174,7 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(finished.size(), 0);
         QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
-        // Work on this thread never held the loop up; a loaded machine may
-        // still leave the process waiting for a processor now and then.
-        QVERIFY2(watch.longestBusy() <= 110, qPrintable(QString::number(watch.longestBusy())));
-        QVERIFY2(watch.longestGap() <= 1000, qPrintable(QString::number(watch.longestGap())));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.turning()));
     }
 };
 

@@ -50,6 +50,11 @@ qint64 LoopWatch::threadCpuMs()
     return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
 }
 
+QString LoopWatch::turning() const
+{
+    return QStringLiteral("longest busy %1 ms, longest gap %2 ms").arg(m_longestBusy).arg(m_longestGap);
+}
+
 bool LoopWatch::grewLessThan(qint64 bytes) const
 {
 #if defined(__SANITIZE_ADDRESS__)

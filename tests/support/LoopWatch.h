@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -20,12 +21,13 @@ public:
     void start();
     void stop();
 
-    // The longest gap between two ticks, in ms, on the clock: it also holds
-    // the time a busy machine gave the process no processor.
-    qint64 longestGap() const { return m_longestGap; }
-    // The most processor time the thread spent between two ticks, in ms:
-    // how long work on the thread held the event loop up.
-    qint64 longestBusy() const { return m_longestBusy; }
+    // The loop kept turning: between two ticks, work on the thread never
+    // held it up for more than 110 ms of processor time, and nothing stopped
+    // it for a second on the clock (a loaded machine may still leave the
+    // process waiting for a processor now and then).
+    bool keptTurning() const { return m_longestBusy <= 110 && m_longestGap <= 1000; }
+    // Both figures, for a failure message.
+    QString turning() const;
     // The most the resident memory grew above its start, in bytes.
     qint64 growth() const { return m_peak - m_start; }
     // Whether the growth stayed below bytes. Always true under the address
@@ -34,8 +36,6 @@ public:
     bool grewLessThan(qint64 bytes) const;
 
     static qint64 residentBytes();
-    // Processor time the calling thread has used, in ms.
-    static qint64 threadCpuMs();
 
     // Runs a real event loop, as the program does (QTest::qWaitFor sleeps
     // between its rounds), until done() holds or ms passed; done() is asked
@@ -43,6 +43,8 @@ public:
     static bool runUntil(std::function<bool()> const& done, int ms);
 
 private:
+    // Processor time the calling thread has used, in ms.
+    static qint64 threadCpuMs();
     void tick();
 
     QTimer m_timer;

@@ -109,10 +109,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(entries(f.dir.path()).isEmpty());
         QVERIFY2(watch.grewLessThan(50 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
-        // Work on this thread never held the loop up; a loaded machine may
-        // still leave the process waiting for a processor now and then.
-        QVERIFY2(watch.longestBusy() <= 110, qPrintable(QString::number(watch.longestBusy())));
-        QVERIFY2(watch.longestGap() <= 1000, qPrintable(QString::number(watch.longestGap())));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.turning()));
     }
 
     // A redirect to another port or host is not followed; the error names
