@@ -23,10 +23,12 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build DIR [CMAKE OPTIONS...]
 build() {
     local dir="$1"
+    shift
     echo "== configuring in $dir"
-    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     echo "== building"
     cmake --build "$dir" -j "$(nproc)"
 }

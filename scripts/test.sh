@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds with the sanitizers, and runs every test
+# headless. Any sanitizer report fails the test that made it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages "$here/packages.txt" "$here/test-packages.txt"
-build "$top/build-tests"
+build "$top/build-tests" -DVIZIZI_SANITIZE=ON -DVIZIZI_BUILD_BENCH=OFF
 echo "== testing"
 cd "$top/build-tests"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
