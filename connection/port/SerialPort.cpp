@@ -1,6 +1,7 @@
 #include "connection/port/SerialPort.h"
 
 #include "connection/port/serial_port/Line.h"
+#include "connection/port/serial_port/Output.h"
 #include "settings/connection/port/ISerialPort.h"
 
 #include <QDebug>
@@ -55,10 +56,15 @@ void SerialPort::start()
 
 void SerialPort::stop()
 {
-    // A command sent just before closing (a reboot, say) still goes out.
-    drain(m_port);
-    if (m_port.isOpen())
+    // A command sent just before closing (a reboot, say) still goes out, and
+    // at the line's settings: closing restores the settings the line had
+    // before, so it waits until the bytes have left the driver too.
+    QDeadlineTimer const deadline(drainTimeout);
+    drain(m_port, deadline);
+    if (m_port.isOpen()) {
+        serial_port::Output::drain(int(m_port.handle()), deadline);
         m_port.close();
+    }
     stopOccured();
 }
 
@@ -70,7 +76,9 @@ void SerialPort::send(QByteArray const& data)
 
 void SerialPort::failed(QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::NoError)
+    // Only waiting for the output on closing can time out; the close goes on
+    // and reports its stop itself.
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
         return;
     qDebug() << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error) << m_port.errorString();
     errorOccured(m_port.errorString());

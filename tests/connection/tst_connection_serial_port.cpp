@@ -1,5 +1,6 @@
 #include "PtyPair.h"
 #include "RecordingObserver.h"
+#include "SlowReader.h"
 #include "TempSettings.h"
 
 #include "connection/Instance.h"
@@ -9,11 +10,14 @@
 #include "connection/port/start_mode/settings/SerialPort.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
 
 using connection::port::serial_port::Line;
 using settings::connection::ISource;
+using NewSerialPort =
+    connection::port::start_mode::settings::SerialPort<connection::port::start_mode::settings::New>;
 
 namespace {
 
@@ -53,6 +57,8 @@ private slots:
     void storedTextsAreApplied_data();
     void storedTextsAreApplied();
     void stopLetsPendingBytesOut();
+    void stopWaitsForASlowReader_data();
+    void stopWaitsForASlowReader();
     void failedOpen();
     void lostDevice();
     void stopWithoutOpen();
@@ -262,6 +268,55 @@ void tst_connection_serial_port::stopLetsPendingBytesOut()
         },
         3000);
     QCOMPARE(got, reboot);
+}
+
+// A command written and closed at once while the device reads slowly: every
+// byte still leaves before the line is closed, and the close waits no longer
+// than its time-out even for a device that reads nothing.
+void tst_connection_serial_port::stopWaitsForASlowReader_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("arrives");
+    QTest::newRow("slow reader") << 4096 << 5 << true;
+    QTest::newRow("reader that reads nothing") << 0 << 0 << false;
+}
+
+void tst_connection_serial_port::stopWaitsForASlowReader()
+{
+    QFETCH(int, piece);
+    QFETCH(int, pauseMs);
+    QFETCH(bool, arrives);
+
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    test::TempSettings settings;
+    settings->port().serialPort().newConnection().portName().setValue(pty.first());
+    test::RecordingObserver observer;
+    connection::port::SerialPort port(observer, std::make_unique<NewSerialPort>(settings->source(), settings->port()));
+    port.start();
+    QVERIFY(observer.has(QStringLiteral("start:")));
+    test::SlowReader reader(pty.second(), piece, pauseMs);
+    QVERIFY(reader.isOpen());
+
+    // More than the two lines and socat hold between them.
+    QByteArray const data = "$SET,RESET,HARD\r\n" + pattern(96 * 1024);
+    port.send(data);
+    auto const* device = port.findChild<QSerialPort*>();
+    QVERIFY(device->bytesToWrite() > 0);
+    observer.clear();
+    QElapsedTimer closing;
+    closing.start();
+    port.stop();
+    qint64 const took = closing.elapsed();
+    // A close that stops waiting is no failure of the line.
+    QCOMPARE(observer.events(), QStringList({"stop"}));
+    QVERIFY(!device->isOpen());
+    QVERIFY2(took < connection::port::Port::drainTimeout + 700, qPrintable(QString::number(took)));
+    if (!arrives)
+        return;
+    QVERIFY(reader.waitForBytes(data.size(), 3000));
+    QCOMPARE(reader.received(), data);
 }
 
 void tst_connection_serial_port::failedOpen()
