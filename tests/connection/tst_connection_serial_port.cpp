@@ -14,6 +14,8 @@
 #include <QSerialPort>
 #include <QTest>
 
+#include <optional>
+
 using connection::port::serial_port::Line;
 using settings::connection::ISource;
 using NewSerialPort =
@@ -60,6 +62,8 @@ private slots:
     void stopWaitsForASlowReader_data();
     void stopWaitsForASlowReader();
     void failedOpen();
+    void errorNamesPortAndCause_data();
+    void errorNamesPortAndCause();
     void lostDevice();
     void stopWithoutOpen();
 
@@ -67,6 +71,17 @@ private:
     // Opens the new serial connection on path through an instance.
     void openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path);
 };
+
+namespace {
+
+// The port's name as the serial port gives it: a device under /dev by its
+// name alone.
+QString portName(QString const& path)
+{
+    return path.startsWith(QStringLiteral("/dev/")) ? path.mid(5) : path;
+}
+
+} // namespace
 
 void tst_connection_serial_port::numbers_data()
 {
@@ -336,20 +351,61 @@ void tst_connection_serial_port::failedOpen()
     QCOMPARE(settings->port().recent().count(), 0);
 }
 
+// An error says which port and what happened, in the user's words; none
+// quotes a system error that some earlier call left behind.
+void tst_connection_serial_port::errorNamesPortAndCause_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no such port") << "/dev/no-such-tty-here" << "Serial port no-such-tty-here not found";
+    QTest::newRow("path that is not there") << "/tmp/no-such-dir/ttyV0" << "Serial port /tmp/no-such-dir/ttyV0 not found";
+    QTest::newRow("empty name") << "" << "No serial port is chosen";
+    // Held by a first connection.
+    QTest::newRow("busy") << "pty" << "Serial port %1 is busy: another program is using it";
+}
+
+void tst_connection_serial_port::errorNamesPortAndCause()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+
+    std::optional<test::PtyPair> pty;
+    test::TempSettings settings;
+    test::RecordingObserver holder;
+    connection::Instance first(settings.connection(), holder);
+    if (path == QLatin1String("pty")) {
+        pty.emplace();
+        QVERIFY(pty->isReady());
+        openNew(settings, first, pty->first());
+        QVERIFY(holder.has(QStringLiteral("start:")));
+        path = pty->first();
+        expected = expected.arg(portName(path));
+    }
+    test::RecordingObserver observer;
+    connection::Instance instance(settings.connection(), observer);
+    openNew(settings, instance, path);
+    QCOMPARE(observer.events(), QStringList({QStringLiteral("error:") + expected, "stop", "stop"}));
+}
+
+// The far end goes away while connected: the port is reported removed, by
+// its name, and the connection stops.
 void tst_connection_serial_port::lostDevice()
 {
     test::RecordingObserver observer;
     test::TempSettings settings;
     connection::Instance instance(settings.connection(), observer);
+    QString name;
     {
         test::PtyPair pty;
         QVERIFY(pty.isReady());
+        name = portName(pty.first());
         openNew(settings, instance, pty.first());
         QVERIFY(observer.has(QStringLiteral("start:")));
         observer.clear();
     }
     QVERIFY(observer.waitFor(QStringLiteral("stop")));
-    QVERIFY(observer.events().first().startsWith(QStringLiteral("error:")));
+    QCOMPARE(observer.events().first(), QStringLiteral("error:Serial port %1 was removed").arg(name));
+    QCOMPARE(observer.count(QStringLiteral("stop")), 1);
 }
 
 void tst_connection_serial_port::stopWithoutOpen()
