@@ -2345,6 +2345,42 @@
         <source>%1: only Latin characters are allowed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No serial port is chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 is busy: another program is using it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 is no longer available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not read from serial port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not write to serial port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RazeroModem</name>

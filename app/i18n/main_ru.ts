@@ -2345,6 +2345,42 @@
         <source>%1: only Latin characters are allowed</source>
         <translation>%1: допускаются только латинские символы</translation>
     </message>
+    <message>
+        <source>No serial port is chosen</source>
+        <translation>Последовательный порт не выбран</translation>
+    </message>
+    <message>
+        <source>Serial port %1 not found</source>
+        <translation>Последовательный порт %1 не найден</translation>
+    </message>
+    <message>
+        <source>Serial port %1 is busy: another program is using it</source>
+        <translation>Последовательный порт %1 занят: его использует другая программа</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %1</source>
+        <translation>Нет прав на открытие последовательного порта %1</translation>
+    </message>
+    <message>
+        <source>Serial port %1 was removed</source>
+        <translation>Последовательный порт %1 был отключен</translation>
+    </message>
+    <message>
+        <source>Serial port %1 is no longer available</source>
+        <translation>Последовательный порт %1 больше недоступен</translation>
+    </message>
+    <message>
+        <source>Can not read from serial port %1</source>
+        <translation>Не удается прочитать данные из последовательного порта %1</translation>
+    </message>
+    <message>
+        <source>Can not write to serial port %1: %2</source>
+        <translation>Не удается записать данные в последовательный порт %1: %2</translation>
+    </message>
+    <message>
+        <source>Serial port %1: %2</source>
+        <translation>Последовательный порт %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RazeroModem</name>

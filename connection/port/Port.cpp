@@ -1,6 +1,5 @@
 #include "connection/port/Port.h"
 
-#include <QDeadlineTimer>
 #include <QIODevice>
 
 namespace connection::port {
@@ -25,9 +24,8 @@ void Port::write(QIODevice& device, QByteArray const& data)
     device.write(data);
 }
 
-void Port::drain(QIODevice& device)
+void Port::drain(QIODevice& device, QDeadlineTimer deadline)
 {
-    QDeadlineTimer const deadline(drainTimeout);
     while (device.isOpen() && device.bytesToWrite() > 0 && !deadline.hasExpired()) {
         if (!device.waitForBytesWritten(int(deadline.remainingTime())))
             break;

@@ -3,6 +3,8 @@
 #include "connection/IObserver.h"
 #include "connection/port/IPort.h"
 
+#include <QDeadlineTimer>
+
 class QIODevice;
 
 namespace connection::port {
@@ -23,9 +25,9 @@ protected:
     // Passes on everything the device has available, block by block.
     void read(QIODevice& device);
     static void write(QIODevice& device, QByteArray const& data);
-    // Waits, at most drainTimeout ms, until the device has written what it
+    // Waits, at most until deadline, until the device has handed on what it
     // still holds. Only for devices that can wait without an event loop.
-    static void drain(QIODevice& device);
+    static void drain(QIODevice& device, QDeadlineTimer deadline = QDeadlineTimer(drainTimeout));
 
     void rawDataReceived(QByteArray const& data);
     void stopOccured();

@@ -1,9 +1,11 @@
 #include "connection/port/SerialPort.h"
 
 #include "connection/port/serial_port/Line.h"
+#include "connection/port/serial_port/Output.h"
 #include "settings/connection/port/ISerialPort.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QMetaEnum>
 
 namespace connection::port {
@@ -55,10 +57,15 @@ void SerialPort::start()
 
 void SerialPort::stop()
 {
-    // A command sent just before closing (a reboot, say) still goes out.
-    drain(m_port);
-    if (m_port.isOpen())
+    // A command sent just before closing (a reboot, say) still goes out, and
+    // at the line's settings: closing restores the settings the line had
+    // before, so it waits until the bytes have left the driver too.
+    QDeadlineTimer const deadline(drainTimeout);
+    drain(m_port, deadline);
+    if (m_port.isOpen()) {
+        serial_port::Output::drain(int(m_port.handle()), deadline);
         m_port.close();
+    }
     stopOccured();
 }
 
@@ -70,13 +77,47 @@ void SerialPort::send(QByteArray const& data)
 
 void SerialPort::failed(QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::NoError)
+    // Only waiting for the output on closing can time out; the close goes on
+    // and reports its stop itself.
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
         return;
     qDebug() << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error) << m_port.errorString();
-    errorOccured(m_port.errorString());
+    errorOccured(failure(error));
     if (m_port.isOpen())
         m_port.close();
     stopOccured();
+}
+
+QString SerialPort::failure(QSerialPort::SerialPortError error) const
+{
+    QString const name = m_port.portName();
+    if (name.isEmpty())
+        return QObject::tr("No serial port is chosen");
+    // Where the port lives: a name without a path is a device under /dev.
+    QString const path = name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QObject::tr("Serial port %1 not found").arg(name);
+    case QSerialPort::PermissionError:
+        // Refused although the device may be opened: another program has it.
+        if (QFileInfo(path).isReadable() && QFileInfo(path).isWritable())
+            return QObject::tr("Serial port %1 is busy: another program is using it").arg(name);
+        return QObject::tr("No permission to open serial port %1").arg(name);
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        if (!QFileInfo::exists(path))
+            return QObject::tr("Serial port %1 was removed").arg(name);
+        // A read that finds the line gone (a hung-up line reads as empty)
+        // leaves the system's error of some earlier call: no text of it.
+        if (error == QSerialPort::ResourceError)
+            return QObject::tr("Serial port %1 is no longer available").arg(name);
+        if (error == QSerialPort::ReadError)
+            return QObject::tr("Can not read from serial port %1").arg(name);
+        return QObject::tr("Can not write to serial port %1: %2").arg(name, m_port.errorString());
+    default:
+        return QObject::tr("Serial port %1: %2").arg(name, m_port.errorString());
+    }
 }
 
 } // namespace connection::port

@@ -31,6 +31,8 @@ public:
 
 private:
     void failed(QSerialPort::SerialPortError error);
+    // The error as the user reads it: the port's name and what happened.
+    QString failure(QSerialPort::SerialPortError error) const;
 
     std::unique_ptr<Mode> const m_mode;
     QSerialPort m_port;

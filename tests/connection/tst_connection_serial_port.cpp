@@ -1,5 +1,6 @@
 #include "PtyPair.h"
 #include "RecordingObserver.h"
+#include "SlowReader.h"
 #include "TempSettings.h"
 
 #include "connection/Instance.h"
@@ -9,11 +10,16 @@
 #include "connection/port/start_mode/settings/SerialPort.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
 
+#include <optional>
+
 using connection::port::serial_port::Line;
 using settings::connection::ISource;
+using NewSerialPort =
+    connection::port::start_mode::settings::SerialPort<connection::port::start_mode::settings::New>;
 
 namespace {
 
@@ -53,7 +59,11 @@ private slots:
     void storedTextsAreApplied_data();
     void storedTextsAreApplied();
     void stopLetsPendingBytesOut();
+    void stopWaitsForASlowReader_data();
+    void stopWaitsForASlowReader();
     void failedOpen();
+    void errorNamesPortAndCause_data();
+    void errorNamesPortAndCause();
     void lostDevice();
     void stopWithoutOpen();
 
@@ -61,6 +71,17 @@ private:
     // Opens the new serial connection on path through an instance.
     void openNew(test::TempSettings& settings, connection::Instance& instance, QString const& path);
 };
+
+namespace {
+
+// The port's name as the serial port gives it: a device under /dev by its
+// name alone.
+QString portName(QString const& path)
+{
+    return path.startsWith(QStringLiteral("/dev/")) ? path.mid(5) : path;
+}
+
+} // namespace
 
 void tst_connection_serial_port::numbers_data()
 {
@@ -264,6 +285,55 @@ void tst_connection_serial_port::stopLetsPendingBytesOut()
     QCOMPARE(got, reboot);
 }
 
+// A command written and closed at once while the device reads slowly: every
+// byte still leaves before the line is closed, and the close waits no longer
+// than its time-out even for a device that reads nothing.
+void tst_connection_serial_port::stopWaitsForASlowReader_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("arrives");
+    QTest::newRow("slow reader") << 4096 << 5 << true;
+    QTest::newRow("reader that reads nothing") << 0 << 0 << false;
+}
+
+void tst_connection_serial_port::stopWaitsForASlowReader()
+{
+    QFETCH(int, piece);
+    QFETCH(int, pauseMs);
+    QFETCH(bool, arrives);
+
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    test::TempSettings settings;
+    settings->port().serialPort().newConnection().portName().setValue(pty.first());
+    test::RecordingObserver observer;
+    connection::port::SerialPort port(observer, std::make_unique<NewSerialPort>(settings->source(), settings->port()));
+    port.start();
+    QVERIFY(observer.has(QStringLiteral("start:")));
+    test::SlowReader reader(pty.second(), piece, pauseMs);
+    QVERIFY(reader.isOpen());
+
+    // More than the two lines and socat hold between them.
+    QByteArray const data = "$SET,RESET,HARD\r\n" + pattern(96 * 1024);
+    port.send(data);
+    auto const* device = port.findChild<QSerialPort*>();
+    QVERIFY(device->bytesToWrite() > 0);
+    observer.clear();
+    QElapsedTimer closing;
+    closing.start();
+    port.stop();
+    qint64 const took = closing.elapsed();
+    // A close that stops waiting is no failure of the line.
+    QCOMPARE(observer.events(), QStringList({"stop"}));
+    QVERIFY(!device->isOpen());
+    QVERIFY2(took < connection::port::Port::drainTimeout + 700, qPrintable(QString::number(took)));
+    if (!arrives)
+        return;
+    QVERIFY(reader.waitForBytes(data.size(), 3000));
+    QCOMPARE(reader.received(), data);
+}
+
 void tst_connection_serial_port::failedOpen()
 {
     test::TempSettings settings;
@@ -281,20 +351,61 @@ void tst_connection_serial_port::failedOpen()
     QCOMPARE(settings->port().recent().count(), 0);
 }
 
+// An error says which port and what happened, in the user's words; none
+// quotes a system error that some earlier call left behind.
+void tst_connection_serial_port::errorNamesPortAndCause_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no such port") << "/dev/no-such-tty-here" << "Serial port no-such-tty-here not found";
+    QTest::newRow("path that is not there") << "/tmp/no-such-dir/ttyV0" << "Serial port /tmp/no-such-dir/ttyV0 not found";
+    QTest::newRow("empty name") << "" << "No serial port is chosen";
+    // Held by a first connection.
+    QTest::newRow("busy") << "pty" << "Serial port %1 is busy: another program is using it";
+}
+
+void tst_connection_serial_port::errorNamesPortAndCause()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+
+    std::optional<test::PtyPair> pty;
+    test::TempSettings settings;
+    test::RecordingObserver holder;
+    connection::Instance first(settings.connection(), holder);
+    if (path == QLatin1String("pty")) {
+        pty.emplace();
+        QVERIFY(pty->isReady());
+        openNew(settings, first, pty->first());
+        QVERIFY(holder.has(QStringLiteral("start:")));
+        path = pty->first();
+        expected = expected.arg(portName(path));
+    }
+    test::RecordingObserver observer;
+    connection::Instance instance(settings.connection(), observer);
+    openNew(settings, instance, path);
+    QCOMPARE(observer.events(), QStringList({QStringLiteral("error:") + expected, "stop", "stop"}));
+}
+
+// The far end goes away while connected: the port is reported removed, by
+// its name, and the connection stops.
 void tst_connection_serial_port::lostDevice()
 {
     test::RecordingObserver observer;
     test::TempSettings settings;
     connection::Instance instance(settings.connection(), observer);
+    QString name;
     {
         test::PtyPair pty;
         QVERIFY(pty.isReady());
+        name = portName(pty.first());
         openNew(settings, instance, pty.first());
         QVERIFY(observer.has(QStringLiteral("start:")));
         observer.clear();
     }
     QVERIFY(observer.waitFor(QStringLiteral("stop")));
-    QVERIFY(observer.events().first().startsWith(QStringLiteral("error:")));
+    QCOMPARE(observer.events().first(), QStringLiteral("error:Serial port %1 was removed").arg(name));
+    QCOMPARE(observer.count(QStringLiteral("stop")), 1);
 }
 
 void tst_connection_serial_port::stopWithoutOpen()

@@ -7,6 +7,7 @@ import settings.Model
 import communication.Model
 import main.Model
 import "content/Find.js" as Find
+import "qrc:/main/Qml" as V
 
 // The modem page set over the program's own modem models: a scripted modem
 // on 127.0.0.1 reached over TCP, and serial lines made by socat with lrzsz's
@@ -37,6 +38,66 @@ Harness {
 
         Item {
             anchors.fill: parent
+        }
+    }
+
+    // The window's part around the modem's tools page: the page loaded as
+    // the window loads a device's views, unloaded when the port closes, the
+    // status line with the main model's texts, and the program's countdown
+    // behind reconnectEx.
+    Component {
+        id: windowComponent
+
+        Item {
+            property alias views: views
+            property alias statusBar: statusBar
+
+            anchors.fill: parent
+
+            Loader {
+                id: views
+
+                width: parent.width
+                height: parent.height - statusBar.height
+                Component.onCompleted: setSource("qrc:/main/Qml/RazeroModem/Tools.qml",
+                                                 { "page": Enums.LastActivePage.Tools })
+            }
+
+            V.StatusBar {
+                id: statusBar
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                modelLogging: root.communicationModel.loggingModel
+            }
+
+            ReconnectWaiter {
+                id: countdown
+
+                onSteped: text => root.mainModel.message(text)
+            }
+
+            Connections {
+                target: root.mainModel
+
+                function onCloseCurrentPort() {
+                    views.source = ""
+                }
+
+                function onReconnectEx(seconds) {
+                    countdown.startEx(seconds)
+                }
+
+                function onMessage(text) {
+                    statusBar.message = text
+                    statusBar.error = false
+                }
+
+                function onError(text) {
+                    statusBar.message = text
+                    statusBar.error = true
+                }
+            }
         }
     }
 
@@ -441,6 +502,29 @@ Harness {
             compare(root.mainModel.calls.filter(c => c === "closeCurrentPort" || c.startsWith("reconnectEx")),
                     ["closeCurrentPort", "reconnectEx(20)"])
             compare(root.settingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+        }
+
+        // Success closes the port, which unloads the views, yet "Firmware is
+        // uploaded" reaches the status line in blue; the countdown of the
+        // reconnection follows.
+        function test_uploadSuccessIsReported() {
+            showPage(Enums.LastActivePage.Tools)
+            const window = createTemporaryObject(windowComponent, root.contentItem)
+            tryVerify(() => window.views.item !== null)
+            verify(root.rig.openSerialToReceiver(true, 0))
+            root.mainModel.connectDevice()
+            startUpload(window.views.item, 10000)
+            tryVerify(() => window.views.item === null, 5000, "the views are unloaded")
+            verify(root.rig.imageArrived())
+            compare(window.statusBar.message, "Firmware is uploaded")
+            const status = Find.item(window.statusBar, o => o.text === "Firmware is uploaded")
+            compare(String(status.color), String(Qt.color("blue")))
+            compare(root.mainModel.calls.filter(c => c === "closeCurrentPort" || c.startsWith("reconnectEx")),
+                    ["closeCurrentPort", "reconnectEx(20)"])
+            compare(root.settingsModel.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+            tryCompare(window.statusBar, "message", "Reconnect in 19s ...", 3000)
+            compare(root.mainModel.messages, ["Firmware is uploaded", "Reconnect in 19s ..."])
+            compare(root.mainModel.errors, [])
         }
 
         function test_uploadCancel() {

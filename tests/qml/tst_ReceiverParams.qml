@@ -837,5 +837,50 @@ Harness {
             waitSent("$Rtm$GET,RTM\r\n")
             verify(shown(satellites, "RTCM MSM Mask"))
         }
+
+        // Three lines from the receiver: three rows, one below the other
+        // under the header bar, each whole on one line or wrapped onto a
+        // second one and cut there.
+        function test_listRows_data() {
+            return [
+                { tag: "Serial Port", model: "serialPort", prefix: "PrtSer", what: "PORT,SER" },
+                { tag: "Tcp", model: "tcp", prefix: "PrtTcp", what: "PORT,IP" },
+                { tag: "Satellites", model: "satellites", prefix: "Rtm", what: "RTM" }
+            ]
+        }
+
+        function test_listRows(data) {
+            const lines = [
+                "P1: 115200, 8N1",
+                "P2: 57600, 7E2",
+                "P3: 921600 baud, 8N1, hardware flow control, output RTCM3 1005 1074 1084 1094 1124 1230 "
+                    + "and NMEA GGA GSA GSV RMC VTG ZDA GST at 10 Hz, input corrections from the radio modem "
+                    + "on the second port, echo off, answers with checksums, and much more besides that"
+            ]
+            const page = makePage()
+            const section = open(page, data.tag, root.params[data.model])
+            waitSent("$" + data.prefix + "$GET," + data.what + "\r\n")
+            peer.answer(data.prefix, data.what, lines.join("\r\n") + "\r\n")
+            const list = Find.item(section, o => o instanceof ListView)
+            tryCompare(list, "count", 3)
+            waitForRendering(list)
+            const cell = root.modelStyle.size.height.cell
+            const header = list.headerItem
+            compare(list.height, header.height + 3 * cell + 4)
+            for (let i = 0; i < lines.length; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row !== null, "row " + i)
+                compare(row.text, lines[i])
+                compare(row.height, cell)
+                compare(row.y, header.y + header.height + i * cell, "row " + i + " stands below the one before")
+                verify(row.lineCount <= 2, "row " + i + ": " + row.lineCount + " lines")
+            }
+            for (const i of [0, 1]) {
+                compare(list.itemAtIndex(i).lineCount, 1)
+                verify(!list.itemAtIndex(i).truncated)
+            }
+            compare(list.itemAtIndex(2).lineCount, 2)
+            verify(list.itemAtIndex(2).truncated)
+        }
     }
 }

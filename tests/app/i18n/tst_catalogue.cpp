@@ -35,6 +35,12 @@ QList<Pair> const connectionLayer{
     {"QObject", "Scan Devices", "Сканировать"},
     {"QObject", "Scanning...", "Сканирование..."},
     {"QObject", "Interrupted by user", "Прервано пользователем"},
+    {"QObject", "No serial port is chosen", "Последовательный порт не выбран"},
+    {"QObject", "Serial port %1 not found", "Последовательный порт %1 не найден"},
+    {"QObject", "Serial port %1 was removed", "Последовательный порт %1 был отключен"},
+    {"QObject", "Serial port %1 is busy: another program is using it",
+     "Последовательный порт %1 занят: его использует другая программа"},
+    {"QObject", "No permission to open serial port %1", "Нет прав на открытие последовательного порта %1"},
 };
 
 QList<Pair> const shell{

@@ -34,6 +34,7 @@
 #include "kit/ToolReceiver.h"
 #include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
+#include "model/ReconnectWaiter.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -91,6 +92,9 @@ void registerTypes()
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");
     qmlRegisterType<ScriptedCasterPeer>(kit, 1, 0, "ScriptedCasterPeer");
+    // The program's own reconnection countdown, for a stand-in main model
+    // that counts as the program's does.
+    qmlRegisterType<model::ReconnectWaiter>(kit, 1, 0, "ReconnectWaiter");
     singleton<ChartProbe>(kit, "ChartProbe");
     singleton<Log>(kit, "Log");
     singleton<Clipboard>(kit, "Clipboard");

@@ -61,14 +61,25 @@ Item {
         model: panel.model.fwLoader
     }
 
+    // Closing the port unloads this panel: what the later steps need is
+    // taken before.
+    function reconnect() {
+        const main = mainModel
+        const toolbar = root.settingsModel.mainToolbar
+        const connect = Enums.LastActivePage.Connect
+        main.closeCurrentPort()
+        toolbar.lastActivePage = connect
+        toolbar.update()
+        main.reconnectEx(20)
+    }
+
     Connections {
         target: panel.model.fwLoader
 
+        // The button reports the success from its own handler of the same
+        // signal, which must not be unloaded before it has run.
         function onSuccessOccured() {
-            mainModel.closeCurrentPort()
-            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
-            root.settingsModel.mainToolbar.update()
-            mainModel.reconnectEx(20)
+            Qt.callLater(panel.reconnect)
         }
     }
 }
