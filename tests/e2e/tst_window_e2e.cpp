@@ -470,6 +470,13 @@ private slots:
             environment.insert(QStringLiteral("VIZIZI_E2E_PORTRAIT"), QStringLiteral("1"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")},
                                    120000, portrait ? QStringLiteral("720x1280") : QStringLiteral("1920x1080"));
+        // The program's own account of the walk, beside the screenshots.
+        QFile account(shotPath(QStringLiteral("terminal-mode-walk-%1-%2.txt")
+                                   .arg(kind)
+                                   .arg(portrait ? QStringLiteral("portrait") : QStringLiteral("desktop"))));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + peer.history());
+        account.close();
         QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
         QVERIFY2(!warned(result.err), result.err.constData());
         QVERIFY2(!result.err.contains("unknown receiver"), result.err.constData());

@@ -213,6 +213,8 @@ private slots:
         qint64 const middle = feed(chunk, bodies.size() - chunk);
         qint64 const last = feed(bodies.size() - chunk, bodies.size());
         QVERIFY2(first > 0 && middle > 0 && last > 0, "1 MB of GSV sentences took more than a minute");
+        qInfo("%d sentences, %lld bytes: the first %d took %.1f ms, the last %d %.1f ms", int(bodies.size()),
+              qint64(bytes), chunk, first / 1e6, chunk, last / 1e6);
         QVERIFY2(last < 4 * first, qPrintable(QStringLiteral("the first %1 sentences took %2 ms, the last %3 ms")
                                                    .arg(chunk)
                                                    .arg(first / 1e6)
