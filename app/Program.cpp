@@ -27,6 +27,10 @@ int run(int& argc, char** argv, QUrl const& window)
 
     communication::Model communicationModel(hub, settingsModel.collection());
     qmlRegisterSingletonInstance("communication.Model", 1, 0, "CommunicationModel", &communicationModel);
+    // In the terminal mode the device is of no family, for every view.
+    communication::TerminalSwitch const& terminalSwitch = communicationModel.terminalSwitch();
+    QObject::connect(&terminalSwitch, &communication::TerminalSwitch::activeChanged, &settingsModel,
+                     [&settingsModel, &terminalSwitch] { settingsModel.setTerminalMode(terminalSwitch.active()); });
 
     Model mainModel(hub, settingsModel.collection().connection(), communicationModel.terminalSwitch());
     qmlRegisterSingletonInstance("main.Model", 1, 0, "MainModel", &mainModel);

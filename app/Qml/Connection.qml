@@ -55,8 +55,9 @@ Item {
 
         x: info.x
         width: connectionPage.widthPanel
-        anchors.top: info.bottom
-        anchors.topMargin: connectionPage.marginIn
+        // The information block is hidden in the terminal mode.
+        anchors.top: info.terminalMode ? parent.top : info.bottom
+        anchors.topMargin: info.terminalMode ? connectionPage.marginOut : connectionPage.marginIn
         anchors.bottom: parent.bottom
         anchors.bottomMargin: connectionPage.marginOut
         page: connectionPage.page

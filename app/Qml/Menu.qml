@@ -9,7 +9,8 @@ Item {
     id: menu
 
     required property int page
-    readonly property bool terminalMode: false
+    // In the terminal mode no device family is known: the panels are shown.
+    readonly property bool terminalMode: !!root.modelTerminalMode && root.modelTerminalMode.active
 
     function loadView() {
         const prefix = "qrc:/main/Qml/"

@@ -12,7 +12,7 @@ Item {
     id: satellites
 
     readonly property int page: Enums.LastActivePage.Satellites
-    readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel)
+    readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel, root.mainModel)
     readonly property int marginBetweenGroups: root.modelStyle.size.margin.betweenGroups
     readonly property real widthPanel: (width - marginBetweenGroups) / 2
 

@@ -70,14 +70,19 @@ model::satellites::Systems* Model::satSystems()
     return &satSystems_;
 }
 
+void Model::setTerminalMode(bool inForce)
+{
+    terminalMode_ = inForce;
+}
+
 bool Model::isRazero() const
 {
-    return collection_->connection().receiverProtocol().last().value() == connection::IReceiverProtocol::Razero;
+    return !terminalMode_ && collection_->connection().receiverProtocol().last().value() == connection::IReceiverProtocol::Razero;
 }
 
 bool Model::isRazeroModem() const
 {
-    return collection_->connection().receiverProtocol().last().value() == connection::IReceiverProtocol::RazeroModem;
+    return !terminalMode_ && collection_->connection().receiverProtocol().last().value() == connection::IReceiverProtocol::RazeroModem;
 }
 
 bool Model::isJevano() const

@@ -48,11 +48,17 @@ public:
     model::satellites::Systems* satSystems();
 
     // The family of the device confirmed last; this program knows Razero
-    // receivers and modems only.
+    // receivers and modems only. While the terminal mode holds the
+    // connection no device was recognised: every test answers false, so
+    // that each view takes its branch for no family.
     Q_INVOKABLE bool isRazero() const;
     Q_INVOKABLE bool isRazeroModem() const;
     Q_INVOKABLE bool isJevano() const;
     Q_INVOKABLE bool isZavo() const;
+
+    // Whether the terminal mode holds the open connection; set by the
+    // program when the mode comes into force and when it ends.
+    void setTerminalMode(bool inForce);
 
 signals:
     // The window reports a confirmed device and a closed port.
@@ -70,6 +76,7 @@ private:
     model::Pages pages_;
     model::AppWnd appWnd_;
     model::satellites::Systems satSystems_;
+    bool terminalMode_ = false;
 };
 
 } // namespace settings

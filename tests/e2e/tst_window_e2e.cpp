@@ -2,6 +2,7 @@
 #include "ModemWalk.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
+#include "TerminalModeWalk.h"
 #include "Walk.h"
 #include "WindowWatcher.h"
 #include "settings/Collection.h"
@@ -44,6 +45,10 @@ void startWatcher()
         new e2e::Walk(e2e::receiverWalk(shots), QCoreApplication::instance());
     } else if (walk == QStringLiteral("modem")) {
         new e2e::Walk(e2e::modemWalk(shots), QCoreApplication::instance());
+    } else if (walk == QStringLiteral("terminalMode")) {
+        new e2e::Walk(e2e::terminalModeWalk(shots, !qEnvironmentVariableIsEmpty("VIZIZI_E2E_PORTRAIT"),
+                                            qEnvironmentVariableIntValue("VIZIZI_E2E_SATELLITES")),
+                      QCoreApplication::instance());
     } else if (walk == QStringLiteral("hold")) {
         // For measurements: the time to the first window, then the page
         // shown and the program left alone.
@@ -55,11 +60,14 @@ void startWatcher()
 Q_COREAPP_STARTUP_FUNCTION(startWatcher)
 
 // The program side: exactly what the program's main does, watched from
-// inside.
+// inside; with VIZIZI_E2E_PORTRAIT in the phone window held upright.
 int runProgram(int argc, char** argv)
 {
     watching = true;
-    return Program::run(argc, argv, QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
+    QUrl const window(qEnvironmentVariableIsEmpty("VIZIZI_E2E_PORTRAIT")
+                          ? QStringLiteral("qrc:/main/Qml/MainWindow.qml")
+                          : QStringLiteral("qrc:/e2e/PortraitWindow.qml"));
+    return Program::run(argc, argv, window);
 }
 
 // Whether the program wrote a warning or worse: its log lines read
@@ -132,13 +140,14 @@ class TestWindowE2e : public QObject
         return runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
     }
 
-    // command on the private X screen, with environment.
-    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 90000)
+    // command on the private X screen (of size), with environment.
+    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 90000,
+                QString const& size = QStringLiteral("1920x1080"))
     {
         QProcess process;
         environment.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VIZIZI_ON_XVFB), QStringList{QStringLiteral("1920x1080")} + command);
+        process.start(QStringLiteral(VIZIZI_ON_XVFB), QStringList{size} + command);
         Run result;
         if (!process.waitForStarted(5000))
             return result;
@@ -406,6 +415,75 @@ private slots:
         QVERIFY(!result.err.contains("A suitable receiver was not found"));
         QVERIFY(peer.connections() >= 1);
         QCOMPARE(peer.received(), QByteArray());
+    }
+
+    // The terminal mode walked twice round its pages and the connection and
+    // menu pages, on the desktop and in portrait, with a receiver or a modem
+    // stored as the device kind: the device, which streams NMEA at 1 Hz,
+    // hears exactly the commands typed and nothing else; the satellites
+    // page shows the satellites of its GSV sentences in the table and on
+    // the sky plot; nothing reports an unknown receiver.
+    void terminalModeWalk_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("receiver stored, desktop") << 0 << false;
+        QTest::newRow("modem stored, desktop") << 1 << false;
+        QTest::newRow("receiver stored, portrait") << 0 << true;
+        QTest::newRow("modem stored, portrait") << 1 << true;
+    }
+
+    void terminalModeWalk()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, portrait);
+        support::ScriptedPeer peer;
+        pointAt(peer.port());
+        {
+            settings::Collection collection(m_programFolder->settingsPath());
+            collection.common().terminalMode().setValue(true);
+            collection.connection().receiverProtocol().last().setValue(kind);
+            collection.sync();
+        }
+        // Six satellites: five GPS in two sentences, one GLONASS.
+        QByteArray epoch;
+        for (char const* sentence : {"GPGGA,092750.000,5321.6802,N,00630.3372,W,1,06,0.63,61.7,M,55.2,M,,",
+                                     "GPGSA,A,3,05,02,14,,,,,,,,,,1.80,0.90,1.50",
+                                     "GPGSV,2,1,05,05,40,083,46,02,17,308,41,12,07,344,,14,22,228,45",
+                                     "GPGSV,2,2,05,29,05,010,30", "GLGSV,1,1,01,65,35,290,38",
+                                     "GPRMC,092750.000,A,5321.6802,N,00630.3372,W,0.02,31.66,280511,,,A",
+                                     "GPVTG,054.7,T,034.4,M,005.5,N,010.2,K"})
+            epoch += support::ScriptedPeer::framed(sentence);
+        QTimer stream;
+        connect(&stream, &QTimer::timeout, &peer, [&peer, &epoch] {
+            if (peer.connected())
+                peer.write(epoch);
+        });
+        stream.start(1000);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("terminalMode"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SATELLITES"), QStringLiteral("6"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
+        if (portrait)
+            environment.insert(QStringLiteral("VIZIZI_E2E_PORTRAIT"), QStringLiteral("1"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")},
+                                   120000, portrait ? QStringLiteral("720x1280") : QStringLiteral("1920x1080"));
+        // The program's own account of the walk, beside the screenshots.
+        QFile account(shotPath(QStringLiteral("terminal-mode-walk-%1-%2.txt")
+                                   .arg(kind)
+                                   .arg(portrait ? QStringLiteral("portrait") : QStringLiteral("desktop"))));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + peer.history());
+        account.close();
+        QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(!result.err.contains("unknown receiver"), result.err.constData());
+        QVERIFY(!result.err.contains("A suitable receiver was not found"));
+        QCOMPARE(peer.connections(), 1);
+        // The terminal's line end: CR LF.
+        QCOMPARE(peer.history(), QByteArray("TYPED-1\r\nTYPED-2\r\n"));
     }
 
     // A first start: nothing stored, not even a window size. The connection

@@ -172,6 +172,46 @@ Harness {
             compare(receiverInfo.calls.concat(modemParams.calls), [])
         }
 
+        // In the terminal mode the device was not recognised and the
+        // settings know no family: the block is hidden, loads nothing and
+        // asks nothing, on page changes and on the disconnection (when the
+        // stored kind answers again), and reports no unknown receiver.
+        function test_terminalMode_data() {
+            return [
+                { tag: "receiver stored", family: "razero" },
+                { tag: "modem stored", family: "razeroModem" },
+            ]
+        }
+
+        function test_terminalMode(data) {
+            root.settingsModel.family = data.family
+            const block = makeBlock()
+            verify(block.visible)
+            Log.clear()
+            root.settingsModel.family = ""
+            root.mainModel.terminalMode = true
+            root.mainModel.connectDevice()
+            verify(!block.visible, "no empty frame in the mode")
+            compare(loaded(block), null)
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Connect
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            // The mode ends before the disconnection is reported.
+            root.settingsModel.family = data.family
+            root.mainModel.terminalMode = false
+            root.mainModel.disconnectDevice()
+            compare(receiverInfo.calls.concat(modemParams.calls), [])
+            verify(!Log.contains("unknown receiver"), Log.messages.join("\n"))
+            verify(block.visible)
+
+            // The next connection, without the mode, shows the device again.
+            root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Connect
+            root.mainModel.connectDevice()
+            verify(block.visible)
+            verify(loaded(block) !== null)
+            compare(receiverInfo.calls.concat(modemParams.calls), ["update"])
+        }
+
         function test_receiverRows() {
             const block = makeBlock()
             root.settingsModel.family = "razero"

@@ -380,8 +380,9 @@ TestCase {
     // bar, its page set looked for by its file (not part of the program yet:
     // no warning), and no question to the device about itself.
     function test_terminalMode() {
-        const window = openWindow()
+        // The device kind stored last.
         SettingsModel.family = "razero"
+        const window = openWindow()
         MainModel.terminalMode = true
         devices.receiverInfo.clearCalls()
         verify(terminalPeer.start("razero"))
@@ -391,12 +392,21 @@ TestCase {
         // the stand-in here does not have; it is tested over the real one
         // (tst_TerminalModePage).
         ignoreWarning(/InputTextArea\.qml.*onResponsedRawData/)
+        // In the mode the settings know no device family.
+        SettingsModel.family = ""
         MainModel.connectDevice()
         compare(pageButtons(window), pages(["Connect", "Terminal", "Satellites", "Menu"]))
         verify(!Log.contains("no view qrc:/main/Qml/TerminalMode.qml"))
         compare(devices.receiverInfo.calls, [])
         SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
         verify(find(window.contentItem, item => item.nextCmd !== undefined && item.visible), "the mode's terminal page")
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
+        SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Menu
+        verify(find(window.contentItem, item => item.text === "About Program" && item.visible), "the menu's panels")
+        compare(devices.receiverInfo.calls, [])
+        verify(!Log.contains("unknown receiver"))
+        SettingsModel.family = "razero"
         MainModel.disconnectDevice()
         compare(pageButtons(window), pages(["Connect", "Menu"]))
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import settings.Model
 import main.Model
+import communication.Model
 import Enums
 import Kit
 import "qrc:/main/Qml" as V
@@ -24,6 +25,12 @@ Harness {
                 page: Enums.LastActivePage.Menu
             }
         }
+    }
+
+    // What the menu reads of the terminal-mode model.
+    QtObject {
+        id: mode
+        property bool active: false
     }
 
     Component {
@@ -101,6 +108,20 @@ Harness {
             compare(menu.width, 998)
             MainModel.connectDevice()
             compare(loader(menu).item, null, "no family: nothing to show")
+        }
+
+        // In the terminal mode no family answers; the panels are shown.
+        function test_panelsInTheTerminalMode() {
+            mode.active = false
+            CommunicationModel.terminalModeModel = mode
+            const menu = createMenu()
+            compare(loader(menu).item, null)
+            mode.active = true
+            MainModel.terminalMode = true
+            MainModel.connectDevice()
+            compare(String(loader(menu).source), "qrc:/main/Qml/Menu/Block.qml")
+            verify(byText(loader(menu).item, "About Program"))
+            mode.active = false
         }
 
         function test_panelsForTheFamilies_data() {

@@ -12,8 +12,6 @@ Harness {
     id: root
 
     TerminalModePeer { id: peer }
-    // Only for the program's satellite-system list, which the sky plot tab reads.
-    SatellitesPeer { id: systems }
 
     Item {
         id: holder
@@ -120,22 +118,68 @@ Harness {
             compare(peer.received(), "")
         }
 
-        // In the mode the portrait satellites page lists the satellites of
-        // the streamed GSV group in its Table tab.
-        function test_portraitSatellitesPage() {
+        // In the mode the satellites page, desktop and portrait, shows the
+        // satellites of the streamed GSV group: the NMEA table lists them,
+        // the sky plot draws them in their systems' colours, a system the
+        // user hides leaves the plot, the elevation mask is not offered, and
+        // the device hears nothing.
+        function test_satellitesPage_data() {
+            return [
+                { tag: "desktop", url: "qrc:/main/Qml/Satellites.qml", props: {} },
+                { tag: "portrait", url: "qrc:/main/Qml/Android/Satellites.qml",
+                  props: { page: Enums.LastActivePage.Satellites } },
+            ]
+        }
+
+        function test_satellitesPage(data) {
             root.communicationModel.terminalModeModel = peer.terminalMode
-            root.settingsModel.satSystems = systems.satSystems
+            root.settingsModel.satSystems = peer.satSystems
+            // In the mode the settings know no device family.
+            root.settingsModel.family = ""
+            root.mainModel.terminalMode = true
             verify(peer.terminalMode.active)
             root.settingsModel.pages.satellites = 0
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
-            const component = Qt.createComponent("qrc:/main/Qml/Android/Satellites.qml")
+            const component = Qt.createComponent(data.url)
             compare(component.status, Component.Ready, component.errorString())
-            const page = createTemporaryObject(component, holder, { page: Enums.LastActivePage.Satellites })
+            const page = createTemporaryObject(component, holder, data.props)
+            verify(page.modelSatellites === peer.satellites)
             const table = find(page, (i) => i.objectName === "table")
             verify(table)
             compare(table.source.toString(), "qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml")
             peer.sendSentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
-            tryCompare(table.item, "count", 3, 3000)
+            peer.sendSentence("GLGSV,1,1,01,65,35,290,38")
+            tryCompare(table.item, "count", 4, 3000)
+
+            const plotted = () => {
+                const found = []
+                const walk = (item) => {
+                    if (item.systemColor !== undefined && item.satID !== undefined)
+                        found.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(page)
+                return found
+            }
+            tryVerify(() => plotted().length === 4)
+            const five = plotted().find((s) => s.satID === "5")
+            compare(five.elevation, "45")
+            compare(five.azimuth, "120")
+            compare(String(five.systemColor), "#2e7d32")
+            verify(five.visible)
+            const faded = plotted().find((s) => s.satID === "12")
+            compare(faded.opacity, 0.1, "a satellite without a signal is dimmed")
+            const mask = find(page, (i) => i.objectName === "elMaskBlock")
+            verify(mask)
+            verify(!mask.visible, "no elevation mask in the terminal mode")
+
+            // GLONASS hidden by the user: gone from the plot with the next group.
+            peer.satSystems.setVisible(1)
+            peer.sendSentence("GLGSV,1,1,01,65,35,290,38")
+            tryVerify(() => !plotted().find((s) => s.satID === "65").visible)
+            verify(plotted().find((s) => s.satID === "5").visible)
+            peer.satSystems.setVisible(1)
             compare(peer.received(), "")
         }
     }

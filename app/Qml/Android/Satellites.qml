@@ -10,7 +10,7 @@ Item {
     id: satellites
 
     required property int page
-    readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel)
+    readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel, root.mainModel)
 
     anchors.fill: parent
     visible: root.settingsModel.mainToolbar.lastActivePage === page

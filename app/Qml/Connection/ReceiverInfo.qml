@@ -3,7 +3,9 @@ import "../Components/Group" as CGroup
 
 // What the connected device tells about itself: the receiver's or the
 // modem's information view, loaded on every connection and unloaded on
-// disconnection. The device is asked only while its page is shown.
+// disconnection. The device is asked only while its page is shown. A device
+// in the terminal mode was not recognised: there is nothing to show and
+// nothing to ask it, and the block is hidden while the mode lasts.
 CGroup.Block {
     id: info
 
@@ -11,6 +13,8 @@ CGroup.Block {
     required property var modelMainToolbar
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
     property bool razeroModem: false
+    // The open connection is in the terminal mode.
+    property bool terminalMode: false
 
     function model() {
         if (root.settingsModel.isRazero())
@@ -31,6 +35,8 @@ CGroup.Block {
     }
 
     function update() {
+        if (terminalMode)
+            return
         const m = model()
         if (m)
             m.update()
@@ -38,6 +44,8 @@ CGroup.Block {
     }
 
     function idle() {
+        if (terminalMode)
+            return
         const m = model()
         if (m)
             m.idle()
@@ -47,6 +55,7 @@ CGroup.Block {
     source: ""
     props: ({})
     hideBlock: true
+    visible: !terminalMode
 
     Component.onCompleted: razeroModem = root.settingsModel.isRazeroModem()
 
@@ -54,9 +63,8 @@ CGroup.Block {
         target: mainModel
 
         function onConnected() {
-            // A device in the terminal mode was not recognised: there is
-            // nothing to ask it.
-            if (mainModel.isTerminalMode())
+            info.terminalMode = mainModel.isTerminalMode()
+            if (info.terminalMode)
                 return
             info.source = info.src()
             info.props = { model: info.model() }
@@ -70,6 +78,7 @@ CGroup.Block {
             info.source = ""
             info.props = {}
             info.hideBlock = true
+            info.terminalMode = false
         }
     }
 

@@ -18,7 +18,9 @@ Satellites::Satellites(receiver::Signals& hub, settings::ISatellites& settings)
             {SatId, "satID"},
             {Elevation, "elevation"},
             {Azimuth, "azimuth"},
-            {Snr, "snr"}})
+            {Snr, "snr"},
+            {SystemColor, "systemColor"},
+            {SystemVisible, "systemVisible"}})
     , m_helper(settings)
 {
     connect(&hub, &receiver::Signals::responsed, this, &Satellites::responsed);
@@ -53,6 +55,10 @@ QVariant Satellites::data(QModelIndex const& index, int role) const
         return number(sat.azimuth);
     case Snr:
         return number(sat.snr);
+    case SystemColor:
+        return m_helper.color(sat.system);
+    case SystemVisible:
+        return m_helper.visible(sat.system);
     default:
         return {};
     }

@@ -17,11 +17,14 @@ namespace nmea::model {
 // the hub and asks the device for nothing. A finished group of sentences
 // rebuilds the list, except while the user flicks the table; a disconnection
 // empties it. A satellite without a signal-to-noise ratio is not tracked and
-// shows faded.
+// shows faded. The sky plot reads each system's colour and whether the user
+// shows it; there is no elevation mask to edit (`noElMask`), since the
+// device is never asked for one.
 class Satellites : public utils::model::control::List
 {
     Q_OBJECT
     Q_PROPERTY(int columns READ columns CONSTANT)
+    Q_PROPERTY(bool noElMask READ noElMask CONSTANT)
 
 public:
     enum Role {
@@ -32,6 +35,8 @@ public:
         Elevation,
         Azimuth,
         Snr,
+        SystemColor,
+        SystemVisible,
     };
 
     Satellites(receiver::Signals& hub, settings::ISatellites& settings);
@@ -39,6 +44,7 @@ public:
 
     // Icon, ID, elevation, azimuth and SNR.
     int columns() const { return 5; }
+    bool noElMask() const { return true; }
 
     QVariant data(QModelIndex const& index, int role) const override;
 

@@ -4,8 +4,13 @@
 #include "receiver/protocol/Collector.h"
 #include "receiver/protocol/Core.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
 
 using nmea::protocol::parser::message::Helper;
 using nmea::protocol::parser::message::gsv::Data;
@@ -40,6 +45,18 @@ QStringList read(Data const& data)
 QByteArray const gpsGroup = Helper::fullMsg("GPGSV,2,1,05,05,40,083,46,02,17,308,41,12,07,344,,14,22,228,45")
                             + Helper::fullMsg("GPGSV,2,2,05,29,00,000,00");
 QByteArray const glonassGroup = Helper::fullMsg("GLGSV,1,1,02,65,35,290,38,74,10,050,");
+
+// The n-th of a stream of one-sentence groups that runs through every
+// two-letter talker, then again with the next signal: four satellites each.
+QByteArray underNewTalker(int n)
+{
+    char const talker[] = {char('A' + n % 676 / 26), char('A' + n % 26), 0};
+    int const signal = n / 676 % 16;
+    QByteArray body = QByteArray(talker) + "GSV,1,1,04";
+    for (int k = 0; k < 4; ++k)
+        body += QStringLiteral(",%1,%2,%3,%4").arg((n * 4 + k) % 32 + 1).arg(n % 90).arg(n % 360).arg(30 + k).toLatin1();
+    return body + ',' + QByteArray::number(signal, 16).toUpper();
+}
 
 } // namespace
 
@@ -160,6 +177,87 @@ private slots:
         QFETCH(int, id);
         QFETCH(int, system);
         QCOMPARE(int(Data::system(talker, id)), system);
+    }
+
+    // A device that sends 1 MB of valid sentences under ever new talkers
+    // and signals: what the reader keeps stays within the groups NMEA
+    // defines, and a sentence at the end (with the list built again after
+    // each finished group, as the satellites model does) costs about what
+    // one at the start did.
+    void oneMegabyteUnderNewTalkers()
+    {
+        int constexpr chunk = 2000;
+        QList<QByteArray> bodies;
+        qsizetype bytes = 0;
+        for (int n = 0; bytes < 1024 * 1024; ++n) {
+            bodies.append(underNewTalker(n));
+            bytes += bodies.last().size() + 6;
+        }
+        QVERIFY(bodies.size() > 4 * chunk);
+
+        QElapsedTimer total;
+        total.start();
+        qsizetype kept = 0;
+        auto const feed = [&](Data& data, qsizetype from, qsizetype to) {
+            QElapsedTimer clock;
+            clock.start();
+            for (qsizetype i = from; i < to; ++i) {
+                if (data.parse(bodies[i], bodies[i].first(5)))
+                    kept = data.satellites().size();
+                // Once it took seconds a sentence: that is not waited for.
+                if (total.elapsed() > 60000)
+                    return qint64(-1);
+            }
+            return clock.nsecsElapsed();
+        };
+        // Each cost is the least of three runs: a run the machine
+        // interrupts does not count.
+        qint64 first = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            Data fresh;
+            first = std::min(first, feed(fresh, 0, chunk));
+        }
+        Data data;
+        qint64 const all = feed(data, 0, bodies.size() - chunk);
+        qint64 last = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run)
+            last = std::min(last, feed(data, bodies.size() - chunk, bodies.size()));
+        QVERIFY2(first > 0 && all > 0 && last > 0, "1 MB of GSV sentences took more than a minute");
+        qInfo("%d sentences, %lld bytes: the first %d took %.1f ms, the last %d %.1f ms", int(bodies.size()),
+              qint64(bytes), chunk, first / 1e6, chunk, last / 1e6);
+        // The groups kept reach their bound within the stream, so the last
+        // sentences cost at most a few times the first; with everything
+        // kept they cost over twenty times as much.
+        QVERIFY2(last < 8 * first, qPrintable(QStringLiteral("the first %1 sentences took %2 ms, the last %3 ms")
+                                                   .arg(chunk)
+                                                   .arg(first / 1e6)
+                                                   .arg(last / 1e6)));
+        QVERIFY(data.groups() <= Data::maxGroups);
+        // Thirty-two numbers under each of the systems the talkers name.
+        QVERIFY(kept > 0);
+        QVERIFY(kept <= 32 * 7);
+    }
+
+    // Only the talkers of the satellite systems count; a group that is not
+    // renewed in time is dropped with its satellites.
+    void otherTalkersAndStaleGroupsAreNotKept()
+    {
+        Data data(std::chrono::milliseconds(200));
+        QVERIFY(!data.parse("PQGSV,1,1,01,07,80,120,50", "PQGSV"));
+        QVERIFY(!data.parse("XXGSV,1,1,01,07,80,120,50", "XXGSV"));
+        QCOMPARE(data.groups(), 0);
+        QVERIFY(data.parse("GPGSV,1,1,01,07,80,120,50", "GPGSV"));
+        QVERIFY(data.parse("GLGSV,1,1,01,65,35,290,38", "GLGSV"));
+        QCOMPARE(read(data).size(), 2);
+        // GPS goes on, GLONASS is no longer sent.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 400) {
+            QVERIFY(data.parse("GPGSV,1,1,01,07,80,120,50", "GPGSV"));
+            QTest::qWait(20);
+        }
+        QCOMPARE(read(data), QStringList{"0:7 el 80 az 120 snr 50"});
+        QCOMPARE(data.groups(), 1);
     }
 
     void endlessGroupsStayBounded()

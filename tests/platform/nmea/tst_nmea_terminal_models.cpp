@@ -6,6 +6,7 @@
 #include "settings/Storage.h"
 #include "support/RecordingHub.h"
 
+#include <QColor>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -108,6 +109,16 @@ private slots:
         QCOMPARE(sats.columns(), 5);
         QCOMPARE(sats.title(QStringLiteral("GPS")), QStringLiteral("GPS (2/3)"));
         QVERIFY(cell(0, nmea::model::Satellites::SystemImage).toString().endsWith("gps.svg"));
+        // The sky plot: the system's colour, whether the user shows it, and
+        // no elevation mask to edit.
+        QCOMPARE(sats.roleNames().value(nmea::model::Satellites::SystemColor), QByteArray("systemColor"));
+        QCOMPARE(sats.roleNames().value(nmea::model::Satellites::SystemVisible), QByteArray("systemVisible"));
+        QCOMPARE(cell(0, nmea::model::Satellites::SystemColor).value<QColor>(), QColor(0x2e7d32));
+        QCOMPARE(cell(3, nmea::model::Satellites::SystemVisible).toBool(), true);
+        f.satSettings.visible(utils::satellites::System::Glonass).setValue(false);
+        QCOMPARE(cell(3, nmea::model::Satellites::SystemVisible).toBool(), false);
+        QCOMPARE(cell(0, nmea::model::Satellites::SystemVisible).toBool(), true);
+        QVERIFY(sats.property("noElMask").isValid());
 
         // Listening only: nothing went to the device.
         QVERIFY(f.hub.sent().isEmpty());

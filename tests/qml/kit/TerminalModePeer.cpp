@@ -5,6 +5,7 @@
 #include "nmea/protocol/parser/message/Helper.h"
 #include "receiver/Signals.h"
 #include "settings/Collection.h"
+#include "settings/model/satellites/Systems.h"
 #include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
@@ -22,6 +23,7 @@ struct TerminalModePeer::Instance
     support::ScriptedPeer peer;
     communication::Model models{hub, settings};
     Communication communication{hub, settings.connection(), models.terminalSwitch()};
+    settings::model::satellites::Systems systems{settings.satellites()};
     QStringList errors;
 };
 
@@ -75,6 +77,11 @@ QObject* TerminalModePeer::meas() const
 QObject* TerminalModePeer::satellites() const
 {
     return &m->models.terminalParts().satellites();
+}
+
+QObject* TerminalModePeer::satSystems() const
+{
+    return &m->systems;
 }
 
 QStringList TerminalModePeer::errors() const

@@ -23,6 +23,9 @@ class TerminalModePeer : public QObject
     Q_PROPERTY(QObject* nmea READ nmea CONSTANT)
     Q_PROPERTY(QObject* meas READ meas CONSTANT)
     Q_PROPERTY(QObject* satellites READ satellites CONSTANT)
+    // The satellite systems over the same settings, for
+    // `SettingsModel.satSystems`.
+    Q_PROPERTY(QObject* satSystems READ satSystems CONSTANT)
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
 
 public:
@@ -37,6 +40,7 @@ public:
     QObject* nmea() const;
     QObject* meas() const;
     QObject* satellites() const;
+    QObject* satSystems() const;
     QStringList errors() const;
 
     // Opens the connection and waits (a few seconds at most) until it is in

@@ -31,8 +31,9 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: item.marginOut
         anchors.rightMargin: item.marginOut
-        anchors.top: info.bottom
-        anchors.topMargin: 2 * item.marginOut
+        // The information block is hidden in the terminal mode.
+        anchors.top: info.terminalMode ? parent.top : info.bottom
+        anchors.topMargin: (info.terminalMode ? 1 : 2) * item.marginOut
         anchors.bottom: parent.bottom
         anchors.bottomMargin: item.marginOut
         page: item.page

@@ -155,6 +155,32 @@ private slots:
         QVERIFY(model.terminal()->active());
     }
 
+    // While the terminal mode holds the connection the device is of no
+    // family, whichever kind was stored; the stored kind comes back with
+    // the mode's end and is not changed by it.
+    void noFamilyInTheTerminalMode_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Razero receiver") << 0;
+        QTest::newRow("Razero modem") << 1;
+    }
+
+    void noFamilyInTheTerminalMode()
+    {
+        QFETCH(int, stored);
+        model_->collection().connection().receiverProtocol().last().setValue(stored);
+        auto const families = [this] {
+            return QList<bool>{model_->isRazero(), model_->isRazeroModem(), model_->isJevano(), model_->isZavo()};
+        };
+        QList<bool> const before = families();
+        QCOMPARE(before.count(true), 1);
+        model_->setTerminalMode(true);
+        QCOMPARE(families(), (QList<bool>{false, false, false, false}));
+        model_->setTerminalMode(false);
+        QCOMPARE(families(), before);
+        QCOMPARE(model_->collection().connection().receiverProtocol().last().value(), stored);
+    }
+
     // A device page stored last is not where a run starts: without a device
     // only the connection and menu pages exist.
     void startPage()

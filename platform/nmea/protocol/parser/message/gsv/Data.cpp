@@ -3,8 +3,10 @@
 #include "nmea/protocol/parser/message/Fields.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace nmea::protocol::parser::message::gsv {
 
@@ -24,7 +26,39 @@ std::optional<int> integer(Fields const& f, qsizetype i)
     return v;
 }
 
+// The talkers that stand for a satellite system, or for them all ("GN").
+constexpr std::array<char const*, Data::talkers> knownTalkers{"GP", "GL", "GA", "GB", "BD", "GQ", "QZ", "GI", "IR", "GN"};
+
+int talkerIndex(QByteArrayView talker)
+{
+    for (int i = 0; i < Data::talkers; ++i) {
+        if (talker == knownTalkers[i])
+            return i;
+    }
+    return -1;
+}
+
+// 1 to 16 for the signal's hex digit 0 to F; 0 for anything else, which
+// counts as no signal.
+int signalIndex(QByteArray const& field)
+{
+    if (field.size() != 1)
+        return 0;
+    char const c = field.at(0);
+    if (c >= '0' && c <= '9')
+        return 1 + (c - '0');
+    if (c >= 'A' && c <= 'F')
+        return 11 + (c - 'A');
+    return 0;
+}
+
 } // namespace
+
+Data::Data(std::chrono::milliseconds staleAfter)
+    : m_staleAfterMs(staleAfter.count())
+{
+    m_clock.start();
+}
 
 System Data::system(QByteArrayView talker, int id)
 {
@@ -56,6 +90,12 @@ bool Data::parse(QByteArray const& body, QByteArrayView prefix)
     // Other answers pass by silently: the hub carries every answer here.
     if (prefix.size() != 5 || !prefix.endsWith("GSV"))
         return false;
+    // Other talkers would only grow the tables: their numbers name no
+    // system anyway.
+    QByteArrayView const talker = prefix.first(2);
+    int const talkerAt = talkerIndex(talker);
+    if (talkerAt < 0)
+        return false;
     // $GPGSV,total,number,in view{,id,elevation,azimuth,snr}[,signal]*hh
     Fields const f(body, "GSV", 4);
     if (!f.ok())
@@ -68,12 +108,8 @@ bool Data::parse(QByteArray const& body, QByteArrayView prefix)
     }
     // Four fields per satellite; one more field left over is the signal.
     qsizetype const fields = f.count() - 4;
-    QByteArray signal = fields % 4 == 1 ? f.at(f.count() - 1) : QByteArray();
-    // The signal is one hex digit; anything else would only grow the tables.
-    if (signal.size() > 1)
-        signal.clear();
-    QByteArray const talker = prefix.first(2).toByteArray();
-    QByteArray const key = talker + ':' + signal;
+    int const signal = fields % 4 == 1 ? signalIndex(f.at(f.count() - 1)) : 0;
+    int const key = talkerAt * signalsPerTalker + signal;
 
     Group& group = m_pending[key];
     if (*number == 1)
@@ -95,8 +131,9 @@ bool Data::parse(QByteArray const& body, QByteArrayView prefix)
         ++group.next;
         return false;
     }
-    m_done.insert(key, group.satellites);
+    m_done.insert(key, Done{m_clock.elapsed(), group.satellites});
     m_pending.remove(key);
+    dropStale();
     return true;
 }
 
@@ -105,24 +142,38 @@ QList<Data::Satellite> Data::satellites() const
     // One row per satellite: the signals of one satellite are merged, the
     // strongest signal standing for it.
     QList<Satellite> out;
+    QHash<QPair<int, int>, qsizetype> at;
     for (auto const& group : m_done) {
-        for (auto const& sat : group) {
-            auto const same = std::find_if(out.begin(), out.end(), [&sat](Satellite const& s) {
-                return s.system == sat.system && s.id == sat.id;
-            });
-            if (same == out.end()) {
+        for (auto const& sat : group.satellites) {
+            QPair<int, int> const id{static_cast<int>(sat.system), sat.id};
+            auto const same = at.constFind(id);
+            if (same == at.cend()) {
+                at.insert(id, out.size());
                 out.append(sat);
-            } else if (sat.snr && (!same->snr || *sat.snr > *same->snr)) {
-                same->snr = sat.snr;
+                continue;
             }
+            Satellite& kept = out[*same];
+            if (sat.snr && (!kept.snr || *sat.snr > *kept.snr))
+                kept.snr = sat.snr;
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](Satellite const& a, Satellite const& b) {
+    std::sort(out.begin(), out.end(), [](Satellite const& a, Satellite const& b) {
         if (a.system != b.system)
             return static_cast<int>(a.system) < static_cast<int>(b.system);
         return a.id < b.id;
     });
     return out;
+}
+
+void Data::dropStale()
+{
+    qint64 const now = m_clock.elapsed();
+    for (auto it = m_done.begin(); it != m_done.end();) {
+        if (now - it->at > m_staleAfterMs)
+            it = m_done.erase(it);
+        else
+            ++it;
+    }
 }
 
 void Data::clear()

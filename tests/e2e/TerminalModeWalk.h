@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Walk.h"
+
+#include <QList>
+#include <QString>
+
+namespace e2e {
+
+// A walk through the terminal mode's window, twice round: the connection
+// page, the terminal (one typed command each round: "TYPED-1", "TYPED-2"),
+// the satellites (the device's own satellites in the table and on the sky
+// plot, the elevation mask hidden) and the menu. `satellites` is how many
+// the device's GSV sentences name; among them number 5 at elevation 40 and
+// azimuth 83. In `portrait` the window is the portrait one and the sky plot
+// is its own tab. Screenshots go into `shots` as
+// "terminal-mode-<layout>-<page>.png".
+QList<Walk::Step> terminalModeWalk(QString const& shots, bool portrait, int satellites);
+
+} // namespace e2e
