@@ -149,6 +149,10 @@
         <source>Can not read the modem configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no last connection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Bluetooth</name>
@@ -2343,6 +2347,14 @@
     </message>
     <message>
         <source>%1: only Latin characters are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver refused the elevation mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

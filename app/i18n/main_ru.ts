@@ -149,6 +149,10 @@
         <source>Can not read the modem configuration</source>
         <translation>Не удается прочитать конфигурацию модема</translation>
     </message>
+    <message>
+        <source>There is no last connection</source>
+        <translation>Последнего соединения нет</translation>
+    </message>
 </context>
 <context>
     <name>Bluetooth</name>
@@ -2344,6 +2348,14 @@
     <message>
         <source>%1: only Latin characters are allowed</source>
         <translation>%1: допускаются только латинские символы</translation>
+    </message>
+    <message>
+        <source>The receiver refused the elevation mask</source>
+        <translation>Приёмник не принял угол возвышения</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
     </message>
 </context>
 <context>
