@@ -19,9 +19,12 @@ Model::Model(std::unique_ptr<IScanner> scanner, settings::IConnection& settings)
         emit newConnectChanged();
     });
     connect(this, &Model::updateCurrent, this, [this] {
+        // Before the first connection nothing describes a last one: the
+        // default kind would name a connection never made.
+        bool const stored = m_settings.source().hasLastConnection();
         int const kind = lastKind();
-        m_currentConnection = info(kind, true);
-        m_currentConnectionType = infoType(kind);
+        m_currentConnection = stored ? info(kind, true) : QString();
+        m_currentConnectionType = stored ? infoType(kind) : QString();
         emit currentConnectionChanged();
         emit currentConnectionTypeChanged();
     });

@@ -62,8 +62,10 @@ V.BaseWindow {
     Connections {
         target: CommunicationModel.connectionModel ?? null
 
+        // No last connection yet: the bare title.
         function onCurrentConnectionChanged() {
-            root.titleTail = " (%1)".arg(CommunicationModel.connectionModel.currentConnection.replace("\n", ""))
+            const current = CommunicationModel.connectionModel.currentConnection
+            root.titleTail = current === "" ? "" : " (%1)".arg(current.replace("\n", ""))
         }
     }
 

@@ -149,6 +149,10 @@
         <source>Can not read the modem configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no last connection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Bluetooth</name>
@@ -2379,6 +2383,14 @@
     </message>
     <message>
         <source>Serial port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver refused the elevation mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

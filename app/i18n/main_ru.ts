@@ -149,6 +149,10 @@
         <source>Can not read the modem configuration</source>
         <translation>Не удается прочитать конфигурацию модема</translation>
     </message>
+    <message>
+        <source>There is no last connection</source>
+        <translation>Последнего соединения нет</translation>
+    </message>
 </context>
 <context>
     <name>Bluetooth</name>
@@ -2380,6 +2384,14 @@
     <message>
         <source>Serial port %1: %2</source>
         <translation>Последовательный порт %1: %2</translation>
+    </message>
+    <message>
+        <source>The receiver refused the elevation mask</source>
+        <translation>Приёмник не принял угол возвышения</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Приёмник не отвечает</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,9 @@ public:
     QString const& key() const { return key_; }
     T const& defaultValue() const { return default_; }
 
+    // Whether the storage holds a value for the key.
+    bool stored() const { return storage_.contains(key_); }
+
     // Forgets the stored value; value() then gives the default again.
     void reset() { storage_.remove(key_); }
 

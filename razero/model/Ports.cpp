@@ -28,9 +28,11 @@ QVariant Ports::data(QModelIndex const& index, int role) const
         return {};
     }
     int const row = index.row();
-    if (!index.isValid() || row >= rowCount())
-        return {};
     auto const& table = m_data.data();
+    // A request empties the table before its answer rebuilds the rows: the
+    // rows shown meanwhile are not read from it.
+    if (!index.isValid() || row >= rowCount() || row >= table.count())
+        return {};
     switch (role) {
     case Port: return QString::fromLatin1(table.port(row));
     case Message: return QString::fromLatin1(table.message(row));

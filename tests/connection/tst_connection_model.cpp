@@ -84,6 +84,7 @@ private slots:
     void kindNames_data();
     void kindNames();
     void unknownKind();
+    void nothingStoredYet();
     void descriptionsWithoutSecrets();
     void sourceWrite();
     void editsRefreshNewDescription();
@@ -144,6 +145,25 @@ void tst_connection_model::unknownKind()
     QCOMPARE(page.model->currentConnectionType(), QString());
     QCOMPARE(page.model->newConnect(), QString());
     QVERIFY(!page.model->serialPort() && !page.model->bluetooth() && !page.model->network());
+}
+
+// Fresh settings: no connection was ever opened, so there is no last one to
+// describe, whatever the defaults of its kind and parameters would say; the
+// first stored kind, even the default one, gives the description.
+void tst_connection_model::nothingStoredYet()
+{
+    Page page;
+    connection::Model& model = *page.model;
+    QSignalSpy changed(&model, &connection::Model::currentConnectionTypeChanged);
+    emit model.updateCurrent();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(model.currentConnection(), QString());
+    QCOMPARE(model.currentConnectionType(), QString());
+
+    page.settings->source().lastConnection().setValue(ISource::SerialPort);
+    emit model.updateCurrent();
+    QCOMPARE(model.currentConnectionType(), QStringLiteral("Serial Port"));
+    QVERIFY(!model.currentConnection().isEmpty());
 }
 
 void tst_connection_model::descriptionsWithoutSecrets()

@@ -69,7 +69,7 @@ Harness {
                 { tag: "SaveFileDialog", props: {} },
                 { tag: "SaveFolderDialog", props: {} },
                 { tag: "OpenFileDialog", props: {} },
-                { tag: "SectionDelegate", props: { section: "S" } },
+                { tag: "SectionDelegate", props: {} },
                 { tag: "SortedList/Header/Cell", props: { model: messages, index: 0, text: "Name" } },
                 { tag: "SortedList/Toolbar/Total", props: { count: 3 } },
                 { tag: "SortedList/Toolbar/Delete", props: { model: messages, modelFiles: messages } },

@@ -100,15 +100,31 @@ Harness {
             compare(p.params.height, 0.6 * (h - 35))
         }
 
-        function test_noLastConnection() {
-            // A kind outside the three known ones has no name: the panel
-            // cannot reopen anything.
-            peer.setLastKind(7)
+        function test_noLastConnection_data() {
+            return [
+                // A kind outside the three known ones has no name: the
+                // panel cannot reopen anything.
+                { tag: "unknown kind", kind: 7 },
+                // First start: nothing was ever opened.
+                { tag: "nothing stored", kind: -1 },
+            ]
+        }
+
+        function test_noLastConnection(data) {
+            if (data.kind >= 0)
+                peer.setLastKind(data.kind)
             const panel = makePanel()
             const p = parts(panel)
+            compare(panel.titleName, "Last connection")
             verify(!p.toggle.enabled)
-            compare(p.type.text, "")
+            compare(p.type.text, "There is no last connection")
             compare(p.params.text, "")
+            mouseClick(p.toggle)
+            verify(!p.toggle.checked)
+            compare(root.mainModel.calls, [], "nothing to reopen")
+            Translations.load("ru")
+            root.mainModel.appLanguageChanged()
+            compare(p.type.text, "Последнего соединения нет")
         }
 
         // The switch acts on the state the user gives it.

@@ -97,9 +97,56 @@ Harness {
         function upload(panel, folder) {
             const step = steps(panel)[1]
             const dialog = dataWith(step, "acceptLabel")
-            dialog.currentFolder = folder
-            dialog.accepted()
+            dialog.open()
+            tryCompare(dialog, "visible", true)
+            dialog.selectedFolder = folder
+            dialog.accept()
+            tryCompare(root.contentItem, "enabled", true)
             return popups(step)[0]
+        }
+
+        // Qt's own folder dialog as the user works it: it shows the folder
+        // above the drive; one click on the drive's folder, then the accept
+        // button. The dialog still shows the folder above, the drive is the
+        // one chosen: the image lands in the drive.
+        function test_uploadIntoTheFolderClicked() {
+            const panel = makePanel()
+            const image = file("fw.img.gz")
+            verify(receiver.write(image, "image bytes"))
+            choose(panel, image)
+            const step = steps(panel)[1]
+            tryVerify(() => step.visible)
+            const above = receiver.folder.toString() + "/media"
+            const drive = above + "/RZDRIVE"
+            verify(receiver.makeFolder(above))
+            verify(receiver.makeFolder(drive))
+            const dialog = dataWith(step, "acceptLabel")
+            dialog.currentFolder = above
+            const button = Find.item(step, o => o.text === "Upload" && ("flat" in o))
+            // The copy dialog of the choice may still be leaving: the
+            // button is pressed in code.
+            button.clicked()
+            tryCompare(dialog, "visible", true)
+            const window = root.Window.window
+            // The folder's row in the dialog's list, once the list is read.
+            let row = null
+            tryVerify(() => {
+                row = Find.item(window.contentItem, o => ("file" in o) && ("highlighted" in o) && o.visible
+                                                        && String(o.file).endsWith("/RZDRIVE"))
+                return row !== null
+            }, 5000, "the drive's folder listed")
+            waitForRendering(row)
+            mouseClick(row)
+            const accept = Find.item(window.contentItem, o => o.text === "Save" && ("flat" in o) && o.visible
+                                                             && o !== button)
+            verify(accept !== null)
+            mouseClick(accept)
+            tryCompare(dialog, "visible", false)
+            compare(String(dialog.currentFolder), above, "the dialog shows the folder above")
+            tryVerify(() => receiver.exists(drive + "/fw.img.gz"), 5000, "copied into the drive")
+            compare(receiver.read(drive + "/fw.img.gz"), "image bytes")
+            verify(!receiver.exists(above + "/fw.img.gz"))
+            tryCompare(root.contentItem, "enabled", true)
         }
 
         // Only step 1 until an image is chosen; then steps 2 and 3, 20 px

@@ -522,6 +522,30 @@ Harness {
             compare(rows.length, 3)
         }
 
+        function test_portraitStoredTab_data() {
+            return [
+                { tag: "files", stored: 0, shown: 0 },
+                { tag: "current records", stored: 3, shown: 3 },
+                { tag: "beyond the tabs", stored: 4, shown: 0 },
+                { tag: "far beyond", stored: 9, shown: 0 },
+                { tag: "negative", stored: -1, shown: 0 },
+            ]
+        }
+
+        // A stored tab outside the four opens the first one.
+        function test_portraitStoredTab(data) {
+            SettingsModel.pages.logfiles = data.stored
+            const page = createTemporaryObject(portraitComponent, root.contentItem)
+            SettingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            waitForRendering(page)
+            const swipe = Find.item(page, o => ("restored" in o))
+            compare(swipe.count, 4)
+            compare(swipe.currentIndex, data.shown)
+            const bar = Find.item(page, o => ("currentIndex" in o) && o !== swipe && ("model" in o))
+            compare(bar.currentIndex, data.shown)
+            compare(jevano.violations, [])
+        }
+
         // The portrait page opens at the stored tab and stores a new one.
         function test_portrait() {
             SettingsModel.pages.logfiles = 2

@@ -95,11 +95,11 @@ TestCase {
 
     function test_loadsOffscreen() {
         const window = openWindow()
-        // The connection page has asked for the last connection: here the
-        // defaults of fresh settings.
-        const current = peer.model.currentConnection
-        verify(current !== "")
-        compare(window.title, "ViziziZIDU (" + current.replace("\n", "") + ")")
+        // The connection page has asked for the last connection: fresh
+        // settings hold none, so the title names none.
+        compare(peer.model.currentConnection, "")
+        compare(peer.model.currentConnectionType, "")
+        compare(window.title, "ViziziZIDU")
         compare(window.header.height, 70)
         compare(window.footer.height, 50)
         compare(window.footer.modelLogging, CommunicationModel.loggingModel)

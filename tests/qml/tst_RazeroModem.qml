@@ -364,13 +364,24 @@ Harness {
             const view = pageSet(false)
             connectModem()
             const params = root.rig.model.params
-            for (const param of [params.blt.passPhrase, params.blt.pin, params.wlan.apPassPhrase,
-                                 params.wlan.ipPassPhrase]) {
+            for (const param of [params.blt.pin, params.wlan.apPassPhrase, params.wlan.ipPassPhrase]) {
                 const row = Find.item(view, o => o.param === param && ("passwordMode" in o))
                 verify(row.passwordMode, param.name)
             }
-            const ssid = Find.item(view, o => o.param === params.wlan.apSsid && ("passwordMode" in o))
-            verify(!ssid.passwordMode)
+            // The Bluetooth device name is broadcast by the modem: no secret.
+            for (const param of [params.wlan.apSsid, params.blt.passPhrase]) {
+                const row = Find.item(view, o => o.param === param && ("passwordMode" in o))
+                verify(!row.passwordMode, param.name)
+            }
+            const name = Find.item(view, o => o.param === params.blt.passPhrase && ("passwordMode" in o))
+            compare(name.param.name, "Device Name")
+            const field = Find.item(name, o => ("echoMode" in o))
+            compare(field.echoMode, TextInput.Normal)
+            compare(field.text, "RZ-M1")
+            // In the changes list too; the PIN stays masked there.
+            params.blt.passPhrase.value = "Base 2"
+            params.blt.pin.value = "4321"
+            compare(rows(view), ["Bluetooth / Device Name|RZ-M1|Base 2", "Bluetooth / Device Pin|********|********"])
         }
 
         function reboot(view) {

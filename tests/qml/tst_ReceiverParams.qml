@@ -243,9 +243,13 @@ Harness {
                         "GGA,VTG,GLL,ZDA,GSA,GSV,RMC,PRF,RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005\r\n"
                         + "1,COM1:1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
                         + "2,WEB:0,0,0,0,0,0,0,0,0,0,0,0,1\r\n")
-            tryVerify(() => Find.item(page, o => o.section === "WEB") !== null, 2000, "two port bars")
-            const com1 = Find.item(page, o => o.section === "COM1")
-            const web = Find.item(page, o => o.section === "WEB")
+            const bar = port => {
+                const title = Find.item(page, o => o.objectName === "portTitle" && o.text === port && o.visible)
+                return title ? title.parent : null
+            }
+            tryVerify(() => bar("WEB") !== null, 2000, "two port bars")
+            const com1 = bar("COM1")
+            const web = bar("WEB")
             const gga = Find.item(page, o => o.message === "GGA")
             const rt3 = Find.item(page, o => o.message === "RT3_1005")
             verify(com1 && web && gga && rt3)
@@ -265,6 +269,72 @@ Harness {
             verify(!switchOf(gga).checked)
             mouseClick(switchOf(com1))
             compare(acted(), ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n", "$PrtOff$SET,PORT,COM1,MSG,ALL\r\n"])
+        }
+
+        // The port titles over the rows of each port, and the port each
+        // title switch turns off, over five refreshes in which the receiver
+        // changes the order and the number of its outputs: the list reuses
+        // its title bars for other ports.
+        function test_portTitlesFollowTheRows() {
+            const names = ["GGA", "VTG", "GLL", "ZDA", "GSA", "GSV", "RMC"]
+            const tables = [
+                [["P1", ["GGA", "VTG"]], ["P2", ["GGA"]], ["BT", ["ZDA"]], ["FILE", ["GGA", "GSA"]], ["WEB", ["RMC"]]],
+                [["FILE", ["GGA"]], ["WEB", ["GGA", "VTG"]], ["P1", ["ZDA"]]],
+                [["BT", ["GGA", "VTG", "GLL"]], ["P2", ["GGA"]]],
+                [["WEB", ["GGA"]], ["P1", ["GGA"]], ["P2", ["VTG"]], ["BT", ["GGA"]], ["FILE", ["ZDA", "GSA"]]],
+                [["P2", ["GGA", "VTG", "GLL", "ZDA"]], ["FILE", ["GGA"]], ["P1", ["RMC"]]],
+            ]
+            Log.clear()
+            const page = makePage()
+            waitSent(root.portsRequest)
+            const list = Find.item(page, o => o.section !== undefined && o.section.property === "port")
+            verify(list !== null)
+            const yIn = item => item.mapToItem(list.contentItem, 0, 0).y
+            for (let t = 0; t < tables.length; ++t) {
+                const table = tables[t]
+                // The outputs as the model lists them: port by port.
+                const ports = []
+                let body = names.join(",") + "\r\n"
+                table.forEach(([port, messages], i) => {
+                    body += (i + 1) + "," + port + ":"
+                            + names.map(n => messages.indexOf(n) >= 0 ? "1" : "0").join(",") + "\r\n"
+                    messages.forEach(() => ports.push(port))
+                })
+                if (t > 0) {
+                    peer.clearSent()
+                    root.receiver.ports.update()
+                    waitSent(root.portsRequest)
+                }
+                peer.answer("PORTS", "MSG,LIST", body)
+                tryCompare(list, "count", ports.length)
+                list.forceLayout()
+                waitForRendering(list)
+                const titles = Find.all(list, o => o.objectName === "portTitle" && o.visible)
+                                   .sort((a, b) => yIn(a) - yIn(b))
+                compare(titles.map(o => o.text), table.map(([port]) => port), "refresh " + (t + 1))
+                const rows = Find.all(list, o => ("message" in o) && ("period" in o) && ("switched" in o) && o.visible)
+                compare(rows.length, ports.length)
+                for (const row of rows) {
+                    const above = titles.filter(o => yIn(o) < yIn(row)).pop()
+                    compare(above.text, ports[row.index],
+                            "refresh " + (t + 1) + ": the title over " + row.message + " of " + ports[row.index])
+                }
+                // Each title switch turns off the port it names.
+                peer.clearSent()
+                const expected = []
+                for (const title of titles) {
+                    const toggle = Find.item(title.parent, o => o.objectName === "portSwitch")
+                    compare(toggle.visible, title.text !== "WEB")
+                    if (!toggle.visible)
+                        continue
+                    if (!toggle.checked)
+                        toggle.checked = true
+                    mouseClick(toggle)
+                    expected.push("$PrtOff$SET,PORT," + title.text + ",MSG,ALL\r\n")
+                }
+                compare(acted(), expected, "refresh " + (t + 1))
+            }
+            compare(Log.messages.filter(m => m.indexOf("[err]") >= 0), [])
         }
 
         // --- antenna

@@ -96,6 +96,19 @@ Harness {
         }
     }
 
+    // Another page's field, to take the focus from the mask field.
+    Component {
+        id: elsewhereComponent
+
+        TextInput {
+            x: 10
+            y: 10
+            width: 100
+            height: 30
+            text: "elsewhere"
+        }
+    }
+
     Component {
         id: systemRows
 
@@ -516,6 +529,57 @@ Harness {
             verify(peer.waitReceived(maskRead))
             peer.mask("15")
             tryCompare(edit, "text", "15")
+        }
+
+        function test_writeNotCarriedOut_data() {
+            return [
+                { tag: "refused", refused: true, error: "The receiver refused the elevation mask" },
+                { tag: "unanswered", refused: false, error: "There is no response from the receiver" },
+            ]
+        }
+
+        // A set the receiver refuses or leaves unanswered: the field shows
+        // the receiver's mask again and the status line says why. The field
+        // commits as its page is left; clicks elsewhere, while the set waits
+        // and after it, send nothing more.
+        function test_writeNotCarriedOut(data) {
+            peer.attach(root.mainModel)
+            open(desktopComponent)
+            receiveMask("15")
+            peer.clearReceived()
+            const elsewhere = createTemporaryObject(elsewhereComponent, root.contentItem)
+            const edit = field()
+            mouseClick(edit)
+            edit.selectAll()
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_0)
+            const set = "$ElMask$SET,EMP,20\r\n"
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            verify(peer.waitReceived(set))
+            mouseClick(elsewhere)
+            verify(!edit.activeFocus)
+
+            if (data.refused) {
+                peer.confirm("ElMask", false)
+                // The receiver's mask is read again.
+                verify(peer.waitReceived(maskRead))
+                peer.mask("15")
+            }
+            tryCompare(root.mainModel, "lastError", data.error, 6000)
+            tryCompare(edit, "text", "15")
+            compare(maskRing().degrees, 15)
+
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            mouseClick(edit)
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            mouseClick(elsewhere)
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
+            mouseClick(edit)
+            mouseClick(elsewhere)
+            wait(300)
+            compare(peer.received().split("SET").length - 1, 1, peer.received())
+            compare(edit.text, "15")
+            peer.attach(null)
         }
 
         function test_dragPausesTheRequest() {

@@ -182,7 +182,8 @@ Harness {
             let header = null
             for (let i = 0; i < list.contentItem.children.length; ++i) {
                 const child = list.contentItem.children[i]
-                if (typeof child.section === "string" && child.section.startsWith("A very"))
+                const title = child.children.length > 0 ? child.children[0].text : undefined
+                if ((child instanceof Rectangle) && typeof title === "string" && title.startsWith("A very"))
                     header = child
             }
             verify(header !== null)

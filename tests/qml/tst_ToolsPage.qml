@@ -162,8 +162,10 @@ Harness {
             dialog.accepted()
             tryVerify(() => steps[1].visible)
             const folder = dataWith(steps[1], "acceptLabel")
-            folder.currentFolder = receiver.folder.toString() + "/"
-            folder.accepted()
+            folder.open()
+            tryCompare(folder, "visible", true)
+            folder.selectedFolder = receiver.folder.toString() + "/"
+            folder.accept()
             tryCompare(root.mainModel, "lastError", "The file cannot be copied to the same directory")
             compare(receiver.entries(receiver.folder), ["fw.img.gz"])
             compare(receiver.read(image), "image")

@@ -213,7 +213,9 @@ Harness {
             const switches = rowSwitches(list)
             compare(switches.length, 5)
             // Two port sections.
-            compare(Find.all(list, o => typeof o.section === "string" && o.visible).map(o => o.section),
+            compare(Find.all(list, o => ("modelColorGeneral" in o) && ("implicitHeight" in o) && o.visible
+                                        && o.children.length === 1 && ("fontShift" in o.children[0]))
+                        .sort((a, b) => a.y - b.y).map(o => o.children[0].text),
                     ["COM1", "COM2"])
 
             // The fourth row, the first of the second port: index 3.

@@ -60,6 +60,12 @@ QByteArray ScriptedPeer::framed(QByteArray const& covered)
     return '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
 }
 
+void ScriptedPeer::close()
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
 bool ScriptedPeer::connected() const
 {
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;

@@ -28,6 +28,8 @@ public:
     void closeOn(QByteArray request);
     // Drops every scripted answer: from now on the peer stays silent.
     void forget();
+    // Closes the current connection now, as a device that goes away.
+    void close();
 
     // A Razero receiver: answers the version request of the device search.
     void actAsRazeroReceiver();

@@ -1,14 +1,20 @@
 import QtQuick
 import QtQuick.Dialogs
+import "DialogLock.js" as Lock
 
 // Asks for a file to write; the window's content is disabled while it is
-// shown.
+// shown, and enabled again when it is hidden or destroyed.
 FileDialog {
+    id: dialog
+
     property var parent: root.contentItem
+    // Set while this dialog holds the content disabled.
+    property bool locking: false
 
     fileMode: FileDialog.SaveFile
     modality: Qt.ApplicationModal
     acceptLabel: qsTr("Save")
 
-    onVisibleChanged: parent.enabled = !visible
+    onVisibleChanged: Lock.hold(dialog, visible)
+    Component.onDestruction: Lock.hold(dialog, false)
 }

@@ -1,12 +1,14 @@
+
 import QtQuick
 import "." as C
 
 // The header line of a section in a grouped list (a ListView's
-// section.delegate).
+// section.delegate). It reads the view's context property `section`: a
+// header that the view reuses for another section gets the new one only
+// there, a declared property would keep the section it was made for.
 Rectangle {
     id: header
 
-    required property var section
     readonly property var modelStyle: root.modelStyle
     readonly property var modelColorGeneral: modelStyle.color.general
 
@@ -16,7 +18,8 @@ Rectangle {
 
     C.Text {
         anchors.fill: parent
-        text: header.section
+        // Made outside a list (a test, the gallery) it has no section.
+        text: typeof section === "string" ? section : ""
         color: header.modelColorGeneral.primary
         font.bold: true
     }

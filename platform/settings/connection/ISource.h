@@ -24,6 +24,9 @@ public:
     virtual ISettingValue<Source>& newConnection() = 0;
     virtual ISettingValue<Source>& lastConnection() = 0;
     virtual ISettingValue<Source>& confirmedConnection() = 0;
+    // Whether a kind of the last connection is stored: none before the
+    // first connection is opened, when lastConnection() gives its default.
+    virtual bool hasLastConnection() const = 0;
 };
 
 } // namespace settings::connection

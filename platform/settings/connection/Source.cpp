@@ -24,4 +24,9 @@ ISettingValue<ISource::Source>& Source::confirmedConnection()
     return confirmed_;
 }
 
+bool Source::hasLastConnection() const
+{
+    return last_.stored();
+}
+
 } // namespace settings::connection

@@ -15,6 +15,7 @@ public:
     ISettingValue<ISource::Source>& newConnection() override;
     ISettingValue<ISource::Source>& lastConnection() override;
     ISettingValue<ISource::Source>& confirmedConnection() override;
+    bool hasLastConnection() const override;
 
 private:
     Value<ISource::Source> new_;

@@ -54,12 +54,14 @@ void ElMask::validSendOccured()
 
 void ElMask::errorSendOccured()
 {
+    emit m_hub.error(QObject::tr("The receiver refused the elevation mask"));
     if (m_observer)
         m_observer->errorSendOccured();
 }
 
 void ElMask::timeoutOccured()
 {
+    emit m_hub.error(QObject::tr("There is no response from the receiver"));
     if (m_observer)
         m_observer->timeoutOccured();
 }

@@ -13,9 +13,10 @@
 namespace razero::data::satellites {
 
 // The receiver's elevation mask: the parameter as `edit` reads and writes
-// it, with one difference: every answer to a read is reported to the
+// it, with two differences: every answer to a read is reported to the
 // observer, also one that repeats the value read before, so that a view
-// shows the receiver's mask after each read.
+// shows the receiver's mask after each read; and a write the receiver
+// refuses or leaves unanswered is told on the status line.
 class ElMask : public QObject, public receiver::data::control::IEdit, private receiver::data::control::IReadWriteObserver
 {
 public:

@@ -33,12 +33,17 @@ void ElMask::validSendOccured()
     m_data.request();
 }
 
+// The receiver keeps its mask: it is read again and shown over the value
+// that was refused.
 void ElMask::errorSendOccured()
 {
+    m_data.request();
 }
 
+// Nothing is known of the write: the mask last read is shown again.
 void ElMask::timeoutOccured()
 {
+    emit read();
 }
 
 } // namespace razero::model::satellites

@@ -10,7 +10,8 @@ namespace razero::model::satellites {
 
 // The elevation mask behind the satellites model: `read()` after every read
 // of the receiver's mask, also an unchanged one; a write the receiver
-// confirms is read back.
+// confirms or refuses is read back, and an unanswered one gives `read()`
+// with the mask last read, so that a view shows the receiver's mask again.
 class ElMask : public QObject, public receiver::data::control::IReadWriteObserver
 {
     Q_OBJECT

@@ -103,6 +103,9 @@ private slots:
         QCOMPARE(connection.source().newConnection().value(), ISource::SerialPort);
         QCOMPARE(connection.source().lastConnection().value(), ISource::SerialPort);
         QCOMPARE(connection.source().confirmedConnection().value(), ISource::SerialPort);
+        QVERIFY(!connection.source().hasLastConnection());
+        connection.source().lastConnection().setValue(ISource::SerialPort);
+        QVERIFY(connection.source().hasLastConnection());
         QCOMPARE(connection.receiverProtocol().last().value(), 0);
         QCOMPARE(connection.receiverProtocol().protocols().value(), (QList<int>{0, 1}));
 

@@ -58,6 +58,19 @@ SatellitesPeer::SatellitesPeer(QObject* parent)
     });
     connect(&d->socket, &QTcpSocket::readyRead, this,
             [this] { emit d->hub.responsedRawData(d->socket.readAll()); });
+    connect(&d->hub, &receiver::Signals::error, this, [this](QString const& text) {
+        if (mainModel_)
+            QMetaObject::invokeMethod(mainModel_, "error", Q_ARG(QString, text));
+    });
+    connect(&d->hub, &receiver::Signals::message, this, [this](QString const& text) {
+        if (mainModel_)
+            QMetaObject::invokeMethod(mainModel_, "message", Q_ARG(QString, text));
+    });
+}
+
+void SatellitesPeer::attach(QObject* mainModel)
+{
+    mainModel_ = mainModel;
 }
 
 SatellitesPeer::~SatellitesPeer() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -30,6 +31,9 @@ public:
     Q_INVOKABLE bool connectDevice();
     // Closes it; the models hear of the disconnection.
     Q_INVOKABLE void disconnectDevice();
+    // The hub's status-line texts go to this main model's `error(text)` and
+    // `message(text)`, as in the program; null stops them.
+    Q_INVOKABLE void attach(QObject* mainModel);
 
     // The peer answers every later `request` it receives with `reply`.
     Q_INVOKABLE void answer(QString const& request, QString const& reply);
@@ -56,6 +60,7 @@ private:
     struct Instance;
 
     std::unique_ptr<Instance> const d;
+    QPointer<QObject> mainModel_;
 };
 
 } // namespace kit

@@ -119,6 +119,12 @@ void TerminalPeer::mark()
         instances_.back()->mark = instances_.back()->peer.received().size();
 }
 
+void TerminalPeer::dropLine()
+{
+    if (!instances_.empty())
+        instances_.back()->peer.close();
+}
+
 bool TerminalPeer::waitReceived(QString const& text, int ms) const
 {
     if (instances_.empty())

@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE QString received() const;
     Q_INVOKABLE QString receivedHex() const;
     Q_INVOKABLE void mark();
+    // The device closes the line; the program hears of it as of a device
+    // that has gone.
+    Q_INVOKABLE void dropLine();
     Q_INVOKABLE bool waitReceived(QString const& text, int ms = 3000) const;
     // The device sends the text as UTF-8, or the bytes given as hex digits.
     Q_INVOKABLE void write(QString const& text);

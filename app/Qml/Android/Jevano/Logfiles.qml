@@ -41,7 +41,9 @@ Item {
         }
 
         Component.onCompleted: {
-            setCurrentIndex(view.modelPages.logfiles)
+            const stored = view.modelPages.logfiles
+            // A stored index outside the tabs opens the first one.
+            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
             restored = true
         }
 

@@ -15,6 +15,11 @@ C.TextField2 {
             setValue()
     }
 
-    onEditingFinished: changeValue()
+    // A field hidden with its page keeps the focus: moving the focus later,
+    // on another page, finishes its edit once more, which commits nothing.
+    onEditingFinished: {
+        if (visible)
+            changeValue()
+    }
     onVisibleChanged: Commit.onVisibility(field)
 }

@@ -3,7 +3,7 @@ import QtQuick as Q
 import "../../Components" as C
 
 // The kind and the parameters of the last connection, green while it is
-// the current one.
+// the current one; while there is none (nothing opened yet) it says so.
 Item {
     id: block
 
@@ -21,7 +21,8 @@ Item {
     }
 
     function update(connected) {
-        type.text = model.currentConnectionType
+        const kind = model.currentConnectionType
+        type.text = kind !== "" ? kind : qsTr("There is no last connection")
         params.text = model.currentConnection
         block.connected = connected
     }

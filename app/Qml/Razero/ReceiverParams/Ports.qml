@@ -22,30 +22,32 @@ ListView {
     }
 
     section.property: "port"
+    // The title bar reads the view's context property `section`: a bar that
+    // the view reuses for another port gets the new port only there, a
+    // declared property would keep the port it was made for. Its name and
+    // its switch both act on that port, the one of the rows below it.
     section.delegate: Rectangle {
-        id: title
-
-        required property string section
-
         width: ports.width
         height: ports.heightCell
         color: ports.colorTitle
 
         CText.Title {
+            objectName: "portTitle"
             anchors.left: parent.left
             anchors.right: portSwitch.left
-            text: title.section
+            text: section
         }
 
         C.Switch {
             id: portSwitch
 
+            objectName: "portSwitch"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             checked: true
-            visible: ports.model.switched(title.section)
+            visible: ports.model.switched(section)
 
-            onClicked: ports.model.turnOffPort(title.section)
+            onClicked: ports.model.turnOffPort(section)
             // A title bar the list reuses comes back switched on.
             onVisibleChanged: {
                 if (!checked)

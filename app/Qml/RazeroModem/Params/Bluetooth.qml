@@ -3,8 +3,8 @@ import "../../Components/ExpandedList" as CExpandedList
 import "../../Components/Enum" as CEnum
 import "../../Components/TextField" as CTextField
 
-// The Bluetooth bridge of the modem; its name and PIN are kept hidden
-// unless the user shows them.
+// The Bluetooth bridge of the modem. Its device name is shown in clear (the
+// modem broadcasts it); its PIN is kept hidden unless the user shows it.
 CExpandedList.Actions {
     id: panel
 
@@ -25,7 +25,6 @@ CExpandedList.Actions {
         anchors.top: mode.bottom
         param: panel.model.passPhrase
         widthValue: width * 0.5
-        passwordMode: true
     }
 
     CTextField.Param {

@@ -118,9 +118,11 @@ Item {
         target: panel.model ? panel.model : null
         ignoreUnknownSignals: true
 
-        // Every read shows the mask, also an unchanged one over an edit.
+        // Every read shows the mask, also an unchanged one over an edit,
+        // and so does a write the receiver refused or left unanswered. A
+        // model that keeps the mask as text holds "" while none is known.
         function onElevationMaskUpdated(value) {
-            panel.maskText = String(value)
+            panel.maskText = panel.model.elevationMask === "" ? "" : String(value)
             field.text = panel.maskText
         }
     }

@@ -10,6 +10,8 @@ namespace razero_modem::data::command::data {
 
 // The parameters that hold a pass phrase or a PIN. Their values go to the
 // modem as typed but are never shown, logged or quoted in an error line.
+// The Bluetooth key "passphrase" holds the device name, which the modem
+// broadcasts to everyone nearby: it is no secret.
 struct Secret
 {
     static constexpr QByteArrayView Mask{"********"};
@@ -17,7 +19,7 @@ struct Secret
     static bool contains(QByteArrayView group, QByteArrayView param)
     {
         if (group == Id::Blt)
-            return param == Id::PassPhrase || param == Id::Pin;
+            return param == Id::Pin;
         if (group == Id::Wlan)
             return param == Id::ApPassPhrase || param == Id::IpPassPhrase;
         return false;

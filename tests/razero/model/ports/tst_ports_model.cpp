@@ -1,4 +1,5 @@
 #include "../../data/ReceiverWire.h"
+#include "../../data/params/DebugLog.h"
 
 #include "razero/data/Ports.h"
 #include "razero/model/Ports.h"
@@ -109,6 +110,27 @@ private slots:
         f.answer("GGA\r\n9,USB:10");
         QCOMPARE(f.ports.rowCount(), 1);
         QCOMPARE(reset.size(), 3);
+        emit f.ports.idle();
+    }
+
+    // A request empties the data layer's table until its answer; the rows
+    // listed meanwhile (also after a refusal) read nothing outside it.
+    void rowsWhileTheTableIsRead()
+    {
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(f.ports.rowCount(), 4);
+        DebugLog log;
+        emit f.ports.update();
+        QCOMPARE(f.ports.rowCount(), 4);
+        for (int role = 256; role <= 259; ++role)
+            QCOMPARE(f.ports.data(f.ports.index(3), role), QVariant());
+        f.wire.confirm("PORTS", false);
+        QCOMPARE(f.ports.data(f.ports.index(0), 256), QVariant());
+        QVERIFY2(!DebugLog::all().contains(QStringLiteral("[err]")), qPrintable(DebugLog::all()));
+        f.answer();
+        QCOMPARE(f.ports.data(f.ports.index(3), 256).toString(), QStringLiteral("WEB"));
         emit f.ports.idle();
     }
 

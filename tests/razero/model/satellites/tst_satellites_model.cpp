@@ -249,16 +249,31 @@ private slots:
         QCOMPARE(updated.size(), 2);
         QCOMPARE(updated.at(1).at(0).toInt(), 15);
 
-        // A refused set reports nothing; the mask stays the receiver's.
+        // A refused set: the status line says so and the receiver's mask is
+        // read again and reported, so that a view shows it over the value
+        // typed.
+        f.hub.clear();
         emit f.model.setElevationMask(95);
         f.wire.confirm("ElMask", false);
+        QCOMPARE(f.hub.errors().last(), QStringLiteral("The receiver refused the elevation mask"));
+        QCOMPARE(f.hub.sent().last(), maskRead);
         QCOMPARE(updated.size(), 2);
+        f.mask("15");
+        QCOMPARE(updated.size(), 3);
+        QCOMPARE(updated.last().at(0).toInt(), 15);
+
+        // An unanswered set: the status line says so and the mask last read
+        // is reported again.
+        emit f.model.setElevationMask(30);
+        QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 4, 6000);
+        QCOMPARE(updated.last().at(0).toInt(), 15);
+        QCOMPARE(f.hub.errors().last(), QStringLiteral("There is no response from the receiver"));
 
         // A value that is no whole number is reported as 0.
         emit f.model.update();
         f.mask("high");
-        QCOMPARE(updated.size(), 3);
-        QCOMPARE(updated.at(2).at(0).toInt(), 0);
+        QCOMPARE(updated.size(), 5);
+        QCOMPARE(updated.last().at(0).toInt(), 0);
         emit f.model.idle();
     }
 

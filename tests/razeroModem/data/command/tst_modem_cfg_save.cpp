@@ -153,18 +153,18 @@ private slots:
         QCOMPARE(f.hub.sent().size(), 1);
     }
 
-    // The error line quotes the masked command; the pass phrase goes to the
-    // modem only and is never logged.
+    // The error line quotes the masked command; the PIN goes to the modem
+    // only and is never logged.
     void secretNeverQuoted()
     {
         support::MessageLog log;
         Fixture f;
-        f.start({ "ost,mdm,par:blt,passphrase,Hunter2 x" }, { "ost,mdm,par:blt,passphrase,********" });
-        QCOMPARE(f.hub.sent(), QByteArrayList{ "ost,mdm,par:blt,passphrase,Hunter2 x\r\n" });
+        f.start({ "ost,mdm,par:blt,pin,Hunter2 x" }, { "ost,mdm,par:blt,pin,********" });
+        QCOMPARE(f.hub.sent(), QByteArrayList{ "ost,mdm,par:blt,pin,Hunter2 x\r\n" });
         f.hub.respondRaw("INCORRECT ENTRY\r\n");
         f.hub.respondRaw("busy\r\n");
         f.hub.respondRaw("PROGRAMMED OK\r\n");
-        QCOMPARE(f.stepErr.first().at(0).toByteArray(), QByteArray("ost,mdm,par:blt,passphrase,********"));
+        QCOMPARE(f.stepErr.first().at(0).toByteArray(), QByteArray("ost,mdm,par:blt,pin,********"));
         QCOMPARE(f.finished.size(), 1);
         QVERIFY(!log.contains(QStringLiteral("Hunter2")));
     }

@@ -45,8 +45,8 @@ Item {
     C.SaveFolderDialog {
         id: saveDlg
 
-        readonly property bool android: root.android
-        readonly property url folder: android ? selectedFolder : currentFolder
+        // The folder the user chose, not the one the dialog shows.
+        readonly property url folder: selectedFolder
 
         onAccepted: prgDlg.open()
     }

@@ -159,12 +159,18 @@ private slots:
         support::RecordingHub hub;
         cdata::Changes changes(cdata::Helper::instance());
         changes.process("blt", "pin", "1234", "4321", "4321");
-        changes.process("blt", "passphrase", "a", "b", "b");
+        changes.process("blt", "passphrase", "RZ-M1", "Base 2", "Base 2");
         changes.process("blt", "destname", "x", "y", "y");
+        QCOMPARE(changes.initValueAlias(0), QStringLiteral("********"));
         QCOMPARE(changes.newValueAlias(0), QStringLiteral("********"));
-        QCOMPARE(changes.initValueAlias(1), QStringLiteral("********"));
+        // The key "passphrase" holds the device name, which the modem
+        // broadcasts: shown and quoted in clear.
+        QCOMPARE(changes.initValueAlias(1), QStringLiteral("RZ-M1"));
+        QCOMPARE(changes.newValueAlias(1), QStringLiteral("Base 2"));
         QCOMPARE(changes.newValueAlias(2), QStringLiteral("y"));
-        QCOMPARE(changes.shownCommands().first(), QByteArray("ost,mdm,par:blt,pin,********"));
+        QCOMPARE(changes.shownCommands(),
+                 (QList<QByteArray>{ "ost,mdm,par:blt,pin,********", "ost,mdm,par:blt,passphrase,Base 2",
+                                     "ost,mdm,par:blt,destname,y" }));
         QCOMPARE(changes.commands().first(), QByteArray("ost,mdm,par:blt,pin,4321"));
     }
 };
