@@ -236,13 +236,15 @@ private slots:
             starts.append(QByteArray(1024, '$'));
         QTest::newRow("frame starts over many blocks") << (starts << ok) << Items{{"ANS,CMD,OK", ""}} << 1000;
         QTest::newRow("frame start without a field, one byte a block")
-            << frames::bytes("$" + QByteArray(100 * 1024, 'x')) + QByteArrayList{ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+            << frames::bytes("$" + QByteArray(100 * 1024, 'x')) + QByteArrayList{ok} << Items{{"ANS,CMD,OK", ""}}
+            << 1000;
         // One block far longer than a frame may be, full of frame starts that
         // come to nothing: each start is given up without reading the rest
         // of the block again.
         qsizetype const mega = 1024 * 1024;
         auto const repeated = [mega](QByteArray const& unit) { return unit.repeated(mega / unit.size()); };
-        QTest::newRow("1 MB of answer starts") << QByteArrayList{repeated("$ANS,"), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of answer starts")
+            << QByteArrayList{repeated("$ANS,"), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
         QTest::newRow("1 MB of answer starts, then CR LF")
             << QByteArrayList{repeated("$ANS,") + "\r\n", ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
         QTest::newRow("1 MB of answer starts, each with a prefix")
@@ -259,7 +261,8 @@ private slots:
         // The star ends every message's body; its checksum reads as 0 and
         // matches none of them.
         QTest::newRow("message starts, then a star")
-            << QByteArrayList{QByteArray("$MSG,SA6,").repeated(29000) + "*\r\n", ok} << Items{{"ANS,CMD,OK", ""}} << 5000;
+            << QByteArrayList{QByteArray("$MSG,SA6,").repeated(29000) + "*\r\n", ok} << Items{{"ANS,CMD,OK", ""}}
+            << 5000;
         QTest::newRow("answers with long bodies and a star far behind")
             << QByteArrayList{repeated("$ANS,GET,X,60000\r\n").left(256 * 1024) + "*00\r\n", ok}
             << Items{{"ANS,CMD,OK", ""}} << 5000;
