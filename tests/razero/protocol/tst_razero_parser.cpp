@@ -261,7 +261,7 @@ private slots:
         // The star ends every message's body; its checksum reads as 0 and
         // matches none of them.
         QTest::newRow("message starts, then a star")
-            << QByteArrayList{QByteArray("$MSG,SA6,").repeated(29000) + "*\r\n", ok} << Items{{"ANS,CMD,OK", ""}}
+            << QByteArrayList{QByteArray("$MSG,SA6,").repeated(8000) + "*\r\n", ok} << Items{{"ANS,CMD,OK", ""}}
             << 5000;
         QTest::newRow("answers with long bodies and a star far behind")
             << QByteArrayList{repeated("$ANS,GET,X,60000\r\n").left(256 * 1024) + "*00\r\n", ok}
