@@ -36,7 +36,7 @@ void Model::wire()
     });
     connect(&m_communication, &Communication::disconnected, this, [this] {
         m_connected = false;
-        m_decoder.resetState();
+        m_decoder.reset();
         emit disconnected();
     });
     connect(&m_communication, &Communication::downloadMode, this, [this](bool value) { m_downloadMode = value; });
@@ -54,7 +54,7 @@ Model::~Model() = default;
 void Model::openPort(std::function<void()> const& open)
 {
     emit m_reconnectWaiter.abort();
-    m_decoder.resetState();
+    m_decoder.reset();
     open();
 }
 

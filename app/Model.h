@@ -2,11 +2,11 @@
 
 #include "Communication.h"
 #include "model/ReconnectWaiter.h"
+#include "model/Utf8Stream.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QStringDecoder>
 
 #include <cstdint>
 #include <functional>
@@ -76,7 +76,7 @@ private:
     communication::TerminalSwitch* const m_terminal = nullptr;
     // Holds an incomplete character until the next block; each port starts
     // afresh.
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    model::Utf8Stream m_decoder;
     bool m_connected = false;
     bool m_downloadMode = false;
     model::ReconnectWaiter m_reconnectWaiter;

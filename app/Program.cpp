@@ -12,7 +12,10 @@
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
+
+#include <memory>
 #include <QtQml>
 
 namespace Program {
@@ -59,6 +62,22 @@ int run(int& argc, char** argv, QUrl const& window)
 
     engine.load(window);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));
+    // The last connection opens once the window has drawn its first frame and
+    // the event loop turns: the device search must not count the time the
+    // window takes to be built and shown.
+    if (auto* const shown = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0))) {
+        auto const first = std::make_shared<QMetaObject::Connection>();
+        *first = QObject::connect(
+            shown, &QQuickWindow::frameSwapped, &mainModel,
+            [first, &mainModel] {
+                if (!*first)
+                    return;
+                QObject::disconnect(*first);
+                *first = {};
+                emit mainModel.openLastPort();
+            },
+            Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }
 

@@ -55,8 +55,6 @@ ApplicationWindow {
         modelLogging: CommunicationModel.loggingModel
     }
 
-    Component.onCompleted: MainModel.openLastPort()
-
     Connections {
         target: MainModel
 

@@ -33,11 +33,15 @@ void Parser::process(QByteArray const& block)
         // pending.
         m_pos = 0;
         m_blockDone = false;
+        m_messages.forgetText();
     }
-    if (m_state.wait())
+    if (m_state.wait()) {
         resume(block);
-    else
+        // The text read there (the kept text with the block) is gone.
+        m_messages.forgetText();
+    } else {
         scan(block, 0, m_pos);
+    }
 }
 
 bool Parser::finished() const

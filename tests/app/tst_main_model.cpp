@@ -152,10 +152,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !f.opened.isEmpty(); }, 2000));
     }
 
-    // Received blocks as text: UTF-8 decoded once with the state of the blocks
+    // Received blocks as text: UTF-8 decoded once with the tail of the block
     // before, so a character split between blocks arrives whole with the
-    // second; an invalid byte becomes U+FFFD; a block holding only the start
-    // of a character emits nothing.
+    // second; an invalid byte becomes U+FFFD and every byte after it is
+    // shown; a block holding only the start of a character emits nothing.
     void rawAsText_data()
     {
         QTest::addColumn<QByteArrayList>("blocks");
@@ -169,6 +169,15 @@ private slots:
         QTest::newRow("Cyrillic") << QByteArrayList{"\xD0\x9F\xD1", "\x80\xD0\xB8"}
                                   << QByteArrayList{"\xD0\x9F", "\xD1\x80\xD0\xB8"};
         QTest::newRow("empty") << QByteArrayList{QByteArray()} << QByteArrayList{};
+        // A block that ends inside a malformed sequence loses nothing of the next.
+        QTest::newRow("E9 ends a block") << QByteArrayList{"a\xE9", "abc"} << QByteArrayList{"a", replacement + "abc"};
+        QTest::newRow("E9 alone, then a split é")
+            << QByteArrayList{"\xE9", "\xC3", "\xA9" "z"} << QByteArrayList{replacement, "\xC3\xA9" "z"};
+        QTest::newRow("E9 and a continuation end a block")
+            << QByteArrayList{"\xE9\x80", "\xC3\xA9"} << QByteArrayList{replacement + replacement + "\xC3\xA9"};
+        QTest::newRow("four-byte character split, then a stray lead")
+            << QByteArrayList{"\xF0\x9F", "\x98\x80\xF5", "x"}
+            << QByteArrayList{"\xF0\x9F\x98\x80" + replacement, "x"};
     }
 
     void rawAsText()

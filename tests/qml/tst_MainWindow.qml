@@ -113,7 +113,9 @@ TestCase {
         verify(!window.mobilePortrait)
         compare(window.landscape, Screen.width > Screen.height)
         compare(String(window.Material.background), "#ffffff")
-        compare(MainModel.calls, ["openLastPort"], "the last connection is asked for once")
+        // The program opens the last connection once the window is drawn,
+        // not the window while it is being built.
+        compare(MainModel.calls, [], "the window asks for no connection itself")
         compare(pageButtons(window), pages(["Connect", "Menu"]))
     }
 
@@ -334,7 +336,7 @@ TestCase {
         peer.openedSerial("ttyUSB0")
         const window = openWindow(data.file)
         compare(window.title, "ViziziZIDU")
-        compare(MainModel.calls, ["openLastPort"])
+        compare(MainModel.calls, [])
         compare(SettingsModel.appWnd.calls, [], "the stored geometry is not touched")
         compare(window.footer.modelLogging, CommunicationModel.loggingModel)
         if (data.portrait) {

@@ -1,10 +1,13 @@
 #include "razeroModem/Protocol.h"
 #include "receiver/IProtocolObserver.h"
+#include "receiver/Signals.h"
 #include "support/RecordingHub.h"
+#include "support/ThreadPeer.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -88,6 +91,44 @@ private slots:
         QCOMPARE(search.failed, 1);
         QVERIFY(search.confirmed.isEmpty());
         QCOMPARE(hub.messages(), QStringList{ "Searching Razero UHF..." });
+    }
+
+    // A start on a busy machine: the GUI thread stands still for 1.5 s right
+    // after "+++" left, while the modem (a thread of its own on a real
+    // socket) confirms command mode 300 ms later. The confirmation counts
+    // although the 1000 ms ran out during the stall; a silent line is still
+    // refused after about a second.
+    void answerDuringAStallCounts_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("stall");
+        QTest::newRow("answer during a stall") << QByteArray("\r\nSet cmd mode\r\n") << 1500;
+        QTest::newRow("silent line") << QByteArray() << 0;
+    }
+    void answerDuringAStallCounts()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, stall);
+        support::ThreadPeer peer("+++", answer, 300);
+        receiver::Signals hub;
+        QVERIFY(peer.open(hub));
+        Search search;
+        search.protocol = std::make_unique<razero_modem::Protocol>(hub, search);
+        QElapsedTimer clock;
+        clock.start();
+        search.protocol->confirm(noLogin);
+        QThread::msleep(stall);
+        QVERIFY(QTest::qWaitFor([&] { return search.verdicts() > 0; }, 5000));
+        qint64 const elapsed = clock.elapsed();
+        if (answer.isEmpty()) {
+            QCOMPARE(search.failed, 1);
+            QVERIFY2(elapsed >= 950 && elapsed < 2500, qPrintable(QString::number(elapsed)));
+        } else {
+            QVERIFY(peer.answered());
+            QCOMPARE(search.confirmed, QList<int>{ 1 });
+        }
+        QTest::qWait(200);
+        QCOMPARE(search.verdicts(), 1);
     }
 
     void secondConfirmIsIgnored()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QProcess>
 #include <QSerialPort>
 #include <QString>
@@ -52,7 +53,8 @@ private:
     QTemporaryDir m_dir;
     QProcess m_socat;
     std::unique_ptr<QSerialPort> m_port;
-    receiver::Signals* m_hub = nullptr;
+    // The hub may go before this line does.
+    QPointer<receiver::Signals> m_hub;
 };
 
 } // namespace support

@@ -114,7 +114,7 @@ void XmodemReceiver::parse()
             m_inbox.clear();
             return;
         }
-        m_port.write(QByteArray(1, Ack));
+        m_port.write(QByteArray(m_acks, Ack));
     }
 }
 

@@ -23,6 +23,8 @@ public:
     int naks() const { return m_naks; }
     bool done() const { return m_done; }
     bool sawCan() const { return m_sawCan; }
+    // Answers every accepted block with that many ACK bytes in one write.
+    void setAcks(int count) { m_acks = count; }
     // Goes mute once it holds that many blocks, before acknowledging the
     // last of them.
     void muteAfter(int blocks) { m_muteAfter = blocks; }
@@ -45,6 +47,7 @@ private:
     bool m_nakDone = false;
     bool m_muted = false;
     int m_muteAfter = 0;
+    int m_acks = 1;
     QByteArray m_inbox;
     QByteArray m_data;
     int m_blocks = 0;

@@ -2,6 +2,8 @@
 
 #include "utils/View.h"
 
+#include <QDebug>
+
 namespace razero::protocol::parser {
 
 quint8 Message::checksum(QByteArrayView text)
@@ -14,6 +16,30 @@ uint Message::received(QByteArrayView chars)
     bool ok = false;
     uint const value = chars.toUInt(&ok, 16);
     return ok ? value : 0;
+}
+
+void Message::keep(int stage, QByteArrayView pending, receiver::protocol::parser::IState& state,
+                   receiver::protocol::parser::IResult& result)
+{
+    if (pending.size() <= maxPending) {
+        state.setWait(stage, id(), pending.toByteArray());
+        return;
+    }
+    result.clear();
+    if (m_dropped) {
+        state.setError(true);
+        return;
+    }
+    m_dropped = true;
+    QString line;
+    QDebug(&line) << "Razero frame dropped: more than" << maxPending << "bytes kept waiting for" << id();
+    state.setError(line, true);
+}
+
+QByteArrayView Message::clip(QByteArrayView text)
+{
+    constexpr qsizetype quoted = 256;
+    return text.first(qMin(text.size(), quoted));
 }
 
 bool Message::sumNeedsMore(QByteArrayView pending, QByteArrayView block)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "razero/protocol/parser/TextIndex.h"
 #include "receiver/protocol/parser/IMessage.h"
 #include "receiver/protocol/parser/IResult.h"
+#include "receiver/protocol/parser/IState.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>
@@ -28,7 +30,27 @@ public:
     virtual bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
                            receiver::protocol::parser::IResult const& result) const = 0;
 
+    // The next process() is given another text: what was learnt about the
+    // text of the calls before is dropped.
+    virtual void forgetText()
+    {
+        m_index.forget();
+        m_dropped = false;
+    }
+
 protected:
+    TextIndex& index() { return m_index; }
+
+    // Waits in stage with pending, unless pending alone is more than a frame
+    // may keep: the frame is dropped then, without copying it. Of the frames
+    // of one text dropped so, the first writes a debug line: a block full of
+    // frame starts is one fault, not one line each.
+    void keep(int stage, QByteArrayView pending, receiver::protocol::parser::IState& state,
+              receiver::protocol::parser::IResult& result);
+    // The start of text as a debug line quotes it: a frame's lines stay short
+    // however long its text.
+    static QByteArrayView clip(QByteArrayView text);
+
     void setEnd(qsizetype value) { m_end = value; }
 
     // XOR of all bytes.
@@ -42,6 +64,8 @@ protected:
 
 private:
     qsizetype m_end = 0;
+    TextIndex m_index;
+    bool m_dropped = false;
 };
 
 } // namespace razero::protocol::parser

@@ -7,4 +7,9 @@ Message* Messages::message(QByteArrayView id)
     return m_handlers.find(id);
 }
 
+void Messages::forgetText()
+{
+    m_handlers.forEach([](Message& handler) { handler.forgetText(); });
+}
+
 } // namespace razero::protocol::parser

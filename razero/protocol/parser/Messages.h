@@ -13,6 +13,8 @@ class Messages : public receiver::protocol::parser::IMessages
 {
 public:
     Message* message(QByteArrayView id) override;
+    // Every handler is given another text from now on.
+    void forgetText();
 
 private:
     receiver::protocol::parser::msgs<Message, message::ANS, message::MSG> m_handlers;

@@ -21,13 +21,14 @@ constexpr qsizetype keep = std::max(cmdMode.size(), incorrectEntry.size()) - 1;
 CmdMode::CmdMode(receiver::Signals& hub)
     : m_hub(hub)
     , m_waiter(200, 2)
+    , m_deadline(3000, 1)
     , m_request(QByteArrayLiteral("+++"))
     , m_probe(QByteArrayLiteral("dumb\r\n"))
 {
     connect(this, &CmdMode::interrupt, this, &CmdMode::clear);
-    m_deadline.setSingleShot(true);
-    m_deadline.setInterval(3000);
-    connect(&m_deadline, &QTimer::timeout, this, [this] {
+    // Like the probe waiter, the deadline gives no verdict while an answer
+    // read during a stall still waits for its turn.
+    connect(&m_deadline, &utils::ResponseWaiter::idle, this, [this] {
         m_waiter.stop();
         emit interrupt();
     });
@@ -43,7 +44,7 @@ void CmdMode::process(std::function<void()> onFinished)
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &CmdMode::onResponsedRawData);
     m_waiter.reset();
-    m_deadline.start();
+    m_deadline.reset();
     emit m_hub.send(m_request);
 }
 

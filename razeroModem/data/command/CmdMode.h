@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -44,7 +43,7 @@ private:
 
     receiver::Signals& m_hub;
     utils::ResponseWaiter m_waiter;
-    QTimer m_deadline;
+    utils::ResponseWaiter m_deadline;
     QByteArray const m_request;
     QByteArray const m_probe;
     std::function<void()> m_onFinished;

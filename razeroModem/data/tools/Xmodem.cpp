@@ -67,30 +67,44 @@ quint8 Xmodem::checksum(QByteArray const& data)
 
 void Xmodem::onData(QByteArray const& data)
 {
+    // One answer per block: the block an answer sends on cannot have reached
+    // the modem before the bytes that came with that answer, so those (a
+    // repeated ACK, line noise) answer nothing. Only CAN CAN, the receiver
+    // giving up, still counts.
+    bool answered = false;
     for (char byte : data) {
         if (!running())
             return;
-        onByte(byte);
+        if (answered)
+            cancelled(byte);
+        else
+            answered = onByte(byte);
     }
 }
 
-void Xmodem::onByte(char byte)
+bool Xmodem::cancelled(char byte)
 {
     // Two CAN in a row end the transfer from the receiver's side.
     bool const can = byte == Can;
     if (can && m_lastCan) {
         fail(tr("The modem cancelled the upload"), false);
-        return;
+        return true;
     }
     m_lastCan = can;
-    if (can)
-        return;
+    return can;
+}
+
+bool Xmodem::onByte(char byte)
+{
+    if (cancelled(byte))
+        return false;
 
     switch (m_state) {
     case State::WaitStart:
-        if (byte == Crc || byte == Nak)
-            begin(byte == Crc);
-        break;
+        if (byte != Crc && byte != Nak)
+            return false;
+        begin(byte == Crc);
+        return true;
     case State::WaitBlockAnswer:
         if (byte == Ack) {
             ++m_valids;
@@ -104,21 +118,28 @@ void Xmodem::onByte(char byte)
                 m_tries = 0;
                 sendEot();
             }
-        } else if (byte == Nak) {
-            retry();
+            return true;
         }
-        break;
+        if (byte == Nak) {
+            retry();
+            return true;
+        }
+        return false;
     case State::WaitEotAnswer:
         if (byte == Ack) {
             stop();
             emit finished();
-        } else if (byte == Nak) {
-            retry();
+            return true;
         }
-        break;
+        if (byte == Nak) {
+            retry();
+            return true;
+        }
+        return false;
     case State::Idle:
         break;
     }
+    return false;
 }
 
 void Xmodem::onTimeout()

@@ -19,6 +19,8 @@ namespace razero_modem::data::tools {
 // the arithmetic checksum when it asks with NAK. A block is sent again on
 // NAK or when its answer does not come in time; the tenth failed try of one
 // block gives up. The transfer ends with EOT, acknowledged by the receiver.
+// The first ACK or NAK in what arrives answers the block sent last, once;
+// the bytes that came with it are not taken as further answers.
 class Xmodem : public QObject
 {
     Q_OBJECT
@@ -66,7 +68,11 @@ private:
     enum class State { Idle, WaitStart, WaitBlockAnswer, WaitEotAnswer };
 
     void onData(QByteArray const& data);
-    void onByte(char byte);
+    // Whether the byte answered the block (or EOT) sent last, or asked for
+    // the first block.
+    bool onByte(char byte);
+    // Whether the byte is a CAN; the second in a row ends the transfer.
+    bool cancelled(char byte);
     void onTimeout();
     void onDisconnected();
     void begin(bool crc);

@@ -34,6 +34,14 @@ public:
         return nullptr;
     }
 
+    // Calls f with every handler, in the order they were created.
+    template <typename F>
+    void forEach(F&& f) const
+    {
+        for (Entry const& entry : m_handlers)
+            f(*entry.handler);
+    }
+
 private:
     struct Entry
     {

@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +86,27 @@ private slots:
         waiter.reset();
         QVERIFY(waiter.isActive());
         waiter.stop();
+        QVERIFY(!waiter.isActive());
+    }
+
+    // The program stood still past the time-out while an answer arrived: the
+    // answer is read in the same turn of the event loop as the overdue
+    // time-out fires and delivered (queued) in the next. The delivery stops
+    // the waiter, and no verdict is given.
+    void waiterGivesNoVerdictWhileAnAnswerWaitsForItsTurn()
+    {
+        utils::ResponseWaiter waiter(100, 1);
+        QSignalSpy idle(&waiter, &utils::ResponseWaiter::idle);
+        QTimer read;
+        read.setSingleShot(true);
+        QObject::connect(&read, &QTimer::timeout, &waiter, [&waiter] {
+            QMetaObject::invokeMethod(&waiter, [&waiter] { waiter.stop(); }, Qt::QueuedConnection);
+        });
+        waiter.reset();
+        read.start(50);
+        QThread::msleep(400);
+        QTest::qWait(400);
+        QCOMPARE(idle.count(), 0);
         QVERIFY(!waiter.isActive());
     }
 

@@ -214,36 +214,69 @@ private slots:
     }
 
     // Parsing time grows with the bytes, not with their square: a long
-    // answer in tiny blocks, and blocks that keep a frame start waiting, are
-    // each read once. The bounds are far above the linear cost and far below
+    // answer in tiny blocks, blocks that keep a frame start waiting, and one
+    // block of many frame starts, are each read a bounded number of times. The bounds are far above the linear cost and far below
     // what rescanning would take.
     void costIsLinearInTheBytes_data()
     {
         QTest::addColumn<QByteArrayList>("blocks");
         QTest::addColumn<Items>("expected");
+        // Rows that reject a frame at every start also write a debug line at
+        // every start: a bound of their own, still far below rescanning.
+        QTest::addColumn<int>("bound");
         QByteArray body;
         for (int i = 0; body.size() < 60 * 1024; ++i)
             body += "LOG_" + QByteArray::number(i).rightJustified(5, '0') + ".rzr,1048576\r\n";
         QByteArray const answer = frames::answer("FList", "FILES", body);
-        QTest::newRow("60 KB answer, one byte a block") << frames::bytes(answer) << Items{{body, "FList"}};
+        QTest::newRow("60 KB answer, one byte a block") << frames::bytes(answer) << Items{{body, "FList"}} << 1000;
         QTest::newRow("400 KB of frame starts in one block")
-            << QByteArrayList{QByteArray(400 * 1024, '$'), ok} << Items{{"ANS,CMD,OK", ""}};
+            << QByteArrayList{QByteArray(400 * 1024, '$'), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
         QByteArrayList starts;
         for (int i = 0; i < 400; ++i)
             starts.append(QByteArray(1024, '$'));
-        QTest::newRow("frame starts over many blocks") << (starts << ok) << Items{{"ANS,CMD,OK", ""}};
+        QTest::newRow("frame starts over many blocks") << (starts << ok) << Items{{"ANS,CMD,OK", ""}} << 1000;
         QTest::newRow("frame start without a field, one byte a block")
-            << frames::bytes("$" + QByteArray(100 * 1024, 'x')) + QByteArrayList{ok} << Items{{"ANS,CMD,OK", ""}};
+            << frames::bytes("$" + QByteArray(100 * 1024, 'x')) + QByteArrayList{ok} << Items{{"ANS,CMD,OK", ""}}
+            << 1000;
+        // One block far longer than a frame may be, full of frame starts that
+        // come to nothing: each start is given up without reading the rest
+        // of the block again.
+        qsizetype const mega = 1024 * 1024;
+        auto const repeated = [mega](QByteArray const& unit) { return unit.repeated(mega / unit.size()); };
+        QTest::newRow("1 MB of answer starts")
+            << QByteArrayList{repeated("$ANS,"), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of answer starts, then CR LF")
+            << QByteArrayList{repeated("$ANS,") + "\r\n", ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of answer starts, each with a prefix")
+            << QByteArrayList{repeated("$Ab$ANS,"), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of headers without a checksum")
+            << QByteArrayList{repeated("$ANS,GET,X,0\r\n"), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of headers declaring long bodies")
+            << QByteArrayList{repeated("$ANS,GET,X,60000\r\n"), ok} << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of headers sharing one long last part")
+            << QByteArrayList{repeated("$ANS,") + QByteArray(60000, '7') + "\r\n", ok}
+            << Items{{"ANS,CMD,OK", ""}} << 1000;
+        QTest::newRow("1 MB of message starts") << QByteArrayList{repeated("$MSG,SA6,"), ok}
+                                                << Items{{"ANS,CMD,OK", ""}} << 1000;
+        // The star ends every message's body; its checksum reads as 0 and
+        // matches none of them.
+        QTest::newRow("message starts, then a star")
+            << QByteArrayList{QByteArray("$MSG,SA6,").repeated(8000) + "*\r\n", ok} << Items{{"ANS,CMD,OK", ""}}
+            << 5000;
+        QTest::newRow("answers with long bodies and a star far behind")
+            << QByteArrayList{repeated("$ANS,GET,X,60000\r\n").left(256 * 1024) + "*00\r\n", ok}
+            << Items{{"ANS,CMD,OK", ""}} << 5000;
     }
     void costIsLinearInTheBytes()
     {
         QFETCH(QByteArrayList, blocks);
         QFETCH(Items, expected);
+        QFETCH(int, bound);
         MessageLog log;
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(run(blocks), expected);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QVERIFY2(timer.elapsed() < bound, qPrintable(QString::number(timer.elapsed()) + " ms"));
     }
 
     void invalidBeginSign_data()

@@ -3,9 +3,12 @@
 #include "ObserverRecorder.h"
 
 #include "razero/Protocol.h"
+#include "razero/data/control/Exchange.h"
 #include "support/RecordingHub.h"
+#include "support/ThreadPeer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
@@ -257,6 +260,64 @@ private slots:
         QCoreApplication::sendPostedEvents();
         // What was parsed before the object went away still arrives, in order.
         QCOMPARE(listener.items, QList<Item>({{"two", "A1"}, {"three", "A1"}, {"four", "A1"}}));
+    }
+
+    // A start on a busy machine: the GUI thread stands still for 1.5 s right
+    // after the request left, while the device (a thread of its own on a real
+    // socket) answers 300 ms later. The answer counts although the 1000 ms
+    // ran out during the stall; a silent device is still refused after about
+    // a second.
+    void answerDuringAStallCounts_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<int>("stall");
+        QTest::newRow("receiver search, answer during a stall") << true << true << 1500;
+        QTest::newRow("receiver search, silent device") << true << false << 0;
+        QTest::newRow("command confirmation, answer during a stall") << false << true << 1500;
+        QTest::newRow("command confirmation, silent device") << false << false << 0;
+    }
+    void answerDuringAStallCounts()
+    {
+        QFETCH(bool, search);
+        QFETCH(bool, answers);
+        QFETCH(int, stall);
+
+        QByteArray const command = "$FDel$FDEL,LOG_1.rzr\r\n";
+        QByteArray const answer = search ? frames::answer("VER", "VER", "1.2.3") : frames::confirmation("FDel");
+        support::ThreadPeer peer(search ? probe : command, answers ? answer : QByteArray(), 300);
+        receiver::Signals hub;
+        QVERIFY(peer.open(hub));
+        ObserverRecorder observer;
+        razero::Protocol protocol(hub, observer);
+        QByteArrayList bodies;
+        int silences = 0;
+        razero::data::control::Exchange exchange(
+            hub, 1000, 1, [&](QByteArray const& body) { bodies.append(body); }, [&] { ++silences; });
+
+        QElapsedTimer clock;
+        clock.start();
+        if (search)
+            protocol.confirm({false, {}, {}});
+        else
+            exchange.start("FDel", command);
+        QThread::msleep(stall);
+        auto const verdicts = [&] { return search ? observer.verdicts() : int(bodies.size()) + silences; };
+        QVERIFY(QTest::qWaitFor([&] { return verdicts() > 0; }, 5000));
+        qint64 const elapsed = clock.elapsed();
+        QCOMPARE(peer.answered(), answers);
+        if (answers) {
+            if (search)
+                QCOMPARE(observer.occured, QList<int>{0});
+            else
+                QCOMPARE(bodies, QByteArrayList{"ANS,CMD,OK"});
+        } else {
+            QCOMPARE(search ? observer.failed : silences, 1);
+            QVERIFY2(elapsed >= 950 && elapsed < 2500, qPrintable(QString::number(elapsed)));
+        }
+        // One verdict only.
+        QTest::qWait(200);
+        QCOMPARE(verdicts(), 1);
     }
 };
 

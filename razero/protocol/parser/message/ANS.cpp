@@ -32,19 +32,30 @@ QByteArrayView ANS::id_view() const
 void ANS::process(QByteArrayView text, IState& state, IResult& result)
 {
     int const stage = state.wait() ? state.waitData().block() : Header;
+    // The header and the body as far as this text holds them; what an earlier
+    // block gave is in the result. Nothing is copied before the frame is
+    // complete or waits, so that a block full of frame starts that come to
+    // nothing costs its length.
+    QByteArrayView head;
+    qsizetype bodyAt = -1;
     qsizetype offset = 0;
-    switch (stage) {
-    case Header:
-        if (!header(text, state, result, offset))
+    if (stage == Header) {
+        if (!header(text, state, result, head))
             return;
-        [[fallthrough]];
-    case Body:
-        if (!body(text, state, result, offset))
-            return;
-        [[fallthrough]];
-    default:
-        sum(text, state, result, offset);
+        offset = head.size();
     }
+    if (stage == Header || stage == Body) {
+        qsizetype const size = qsizetype(qMax(0LL, result.bodySize()));
+        if (text.size() - offset < size) {
+            if (!head.isEmpty())
+                result.setHeader(head.toByteArray());
+            state.setWait(Body, id(), text.sliced(offset).toByteArray());
+            return;
+        }
+        bodyAt = offset;
+        offset += size;
+    }
+    sum(text, state, result, head, bodyAt, offset);
 }
 
 bool ANS::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IResult const& result) const
@@ -66,61 +77,97 @@ void ANS::reject(QString const& line, IState& state, IResult& result)
     state.setError(line, true);
 }
 
-bool ANS::header(QByteArrayView text, IState& state, IResult& result, qsizetype& offset)
+bool ANS::header(QByteArrayView text, IState& state, IResult& result, QByteArrayView& head)
 {
-    qsizetype const crlf = text.indexOf(utils::View::crlf);
+    qsizetype const crlf = index().crlf(text);
     if (crlf < 0) {
-        state.setWait(Header, id(), text.toByteArray());
+        keep(Header, text, state, result);
         return false;
     }
     qsizetype end = crlf + 2;
-    qsizetype const star = text.first(end).indexOf('*');
-    if (star >= 0)
+    qsizetype const star = index().star(text);
+    if (star >= 0 && star < end)
         end = star;
-    QByteArrayView const head = text.first(end);
-    result.setHeader(head.toByteArray());
+    head = text.first(end);
 
-    // The header's parts, empty ones dropped; the last one is the body length.
-    QList<QByteArrayView> const parts = utils::View::split(head, ',', Qt::SkipEmptyParts);
-    if (parts.size() < 3) {
+    // The header's parts, empty ones dropped: at least 3, the last one the
+    // body length.
+    if (!threeParts(head)) {
         QString line;
-        QDebug(&line) << "Razero answer header too short:" << head;
+        QDebug(&line) << "Razero answer header too short:" << clip(head);
         reject(line, state, result);
         return false;
     }
-    bool read = false;
-    long long size = parts.last().toInt(&read);
-    if (!read)
-        size = 0;
+    long long const size = bodyLength(head);
     if (size < 0 || size > maxPending) {
         QString line;
-        QDebug(&line) << "Razero answer body length out of range:" << head;
+        QDebug(&line) << "Razero answer body length out of range:" << clip(head);
         reject(line, state, result);
         return false;
     }
     result.setBodySize(size);
-    offset = end;
     return true;
 }
 
-bool ANS::body(QByteArrayView text, IState& state, IResult& result, qsizetype& offset)
+bool ANS::threeParts(QByteArrayView head)
+{
+    int parts = 0;
+    qsizetype at = 0;
+    while (at < head.size() && parts < 3) {
+        if (head[at] == ',') {
+            ++at;
+            continue;
+        }
+        ++parts;
+        qsizetype const comma = head.indexOf(',', at);
+        at = comma < 0 ? head.size() : comma;
+    }
+    return parts >= 3;
+}
+
+long long ANS::bodyLength(QByteArrayView head)
+{
+    // Frame starts in one block often share a header end: its last part is
+    // read once.
+    char const* const end = head.data() + head.size();
+    if (end == m_lengthOf)
+        return m_length;
+    qsizetype last = head.size();
+    while (last > 0 && head[last - 1] == ',')
+        --last;
+    QByteArrayView const rest = head.first(last);
+    QByteArrayView const part = rest.sliced(rest.lastIndexOf(',') + 1);
+    bool read = false;
+    long long size = part.toInt(&read);
+    if (!read)
+        size = 0;
+    m_lengthOf = end;
+    m_length = size;
+    return size;
+}
+
+void ANS::forgetText()
+{
+    Message::forgetText();
+    m_lengthOf = nullptr;
+}
+
+void ANS::sum(QByteArrayView text, IState& state, IResult& result, QByteArrayView head, qsizetype bodyAt,
+              qsizetype offset)
 {
     QByteArrayView const rest = text.sliced(offset);
     qsizetype const size = qsizetype(qMax(0LL, result.bodySize()));
-    if (rest.size() < size) {
-        state.setWait(Body, id(), rest.toByteArray());
-        return false;
-    }
-    result.setBody(rest.first(size).toByteArray());
-    offset += size;
-    return true;
-}
-
-void ANS::sum(QByteArrayView text, IState& state, IResult& result, qsizetype offset)
-{
-    QByteArrayView const rest = text.sliced(offset);
-    qsizetype const star = rest.indexOf('*');
+    QByteArrayView const body = bodyAt >= 0 ? text.sliced(bodyAt, size) : result.body_view();
+    qsizetype const star = index().star(rest);
     if (star < 0 || rest.size() - star - 1 < 2) {
+        if (rest.size() > maxPending) {
+            keep(Sum, rest, state, result);
+            return;
+        }
+        if (!head.isEmpty())
+            result.setHeader(head.toByteArray());
+        if (bodyAt >= 0)
+            result.setBody(body.toByteArray());
         state.setWait(Sum, id(), rest.toByteArray());
         return;
     }
@@ -128,15 +175,26 @@ void ANS::sum(QByteArrayView text, IState& state, IResult& result, qsizetype off
     quint8 calc = 0;
     if (!result.prefix_view().isEmpty())
         calc = checksum(result.prefix_view()) ^ quint8('$');
-    calc ^= checksum(result.header_view()) ^ checksum(result.body_view());
+    // The header and the body read from this text lie side by side in it.
+    if (!head.isEmpty())
+        calc ^= index().xorOf(text, offset);
+    else if (bodyAt >= 0)
+        calc ^= checksum(result.header_view()) ^ index().xorOf(text.sliced(bodyAt), size);
+    else
+        calc ^= checksum(result.header_view()) ^ checksum(result.body_view());
+    QByteArrayView const header = head.isEmpty() ? result.header_view() : head;
     if ((received(chars) & 0xFF) != calc) {
         QString line;
         QDebug debug(&line);
-        debug << result.header_view() << result.body_view() << "curSum:" << chars << "calcSum:";
+        debug << clip(header) << clip(body) << "curSum:" << chars << "calcSum:";
         debug.noquote() << QByteArray::number(calc, 16);
         reject(line, state, result);
         return;
     }
+    if (!head.isEmpty())
+        result.setHeader(head.toByteArray());
+    if (bodyAt >= 0)
+        result.setBody(body.toByteArray());
     if (result.body_view().isEmpty() && (result.header_view() == ok || result.header_view() == failed)) {
         result.setBody(result.header());
         result.setBodySize(result.header_view().size());

@@ -16,15 +16,29 @@ public:
     bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
                    receiver::protocol::parser::IResult const& result) const override;
 
+    void forgetText() override;
+
 private:
     static void reject(QString const& line, receiver::protocol::parser::IState& state,
                        receiver::protocol::parser::IResult& result);
+    // Reads the header at the start of text into head and the body length
+    // into the result; false when the frame waits or is rejected.
     bool header(QByteArrayView text, receiver::protocol::parser::IState& state,
-                receiver::protocol::parser::IResult& result, qsizetype& offset);
-    bool body(QByteArrayView text, receiver::protocol::parser::IState& state,
-              receiver::protocol::parser::IResult& result, qsizetype& offset);
+                receiver::protocol::parser::IResult& result, QByteArrayView& head);
+    // Whether head holds at least three parts that are not empty.
+    static bool threeParts(QByteArrayView head);
+    // The last part of head that is not empty as a body length; 0 when it
+    // does not read as a number.
+    long long bodyLength(QByteArrayView head);
+    // head: the header read from text, empty when the result holds it;
+    // bodyAt: where the body starts in text, -1 when the result holds it.
     void sum(QByteArrayView text, receiver::protocol::parser::IState& state,
-             receiver::protocol::parser::IResult& result, qsizetype offset);
+             receiver::protocol::parser::IResult& result, QByteArrayView head, qsizetype bodyAt,
+             qsizetype offset);
+
+    // The end of the header whose body length was read last, and that length.
+    char const* m_lengthOf = nullptr;
+    long long m_length = 0;
 };
 
 } // namespace razero::protocol::parser::message

@@ -50,52 +50,60 @@ bool MSG::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IRe
 void MSG::process(QByteArrayView text, IState& state, IResult& result)
 {
     if (state.wait() && state.waitData().block() == Sum) {
-        sum(text, state, result, 0);
+        sum(text, state, result, {}, 0);
         return;
     }
     // Name and body stages both keep the text from the identifier.
     qsizetype const first = text.indexOf(',');
     qsizetype const second = first < 0 ? -1 : text.indexOf(',', first + 1);
     if (second < 0) {
-        state.setWait(Name, id(), text.toByteArray());
+        keep(Name, text, state, result);
         return;
     }
     QByteArrayView const name = text.sliced(first + 1, second - first - 1);
     if (!accepted().contains(name)) {
-        qsizetype lineEnd = text.indexOf(utils::View::crlf);
+        qsizetype lineEnd = index().crlf(text);
         if (lineEnd < 0)
             lineEnd = text.size();
         QString line;
-        QDebug(&line) << "Razero message not accepted:" << text.first(lineEnd);
+        QDebug(&line) << "Razero message not accepted:" << clip(text.first(lineEnd));
         result.clear();
         state.setError(line, true);
         return;
     }
     result.setPrefix(name.toByteArray());
-    qsizetype const star = text.indexOf('*');
+    qsizetype const star = index().star(text);
     if (star < 0) {
-        state.setWait(Body, id(), text.toByteArray());
+        keep(Body, text, state, result);
         return;
     }
-    result.setBody(text.first(star).toByteArray());
-    result.setBodySize(star);
-    sum(text, state, result, star + 1);
+    sum(text, state, result, text.first(star), star + 1);
 }
 
-void MSG::sum(QByteArrayView text, IState& state, IResult& result, qsizetype offset)
+void MSG::sum(QByteArrayView text, IState& state, IResult& result, QByteArrayView body, qsizetype offset)
 {
     QByteArrayView const rest = text.sliced(offset);
     if (rest.size() < 2) {
+        if (!body.isEmpty()) {
+            result.setBody(body.toByteArray());
+            result.setBodySize(body.size());
+        }
         state.setWait(Sum, id(), rest.toByteArray());
         return;
     }
     uint const value = received(rest.first(2));
-    if ((value & 0xFF) != checksum(result.body_view())) {
+    quint8 const calc = body.isEmpty() ? checksum(result.body_view()) : index().xorOf(text, body.size());
+    if ((value & 0xFF) != calc) {
         QString line;
-        QDebug(&line) << "Razero message checksum mismatch:" << result.body_view() << value;
+        QDebug(&line) << "Razero message checksum mismatch:" << clip(body.isEmpty() ? result.body_view() : body)
+                      << value;
         result.clear();
         state.setError(line, true);
         return;
+    }
+    if (!body.isEmpty()) {
+        result.setBody(body.toByteArray());
+        result.setBodySize(body.size());
     }
     setEnd(offset + 2);
     state.setComplete();

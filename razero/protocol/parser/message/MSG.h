@@ -21,8 +21,9 @@ public:
     static QByteArrayList const& accepted();
 
 private:
+    // body: the body read from text, empty when the result holds it.
     void sum(QByteArrayView text, receiver::protocol::parser::IState& state,
-             receiver::protocol::parser::IResult& result, qsizetype offset);
+             receiver::protocol::parser::IResult& result, QByteArrayView body, qsizetype offset);
 };
 
 } // namespace razero::protocol::parser::message

@@ -38,6 +38,9 @@ Client::~Client()
         for (QNetworkReply* reply : m_manager->findChildren<QNetworkReply*>())
             reply->disconnect(this);
     }
+    // Plain requests in flight go with this object, after its members.
+    for (client::PlainGet* get : findChildren<client::PlainGet*>(Qt::FindDirectChildrenOnly))
+        get->disconnect(this);
 }
 
 void Client::attachObserver(IClientObserver* observer)

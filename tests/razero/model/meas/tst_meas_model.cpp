@@ -68,10 +68,16 @@ QByteArray const magneticBody = "123.4,1.5,2.5,3.5,4.5,0.1,0.2,0.3,0.4,25.5";
 struct ValidLog
 {
     explicit ValidLog(meas::sensors::Sensor* sensor)
+        : connection(QObject::connect(sensor, &meas::sensors::Sensor::validChanged, sensor,
+                                      [this, sensor] { values.append(sensor->valid()); }))
     {
-        QObject::connect(sensor, &meas::sensors::Sensor::validChanged, sensor,
-                         [this, sensor] { values.append(sensor->valid()); });
     }
+    // The sensor may outlive the log (and announce again as it goes).
+    ~ValidLog() { QObject::disconnect(connection); }
+    ValidLog(ValidLog const&) = delete;
+    ValidLog& operator=(ValidLog const&) = delete;
+
+    QMetaObject::Connection const connection;
     QList<bool> values;
 };
 

@@ -143,6 +143,76 @@ private slots:
         QCOMPARE(counters(loader), QStringLiteral("5000/5000 %1/1/%1").arg(blocks));
     }
 
+    // A modem that answers every block with ACK ACK ACK: each block is
+    // acknowledged once and the image arrives whole, no block skipped.
+    void repeatedAcks()
+    {
+        QTemporaryDir dir;
+        QByteArray const image = randomImage(5000);
+        QString const path = writeFile(dir, "image.bin", image);
+        support::SerialLine line;
+        QVERIFY(line.startPair());
+        receiver::Signals hub;
+        QVERIFY(line.open(hub));
+        support::XmodemReceiver modem(line.farPath(), true);
+        modem.setAcks(3);
+        QVERIFY(modem.isOpen());
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || !errors.isEmpty(); }, 10000));
+        QCOMPARE(errors.size(), 0);
+        QVERIFY(modem.done());
+        QCOMPARE(modem.blocks(), 5);
+        QCOMPARE(modem.data().left(image.size()), image);
+        QCOMPARE(counters(loader), QStringLiteral("5000/5000 5/0/5"));
+    }
+
+    // Answers that come with more bytes behind them, each chunk as the line
+    // delivers it: the first ACK or NAK answers the block sent last, the
+    // rest of the chunk answers nothing. Every chunk moves the upload on by
+    // one step at most, and the blocks go out in order.
+    void oneAnswerPerBlock_data()
+    {
+        QTest::addColumn<QByteArray>("chunk");
+        QTest::addColumn<bool>("acknowledges");
+        QTest::newRow("ACK ACK ACK") << QByteArray(3, Xmodem::Ack) << true;
+        QByteArray noise = randomImage(600);
+        for (qsizetype i = 0; i < noise.size(); ++i) {
+            if (noise[i] == Xmodem::Can || noise[i] == Xmodem::Nak)
+                noise[i] = 'x';
+            if (i % 3 == 1)
+                noise[i] = Xmodem::Ack;
+        }
+        noise[0] = 'x';
+        QTest::newRow("line noise full of ACK") << noise << true;
+        QByteArray refusal = noise;
+        refusal[0] = Xmodem::Nak;
+        QTest::newRow("NAK, then noise full of ACK") << refusal << false;
+    }
+    void oneAnswerPerBlock()
+    {
+        QFETCH(QByteArray, chunk);
+        QFETCH(bool, acknowledges);
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(6 * 1024));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        QCOMPARE(hub.sent().size(), 1);
+        for (int i = 1; i <= 4; ++i) {
+            hub.respondRaw(chunk);
+            QCOMPARE(hub.sent().size(), 1 + i);
+            // Acknowledged blocks go on to the next one; a refused one goes again.
+            QCOMPARE(quint8(hub.sent().last().at(1)), quint8(acknowledges ? 1 + i : 1));
+        }
+        QCOMPARE(counters(loader), acknowledges ? QStringLiteral("4096/6144 4/0/6") : QStringLiteral("0/6144 0/4/6"));
+        QCOMPARE(errors.size(), 0);
+    }
+
     // Cancel: CAN CAN to the receiver, no outcome signal, nothing more sent.
     void cancel()
     {

@@ -36,6 +36,13 @@ PlainGet::PlainGet(QString const& host, quint16 port, QByteArray request, int ti
     connect(&m_socket, &QAbstractSocket::disconnected, this, &PlainGet::closed);
 }
 
+PlainGet::~PlainGet()
+{
+    m_done = true;
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
 void PlainGet::start()
 {
     m_timer.start();

@@ -21,6 +21,8 @@ class PlainGet : public QObject
 public:
     // request: the whole request header, empty line included.
     PlainGet(QString const& host, quint16 port, QByteArray request, int timeout);
+    // Closes the socket before the members its signals reach are gone.
+    ~PlainGet() override;
 
     void start();
 

@@ -1,6 +1,7 @@
 #include "Fakes.h"
 
 #include "receiver/data/tools/ntrip/Client.h"
+#include "receiver/data/tools/ntrip/client/PlainGet.h"
 #include "support/RecordingHub.h"
 #include "support/LoopWatch.h"
 #include "support/ScriptedCaster.h"
@@ -127,6 +128,8 @@ private slots:
     void hostCannotChangeTheRequest();
     void ntrip1Answers_data();
     void ntrip1Answers();
+    void plainRequestGoesWithTheConnectionOpen_data();
+    void plainRequestGoesWithTheConnectionOpen();
     void cleanupTestCase();
 };
 
@@ -393,6 +396,62 @@ void TestNtripClient::ntrip1Answers()
     QCOMPARE(header(plain, "Host"), "127.0.0.1:" + QByteArray::number(caster.port()));
     QCOMPARE(f.mountPoints(), mountPoints);
     QCOMPARE(f.errors(), errors);
+}
+
+// An NTRIP 1.0 request object goes while its connection is still open: after
+// an answer whose caster keeps the connection, or with the client itself in
+// the middle of an answer. The connection is closed and nothing reaches what
+// is already gone (the sanitizer build reports any such touch).
+void TestNtripClient::plainRequestGoesWithTheConnectionOpen_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("clientGoes");
+    QByteArray const tableHead = "SOURCETABLE 200 OK\r\nServer: NTRIP Caster 1.0\r\nContent-Type: text/plain\r\n\r\n";
+    QTest::newRow("information, caster keeps the connection")
+        << false << QByteArray("ICY 200 OK\r\nServer: NTRIP Caster 1.0\r\n\r\n") << false;
+    QTest::newRow("whole table, caster keeps the connection")
+        << true << tableHead + str1 + "\r\nENDSOURCETABLE\r\n" << false;
+    QTest::newRow("information, client goes mid-answer")
+        << false << QByteArray("ICY 200 OK\r\nServer: NTRIP") << true;
+    QTest::newRow("table, client goes mid-answer") << true << tableHead + str1 + "\r\n" << true;
+}
+
+void TestNtripClient::plainRequestGoesWithTheConnectionOpen()
+{
+    QFETCH(bool, table);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, clientGoes);
+
+    auto f = std::make_unique<Fixture>();
+    support::ScriptedCaster caster;
+    // The HTTP client's own attempt takes the first answers.
+    for (int i = 0; i < 12; ++i)
+        caster.addAnswer(answer);
+    Input const input = f->input(caster.port(), Input::Ntrip1);
+    if (table)
+        f->client.requestSourceTable(input);
+    else
+        f->client.requestInfo(input);
+    // Until the plain request has its answer (or the part of it there is).
+    using receiver::data::tools::ntrip::client::PlainGet;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return !f->client.findChildren<PlainGet*>().isEmpty() && caster.requests().size() >= 2
+                && caster.connected();
+        },
+        3000));
+    if (clientGoes) {
+        QTest::qWait(100);
+        f.reset();
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return !f->observer.replies.isEmpty() || f->observer.updates > 0; }, 3000));
+        QVERIFY(f->observer.canceled.isEmpty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(caster.waitClosed());
+    if (f)
+        QVERIFY(f->client.findChildren<PlainGet*>().isEmpty());
 }
 
 void TestNtripClient::cleanupTestCase()
