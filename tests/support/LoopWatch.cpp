@@ -7,7 +7,32 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VIZIZI_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VIZIZI_ASAN 1
+#endif
+#endif
+#ifdef VIZIZI_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace support {
+
+namespace {
+
+#ifdef VIZIZI_ASAN
+// Code under the sanitizers runs a few times slower: a stall that means a
+// fault still takes seconds there.
+constexpr qint64 busyBound = 1000;
+constexpr qint64 gapBound = 3000;
+#else
+constexpr qint64 busyBound = 110;
+constexpr qint64 gapBound = 1000;
+#endif
+
+} // namespace
 
 LoopWatch::LoopWatch()
 {
@@ -18,7 +43,7 @@ LoopWatch::LoopWatch()
 
 void LoopWatch::start()
 {
-    m_start = m_peak = residentBytes();
+    m_start = m_peak = memoryBytes();
     m_longestGap = 0;
     m_longestBusy = 0;
     m_clock.start();
@@ -55,20 +80,20 @@ QString LoopWatch::turning() const
     return QStringLiteral("longest busy %1 ms, longest gap %2 ms").arg(m_longestBusy).arg(m_longestGap);
 }
 
-bool LoopWatch::grewLessThan(qint64 bytes) const
+bool LoopWatch::keptTurning() const
 {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool measured = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    constexpr bool measured = false;
+    return m_longestBusy <= busyBound && m_longestGap <= gapBound;
+}
+
+qint64 LoopWatch::memoryBytes()
+{
+#ifdef VIZIZI_ASAN
+    // The sanitizer's quarantine keeps freed memory resident, so the resident
+    // size says nothing there; the bytes allocated and not yet freed do.
+    return qint64(__sanitizer_get_current_allocated_bytes());
 #else
-    constexpr bool measured = true;
+    return residentBytes();
 #endif
-#else
-    constexpr bool measured = true;
-#endif
-    return !measured || growth() < bytes;
 }
 
 bool LoopWatch::runUntil(std::function<bool()> const& done, int ms)
@@ -99,7 +124,7 @@ void LoopWatch::tick()
     qint64 const cpu = threadCpuMs();
     m_longestBusy = qMax(m_longestBusy, cpu - m_lastCpu);
     m_lastCpu = cpu;
-    m_peak = qMax(m_peak, residentBytes());
+    m_peak = qMax(m_peak, memoryBytes());
 }
 
 } // namespace support

@@ -11,8 +11,8 @@ namespace support {
 
 // Watches the process while a hostile peer works on it: a timer of 10 ms
 // notes the longest time the event loop took to run it, both as time on the
-// clock and as time the thread itself ran in between, and the resident
-// memory is sampled on every tick against where it stood at start().
+// clock and as time the thread itself ran in between, and the memory in use
+// is sampled on every tick against where it stood at start().
 class LoopWatch : public QObject
 {
 public:
@@ -24,18 +24,19 @@ public:
     // The loop kept turning: between two ticks, work on the thread never
     // held it up for more than 110 ms of processor time, and nothing stopped
     // it for a second on the clock (a loaded machine may still leave the
-    // process waiting for a processor now and then).
-    bool keptTurning() const { return m_longestBusy <= 110 && m_longestGap <= 1000; }
+    // process waiting for a processor now and then). Under the sanitizers,
+    // which slow every instruction, the bounds are 1 s and 3 s.
+    bool keptTurning() const;
     // Both figures, for a failure message.
     QString turning() const;
-    // The most the resident memory grew above its start, in bytes.
+    // The most the memory in use grew above its start, in bytes.
     qint64 growth() const { return m_peak - m_start; }
-    // Whether the growth stayed below bytes. Always true under the address
-    // sanitizer: its quarantine keeps freed memory resident, so the resident
-    // size tells nothing there.
-    bool grewLessThan(qint64 bytes) const;
+    bool grewLessThan(qint64 bytes) const { return growth() < bytes; }
 
     static qint64 residentBytes();
+    // The memory in use: the resident size, or under the address sanitizer
+    // the heap bytes allocated and not freed.
+    static qint64 memoryBytes();
 
     // Runs a real event loop, as the program does (QTest::qWaitFor sleeps
     // between its rounds), until done() holds or ms passed; done() is asked
