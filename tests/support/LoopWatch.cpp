@@ -15,7 +15,8 @@
 #endif
 #endif
 #ifdef VIZIZI_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the address sanitizer's run-time (its header is clang's alone).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace support {
