@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace razero::protocol::parser {
 
 // A handler of one Razero frame kind. process() starts at the identifier when
@@ -22,6 +24,11 @@ public:
     // completed, in the text that call was given.
     qsizetype end() const { return m_end; }
 
+    // What the last process() refused because its stated length is beyond
+    // maxPending (its header without the length); empty when nothing was.
+    // Taking it empties it.
+    QByteArray takeTooLong() { return std::exchange(m_tooLong, {}); }
+
     // Whether a frame waiting in stage with the pending text stays incomplete
     // once block is appended to it. The parser then only appends the block,
     // so a frame spread over many blocks is not rescanned from its start.
@@ -30,6 +37,7 @@ public:
 
 protected:
     void setEnd(qsizetype value) { m_end = value; }
+    void setTooLong(QByteArray what) { m_tooLong = std::move(what); }
 
     // XOR of all bytes.
     static quint8 checksum(QByteArrayView text);
@@ -42,6 +50,7 @@ protected:
 
 private:
     qsizetype m_end = 0;
+    QByteArray m_tooLong;
 };
 
 } // namespace razero::protocol::parser
