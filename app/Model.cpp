@@ -2,6 +2,8 @@
 
 #include "communication/TerminalSwitch.h"
 
+#include <QMetaMethod>
+
 Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     : m_communication(hub, connection)
 {
@@ -60,6 +62,12 @@ void Model::openPort(std::function<void()> const& open)
 
 void Model::passText(QByteArray const& bytes)
 {
+    // Nothing shows raw text now: no block is converted, and the next one
+    // starts afresh.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Model::responsedRawData))) {
+        m_decoder.resetState();
+        return;
+    }
     QString const text = m_decoder.decode(bytes);
     // A block holding only the start of a character waits for the rest.
     if (!text.isEmpty())

@@ -56,7 +56,8 @@ signals:
     void responsed(QByteArray data, QString prefix);
     // A block the port read, as UTF-8 text: decoded with the state of the
     // blocks before it, so that a character split between two blocks arrives
-    // whole with the second; an invalid byte arrives as U+FFFD.
+    // whole with the second; an invalid byte arrives as U+FFFD. Emitted only
+    // while something listens (a view that shows the text).
     void responsedRawData(QByteArray data);
     void disconnected();
     // Status-line texts; an empty text clears the line.

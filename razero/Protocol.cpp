@@ -6,11 +6,13 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace razero {
 
 Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer)
     : m_hub(hub)
-    , m_razero(std::make_unique<protocol::Parser>(), m_results)
+    , m_razero(std::make_unique<protocol::Parser>([this](QByteArray const& what) { tooLong(what); }), m_results)
     , m_nmea(std::make_unique<nmea::protocol::Parser>(), m_results)
     , m_confirm(std::make_unique<protocol::Confirm>(hub, observer))
 {
@@ -37,16 +39,17 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     // Both parsers run right here: a block costs them far less than handing it
     // to another thread would. Their results wait for the event loop, so no
     // listener runs inside a parse.
-    bool const idle = m_results.isEmpty();
+    bool const idle = m_results.isEmpty() && m_tooLong.isEmpty();
     m_razero.parse(bytes);
     m_nmea.parse(bytes);
-    if (idle && !m_results.isEmpty())
+    if (idle && !(m_results.isEmpty() && m_tooLong.isEmpty()))
         QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
 }
 
 void Protocol::deliver()
 {
     Results const results = m_results.take();
+    QByteArrayList const tooLong = std::exchange(m_tooLong, {});
     // A listener may end this object's life on a verdict.
     QPointer<Protocol> const self(this);
     for (auto const& [value, prefix] : results) {
@@ -54,6 +57,23 @@ void Protocol::deliver()
             return;
         parsedData(value, prefix);
     }
+    for (QByteArray const& what : tooLong) {
+        if (!self)
+            return;
+        emit m_hub.error(tr("The receiver's answer to %1 was not read: it is longer than %2 bytes")
+                             .arg(QString::fromLatin1(what), QString::number(protocol::parser::Message::maxPending)));
+    }
+}
+
+void Protocol::tooLong(QByteArray const& what)
+{
+    // Named in a few printable characters, whatever the stream held.
+    QByteArray name = what.left(40);
+    for (char& c : name) {
+        if (c < 0x20 || c > 0x7e)
+            c = '?';
+    }
+    m_tooLong.append(name);
 }
 
 } // namespace razero

@@ -8,6 +8,7 @@
 #include "receiver/protocol/Core.h"
 #include "receiver/protocol/ICoreObserver.h"
 
+#include <QByteArrayList>
 #include <QObject>
 
 #include <memory>
@@ -19,7 +20,8 @@ namespace razero {
 // results are emitted on the hub as responsed(value, prefix) from the event
 // loop, in one batch for all blocks parsed meanwhile: the frames of a block
 // first, then its sentences, each in stream order, all before any result of
-// the next block. No listener runs inside a parse.
+// the next block. No listener runs inside a parse. A frame too long to be
+// read is reported on the hub as an error, after the results.
 class Protocol : public QObject, public receiver::IProtocol, public receiver::protocol::ICoreObserver
 {
     Q_OBJECT
@@ -39,10 +41,14 @@ private:
     using Results = QList<receiver::protocol::Collector::Item>;
 
     void deliver();
+    // A frame the parser dropped for its length, for the status line.
+    void tooLong(QByteArray const& what);
 
     receiver::Signals& m_hub;
     // What both parsers found since the last delivery, in block order.
     receiver::protocol::Collector m_results;
+    // Frames dropped for their length since the last delivery.
+    QByteArrayList m_tooLong;
     receiver::protocol::Core m_razero;
     receiver::protocol::Core m_nmea;
     std::unique_ptr<protocol::IConfirm> const m_confirm;

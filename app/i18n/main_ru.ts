@@ -3143,6 +3143,13 @@
     </message>
 </context>
 <context>
+    <name>razero::Protocol</name>
+    <message>
+        <source>The receiver&apos;s answer to %1 was not read: it is longer than %2 bytes</source>
+        <translation>Ответ приемника на %1 не прочитан: он длиннее %2 байт</translation>
+    </message>
+</context>
+<context>
     <name>razero::data::files::list::Download</name>
     <message>
         <source>Download: the receiver redirects to %1, which is not followed</source>

@@ -1,6 +1,7 @@
 #include "razero/model/Ports.h"
 
 #include <QDebug>
+#include <QStringList>
 
 namespace razero::model {
 
@@ -48,7 +49,14 @@ bool Ports::switched(QByteArray const& port) const
 
 void Ports::dataUpdated()
 {
-    rebuild(m_data.data().count());
+    // A row is a message on a port.
+    auto const& table = m_data.data();
+    qint64 const count = table.count();
+    QStringList keys;
+    keys.reserve(count);
+    for (qint64 row = 0; row < count; ++row)
+        keys.append(QString::fromLatin1(table.port(row) + ',' + table.message(row)));
+    refresh(keys);
 }
 
 void Ports::errorOccured()

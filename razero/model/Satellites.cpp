@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDebug>
+#include <QStringList>
 
 namespace razero::model {
 
@@ -116,7 +117,15 @@ void Satellites::clear()
 
 void Satellites::dataUpdated()
 {
-    rebuild(m_data.data().count());
+    // A satellite is its system and number: a message that keeps the set
+    // updates the rows in place.
+    auto const& sats = m_data.data();
+    qint64 const count = sats.count();
+    QStringList keys;
+    keys.reserve(count);
+    for (qint64 row = 0; row < count; ++row)
+        keys.append(QString::number(int(sats.system(row))) + u':' + sats.number(row));
+    refresh(keys);
     emit rebuildOccured();
 }
 

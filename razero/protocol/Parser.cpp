@@ -26,6 +26,17 @@ qsizetype invalidBeginSignInWaitedBody(QByteArrayView block)
     return star < 0 || dollar < star ? dollar : -1;
 }
 
+Parser::Parser(TooLong tooLong)
+    : m_tooLong(std::move(tooLong))
+{
+}
+
+void Parser::tooLong(QByteArray const& what) const
+{
+    if (m_tooLong)
+        m_tooLong(what);
+}
+
 void Parser::process(QByteArray const& block)
 {
     if (finished()) {
@@ -99,6 +110,7 @@ void Parser::resume(QByteArray const& block)
         if (wait.dataView().size() + block.size() > parser::Message::maxPending) {
             qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
                      << "bytes kept waiting for" << wait.name();
+            tooLong(wait.name());
             m_result.clear();
             m_state.setIdle();
             m_pos = 0;
@@ -190,8 +202,10 @@ void Parser::scan(QByteArrayView text, qsizetype base, qsizetype from)
     }
 }
 
-void Parser::handled(parser::Message const& handler, qsizetype textInBlock, qsizetype dollarInBlock)
+void Parser::handled(parser::Message& handler, qsizetype textInBlock, qsizetype dollarInBlock)
 {
+    if (QByteArray const what = handler.takeTooLong(); !what.isEmpty())
+        tooLong(what);
     if (m_state.complete()) {
         m_pos = qMax<qsizetype>(0, textInBlock + handler.end());
         return;
@@ -204,6 +218,7 @@ void Parser::handled(parser::Message const& handler, qsizetype textInBlock, qsiz
         }
         qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
                  << "bytes kept waiting for" << m_state.waitData().name();
+        tooLong(m_state.waitData().name());
         m_result.clear();
         m_state.setIdle();
         m_pos = dollarInBlock >= 0 ? dollarInBlock + 1 : 0;

@@ -7,6 +7,8 @@
 
 #include <QByteArrayView>
 
+#include <functional>
+
 namespace razero::protocol {
 
 // The offset of a "$" in block that comes before every "*" of it, or -1. A
@@ -19,6 +21,13 @@ qsizetype invalidBeginSignInWaitedBody(QByteArrayView block);
 class Parser : public receiver::protocol::IParser
 {
 public:
+    // Hears of every frame dropped for its length: what it answers (or its
+    // identifier when that is not known yet).
+    using TooLong = std::function<void(QByteArray const& what)>;
+
+    Parser() = default;
+    explicit Parser(TooLong tooLong);
+
     void process(QByteArray const& block) override;
     bool finished() const override;
     receiver::protocol::parser::IState& state() override;
@@ -33,7 +42,8 @@ private:
     // Waits for the "," of a frame start, or drops one that grew too long.
     void keepStart(QByteArray text);
     void scan(QByteArrayView text, qsizetype base, qsizetype from);
-    void handled(parser::Message const& handler, qsizetype textInBlock, qsizetype dollarInBlock);
+    void handled(parser::Message& handler, qsizetype textInBlock, qsizetype dollarInBlock);
+    void tooLong(QByteArray const& what) const;
 
     parser::Messages m_messages;
     receiver::protocol::parser::State m_state;
@@ -44,6 +54,7 @@ private:
     bool m_blockDone = true;
     // Whether the pending text of a waiting frame holds a "*".
     bool m_pendingStar = false;
+    TooLong const m_tooLong;
 };
 
 } // namespace razero::protocol

@@ -1,4 +1,5 @@
 #include "FirstFrame.h"
+#include "Lateness.h"
 #include "ModemWalk.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
@@ -34,7 +35,8 @@ bool watching = false;
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
 // "modem", or "hold" to show the page VIZIZI_E2E_PAGE and stay
-// (measurements).
+// (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
+// reported too).
 void startWatcher()
 {
     if (!watching)
@@ -53,6 +55,8 @@ void startWatcher()
         // For measurements: the time to the first window, then the page
         // shown and the program left alone.
         new e2e::FirstFrame(QCoreApplication::instance());
+        if (qEnvironmentVariableIsSet("VIZIZI_E2E_LATENESS"))
+            new e2e::Lateness(QCoreApplication::instance());
         new e2e::Walk(e2e::showPage(qEnvironmentVariable("VIZIZI_E2E_PAGE")), QCoreApplication::instance(), true);
     } else
         new e2e::WindowWatcher(e2e::WindowWatcher::fromEnvironment(), QCoreApplication::instance());

@@ -175,6 +175,21 @@ Harness {
             compare(total.children[1].text, "Total files: ")
         }
 
+        // A list beyond what the parser takes (5000 files, some 222 KB) is
+        // not read, and the status line says so.
+        function test_oversizedList() {
+            const lines = []
+            for (let i = 0; i < 5000; ++i)
+                lines.push("LONGNAME" + i + ",123456789,2024-05-01 10:00:00")
+            const list = Wire.files(lines)
+            verify(list.length > 200000)
+            const page = showPage(list)
+            // The scripted receiver heads its list answer "ANS,GET,LIST".
+            const error = "The receiver's answer to GET,LIST was not read: it is longer than 65536 bytes"
+            tryVerify(() => receiver.errors.indexOf(error) >= 0, 5000)
+            compare(rowsOf(page).count, 0)
+        }
+
         function test_completeList() {
             const page = showPage(Wire.files(threeFiles))
             const panel = panelOf(page)

@@ -267,8 +267,9 @@ TestCase {
             // main model, which the stand-ins here do not have; it is tested
             // over the real ones (tst_Terminal, tst_RazeroModem).
             // (The logging stand-in has its error signal, so the logging
-            // buttons read it quietly.)
-            for (let i = 0; i < 9; ++i)
+            // buttons read it quietly; the hidden output area does not
+            // listen to the main model.)
+            for (let i = 0; i < 8; ++i)
                 ignoreWarning(new RegExp("^qrc:/main/Qml/(Logging/)?Terminal/"))
         }
         SettingsModel.family = data.family

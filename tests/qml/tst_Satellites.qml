@@ -110,6 +110,12 @@ Harness {
     }
 
     Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    Component {
         id: systemRows
 
         ListModel {}
@@ -599,6 +605,42 @@ Harness {
             mouseRelease(table, x, table.height - 220)
             tryVerify(() => !table.moving, 5000)
             verify(peer.waitReceived(sa6Request))
+        }
+
+        // A message that keeps the set of satellites updates the rows and the
+        // sky plot markers in place: the same delegates, the view where the
+        // user left it, the current row kept, only the new values shown.
+        function test_sameSetUpdatedInPlace() {
+            open(desktopComponent)
+            peer.sa6(sats(20))
+            const table = list()
+            tryCompare(table, "count", 20)
+            waitForRendering(view)
+            table.contentY = table.originY + 3 * table.heightCell + 10
+            table.movementEnded()
+            table.currentIndex = 5
+            const top = table.contentY
+            const rowsBefore = rows()
+            const iconsBefore = icons()
+            verify(rowsBefore.length > 0)
+            verify(iconsBefore.length > 0)
+            const resets = createTemporaryObject(spyComponent, root, { target: peer.satellites, signalName: "modelReset" })
+            const changes = createTemporaryObject(spyComponent, root, { target: peer.satellites, signalName: "dataChanged" })
+            // Satellite 4 only: another azimuth and signal.
+            peer.sa6(sats(20).replace(",4,100,40,40,", ",4,200,40,47,"))
+            tryVerify(() => rows().some(r => r.satID === "4" && r.snr1 === "47"))
+            compare(resets.count, 0)
+            compare(changes.count, 1)
+            compare(table.count, 20)
+            compare(table.contentY, top)
+            compare(table.currentIndex, 5)
+            const rowsAfter = rows()
+            compare(rowsAfter.length, rowsBefore.length)
+            verify(rowsAfter.every(r => rowsBefore.indexOf(r) >= 0), "no row was built anew")
+            const iconsAfter = icons()
+            compare(iconsAfter.length, iconsBefore.length)
+            verify(iconsAfter.every(i => iconsBefore.indexOf(i) >= 0), "no marker was built anew")
+            compare(icon("4").az, 200)
         }
 
         // The row at the top stays there when the rows are rebuilt.

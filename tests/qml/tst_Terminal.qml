@@ -266,10 +266,72 @@ Harness {
             compare(root.settingsModel.terminal.active, true)
         }
 
+        // The output area, which gathers blocks for a few showings a second.
+        function area() { return find(page, (i) => i.pendingLength !== undefined) }
+
+        // Received and shown.
         function receive(text) {
             const before = rawSpy.count
             peer.write(text)
             tryVerify(() => rawSpy.count > before)
+            tryCompare(area(), "pendingLength", 0)
+        }
+
+        // Blocks as the main model hands them on, shown.
+        function feed(blocks) {
+            for (const block of blocks)
+                root.mainModel.responsedRawData(block)
+            tryCompare(area(), "pendingLength", 0, 10000)
+        }
+
+        // Many small blocks into a full area: exactly the newest text stays,
+        // whole lines, at most a tenth over the limit; the blocks cost what
+        // they hold, not what is shown (one copy and layout of the whole text
+        // per block took far longer than the bound here).
+        function test_manySmallBlocks() {
+            open("razero", 100000)
+            let all = ""
+            let blocks = []
+            for (let i = 0; i < 2000; ++i) {
+                const line = "$GPGGA,line " + i + " ,5546.3381,N,03737.1824,E,4,24,0.6*5B\r\n"
+                blocks.push(line)
+                all += line
+            }
+            feed(blocks)
+            const clock = Date.now()
+            for (let round = 0; round < 5; ++round) {
+                blocks = []
+                for (let i = 0; i < 600; ++i) {
+                    const line = "$GPGGA,round " + round + " line " + i + " ,5546.3381,N*5B\r\n"
+                    blocks.push(line)
+                    all += line
+                }
+                feed(blocks)
+            }
+            const took = Date.now() - clock
+            verify(took < 15000, "3000 blocks took " + took + " ms")
+            // The area counts CR LF as one character and gives it back as LF.
+            const expected = all.replace(/\r\n/g, "\n")
+            const kept = shown()
+            verify(kept.length <= 110000, "kept " + kept.length)
+            verify(kept.length >= 100000 - 60, "kept " + kept.length)
+            verify(kept.startsWith("$GPGGA,"), kept.slice(0, 40))
+            verify(expected.endsWith(kept))
+        }
+
+        // One block longer than the limit: exactly its last bufferSize
+        // characters stay, whatever was shown before.
+        function test_blockLargerThanLimit() {
+            open("razero", 1000)
+            feed(["before\n", "more before\n"])
+            let block = ""
+            for (let i = 0; block.length < 5000; ++i)
+                block += "row " + i + ";"
+            feed([block])
+            compare(shown(), block.slice(block.length - 1000))
+            // And gathered with smaller ones within one showing.
+            feed(["a\n", block, "tail"])
+            compare(shown(), (block + "tail").slice(-1000))
         }
 
         // At most bufferSize characters stay, the newest.

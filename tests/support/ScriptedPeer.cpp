@@ -71,6 +71,11 @@ bool ScriptedPeer::connected() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+qint64 ScriptedPeer::bytesToWrite() const
+{
+    return m_socket ? m_socket->bytesToWrite() : 0;
+}
+
 void ScriptedPeer::write(QByteArray const& bytes)
 {
     send(bytes);

@@ -58,6 +58,8 @@ public:
     int connections() const { return m_connections; }
     bool connected() const;
     void write(QByteArray const& bytes);
+    // Bytes written to the current connection that have not left yet.
+    qint64 bytesToWrite() const;
 
     bool waitConnections(int n, int ms = 3000);
     bool waitReceived(QByteArray const& part, int ms = 3000);

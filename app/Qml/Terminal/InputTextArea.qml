@@ -5,45 +5,85 @@ import QtQuick.Controls.Material
 // What the device sends, as plain text: appended while the terminal runs and
 // the page is shown, at most `bufferSize` characters kept (the oldest go
 // first), the view following the newest line unless the user scrolled away.
+// While a stream runs the blocks are gathered and shown a few times a second:
+// a block costs what it holds, not what is already shown.
 Rectangle {
     id: area
 
     required property var modelTerminal
+    // Characters received and not shown yet.
+    readonly property int pendingLength: gathered.length
 
     function clear() {
+        gathered.drop()
         textTerminal.clear()
         scrollView.contentHeight = scrollView.availableHeight
     }
 
     // A received block (bytes of whole UTF-8 characters, which the text area
-    // takes as text) goes to the end; then the oldest characters go until at
-    // most bufferSize remain.
+    // takes as text) waits for the next showing; what the limit would drop
+    // anyway is not kept waiting.
     function append(data) {
         if (!modelTerminal.active || !visible)
             return
+        gathered.add(data, textTerminal.bufferSize)
+        if (!gathered.running) {
+            show()
+            gathered.start()
+        }
+    }
+
+    // The gathered blocks go to the end of the text; then, when the text has
+    // grown a tenth past the limit, the oldest lines go in one step.
+    function show() {
         const maxLength = textTerminal.bufferSize
+        if (gathered.length === 0)
+            return
+        const endsWithLineFeed = gathered.endsWithLineFeed
+        const text = gathered.take()
         // No room at all: nothing is kept.
         if (maxLength <= 0) {
             if (textTerminal.length > 0)
                 textTerminal.clear()
             return
         }
-        textTerminal.insert(textTerminal.length, data)
-        const over = textTerminal.length - maxLength
-        if (over > 0)
-            textTerminal.remove(0, over)
-        scrollView.update(textTerminal.contentHeight + (textTerminal.text.endsWith("\n") ? 0 : 6))
+        if (text.length >= maxLength) {
+            // The text shown before would all go: the newest part replaces it.
+            textTerminal.text = text.length > maxLength ? text.slice(text.length - maxLength) : text
+        } else {
+            textTerminal.insert(textTerminal.length, text)
+            trim(maxLength)
+        }
+        scrollView.update(textTerminal.contentHeight + (endsWithLineFeed ? 0 : 6))
+    }
+
+    // Once the text is more than a tenth over maxLength: the oldest
+    // characters go, and with them the rest of the line they end in when
+    // that line ends within the tenth.
+    function trim(maxLength) {
+        const length = textTerminal.length
+        const slack = Math.floor(maxLength / 10)
+        if (length <= maxLength + slack)
+            return
+        let cut = length - maxLength
+        const lineEnd = textTerminal.getText(cut, Math.min(length, cut + slack)).indexOf("\n")
+        if (lineEnd >= 0)
+            cut += lineEnd + 1
+        textTerminal.remove(0, cut)
     }
 
     radius: 4
     border.width: 1
     border.color: Material.frameColor
 
+    // Listening only while the text is shown and the terminal runs: the
+    // main model converts the raw blocks only while someone listens.
     Connections {
-        target: mainModel
+        target: area.visible && area.modelTerminal.active ? mainModel : null
 
         function onResponsedRawData(data) {
-            area.append(data)
+            // The block comes as bytes; its text is their UTF-8 reading.
+            area.append(typeof data === "string" ? data : data.toString())
         }
     }
 
@@ -52,6 +92,44 @@ Rectangle {
 
         function onCmdSent() {
             scrollView.bottomMode = true
+        }
+    }
+
+    // Blocks received since the text was last shown; showing again at most
+    // every interval ms while they keep coming.
+    Timer {
+        id: gathered
+
+        property var blocks: []
+        property int length: 0
+        property bool endsWithLineFeed: false
+
+        function add(data, maxLength) {
+            blocks.push(data)
+            length += data.length
+            endsWithLineFeed = data.endsWith("\n")
+            // Whole blocks that the limit would drop anyway.
+            while (blocks.length > 1 && length - blocks[0].length >= maxLength)
+                length -= blocks.shift().length
+        }
+
+        function take() {
+            const text = blocks.length === 1 ? blocks[0] : blocks.join("")
+            drop()
+            return text
+        }
+
+        function drop() {
+            blocks = []
+            length = 0
+        }
+
+        interval: 200
+        onTriggered: {
+            if (length > 0) {
+                area.show()
+                start()
+            }
         }
     }
 

@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace razero::protocol::parser {
 
 // A handler of one Razero frame kind. process() starts at the identifier when
@@ -23,6 +25,11 @@ public:
     // The offset just past the checksum of the frame that the last process()
     // completed, in the text that call was given.
     qsizetype end() const { return m_end; }
+
+    // What the last process() refused because its stated length is beyond
+    // maxPending (its header without the length); empty when nothing was.
+    // Taking it empties it.
+    QByteArray takeTooLong() { return std::exchange(m_tooLong, {}); }
 
     // Whether a frame waiting in stage with the pending text stays incomplete
     // once block is appended to it. The parser then only appends the block,
@@ -52,6 +59,7 @@ protected:
     static QByteArrayView clip(QByteArrayView text);
 
     void setEnd(qsizetype value) { m_end = value; }
+    void setTooLong(QByteArray what) { m_tooLong = std::move(what); }
 
     // XOR of all bytes.
     static quint8 checksum(QByteArrayView text);
@@ -66,6 +74,7 @@ private:
     qsizetype m_end = 0;
     TextIndex m_index;
     bool m_dropped = false;
+    QByteArray m_tooLong;
 };
 
 } // namespace razero::protocol::parser

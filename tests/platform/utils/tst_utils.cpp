@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -41,6 +42,80 @@ public:
     {
         return role == 256 ? QVariant(index.row()) : QVariant();
     }
+};
+
+// A list of "key=value" rows, refreshed by key.
+class Table : public utils::model::control::List
+{
+public:
+    Table()
+        : List({{256, "key"}, {257, "value"}})
+    {
+    }
+
+    void set(QStringList rows)
+    {
+        m_rows = std::move(rows);
+        QStringList keys;
+        for (QString const& row : m_rows)
+            keys.append(row.section('=', 0, 0));
+        refresh(keys);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        // The rows may already be the new ones while the model still
+        // counts the old ones, as with the data layers.
+        if (!index.isValid() || index.row() >= rowCount() || index.row() >= m_rows.size())
+            return {};
+        QString const& row = m_rows.at(index.row());
+        switch (role) {
+        case 256: return row.section('=', 0, 0);
+        case 257: return row.section('=', 1);
+        default: return {};
+        }
+    }
+
+private:
+    QStringList m_rows;
+};
+
+// What a view holds of a model: every row read when the model says it came
+// or changed, never read again otherwise.
+class Mirror : public QObject
+{
+public:
+    explicit Mirror(QAbstractItemModel& model)
+        : m_model(model)
+    {
+        connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+            rows.clear();
+            for (int row = 0; row < m_model.rowCount(); ++row)
+                rows.append(read(row));
+        });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [this](QModelIndex const&, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                rows.insert(row, read(row));
+        });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [this](QModelIndex const&, int first, int last) { rows.remove(first, last - first + 1); });
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [this](QModelIndex const& from, QModelIndex const& to) {
+                    for (int row = from.row(); row <= to.row(); ++row)
+                        rows[row] = read(row);
+                });
+    }
+
+    QStringList rows;
+
+private:
+    QString read(int row) const
+    {
+        QModelIndex const at = m_model.index(row, 0);
+        return at.data(256).toString() + '=' + at.data(257).toString();
+    }
+
+    QAbstractItemModel& m_model;
 };
 
 } // namespace
@@ -362,6 +437,71 @@ private slots:
         rows.rebuild(-4);
         QCOMPARE(rows.rowCount(), 0);
         QCOMPARE(count.count(), 2);
+    }
+
+    // A refresh by key changes only what differs: the rows that changed in
+    // place, the rows that came or went; a reset only for another order or a
+    // repeated key. A view that follows the signals holds the new rows.
+    void listRefresh_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QStringList const four{"a=1", "b=2", "c=3", "d=4"};
+        QTest::newRow("one row changed") << four << QStringList{"a=1", "b=2", "c=30", "d=4"} << 0 << 1 << 0 << 0;
+        QTest::newRow("nothing changed") << four << four << 0 << 0 << 0 << 0;
+        QTest::newRow("two rows changed") << four << QStringList{"a=10", "b=2", "c=3", "d=40"} << 0 << 2 << 0 << 0;
+        QTest::newRow("one row gone") << four << QStringList{"a=1", "c=3", "d=4"} << 0 << 1 << 0 << 1;
+        QTest::newRow("one row new") << four << QStringList{"a=1", "b=2", "x=9", "c=3", "d=4"} << 0 << 1 << 1 << 0;
+        QTest::newRow("first gone, last new") << four << QStringList{"b=2", "c=3", "d=4", "e=5"} << 0 << 1 << 1 << 1;
+        QTest::newRow("all new") << four << QStringList{"w=1", "x=2"} << 0 << 1 << 1 << 1;
+        QTest::newRow("emptied") << four << QStringList{} << 0 << 0 << 0 << 1;
+        QTest::newRow("another order") << four << QStringList{"b=2", "a=1", "c=3", "d=4"} << 1 << 0 << 0 << 0;
+        QTest::newRow("a repeated key") << four << QStringList{"a=1", "a=2", "c=3", "d=4"} << 1 << 0 << 0 << 0;
+    }
+
+    void listRefresh()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(int, resets);
+        QFETCH(int, changed);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        Table table;
+        QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Mirror mirror(table);
+        table.set(before);
+        QCOMPARE(mirror.rows, before);
+        QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+        QSignalSpy data(&table, &QAbstractItemModel::dataChanged);
+        QSignalSpy insert(&table, &QAbstractItemModel::rowsInserted);
+        QSignalSpy remove(&table, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy count(&table, &utils::model::control::List::countChanged);
+
+        table.set(after);
+        QCOMPARE(reset.count(), resets);
+        QCOMPARE(data.count(), changed);
+        QCOMPARE(insert.count(), inserted);
+        QCOMPARE(remove.count(), removed);
+        QCOMPARE(count.count(), before.size() == after.size() ? 0 : 1);
+        QCOMPARE(table.rowCount(), after.size());
+        QCOMPARE(mirror.rows, after);
+        if (QTest::currentDataTag() == QByteArray("one row changed")) {
+            // Only that row, only the role that changed.
+            auto const args = data.first();
+            QCOMPARE(args.at(0).toModelIndex().row(), 2);
+            QCOMPARE(args.at(1).toModelIndex().row(), 2);
+            QCOMPARE(args.at(2).value<QList<int>>(), QList<int>{257});
+        }
+        // A rebuild leaves the rows to a reset again.
+        table.rebuild(table.rowCount());
+        reset.clear();
+        table.set(after);
+        QCOMPARE(reset.count(), 1);
     }
 
     void textModel()

@@ -54,6 +54,16 @@ ListView {
                     checked = true
             }
         }
+
+        // The rows are kept from one reading to the next: a port still
+        // listed shows switched on again.
+        Connections {
+            target: ports.model
+
+            function onRefreshed() {
+                portSwitch.checked = true
+            }
+        }
     }
 
     delegate: Item {
@@ -92,6 +102,15 @@ ListView {
             visible: row.switched
 
             onClicked: ports.model.turnOffMsg(row.index)
+        }
+
+        // A message still listed after the next reading is still on.
+        Connections {
+            target: ports.model
+
+            function onRefreshed() {
+                rowSwitch.checked = true
+            }
         }
     }
 

@@ -6,6 +6,7 @@
 #include "settings/ISorting.h"
 
 #include <QDebug>
+#include <QStringList>
 
 namespace razero::model::files::list {
 
@@ -109,7 +110,14 @@ void Files::onSortColumn(int sorted)
 
 void Files::refresh()
 {
-    rebuild(m_data.data().count());
+    // A file is its name; another sort order resets the rows.
+    auto const& list = m_data.data();
+    qint64 const count = list.count();
+    QStringList keys;
+    keys.reserve(count);
+    for (qint64 row = 0; row < count; ++row)
+        keys.append(list.name(row));
+    List::refresh(keys);
     initSelectedName();
     emit totalChanged();
 }

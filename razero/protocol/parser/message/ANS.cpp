@@ -99,6 +99,13 @@ bool ANS::header(QByteArrayView text, IState& state, IResult& result, QByteArray
         return false;
     }
     long long const size = bodyLength(head);
+    if (size > maxPending) {
+        // Named for the status line by the command it answers: the header
+        // without its identifier and its length.
+        QByteArray what = head.toByteArray().trimmed();
+        what.truncate(what.lastIndexOf(','));
+        setTooLong(what.mid(what.indexOf(',') + 1));
+    }
     if (size < 0 || size > maxPending) {
         QString line;
         QDebug(&line) << "Razero answer body length out of range:" << clip(head);

@@ -1,0 +1,285 @@
+#include "settings/Collection.h"
+#include "support/LastConnection.h"
+#include "support/ScriptedPeer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+// Starts the end-to-end test's watched build of the program with throw-away
+// settings whose last connection is a scripted receiver on 127.0.0.1, shows
+// a page, lets it settle, then has the receiver stream for a while and
+// prints what the program spent: its processor time in all its threads, its
+// anonymous memory before, at the peak and at the end, the most a 10 ms
+// timer in its event loop came late, how many bytes the receiver got out,
+// and on request the time the program took to close once asked to.
+//
+// Streams: --rate bytes of NMEA sentences a second; --sats satellites in an
+// SA6 message --hz times a second (also the answer to the page's request);
+// --answers: the receiver answers the receiver parameters page's requests.
+
+namespace {
+
+QByteArray sentence(QByteArray const& body)
+{
+    return support::ScriptedPeer::framed(body);
+}
+
+long long statusKb(qint64 pid, QByteArray const& field)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray const& line : file.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// User and system time of the process (all its threads) in clock ticks.
+long long cpuTicks(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray const stat = file.readAll();
+    QList<QByteArray> const fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return fields[11].toLongLong() + fields[12].toLongLong();
+}
+
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().split(' ').value(0).toDouble();
+}
+
+// An SA6 message of n satellites of four systems, moving with step.
+QByteArray satellites(int n, int step)
+{
+    QByteArray fields = QByteArray::number(n);
+    int const perSystem = qMax(1, (n + 3) / 4);
+    for (int i = 0; i < n; ++i) {
+        int const id = (i / perSystem) * 64 + 1 + i % perSystem;
+        fields += ',' + QByteArray::number(id) + ',' + QByteArray::number((i * 30 + step) % 360) + ','
+                  + QByteArray::number(15 + (i * 7) % 70) + ',' + QByteArray::number(35 + (i + step) % 10)
+                  + ",0,0,0,0,0," + (i % 4 == 3 ? "N" : "U");
+    }
+    return sentence("MSG,SA6," + fields);
+}
+
+// NMEA text of about size bytes, whole sentences.
+QByteArray nmea(qint64 size, int& counter)
+{
+    QByteArray text;
+    while (text.size() < size) {
+        QByteArray const time = QByteArray::number(100000 + (counter++ % 80000)) + ".00";
+        text += sentence("GPGGA," + time + ",5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,14.212,M,1.0,0001");
+    }
+    return text;
+}
+
+void wait(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOption({"watched", "The watched program.", "path", QStringLiteral(VIZIZI_WATCHED)});
+    options.addOption({"page", "The page to show (Terminal, Connect, Satellites, ReceiverParams, ...).", "name",
+                       "Connect"});
+    options.addOption({"settle", "Seconds from the page shown to the measured stretch.", "n", "5"});
+    options.addOption({"seconds", "Seconds of the measured stretch.", "n", "30"});
+    options.addOption({"rate", "Bytes of NMEA text a second streamed over the stretch.", "n", "0"});
+    options.addOption({"sats", "Satellites in each SA6 message.", "n", "0"});
+    options.addOption({"hz", "SA6 messages a second.", "n", "1"});
+    options.addOption({"answers", "Answer the receiver parameters page's requests."});
+    options.addOption({"close", "Ask the program to close after the stretch and time it."});
+    options.addOption({"requests", "Print the requests the receiver got."});
+    options.process(app);
+
+    QTemporaryDir config;
+    if (!config.isValid())
+        return 1;
+    support::ScriptedPeer peer;
+    peer.actAsRazeroReceiver();
+    int const sats = options.value("sats").toInt();
+    int step = 0;
+    peer.answer("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "10"));
+    peer.answer("$GET,MSG,SA6\r\n", satellites(qMax(1, sats), 0));
+    if (options.isSet("answers")) {
+        // What a receiver answers the page's polls: the measurements, the
+        // message table and the parameter readings.
+        auto const answer = [&peer](QByteArray const& prefix, QByteArray const& what, QByteArray const& body) {
+            peer.answer('$' + prefix + "$GET," + what + "\r\n", support::ScriptedPeer::razeroAnswer(prefix, what, body));
+        };
+        QByteArray table;
+        for (QByteArray const port : {"COM1", "COM2", "BT", "TCP1"}) {
+            for (QByteArray const msg : {"GGA", "GSA", "RMC", "SA6"})
+                table += port + ',' + msg + ",1,1\r\n";
+        }
+        answer("PORTS", "MSG,LIST", table);
+        answer("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1");
+        answer("BtStat", "BT,STATUS", "ON,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n");
+        answer("WRLED", "WIRELESS,LEDMODE", "BT");
+        answer("Spm", "SPM", "RTCMV3");
+        answer("WfSts", "WIFI,STATUS", "ON\r\nCONNECTED,NetA,192.168.0.10\r\n");
+        answer("RefId", "REF,ID", "12");
+        answer("MAGNET", "MAGNETIC", "10,1.5,2.5,3.5,4.5,0.1,0.2,0.3,0.4,25.5");
+        answer("BATTR", "BATTERY", "Voltage: 8000000\r\nTemperature: 25\r\nCapacity: 90\r\n");
+        answer("EthSts", "ETH,STATUS", "ON,192.168.0.20");
+        answer("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n");
+    }
+    {
+        settings::Collection collection(config.path() + "/Veltrana/ViziziZIDU.ini");
+        support::pointLastConnectionAt(collection.connection(), peer.port());
+        collection.connection().receiverProtocol().protocols().setValue({0, 1});
+        collection.connection().receiverProtocol().last().setValue(0);
+        collection.sync();
+    }
+
+    QProcess program;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("VIZIZI_E2E_WALK", "hold");
+    env.insert("VIZIZI_E2E_PAGE", options.value("page"));
+    env.insert("VIZIZI_E2E_LATENESS", "1");
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    QByteArray reported;
+    bool measuring = false;
+    bool holding = false;
+    long long late = 0;
+    QObject::connect(&program, &QProcess::readyReadStandardError, [&] {
+        reported += program.readAllStandardError();
+        qsizetype end = 0;
+        while ((end = reported.indexOf('\n')) >= 0) {
+            QByteArray const line = reported.left(end);
+            reported.remove(0, end + 1);
+            if (measuring && line.startsWith("e2e late="))
+                late = qMax(late, line.mid(9).toLongLong());
+            else if (line.startsWith("e2e stuck") || line.startsWith("e2e holding"))
+                std::fprintf(stderr, "%s\n", line.constData());
+            holding = holding || line.startsWith("e2e holding");
+        }
+    });
+    program.start(options.value("watched"), {"--program"});
+    if (!program.waitForStarted()) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(options.value("watched")));
+        return 1;
+    }
+    qint64 const pid = program.processId();
+    // Shown: the walk reports "holding" once the page is up.
+    QElapsedTimer clock;
+    clock.start();
+    while (!holding && clock.elapsed() < 90000)
+        wait(100);
+    if (!holding)
+        std::fprintf(stderr, "the page was not shown\n");
+    wait(options.value("settle").toInt() * 1000);
+
+    int const seconds = options.value("seconds").toInt();
+    qint64 const rate = options.value("rate").toLongLong();
+    int const hz = qMax(1, options.value("hz").toInt());
+    long long const anonBefore = statusKb(pid, "RssAnon");
+    long long anonPeak = anonBefore;
+    long long const ticksBefore = cpuTicks(pid);
+    double const loadBefore = loadAverage();
+    measuring = true;
+    late = 0;
+    qint64 sent = 0;
+    int counter = 0;
+    QElapsedTimer stretch;
+    stretch.start();
+    qint64 nextSats = 0;
+    qint64 nextSample = 0;
+    while (stretch.elapsed() < seconds * 1000LL && program.state() == QProcess::Running) {
+        qint64 const now = stretch.elapsed();
+        if (rate > 0 && peer.connected()) {
+            // On pace, with at most a few MB in flight.
+            qint64 const due = rate * now / 1000 - sent;
+            if (due > 0 && peer.bytesToWrite() < 4 * 1024 * 1024) {
+                QByteArray const text = nmea(qMin<qint64>(due, 1024 * 1024), counter);
+                peer.write(text);
+                sent += text.size();
+            }
+        }
+        if (sats > 0 && now >= nextSats && peer.connected()) {
+            peer.write(satellites(sats, ++step));
+            nextSats += 1000 / hz;
+        }
+        if (now >= nextSample) {
+            anonPeak = qMax(anonPeak, statusKb(pid, "RssAnon"));
+            nextSample += 500;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    long long const ticksAfter = cpuTicks(pid);
+    double const took = double(stretch.elapsed()) / 1000.0;
+    long long const anonEnd = statusKb(pid, "RssAnon");
+    anonPeak = qMax(anonPeak, anonEnd);
+    // What was still in flight reaches the program or not: count what left.
+    qint64 const unsent = peer.bytesToWrite();
+    wait(1500);
+    measuring = false;
+    double const loadAfter = loadAverage();
+
+    double const cpu = 100.0 * double(ticksAfter - ticksBefore) / double(sysconf(_SC_CLK_TCK)) / took;
+    std::printf("page %s, rate %lld B/s, sats %d at %d Hz, answers %s, over %.1f s\n",
+                qPrintable(options.value("page")), rate, sats, hz, options.isSet("answers") ? "yes" : "no", took);
+    std::printf("  processor: %.1f %% of a core (all threads)\n", cpu);
+    std::printf("  anonymous memory: %lld kB before, peak +%lld kB, end +%lld kB\n", anonBefore,
+                anonPeak - anonBefore, anonEnd - anonBefore);
+    std::printf("  10 ms timer late at most: %lld ms\n", late);
+    if (rate > 0)
+        std::printf("  streamed: %.2f MB (%.2f MB/s), %lld bytes still unsent at the end\n", double(sent) / 1e6,
+                    double(sent - unsent) / 1e6 / took, static_cast<long long>(unsent));
+    std::printf("  load average: %.1f before, %.1f after\n", loadBefore, loadAfter);
+    if (options.isSet("requests")) {
+        QSet<QByteArray> seen;
+        for (QByteArray const& line : peer.history().split('\n')) {
+            if (!seen.contains(line.trimmed()))
+                std::printf("  request: %s\n", line.trimmed().constData());
+            seen.insert(line.trimmed());
+        }
+    }
+    if (options.isSet("close")) {
+        QElapsedTimer closing;
+        closing.start();
+        program.write("close\n");
+        bool const closed = program.waitForFinished(60000);
+        std::printf("  closed %s after %lld ms\n", closed ? "by itself" : "NOT (killed)",
+                    static_cast<long long>(closing.elapsed()));
+    }
+    if (program.state() == QProcess::Running) {
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+    }
+    std::fflush(stdout);
+    return 0;
+}

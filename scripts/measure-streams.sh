@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Measures the running program under live streams, side by side with an
+# earlier revision, each a plain (unsanitized) build, on a private X server
+# with a scripted receiver on 127.0.0.1 (about 20 minutes):
+#   - the terminal page at 11.5 kB/s for 60 s, at 1 MB/s, and a flood of
+#     20 MB/s for 30 s followed by closing the program;
+#   - the connection page under 10 MB/s of raw data;
+#   - the satellites page with 30 satellites at 1 Hz and 60 at 10 Hz;
+#   - the receiver parameters page against a receiver answering its polls.
+# Processor time is the program's own (all its threads), not the clock's:
+# the load average is printed beside it.
+#   bash scripts/measure-streams.sh [BEFORE-REVISION (default: main)] [BEFORE-BUILD-DIR]
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_packages "$here/packages.txt" "$here/test-packages.txt"
+before_rev="${1:-main}"
+before_dir="${2:-$top/build-before}"
+after_dir="$top/build-bench"
+jobs="${JOBS:-4}"
+
+configure() {
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIZIZI_SANITIZE=OFF \
+        -DVIZIZI_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+}
+
+# The earlier program from its own sources, watched by this revision's
+# measuring hooks (tests/e2e).
+if [ ! -x "$before_dir/bin/tst_window_e2e" ]; then
+    src="$before_dir-src"
+    rm -rf "$src"
+    mkdir -p "$src"
+    git -C "$top" archive "$before_rev" | tar -x -C "$src"
+    cp "$top"/tests/e2e/* "$src/tests/e2e/"
+    configure "$src" "$before_dir"
+    cmake --build "$before_dir" -j "$jobs" --target tst_window_e2e
+fi
+configure "$top" "$after_dir"
+cmake --build "$after_dir" -j "$jobs" --target stream_load tst_window_e2e
+
+run() {
+    for side in before after; do
+        local dir="$before_dir"
+        [ "$side" = after ] && dir="$after_dir"
+        echo "-- $side"
+        bash "$top/tests/qml/on-xvfb.sh" 1920x1080 "$after_dir/bin/stream_load" \
+            --watched "$dir/bin/tst_window_e2e" "$@" 2>/dev/null
+    done
+}
+
+echo "== terminal page, 11.5 kB/s for 60 s"
+run --page Terminal --rate 11500 --seconds 60
+echo "== terminal page, 1 MB/s for 30 s"
+run --page Terminal --rate 1000000 --seconds 30
+echo "== terminal page, 20 MB/s for 30 s, then closing"
+run --page Terminal --rate 20000000 --seconds 30 --close
+echo "== connection page, 10 MB/s for 30 s"
+run --page Connect --rate 10000000 --seconds 30
+echo "== satellites page, 30 satellites at 1 Hz for 30 s"
+run --page Satellites --sats 30 --hz 1 --seconds 30
+echo "== satellites page, 60 satellites at 10 Hz for 30 s"
+run --page Satellites --sats 60 --hz 10 --seconds 30
+echo "== receiver parameters page, answering receiver, 30 s"
+run --page ReceiverParams --answers --seconds 30
