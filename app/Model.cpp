@@ -65,7 +65,7 @@ void Model::passText(QByteArray const& bytes)
     // Nothing shows raw text now: no block is converted, and the next one
     // starts afresh.
     if (!isSignalConnected(QMetaMethod::fromSignal(&Model::responsedRawData))) {
-        m_decoder.resetState();
+        m_decoder.reset();
         return;
     }
     QString const text = m_decoder.decode(bytes);
