@@ -1,5 +1,7 @@
 #include "utils/model/control/List.h"
 
+#include "utils/Language.h"
+
 #include <limits>
 #include <utility>
 
@@ -8,6 +10,12 @@ namespace utils::model::control {
 List::List(QHash<int, QByteArray> roles)
     : m_roles(std::move(roles))
 {
+    // The rows' texts (units, states, titles) are read again in the new
+    // language.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        if (m_count > 0)
+            emit dataChanged(index(0), index(m_count - 1));
+    });
 }
 
 int List::rowCount(const QModelIndex&) const
