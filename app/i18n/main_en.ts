@@ -1121,6 +1121,14 @@
         <source>Firmware is uploaded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Razero Modem FW files (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
@@ -2343,6 +2351,22 @@
     </message>
     <message>
         <source>%1: only Latin characters are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop logging before starting a new one!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Razero firmware file (*.img.gz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Route</source>
-        <translation>Route</translation>
+        <translation>Маршрутизация</translation>
     </message>
     <message>
         <source>Led</source>
@@ -1121,6 +1121,14 @@
         <source>Firmware is uploaded</source>
         <translation>Прошивка загружена</translation>
     </message>
+    <message>
+        <source>Razero Modem FW files (*.bin)</source>
+        <translation>Файлы прошивки модема Razero (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
@@ -1971,7 +1979,7 @@
     </message>
     <message>
         <source>Route</source>
-        <translation>Route</translation>
+        <translation>Маршрутизация</translation>
     </message>
     <message>
         <source>Rx</source>
@@ -2344,6 +2352,22 @@
     <message>
         <source>%1: only Latin characters are allowed</source>
         <translation>%1: допускаются только латинские символы</translation>
+    </message>
+    <message>
+        <source>Stop logging before starting a new one!</source>
+        <translation>Остановите запись, прежде чем начинать новую!</translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Razero firmware file (*.img.gz)</source>
+        <translation>Файл прошивки Razero (*.img.gz)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2840,7 @@
     <name>Status</name>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>State</source>
@@ -2934,7 +2958,7 @@
     <name>Tools</name>
     <message>
         <source>Scatter Plot</source>
-        <translation>Диаграмма рассеивания</translation>
+        <translation>Разброс точек</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -3113,7 +3137,7 @@
     </message>
     <message>
         <source>Storage overflow action</source>
-        <translation>Действие при переполнении памяти</translation>
+        <translation>Переполнение памяти</translation>
     </message>
 </context>
 <context>
