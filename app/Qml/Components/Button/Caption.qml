@@ -18,7 +18,7 @@ C.Text {
     fontSizeMode: Text.Fit
     minimumPointSize: Math.min(9, button.font.pointSize)
     lineHeightMode: Text.FixedHeight
-    lineHeight: Math.max(0.9 * metrics.height, Math.min(metrics.height, height / maximumLineCount))
+    lineHeight: Math.max(0.8 * metrics.height, Math.min(metrics.height, height / maximumLineCount))
 
     FontMetrics {
         id: metrics

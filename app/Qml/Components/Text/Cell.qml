@@ -13,7 +13,7 @@ C.Text {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     lineHeightMode: maximumLineCount <= 2 ? Text.FixedHeight : Text.ProportionalHeight
     lineHeight: maximumLineCount <= 2
-                ? Math.max(0.9 * metrics.height, Math.min(metrics.height, height / maximumLineCount)) : 1
+                ? Math.max(0.8 * metrics.height, Math.min(metrics.height, height / maximumLineCount)) : 1
 
     FontMetrics {
         id: metrics

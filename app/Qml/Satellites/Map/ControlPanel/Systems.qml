@@ -14,6 +14,8 @@ Item {
     required property var model
     readonly property int widthCell: model.count > 0 ? Math.floor(width / model.count) : 0
     readonly property int widthCellMin: 60
+    // The strip's width when every box keeps its least width of 60 px.
+    readonly property int contentWidth: model.count * widthCellMin
 
     Flickable {
         anchors.fill: parent
