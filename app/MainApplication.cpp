@@ -1,14 +1,11 @@
 #include "MainApplication.h"
 
 #include "Logger.h"
+#include "ProgramFont.h"
 
-#include <QDebug>
 #include <QEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QQuickStyle>
 #include <QSettings>
-#include <QStringList>
 
 MainApplication::MainApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -24,15 +21,7 @@ MainApplication::MainApplication(int& argc, char** argv)
 
     // The font travels inside the program, so it is found wherever the
     // program is installed.
-    QString const fontPath = QStringLiteral(":/assets/fonts/Roboto.ttf");
-    int const fontId = QFontDatabase::addApplicationFont(fontPath);
-    if (fontId == -1) {
-        qDebug().noquote() << fontPath;
-    } else {
-        QStringList const families = QFontDatabase::applicationFontFamilies(fontId);
-        if (!families.isEmpty())
-            setFont(QFont(families.first()));
-    }
+    ProgramFont::install();
 
     // Only a first start sets the style; the views import the Material
     // controls themselves.

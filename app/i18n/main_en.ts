@@ -1125,6 +1125,14 @@
         <source>Firmware is uploaded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Razero Modem FW files (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
@@ -2393,6 +2401,22 @@
         <source>There is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stop logging before starting a new one!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Razero firmware file (*.img.gz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RazeroModem</name>
@@ -3145,7 +3169,7 @@
 <context>
     <name>razero::Protocol</name>
     <message>
-        <source>The receiver&apos;s answer to %1 was not read: it is longer than %2 bytes</source>
+        <source>The receiver's answer to %1 was not read: it is longer than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

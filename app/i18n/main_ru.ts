@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Route</source>
-        <translation>Route</translation>
+        <translation>Маршрутизация</translation>
     </message>
     <message>
         <source>Led</source>
@@ -1125,6 +1125,14 @@
         <source>Firmware is uploaded</source>
         <translation>Прошивка загружена</translation>
     </message>
+    <message>
+        <source>Razero Modem FW files (*.bin)</source>
+        <translation>Файлы прошивки модема Razero (*.bin)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
@@ -1975,7 +1983,7 @@
     </message>
     <message>
         <source>Route</source>
-        <translation>Route</translation>
+        <translation>Маршрутизация</translation>
     </message>
     <message>
         <source>Rx</source>
@@ -2392,6 +2400,22 @@
     <message>
         <source>There is no response from the receiver</source>
         <translation>Приёмник не отвечает</translation>
+    </message>
+    <message>
+        <source>Stop logging before starting a new one!</source>
+        <translation>Остановите запись, прежде чем начинать новую!</translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Razero firmware file (*.img.gz)</source>
+        <translation>Файл прошивки Razero (*.img.gz)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2888,7 @@
     <name>Status</name>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>State</source>
@@ -2982,7 +3006,7 @@
     <name>Tools</name>
     <message>
         <source>Scatter Plot</source>
-        <translation>Диаграмма рассеивания</translation>
+        <translation>Разброс точек</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -3145,7 +3169,7 @@
 <context>
     <name>razero::Protocol</name>
     <message>
-        <source>The receiver&apos;s answer to %1 was not read: it is longer than %2 bytes</source>
+        <source>The receiver's answer to %1 was not read: it is longer than %2 bytes</source>
         <translation>Ответ приемника на %1 не прочитан: он длиннее %2 байт</translation>
     </message>
 </context>
@@ -3168,7 +3192,7 @@
     </message>
     <message>
         <source>Storage overflow action</source>
-        <translation>Действие при переполнении памяти</translation>
+        <translation>Переполнение памяти</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QObject>
 
 namespace receiver::data {
 
@@ -49,7 +50,7 @@ void Logging::start(QUrl const& url)
 {
     if (m_file.isOpen()) {
         if (m_observer)
-            m_observer->errorObtained(QStringLiteral("Stop logging before starting a new one!"));
+            m_observer->errorObtained(QObject::tr("Stop logging before starting a new one!"));
         return;
     }
     m_file.setFileName(url.isLocalFile() ? url.toLocalFile() : url.path(QUrl::FullyDecoded));
@@ -57,7 +58,7 @@ void Logging::start(QUrl const& url)
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         qDebug() << "logging:" << m_file.fileName() << m_file.errorString();
         if (m_observer)
-            m_observer->errorObtained(QStringLiteral("Cannot create the file %1").arg(url.toLocalFile()));
+            m_observer->errorObtained(QObject::tr("Cannot create the file %1").arg(url.toLocalFile()));
         return;
     }
     m_writer = connect(&m_signals, &receiver::Signals::responsedRawData, this, &Logging::write);

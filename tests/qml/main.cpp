@@ -1,3 +1,4 @@
+#include "ProgramFont.h"
 #include "kit/Registration.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ int countWarnings(QString const& logPath)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The views draw in the program's own font, as in the program.
+    ProgramFont::install();
     defaultHandler = qInstallMessageHandler(countEarlyWarning);
     kit::registerTypes();
 

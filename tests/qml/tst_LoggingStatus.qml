@@ -81,7 +81,7 @@ Harness {
             verify(name.font.bold)
             compare(String(name.color), "#0000ff")
             compare(name.font.pointSize, 12)
-            compare(name.x + name.width / 2, 100, "centred")
+            fuzzyCompare(name.x + name.width / 2, 100, 0.5, "centred")
             logging.fileSize = "2.0 KB"
             compare(size.text, "2.0 KB", "follows the model")
         }

@@ -74,7 +74,7 @@ Harness {
             width: 300
             height: 300
             model: ListModel {
-                ListElement { group: "A very long group name that will need more than two lines in this list"; name: "x" }
+                ListElement { group: "A very long group name that will need more than two lines in this list, whatever the font that draws it"; name: "x" }
                 ListElement { group: "B"; name: "y" }
             }
             section.property: "group"

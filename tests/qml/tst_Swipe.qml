@@ -72,8 +72,10 @@ Harness {
             const second = tab(view, 1).contentItem
             verify(!second.font.bold)
             compare(second.font.pointSize, 13)
-            compare(second.lineCount, 2)
+            // Too wide for its tab even drawn smaller: one line, elided.
+            compare(second.lineCount, 1)
             verify(second.truncated)
+            verify(second.contentWidth <= second.width + 0.5)
         }
 
         function test_tapShowsPageAtOnce() {

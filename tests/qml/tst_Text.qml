@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Kit
+import "qrc:/main/Qml/Components" as C
+import "qrc:/main/Qml/Components/Button" as CButton
 
 // Text primitives, the hover tool tip and the read-only parameter rows.
 Harness {
@@ -179,6 +181,73 @@ Harness {
                          "the name is centred on the value")
         }
 
+        // In the program's font two lines of the label size fit a cell and
+        // a list row: a text that needs two lines shows both, whole.
+        function test_twoLinesFit_data() {
+            return [
+                { tag: "cell", path: "Text/Cell", props: {} },
+                { tag: "name", path: "Text/Name", props: {} },
+                { tag: "value", path: "Text/Value", props: {} },
+                { tag: "title cell", path: "Text/Title", props: {} },
+                { tag: "header of a table", path: "Text/Title", props: { fontShift: 1 } },
+                { tag: "row", path: "Text/Selectable", props: { selected: false } },
+                { tag: "selected row", path: "Text/Selectable", props: { selected: true } },
+            ]
+        }
+
+        function test_twoLinesFit(data) {
+            const box = panel(400, 42)
+            const text = make(data.path, data.props, box)
+            text.text = "Age of differential correction"
+            text.wrapMode = Text.NoWrap
+            const single = text.contentWidth
+            text.wrapMode = Text.WrapAtWordBoundaryOrAnywhere
+            text.width = Math.ceil(single * 0.65)
+            compare(text.height, 42)
+            compare(text.lineCount, 2)
+            verify(!text.truncated, "both lines shown whole")
+            verify(text.contentHeight <= text.height + 6, "the lines stay within the row: " + text.contentHeight)
+        }
+
+        // A selected row draws its text larger only as far as the row
+        // allows: a date that needs two lines keeps them.
+        function test_selectedRowShrinksToFit() {
+            const box = panel(120, 42)
+            const date = make("Text/Selectable", { selected: true }, box)
+            date.width = 110
+            date.text = "2024-05-01 10:00:00"
+            verify(!date.truncated)
+            compare(date.lineCount, 2)
+        }
+
+        // A button's caption that is too wide breaks into two lines, or
+        // shrinks where one word is too wide; one that fits is drawn as
+        // the button's own caption.
+        function test_buttonCaption_data() {
+            return [
+                { tag: "fits", text: "AutoPos", width: 99, height: 60, shrinks: false },
+                { tag: "one long word", text: "Автоположение", width: 99, height: 60, shrinks: true },
+                { tag: "short word", text: "Установить", width: 99, height: 60, shrinks: true },
+                { tag: "two lines", text: "Сброс к заводским настройкам", width: 240, height: 75, shrinks: false },
+            ]
+        }
+
+        function test_buttonCaption(data) {
+            const button = createTemporaryObject(captionButton, root.contentItem, { text: data.text })
+            button.width = data.width
+            button.height = data.height
+            const caption = button.contentItem
+            const plain = make("Text", { text: data.text }, root.contentItem)
+            plain.font.pointSize = button.font.pointSize
+            waitForRendering(caption)
+            verify(!caption.truncated, "the caption is whole")
+            verify(caption.contentWidth <= caption.width + 0.5, caption.contentWidth + " in " + caption.width)
+            if (data.shrinks)
+                verify(caption.contentWidth < plain.contentWidth - 1, "smaller than the button's size")
+            else if (caption.lineCount === 1)
+                fuzzyCompare(caption.contentWidth, plain.contentWidth, 0.5, "drawn at the button's own size")
+        }
+
         function tipOf(area) {
             for (let i = 0; i < area.data.length; ++i) {
                 if (area.data[i].delay !== undefined)
@@ -215,5 +284,14 @@ Harness {
     Component {
         id: panelComponent
         Item {}
+    }
+
+    Component {
+        id: captionButton
+
+        C.Button {
+            id: button
+            contentItem: CButton.Caption { button: button }
+        }
     }
 }

@@ -17,10 +17,20 @@ Rectangle {
     color: modelColorGeneral.secondary
 
     C.Text {
+        id: title
+
         anchors.fill: parent
         // Made outside a list (a test, the gallery) it has no section.
         text: typeof section === "string" ? section : ""
         color: header.modelColorGeneral.primary
         font.bold: true
+        // Two lines fit the header line, as in a cell.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.max(0.8 * metrics.height, Math.min(metrics.height, height / 2))
+
+        FontMetrics {
+            id: metrics
+            font: title.font
+        }
     }
 }

@@ -20,7 +20,8 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    // The three columns of a row: title, initial value, new value.
+    // The three columns of a row: title, initial value, new value. A header
+    // too wide for its column is drawn smaller, on one line.
     component Columns: Item {
         id: columns
 
@@ -42,6 +43,9 @@ Item {
             text: columns.title
             fontShift: columns.header ? 2 : 0
             font.bold: columns.header
+            wrapMode: columns.header ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
+            fontSizeMode: columns.header ? Text.HorizontalFit : Text.FixedSize
+            minimumPointSize: root.modelStyle.size.text.label - 3
             color: columns.header ? root.modelStyle.color.general.primary : "black"
         }
 
@@ -53,6 +57,9 @@ Item {
             text: columns.initValue
             fontShift: title.fontShift
             font.bold: columns.header
+            wrapMode: title.wrapMode
+            fontSizeMode: title.fontSizeMode
+            minimumPointSize: title.minimumPointSize
             color: title.color
         }
 
@@ -62,6 +69,9 @@ Item {
             text: columns.newValue
             fontShift: title.fontShift
             font.bold: columns.header
+            wrapMode: title.wrapMode
+            fontSizeMode: title.fontSizeMode
+            minimumPointSize: title.minimumPointSize
             color: title.color
         }
     }

@@ -4,6 +4,7 @@
 #include "razero/data/files/current/IData.h"
 #include "receiver/data/control/IComplexStatus.h"
 #include "settings/receiver/razero/file/ICurrent.h"
+#include "utils/Language.h"
 
 #include <QDebug>
 
@@ -22,6 +23,11 @@ Current::Current(settings::receiver::razero::file::ICurrent& settings, data::fil
     connect(this, &Current::idle, this, [this] { m_data.complex().idle(); });
     connect(this, &Current::startDefaultMessages, this, &Current::onStartDefaultMessages);
     connect(this, &Current::closeFile, this, &Current::onCloseFile);
+    // The no-file text is read again in the new language.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, [this] {
+        if (!m_writing)
+            dataUpdated();
+    });
 }
 
 QVariant Current::data(QModelIndex const&, int role) const

@@ -1,5 +1,7 @@
 #include "razero/model/params/Battery.h"
 
+#include "utils/Language.h"
+
 namespace razero::model::params {
 
 Battery::Battery(settings::ui::IExpanded& expanded, razero::data::params::IBattery& data)
@@ -22,6 +24,11 @@ Battery::Battery(settings::ui::IExpanded& expanded, razero::data::params::IBatte
     connect(this, &Battery::clear, this, [this] {
         m_data.msg().clear();
         dataUpdated();
+    });
+    // The error text is read again in the new language.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, [this] {
+        if (!m_valid)
+            dataUpdated();
     });
 }
 

@@ -1,12 +1,16 @@
 #include "razeroModem/model/control/Enum.h"
 
 #include "receiver/data/control/IEnum.h"
+#include "utils/Language.h"
 
 namespace razero_modem::model::control {
 
 Enum::Enum(receiver::data::control::IEnum& data)
     : m_data(data)
 {
+    // Titles and choices are read in the language of the moment.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Enum::nameChanged);
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Enum::valuesChanged);
     connect(this, &Enum::update, this, [this] {
         emit nameChanged();
         emit valuesChanged();

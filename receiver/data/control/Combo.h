@@ -91,7 +91,7 @@ private:
         // One read, one taken answer. The subscription ends before the
         // observer runs, so a read it starts at once stays subscribed.
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        m_data.set(Cmd::title(), QString::fromUtf8(body));
+        m_data.set(&Cmd::title, QString::fromUtf8(body));
         if (m_observer)
             m_observer->dataUpdated();
     }

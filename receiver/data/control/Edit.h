@@ -79,7 +79,7 @@ private:
         if (prefix != m_command.id)
             return;
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        m_data.set(Cmd::title(), Cmd::value(body));
+        m_data.set(&Cmd::title, Cmd::value(body));
         if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
             m_observer->dataUpdated();
     }

@@ -11,7 +11,7 @@ Enum::Enum(Values values)
 
 QString Enum::name() const
 {
-    return m_name;
+    return m_title ? m_title() : m_name;
 }
 
 qint64 Enum::index() const
@@ -42,8 +42,15 @@ qint64 Enum::size() const
     return m_values.size();
 }
 
+void Enum::set(QString (*title)(), QString const& text)
+{
+    set(title(), text);
+    m_title = title;
+}
+
 void Enum::set(QString&& name, QString const& text)
 {
+    m_title = nullptr;
     m_name = std::move(name);
     QString const trimmed = text.trimmed();
     for (qint64 i = 0; i < m_values.size(); ++i) {

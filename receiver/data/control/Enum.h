@@ -32,8 +32,12 @@ public:
     // Takes the title; finds the trimmed text among the keys (Latin-1,
     // case-sensitive); -1 and a debug line when none matches.
     void set(QString&& name, QString const& text);
+    // The same with a title looked up at every read, in the language of the
+    // moment.
+    void set(QString (*title)(), QString const& text);
 
 private:
+    QString (*m_title)() = nullptr;
     QString m_name;
     qint64 m_index = -1;
     Values const m_values;

@@ -55,7 +55,7 @@ private:
         // One request, one taken answer; unsubscribed before the observer
         // runs, so a request it makes at once stays subscribed.
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Static::responsed);
-        m_data.set(Cmd::title(), QString::fromUtf8(body));
+        m_data.set(&Cmd::title, QString::fromUtf8(body));
         if (m_observer)
             m_observer->dataUpdated();
     }

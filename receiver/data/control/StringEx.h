@@ -44,13 +44,14 @@ public:
     utils::data::control::IString const& text() const { return m_text; }
     bool hasValue() const { return m_hasValue; }
 
-    // Gives the title once; it stays until clear() empties the name.
+    // Gives the title; it stays until clear() empties the name and is read
+    // in the language of the moment.
     template <typename Field>
     void setName()
     {
         if (!m_text.name().isEmpty())
             return;
-        m_text.setName(Field::title());
+        m_text.setName(&Field::title);
     }
 
     template <typename Field>

@@ -2,6 +2,7 @@
 
 #include "receiver/data/control/ICombo.h"
 #include "receiver/data/control/IReadWriteObserver.h"
+#include "utils/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,9 @@ public:
     explicit Combo(receiver::data::control::ICombo& data)
         : m_data(data)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Combo::nameChanged);
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Combo::valuesChanged);
         m_data.attachObserver(this);
         connect(this, &Combo::update, this, [this] { m_data.request(); });
     }

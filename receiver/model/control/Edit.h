@@ -2,6 +2,7 @@
 
 #include "receiver/data/control/IEdit.h"
 #include "receiver/data/control/IReadWriteObserver.h"
+#include "utils/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     explicit Edit(receiver::data::control::IEdit& data)
         : m_data(data)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Edit::nameChanged);
         m_data.attachObserver(this);
         connect(this, &Edit::update, this, [this] { m_data.request(); });
     }

@@ -2,6 +2,7 @@
 
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "receiver/data/control/IStatic.h"
+#include "utils/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -19,6 +20,8 @@ public:
     explicit Static(receiver::data::control::IStatic& data)
         : m_data(data)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Static::nameChanged);
         m_data.attachObserver(this);
         connect(this, &Static::update, this, [this] { m_data.request(); });
         connect(this, &Static::idle, this, &Static::onIdle);

@@ -2,6 +2,7 @@
 
 #include "receiver/data/control/IReadWriteObserver.h"
 #include "receiver/data/control/ISwitch.h"
+#include "utils/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,8 @@ public:
     explicit Switch(receiver::data::control::ISwitch& data)
         : m_data(data)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Switch::nameChanged);
         m_data.attachObserver(this);
         connect(this, &Switch::update, this, [this] { m_data.request(); });
     }

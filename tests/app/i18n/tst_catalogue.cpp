@@ -59,7 +59,7 @@ QList<Pair> const ntripClient{
 
 // Texts the receiver's file models build under their class contexts.
 QList<Pair> const files{
-    {"razero::data::files::session::data::EmmMode", "Storage overflow action", "Действие при переполнении памяти"},
+    {"razero::data::files::session::data::EmmMode", "Storage overflow action", "Переполнение памяти"},
     {"razero::data::files::session::data::EmmMode", "Stop record file", "Остановить запись файла"},
     {"razero::data::files::session::data::FnameMode", "File name suffix", "Суффикс имени файла"},
     {"razero::data::files::session::data::FnameMode", "Ordinal number", "Порядковый номер"},

@@ -1,3 +1,4 @@
+#include "ProgramFont.h"
 #include "kit/Registration.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ bool render(QString const& path, QDir const& out)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The views draw in the program's own font, as in the program.
+    ProgramFont::install();
     // Offscreen there is no OpenGL: draw with the software renderer (no
     // shadows); on a display (Xvfb) the usual renderer draws everything.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))

@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import "../../Components" as C
+import "../../Components/Button" as CButton
 import "../../Components/ExpandedList" as CExpandedList
 
 // The receiver's reboot actions, each behind a confirmation. Once the
@@ -34,14 +35,6 @@ CExpandedList.Actions {
         anchors.topMargin: panel.topMargin
     }
 
-    // A caption that may take two lines.
-    component WrappedCaption: C.Text {
-        required property var button
-
-        text: button.text
-        font.pointSize: button.font.pointSize
-    }
-
     height: childrenRect.height + 2 * topMargin
 
     ConfirmButton {
@@ -59,7 +52,7 @@ CExpandedList.Actions {
         anchors.top: reboot.bottom
         text: qsTr("Reset to Factory Settings")
         confirmText: qsTr("Are you sure to RESET the receiver to FACTORY SETTINGS?")
-        contentItem: WrappedCaption { button: factory }
+        contentItem: CButton.Caption { button: factory }
         onConfirmed: panel.model.clearSettings()
     }
 
@@ -78,7 +71,7 @@ CExpandedList.Actions {
         anchors.top: shutdown.bottom
         text: qsTr("Fast Restart")
         confirmText: qsTr("Are you sure to RESTART the firmware?")
-        contentItem: WrappedCaption { button: fastRestart }
+        contentItem: CButton.Caption { button: fastRestart }
         onConfirmed: panel.model.fastRestart()
     }
 

@@ -8,13 +8,16 @@ namespace utils::data::control {
 
 // The title and value texts behind a parameter, each with a flag that tells
 // whether the last change altered it. A new pair is empty and reports both
-// texts as changed, so that a first read shows it.
+// texts as changed, so that a first read shows it. A title given as its
+// function is looked up at every read, so that it follows the language.
 class String : public IString
 {
 public:
+    using Title = QString (*)();
+
     String() = default;
 
-    QString name() const override { return m_name; }
+    QString name() const override { return m_title && !m_name.isEmpty() ? m_title() : m_name; }
     QString value() const override { return m_value; }
     bool nameChanged() const override { return m_nameChanged; }
     bool valueChanged() const override { return m_valueChanged; }
@@ -41,8 +44,22 @@ public:
         setValue(value.trimmed());
     }
 
+    // The title in the current language, read again at every read of name().
+    void set(Title title, const QString& value)
+    {
+        setName(title);
+        setValue(value.trimmed());
+    }
+
+    void setName(Title title)
+    {
+        setName(title());
+        m_title = title;
+    }
+
     void setName(const QString& name)
     {
+        m_title = nullptr;
         m_nameChanged = name != m_name;
         if (m_nameChanged)
             m_name = name;
@@ -57,6 +74,7 @@ public:
     }
 
 protected:
+    Title m_title = nullptr;
     QString m_name;
     bool m_nameChanged = true;
     QString m_value;

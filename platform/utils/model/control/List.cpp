@@ -1,5 +1,7 @@
 #include "utils/model/control/List.h"
 
+#include "utils/Language.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -22,6 +24,12 @@ List::List(QHash<int, QByteArray> roles)
     : m_roles(std::move(roles))
     , m_roleOrder(sorted(m_roles.keys()))
 {
+    // The rows' texts (units, states, titles) are read again in the new
+    // language.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        if (m_count > 0)
+            emit dataChanged(index(0), index(m_count - 1));
+    });
 }
 
 int List::rowCount(const QModelIndex&) const

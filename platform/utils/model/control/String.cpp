@@ -1,5 +1,6 @@
 #include "utils/model/control/String.h"
 
+#include "utils/Language.h"
 #include "utils/data/control/IString.h"
 
 namespace utils::model::control {
@@ -10,6 +11,8 @@ String::String(const data::control::IString& data)
     , m_value(data.value())
 {
     connect(this, &String::update, this, &String::refresh);
+    // The title is read again in the new language.
+    connect(&Language::instance(), &Language::changed, this, &String::refresh);
 }
 
 void String::refresh()

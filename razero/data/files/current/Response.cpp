@@ -54,12 +54,12 @@ void Response::parse(QByteArray const& body)
     QList<QByteArrayView> const fields = utils::View::split(QByteArrayView(body).first(end), ',');
     if (fields.size() == 2) {
         m_writing = false;
-        if (m_noData.isEmpty())
-            m_noData = QCoreApplication::translate("QObject", "No Data");
+        m_noFile = true;
         return;
     }
     if (fields.size() == 5) {
         m_writing = true;
+        m_noFile = false;
         m_name.set(fields.at(1));
         m_createTime.set(fields.at(2));
         m_size.set(fields.at(4));
@@ -101,7 +101,8 @@ QString Response::size() const
 
 QString Response::noData() const
 {
-    return m_noData;
+    // Read in the language of the moment.
+    return m_noFile ? QCoreApplication::translate("QObject", "No Data") : QString();
 }
 
 QStringList Response::startPeriods() const
@@ -115,7 +116,7 @@ void Response::reset()
     m_name.clearRaw();
     m_createTime.clearRaw();
     m_size.clearRaw();
-    m_noData.clear();
+    m_noFile = false;
 }
 
 } // namespace razero::data::files::current

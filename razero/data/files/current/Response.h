@@ -38,7 +38,8 @@ private:
     Param m_name;
     Param m_createTime;
     Param m_size;
-    QString m_noData;
+    // The receiver reported that it writes no file.
+    bool m_noFile = false;
     QStringList const m_startPeriods;
 };
 

@@ -45,7 +45,7 @@ utils::data::control::String const& Response::param(enum_t type)
 template <typename Param>
 void Response::set(QList<QByteArrayView> const& fields)
 {
-    m_params[Param::type].set(Param::title(), QString::fromLatin1(fields.at(Param::field)));
+    m_params[Param::type].set(&Param::title, QString::fromLatin1(fields.at(Param::field)));
 }
 
 } // namespace razero::data::info::ids

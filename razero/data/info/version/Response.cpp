@@ -49,11 +49,12 @@ void Response::set(QList<QByteArrayView> const& lines)
     QByteArrayView const line = lines.at(Param::line);
     QList<QByteArrayView> const fields = utils::View::split(line, ',');
     QString title;
+    bool known = false;
     QString value;
     if (fields.size() == 2) {
         QString const key = QString::fromLatin1(fields.at(0));
         if (key == QLatin1String(Param::key)) {
-            title = Param::title();
+            known = true;
         } else {
             qDebug() << "not expected name:" << line;
             title = key;
@@ -67,7 +68,10 @@ void Response::set(QList<QByteArrayView> const& lines)
     // keeps its spaces.
     utils::data::control::String& param = m_params[Param::type];
     param.clear(utils::data::control::IString::Both);
-    param.setName(title);
+    if (known)
+        param.setName(&Param::title);
+    else
+        param.setName(title);
     param.setValue(value);
 }
 

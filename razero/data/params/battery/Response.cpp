@@ -69,13 +69,18 @@ bool Response::health(QByteArrayView line)
     return true;
 }
 
+QString Response::error() const
+{
+    return m_state == State::NoInformation ? QObject::tr("No information") : m_error;
+}
+
 void Response::parse(QByteArray const& body)
 {
     QList<QByteArrayView> const lines = utils::View::split(body, utils::View::crlf, Qt::SkipEmptyParts);
     if (lines.isEmpty()) {
         if (m_state != State::NoInformation) {
             m_state = State::NoInformation;
-            m_error = QObject::tr("No information");
+            m_error.clear();
         }
         return;
     }

@@ -27,7 +27,8 @@ public:
     void parse(QByteArray const& body) override;
 
     State state() const { return m_state; }
-    QString const& error() const { return m_error; }
+    // In the language of the moment while the receiver has no information.
+    QString error() const;
 
     receiver::data::control::StringEx<long long> const& voltage() const { return m_voltage; }
     receiver::data::control::StringEx<long long> const& temperature() const { return m_temperature; }

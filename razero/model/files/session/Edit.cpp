@@ -1,12 +1,15 @@
 #include "razero/model/files/session/Edit.h"
 
 #include "utils/data/control/IString.h"
+#include "utils/Language.h"
 
 namespace razero::model::files::session {
 
 Edit::Edit(utils::data::control::IString const& data)
     : m_data(data)
 {
+    // Titles and choices are read in the language of the moment.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Edit::nameChanged);
     connect(this, &Edit::update, this, [this] {
         emit nameChanged();
         emit valueChanged();

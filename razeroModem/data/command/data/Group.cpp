@@ -32,7 +32,7 @@ Group::Group(QByteArrayView key, IHelper& helper, IChanges& changes,
     , m_helper(helper)
 {
     for (QByteArrayView param : params)
-        m_strings.emplace(param, std::make_unique<String>(key, param, changes));
+        m_strings.emplace(param, std::make_unique<String>(key, param, helper, changes));
 }
 
 Group::~Group() = default;

@@ -1,14 +1,21 @@
 #include "razeroModem/data/command/data/String.h"
 
 #include "razeroModem/data/IChanges.h"
+#include "razeroModem/data/command/data/IHelper.h"
 
 namespace razero_modem::data::command::data {
 
-String::String(QByteArrayView group, QByteArrayView param, IChanges& changes)
+String::String(QByteArrayView group, QByteArrayView param, IHelper& helper, IChanges& changes)
     : m_group(group)
     , m_param(param)
+    , m_helper(helper)
     , m_changes(changes)
 {
+}
+
+QString String::name() const
+{
+    return m_name.isEmpty() ? m_name : m_helper.titleParam(m_group, m_param);
 }
 
 void String::clear(Clear what)

@@ -10,15 +10,21 @@ class IChanges;
 }
 
 namespace razero_modem::data::command::data {
+class IHelper;
+}
+
+namespace razero_modem::data::command::data {
 
 // A text parameter of the modem. The first value after construction or a
 // clear is the value the modem reported; every later one goes to the change
-// list as an edit.
+// list as an edit. Its title is read from the titles table at every read, so
+// that it follows the language.
 class String final : public utils::data::control::String
 {
 public:
-    String(QByteArrayView group, QByteArrayView param, IChanges& changes);
+    String(QByteArrayView group, QByteArrayView param, IHelper& helper, IChanges& changes);
 
+    QString name() const override;
     void clear(Clear what) override;
     void afterSetValue() override;
 
@@ -33,6 +39,7 @@ public:
 private:
     QByteArrayView const m_group;
     QByteArrayView const m_param;
+    IHelper& m_helper;
     IChanges& m_changes;
     QString m_initValue;
     bool m_received = false;

@@ -2,6 +2,7 @@
 
 #include "receiver/data/control/IReadWriteObserver.h"
 #include "receiver/data/control/dynamic/ICombo.h"
+#include "utils/Language.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -23,6 +24,9 @@ public:
     explicit Combo(receiver::data::control::dynamic::ICombo& data)
         : m_data(data)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Combo::nameChanged);
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Combo::valuesChanged);
         m_data.attachObserver(this);
         connect(this, &Combo::update, this, [this](QByteArray const& param) {
             m_param = param;

@@ -2,6 +2,7 @@
 
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "receiver/data/control/dynamic/IStatic.h"
+#include "utils/Language.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -21,6 +22,8 @@ public:
     explicit Static(receiver::data::control::dynamic::IStatic& data)
         : m_data(data)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Static::nameChanged);
         m_data.attachObserver(this);
         connect(this, &Static::update, this, [this](QByteArray const& param) {
             m_param = param;

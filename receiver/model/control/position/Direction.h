@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/data/control/position/IGeo.h"
+#include "utils/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -23,6 +24,10 @@ public:
         : m_latitude(latitude)
         , m_geo(geo)
     {
+        // Titles and choices are read in the language of the moment.
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Direction::nameChanged);
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Direction::valuesChanged);
+        connect(&utils::Language::instance(), &utils::Language::changed, this, &Direction::aliasesChanged);
         connect(this, &Direction::update, this, &Direction::onUpdate);
     }
 

@@ -25,11 +25,11 @@ struct Health
     static QString title() { return QStringLiteral("Health"); }
 };
 
-// A title that would change at every call: it must be asked only once.
-struct Counted
+// A title in the language of the moment.
+struct Localised
 {
-    static inline int calls = 0;
-    static QString title() { return QStringLiteral("T%1").arg(++calls); }
+    static inline QString language = QStringLiteral("en");
+    static QString title() { return language == QLatin1String("ru") ? QStringLiteral("Длительность") : QStringLiteral("Duration"); }
     static QString text(double v) { return QString::number(v); }
 };
 
@@ -48,7 +48,7 @@ private slots:
     void integersBeyondThirtyTwoBits_data();
     void integersBeyondThirtyTwoBits();
     void clearOfTheValueOnly();
-    void titleIsGivenOnce();
+    void titleFollowsTheLanguage();
     void textsShowThemselves();
 };
 
@@ -175,17 +175,24 @@ void TestStringEx::clearOfTheValueOnly()
     QCOMPARE(f.text().value(), QString("0"));
 }
 
-void TestStringEx::titleIsGivenOnce()
+void TestStringEx::titleFollowsTheLanguage()
 {
-    Counted::calls = 0;
+    // The title is looked up when read, never kept in the first language.
+    Localised::language = QStringLiteral("en");
     StringEx<double> f;
-    f.set<Counted>(QByteArrayView("1"));
-    f.set<Counted>(QByteArrayView("2"));
-    QCOMPARE(f.text().name(), QString("T1"));
-    QCOMPARE(Counted::calls, 1);
+    f.set<Localised>(QByteArrayView("1"));
+    QCOMPARE(f.text().name(), QString("Duration"));
+    Localised::language = QStringLiteral("ru");
+    QCOMPARE(f.text().name(), QString("Длительность"));
+    f.set<Localised>(QByteArrayView("2"));
+    QCOMPARE(f.text().name(), QString("Длительность"));
+    Localised::language = QStringLiteral("en");
+    QCOMPARE(f.text().name(), QString("Duration"));
     f.clear(Clear::Name);
-    f.set<Counted>(QByteArrayView("3"));
-    QCOMPARE(f.text().name(), QString("T2"));
+    QVERIFY(f.text().name().isEmpty());
+    QVERIFY(f.text().nameChanged());
+    f.set<Localised>(QByteArrayView("3"));
+    QCOMPARE(f.text().name(), QString("Duration"));
     QVERIFY(f.text().nameChanged());
 }
 

@@ -36,6 +36,7 @@ ListView {
         CText.Selectable {
             id: nameText
 
+            objectName: "fileName"
             anchors.left: parent.left
             width: control.widthName
             selected: row.selected

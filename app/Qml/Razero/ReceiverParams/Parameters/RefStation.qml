@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components" as C
+import "../../../Components/Button" as CButton
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Text" as CText
 import "RefStation" as VRefStation
@@ -65,6 +66,7 @@ CExpandedList.Actions {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: -refStation.width / 4
         text: qsTr("AutoPos")
+        contentItem: CButton.Caption { button: autoPos }
         onClicked: {
             refStation.clearStatusBar()
             refStation.modelCoord.autoPos()
@@ -79,6 +81,7 @@ CExpandedList.Actions {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: refStation.width / 4
         text: qsTr("Set")
+        contentItem: CButton.Caption { button: set }
         onClicked: {
             refStation.clearStatusBar()
             refStation.modelPosition.send()

@@ -15,7 +15,7 @@ C.Button {
     C.OpenFileDialog {
         id: dialog
 
-        nameFilters: ["Razero Modem FW files (*.bin)", "All files (*.*)"]
+        nameFilters: [qsTr("Razero Modem FW files (*.bin)"), qsTr("All files (*.*)")]
         onAccepted: button.model.start(currentFile)
     }
 

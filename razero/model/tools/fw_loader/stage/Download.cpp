@@ -1,15 +1,20 @@
 #include "razero/model/tools/fw_loader/stage/Download.h"
 
+#include "utils/Language.h"
+
 namespace razero::model::tools::fw_loader::stage {
 
 Download::Download()
 {
     connect(this, &Download::update, this, &Download::infoChanged);
+    // The texts are read again in the new language.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Download::infoChanged);
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Download::nameFiltersChanged);
 }
 
 QStringList Download::nameFilters() const
 {
-    return { QStringLiteral("Razero firmware file (*.img.gz)"), QStringLiteral("All files (*.*)") };
+    return { QObject::tr("Razero firmware file (*.img.gz)"), QObject::tr("All files (*.*)") };
 }
 
 QString Download::info() const

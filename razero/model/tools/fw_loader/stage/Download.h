@@ -10,7 +10,7 @@ namespace razero::model::tools::fw_loader::stage {
 class Download : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY nameFiltersChanged)
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged)
 
@@ -26,6 +26,7 @@ public:
 signals:
     void update();
     void infoChanged();
+    void nameFiltersChanged();
     void completeChanged();
 
 private:

@@ -1,9 +1,14 @@
 #include "razero/model/tools/fw_loader/stage/Reset.h"
 
+#include "utils/Language.h"
+
 namespace razero::model::tools::fw_loader::stage {
 
 Reset::Reset()
 {
+    // The texts are read again in the new language.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Reset::infoChanged);
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Reset::warnChanged);
     connect(this, &Reset::update, this, [this] {
         emit infoChanged();
         emit warnChanged();

@@ -1,9 +1,13 @@
 #include "razero/model/tools/fw_loader/stage/Upload.h"
 
+#include "utils/Language.h"
+
 namespace razero::model::tools::fw_loader::stage {
 
 Upload::Upload()
 {
+    // The texts are read again in the new language.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Upload::infoChanged);
     connect(this, &Upload::update, this, &Upload::infoChanged);
 }
 

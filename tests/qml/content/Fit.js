@@ -1,0 +1,153 @@
+.pragma library
+
+// What a user would see cut or crowded on a page: texts that do not fit
+// their room and sibling controls of a row that overlap.
+
+// The QML type of an object ("Name", "Button", "QQuickText"), from its
+// string form "Name_QMLTYPE_12(0x...)".
+function typeOf(object) {
+    return String(object).replace(/_QML(TYPE)?_\d+/, "").replace(/\(.*$/, "")
+}
+
+// The chain of types from `top` down to `item`, for reports and for the
+// list of deliberate exceptions ("Files/ListPanel/.../Selectable").
+function pathOf(item, top) {
+    const names = []
+    for (let at = item; at && at !== top; at = at.parent) {
+        const name = typeOf(at)
+        if (!name.startsWith("QQuick"))
+            names.unshift(name)
+    }
+    return names.join("/")
+}
+
+function isText(item) {
+    return ("truncated" in item) && ("elide" in item) && ("contentWidth" in item) && ("lineCount" in item)
+}
+
+// A control of a row (scroll bars, which meet in a corner, are not).
+function isControl(item) {
+    return ("availableWidth" in item) && ("hovered" in item) && !(("policy" in item) && ("stepSize" in item))
+}
+
+// The box a text's glyphs take, in its parent's coordinates: its content
+// placed by its alignment (a text may paint beyond its own width).
+function paintedBox(item) {
+    if (!isText(item))
+        return { x: item.x, y: item.y, w: item.width, h: item.height }
+    const w = item.contentWidth
+    const h = Math.min(item.contentHeight, Math.max(item.height, item.contentHeight))
+    let x = item.x + item.leftPadding
+    const room = item.width - item.leftPadding - item.rightPadding
+    if (item.effectiveHorizontalAlignment === 4 /* AlignHCenter */)
+        x += (room - w) / 2
+    else if (item.effectiveHorizontalAlignment === 2 /* AlignRight */)
+        x += room - w
+    let y = item.y + item.topPadding
+    const roomH = item.height - item.topPadding - item.bottomPadding
+    if (item.verticalAlignment === 128 /* AlignVCenter */)
+        y += (roomH - h) / 2
+    else if (item.verticalAlignment === 64 /* AlignBottom */)
+        y += roomH - h
+    return { x: x, y: y, w: w, h: h }
+}
+
+// Whether the item shows on the page: visible, not transparent, and at
+// least partly inside the page (not scrolled away in a list).
+function shown(item, page) {
+    if (!item.visible || item.opacity === 0 || item.width <= 0 || item.height <= 0)
+        return false
+    const p = item.mapToItem(page, 0, 0)
+    return p.x < page.width && p.y < page.height && p.x + item.width > 0 && p.y + item.height > 0
+}
+
+// Whether some clipping ancestor hides the item entirely (a collapsed
+// section, a list row scrolled out of its list).
+function clippedAway(item, page) {
+    for (let at = item.parent; at && at !== page; at = at.parent) {
+        if (!at.clip)
+            continue
+        const p = item.mapToItem(at, 0, 0)
+        if (p.x >= at.width || p.y >= at.height || p.x + item.width <= 0 || p.y + item.height <= 0)
+            return true
+    }
+    return false
+}
+
+function excepted(path, text, exceptions, objectName) {
+    return exceptions.some(e => path.indexOf(e.path) >= 0 && (e.text === undefined || e.text === text)
+                                && (e.objectName === undefined || e.objectName === objectName))
+}
+
+// A text is cut when Qt elided or dropped part of it, or when its glyphs
+// run past the room it was given.
+function cut(item) {
+    if (item.text === "" || item.text === undefined)
+        return ""
+    if (item.truncated)
+        return "truncated"
+    if (item.wrapMode === 0 /* NoWrap */ && item.elide === 0 /* ElideNone */ && item.fontSizeMode === 0
+            && item.contentWidth > item.width - item.leftPadding - item.rightPadding + 1.5)
+        return "paints " + Math.round(item.contentWidth) + " px in " + Math.round(item.width) + " px"
+    return ""
+}
+
+function overlap(a, b) {
+    const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)
+    const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
+    return w > 1.5 && h > 1.5
+}
+
+// Every fault below `page`: { path, text, fault }. `exceptions` lists
+// { path, text (optional), reason } for the deliberate ones.
+function faults(page, exceptions) {
+    const found = []
+    const walk = item => {
+        if (!shown(item, page) || clippedAway(item, page))
+            return
+        if (isText(item)) {
+            const why = cut(item)
+            const path = pathOf(item, page)
+            if (why !== "" && !excepted(path, item.text, exceptions, item.objectName))
+                found.push({ path: path, text: item.text, fault: why })
+        }
+        // Sibling texts and controls of one parent must not cover each
+        // other (a Text on a Control's own background is its content, not
+        // a sibling).
+        const kids = Array.from(item.children || []).filter(k => (isText(k) && k.text !== "" || isControl(k))
+                                                                && shown(k, page) && !clippedAway(k, page))
+        for (let i = 0; i < kids.length; ++i) {
+            for (let j = i + 1; j < kids.length; ++j) {
+                const a = paintedBox(kids[i])
+                const b = paintedBox(kids[j])
+                if (!overlap(a, b))
+                    continue
+                const path = pathOf(kids[i], page) + " & " + pathOf(kids[j], page)
+                const text = (kids[i].text || "") + " & " + (kids[j].text || "")
+                if (!excepted(path, undefined, exceptions))
+                    found.push({ path: path, text: text, fault: "overlap" })
+            }
+        }
+        const all = item.children || []
+        for (let i = 0; i < all.length; ++i)
+            walk(all[i])
+    }
+    walk(page)
+    return found
+}
+
+// Every visible text below `page` (for the language checks).
+function texts(page) {
+    const found = []
+    const walk = item => {
+        if (!shown(item, page) || clippedAway(item, page))
+            return
+        if (isText(item) && item.text !== "")
+            found.push({ path: pathOf(item, page), text: String(item.text) })
+        const all = item.children || []
+        for (let i = 0; i < all.length; ++i)
+            walk(all[i])
+    }
+    walk(page)
+    return found
+}

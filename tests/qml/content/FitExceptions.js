@@ -1,0 +1,29 @@
+.pragma library
+
+// Texts the fit walk lets be cut, each for its reason: the page asks for
+// eliding there. A `path` is part of the chain of view types from the page
+// set down to the text (as Fit.pathOf gives it); `text`, when given, limits
+// the exception to that text.
+const list = [
+    { path: "ListPanel/List/Selectable", objectName: "fileName",
+      reason: "a file name longer than two lines of its column ends in an ellipsis, as the receiver's file names may be any length" },
+    { path: "Current/List/Cell",
+      reason: "the name of the file being written: a name longer than two lines of its column ends in an ellipsis" },
+]
+
+// Texts that read the same in both languages: names of systems, ports,
+// messages, units and device values that the receiver reports.
+const same = [
+    "Bluetooth", "Ethernet", "Galileo", "Wlan", "Rssi",
+    // Device values the scripted devices report.
+    /^LOG_\d+/,
+    // Amounts of memory that the Jevano log-file page formats in the
+    // system's locale (Qt.locale()), not in the language of the program.
+    /^\d[\d.,]* bytes \/ /,
+    // Captions that stay in the device's own words.
+    "Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF", "restart", "run",
+]
+
+function sameInBothLanguages(text) {
+    return same.some(s => (s instanceof RegExp) ? s.test(text) : s === text)
+}

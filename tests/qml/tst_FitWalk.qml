@@ -1,0 +1,361 @@
+import QtQuick
+import QtTest
+import Enums
+import Kit
+import settings.Model
+import communication.Model
+import main.Model
+import "content/Find.js" as Find
+import "content/Fit.js" as Fit
+import "content/FitExceptions.js" as FitExceptions
+
+// Every page of every device's view set, in the program's font, in English
+// and in Russian, on the desktop window's page area (1024 x 768 less the
+// tool bar and the status line) and on a phone held upright: no text is cut
+// unless its page asks for eliding (FitExceptions.js, each with its
+// reason), and no two sibling texts or controls overlap. The switch of the
+// language reaches every text at once, and back. A shot of every page in
+// both languages is left in fit-shots/ of the build folder.
+Harness {
+    id: root
+
+    // The receiver's and the terminal mode's own models on scripted devices.
+    TerminalPeer { id: receiverPeer }
+
+    // The modem's own models on a scripted modem that reports a full
+    // configuration with long values.
+    readonly property string modemConfig: [
+        "inf,id  RZM-9-ULTRA-LONG-RANGE", "inf,model  RZM-UHF-WLAN-BT-2024", "inf,serialnum  SN-0042-7719-3321-X",
+        "inf,verfw  4.12.187-rc3 (2024-05-01)", "inf,verbl  2.3.44-boot", "inf,cpunum  STM32F767ZIT6-0x451",
+        "adc,rssi  -71", "adc,ant  1.87", "adc,pwr  12.34", "adc,8v4  8.41",
+        "uhf,ser  S-123456789", "uhf,srev  B2", "uhf,pwr  H", "uhf,mode  DUPLEX",
+        "uhf,prt  TRIMTALK", "uhf,sbaud  115200", "uhf,baud  9600", "uhf,rx  433.125 MHz",
+        "uhf,tx  433.125 MHz", "uhf,flow  410", "uhf,fupp  470", "uhf,supply  on", "blt,mode  slave",
+        "blt,passphrase  RZ-M1-SURVEY-BASE", "blt,pin  1234", "blt,destname  base-station-north",
+        "net,wlan,mode  ap", "net,wlan,ap,ssid  rz-survey-network", "net,wlan,ap,passphrase  oldpass",
+        "net,wlan,auth  wpa2", "route,rx  rs", "route,tx  bt", "led,status  wifi"
+    ].join("\t\n")
+    property ModemRig rig: null
+
+    Component {
+        id: rigComponent
+        ModemRig {}
+    }
+
+    Component {
+        id: holderComponent
+        Item { anchors.fill: parent }
+    }
+
+    // The Jevano model of the views: the strict stand-in, with the two
+    // tools that the program has from its own receiver model.
+    QtObject {
+        id: jevanoModel
+
+        property var standIn: null
+        property var tools: null
+        readonly property var meas: standIn ? standIn.root.meas : null
+        readonly property var dataLink: standIn ? standIn.root.dataLink : null
+        readonly property var params: standIn ? standIn.root.params : null
+        readonly property var logfile: standIn ? standIn.root.logfile : null
+        readonly property var satellites: standIn ? standIn.root.satellites : null
+        readonly property var scripts: standIn ? standIn.root.scripts : null
+        readonly property var oaf: standIn ? standIn.root.oaf : null
+        readonly property var info: standIn ? standIn.root.info : null
+
+        function reset() { standIn.root.reset() }
+    }
+
+    QtObject {
+        id: jevanoTools
+
+        property var real: null
+        readonly property var scatterPlot: real ? real.scatterPlot : null
+        readonly property var distToLast: real ? real.distToLast : null
+        readonly property var resetReceiver: jevanoModel.standIn ? jevanoModel.standIn.root.tools.resetReceiver : null
+    }
+
+    // The communication model as the Jevano and Zavo views see it: the
+    // program's own, with the Jevano or Zavo model that it does not have.
+    QtObject {
+        id: communication
+
+        property var jevanoModel: null
+        property var zavoModel: null
+        readonly property var connectionModel: receiverPeer.communicationModel ? receiverPeer.communicationModel.connectionModel : null
+        readonly property var razeroModel: receiverPeer.communicationModel ? receiverPeer.communicationModel.razeroModel : null
+        readonly property var razeroModemModel: receiverPeer.communicationModel ? receiverPeer.communicationModel.razeroModemModel : null
+        readonly property var loggingModel: receiverPeer.communicationModel ? receiverPeer.communicationModel.loggingModel : null
+        readonly property var terminalModeModel: receiverPeer.communicationModel ? receiverPeer.communicationModel.terminalModeModel : null
+    }
+
+    TestCase {
+        id: test
+
+        name: "FitWalk"
+        when: windowShown
+
+        readonly property var desktop: ({ width: 1024, height: 768 - 70 - 50 })
+        readonly property var phone: ({ width: 400, height: 800 - 54 - 50 })
+        readonly property var receiverPages: [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal,
+                                              Enums.LastActivePage.Satellites, Enums.LastActivePage.Files,
+                                              Enums.LastActivePage.Tools]
+
+        property var faults: []
+        property var missed: []
+
+        function init() {
+            root.settingsModel = SettingsModel
+            root.mainModel = MainModel
+            root.communicationModel = CommunicationModel
+            root.reset()
+            faults = []
+            missed = []
+        }
+
+        function cleanup() {
+            if (root.rig)
+                root.rig.stop()
+            Translations.unload()
+            root.width = 1001
+            root.height = 700
+        }
+
+        // A Razero answer as the receiver frames it.
+        function frame(prefix, what, body) {
+            const covered = prefix + "$ANS,GET," + what + "," + body.length + "\r\n" + body
+            let sum = 0
+            for (let i = 0; i < covered.length; ++i)
+                sum ^= covered.charCodeAt(i)
+            return "$" + covered + "*" + (sum < 16 ? "0" : "") + sum.toString(16).toUpperCase() + "\r\n"
+        }
+
+        // Answers, with long values, what the receiver's pages ask.
+        function fillReceiver() {
+            receiverPeer.write(frame("IdAll", "ID,ALL", "BRD-7731-A2-PRODUCTION,REV-2.14,RCV-0042-7719-3321,ANT-9X-GEODETIC"))
+            receiverPeer.write(frame("VER", "VER", "RZ-1 4.12.187-rc3 (2024-05-01 10:00:00)"))
+            receiverPeer.write(frame("FCur", "FILE", "YES,LOG_20240501_100000_INDEX_BASE_NORTH.rtcm,1714557600,0,104857600\r\n"))
+            receiverPeer.write(frame("FSes", "SESSION", "STOP,1440,LOGFILE,INDEX\r\n"))
+            receiverPeer.write(frame("FList", "LIST", "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm,104857600,2024-05-01 10:00:00\r\n"
+                                     + "B10,2048,2024-05-01 10:00:00\r\n"))
+        }
+
+        function place(size) {
+            root.width = size.width
+            root.height = size.height
+        }
+
+        // The page items of a view set: its children that carry a page
+        // (a loader's item for a page loaded by path).
+        function pagesOf(set) {
+            const found = []
+            for (let i = 0; i < set.children.length; ++i) {
+                const child = set.children[i]
+                const page = child.item !== undefined && child.item !== null && child.item.page !== undefined
+                           ? child.item : child
+                if (page.page !== undefined)
+                    found.push(page)
+            }
+            return found
+        }
+
+        function swipesOf(page) {
+            return Find.all(page, o => o.visible && ("setCurrentIndex" in o) && ("interactive" in o)
+                                       && ("orientation" in o) && o.count > 1)
+        }
+
+        function shoot(item, name) {
+            let saved = false
+            item.grabToImage(result => {
+                result.saveToFile("fit-shots/" + name + ".png")
+                saved = true
+            })
+            tryVerify(() => saved, 5000, "shot " + name)
+        }
+
+        // Checks what the set shows now; `where` names it in the report.
+        function check(set, where, texts) {
+            wait(60)
+            for (const f of Fit.faults(set, FitExceptions.list))
+                faults.push(where + ": " + f.path + " \"" + f.text + "\" " + f.fault)
+            for (const t of Fit.texts(set))
+                texts.push(Object.assign({ where: where }, t))
+        }
+
+        // Every page, and every tab of a paged page, in the current
+        // language; returns the texts seen.
+        function walkPages(set, name, language, fill) {
+            const texts = []
+            for (const page of pagesOf(set)) {
+                root.settingsModel.mainToolbar.lastActivePage = page.page
+                if (fill)
+                    fill()
+                wait(150)
+                const where = name + "-" + page.page + "-" + language
+                const swipes = swipesOf(page)
+                if (swipes.length === 0) {
+                    check(set, where, texts)
+                    shoot(set, where)
+                    continue
+                }
+                const swipe = swipes[0]
+                for (let i = 0; i < swipe.count; ++i) {
+                    swipe.setCurrentIndex(i)
+                    wait(400)
+                    check(set, where + "-" + i, texts)
+                    shoot(set, where + "-" + i)
+                }
+                swipe.setCurrentIndex(0)
+            }
+            return texts
+        }
+
+        // Whether a text reads as English: a word of three small Latin
+        // letters and no Cyrillic.
+        function english(text) {
+            return /[a-z]{3,}/.test(text) && !/[\u0400-\u04FF]/.test(text)
+        }
+
+        // The walk in English, the switch to Russian with the views kept,
+        // the walk in Russian, and the switch back.
+        function walk(set, name, fill) {
+            const englishTexts = walkPages(set, name, "en", fill)
+            verify(Translations.load("ru"))
+            const russianTexts = walkPages(set, name, "ru", fill)
+            for (const t of russianTexts) {
+                if (english(t.text) && !FitExceptions.sameInBothLanguages(t.text))
+                    missed.push(t.where + ": " + t.path + " \"" + t.text + "\" stays English")
+            }
+            Translations.unload()
+            for (const page of pagesOf(set)) {
+                root.settingsModel.mainToolbar.lastActivePage = page.page
+                wait(50)
+                for (const t of Fit.texts(set)) {
+                    if (/[\u0400-\u04FF]/.test(t.text))
+                        missed.push(name + "-" + page.page + "-en again: " + t.path + " \"" + t.text + "\" stays Russian")
+                }
+            }
+            verify(englishTexts.length > 0)
+        }
+
+        function report() {
+            const all = faults.concat(missed)
+            if (all.length > 0)
+                fail(all.length + " fault(s):\n" + all.join("\n"))
+        }
+
+        function make(file, portrait, parent) {
+            const component = Qt.createComponent("qrc:/main/Qml/" + (portrait ? "Android/" : "") + file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const set = createTemporaryObject(component, parent || root.contentItem)
+            verify(set)
+            return set
+        }
+
+        function sizes_data() {
+            return [{ tag: "desktop", portrait: false, size: desktop },
+                    { tag: "phone", portrait: true, size: phone }]
+        }
+
+        function test_receiver_data() { return sizes_data() }
+        function test_receiver(data) {
+            place(data.size)
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            verify(receiverPeer.start("razero"))
+            root.settingsModel = receiverPeer.settingsModel
+            root.mainModel = receiverPeer.mainModel
+            root.communicationModel = receiverPeer.communicationModel
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            const set = make("Razero", data.portrait)
+            walk(set, "receiver-" + data.tag, fillReceiver)
+            report()
+        }
+
+        function test_modem_data() { return sizes_data() }
+        function test_modem(data) {
+            place(data.size)
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            root.rig = rigComponent.createObject(root)
+            const rig = root.rig
+            root.communicationModel.razeroModemModel = rig.model
+            root.communicationModel.terminalModeModel = rig.terminalMode
+            root.communicationModel.connectionModel = { "serialPort": function() { return rig.serial } }
+            rig.actAsModem(root.modemConfig)
+            let found = false
+            rig.deviceConnected.connect(() => found = true)
+            verify(rig.openTcp(true))
+            tryVerify(() => found, 5000)
+            root.mainModel.connectDevice()
+            tryVerify(() => rig.model.params.uhf.pwr.index === 0, 5000, "configuration read")
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            const set = createTemporaryObject(holderComponent, root.contentItem)
+            for (const [file, page] of [["Params", Enums.LastActivePage.ReceiverParams],
+                                        ["Tools", Enums.LastActivePage.Tools]]) {
+                const path = "qrc:/main/Qml/" + (data.portrait ? "Android/" : "") + "RazeroModem/" + file + ".qml"
+                const component = Qt.createComponent(path)
+                compare(component.status, Component.Ready, component.errorString())
+                verify(component.createObject(set, { "page": page }) !== null)
+            }
+            walk(set, "modem-" + data.tag)
+            report()
+        }
+
+        function test_terminalMode_data() { return sizes_data() }
+        function test_terminalMode(data) {
+            place(data.size)
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            verify(receiverPeer.start("razero"))
+            root.settingsModel = receiverPeer.settingsModel
+            root.mainModel = receiverPeer.mainModel
+            root.communicationModel = receiverPeer.communicationModel
+            const mode = root.communicationModel.terminalModeModel
+            mode.terminal.tools.active = false
+            mode.terminal.scatterPlot.active = false
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            const set = make("TerminalMode", data.portrait)
+            walk(set, "terminalMode-" + data.tag)
+            report()
+        }
+
+        function test_jevano_data() { return sizes_data() }
+        function test_jevano(data) {
+            place(data.size)
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            jevanoModel.standIn = StandIns.build("jevano")
+            verify(receiverPeer.start("razero"))
+            jevanoTools.real = receiverPeer.communicationModel.razeroModel.tools
+            jevanoModel.tools = jevanoTools
+            communication.jevanoModel = jevanoModel
+            root.settingsModel = receiverPeer.settingsModel
+            root.mainModel = receiverPeer.mainModel
+            root.communicationModel = communication
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            const set = make("Jevano", data.portrait)
+            walk(set, "jevano-" + data.tag)
+            compare(jevanoModel.standIn.violations, [])
+            report()
+        }
+
+        function test_zavo_data() { return sizes_data() }
+        function test_zavo(data) {
+            place(data.size)
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            const zavo = StandIns.build("zavoModel")
+            verify(receiverPeer.start("razero"))
+            communication.zavoModel = zavo.root
+            root.settingsModel = receiverPeer.settingsModel
+            root.mainModel = receiverPeer.mainModel
+            root.communicationModel = communication
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            const set = make("Zavo", data.portrait)
+            walk(set, "zavo-" + data.tag)
+            compare(zavo.violations, [])
+            report()
+        }
+    }
+}
