@@ -88,28 +88,35 @@ private slots:
         emit f.ports.idle();
     }
 
-    // Every answer rebuilds the list, also an unchanged one; a refusal keeps it.
-    void answersRebuildTheList()
+    // The first answer fills the list; an unchanged answer changes no row, a
+    // refusal keeps the list, and an answer of other ports changes only the
+    // rows that differ.
+    void answersRefreshTheList()
     {
         Fixture f;
         QAbstractItemModelTester tester(&f.ports, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&f.ports, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&f.ports, &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(&f.ports, &QAbstractItemModel::rowsRemoved);
         emit f.ports.update();
         f.answer();
         QCOMPARE(f.ports.rowCount(), 4);
+        QCOMPARE(reset.size(), 1);
+        changed.clear();
         emit f.ports.update();
         f.answer();
-        QCOMPARE(reset.size(), 2);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(changed.size(), 0);
 
         emit f.ports.update();
         f.wire.confirm("PORTS", false);
         QCOMPARE(f.ports.rowCount(), 4);
-        QCOMPARE(reset.size(), 2);
+        QCOMPARE(reset.size(), 1);
 
         emit f.ports.update();
         f.answer("GGA\r\n9,USB:10");
         QCOMPARE(f.ports.rowCount(), 1);
-        QCOMPARE(reset.size(), 3);
+        QVERIFY(removed.size() > 0 || reset.size() == 2);
         emit f.ports.idle();
     }
 

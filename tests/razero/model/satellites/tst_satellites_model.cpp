@@ -306,7 +306,8 @@ private slots:
         emit f.model.idle();
     }
 
-    // No answer in time rebuilds from what the data holds, as an answer does.
+    // No answer in time rebuilds from what the data holds, as an answer does:
+    // the rows it no longer holds go.
     void silenceRebuilds()
     {
         Fixture f;
@@ -316,10 +317,11 @@ private slots:
         f.data.msg().idle();
         QSignalSpy rebuilt(&f.model, &Satellites::rebuildOccured);
         QSignalSpy reset(&f.model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
         f.model.errorOccured();
         QCOMPARE(f.model.rowCount(), 0);
         QCOMPARE(rebuilt.size(), 1);
-        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset.size() + removed.size() > 0, true);
     }
 
     void texts_data()
