@@ -48,7 +48,16 @@ Harness {
             CHeader.Cell { width: 125; model: files; index: 1; text: "Size" }
             CHeader.Cell { width: 125; model: files; index: 2; text: "Date" }
         }
-        C.SectionDelegate { width: parent.width; section: "NMEA" }
+        // A section header reads its section from the list it heads.
+        ListView {
+            width: parent.width
+            height: contentHeight
+            interactive: false
+            model: ListModel { ListElement { group: "NMEA" } }
+            section.property: "group"
+            section.delegate: C.SectionDelegate {}
+            delegate: Item { width: 1; height: 0 }
+        }
         Item {
             width: parent.width
             height: 300
