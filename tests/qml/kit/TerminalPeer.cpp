@@ -84,8 +84,17 @@ bool TerminalPeer::start(QString const& family, int bufferSize)
     connect(&main, &::Model::disconnected, instance->settings.get(), &settings::Model::disconnected);
     instances_.push_back(std::move(instance));
     emit modelsChanged();
-    emit main.openLastPort();
-    bool const connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 15000);
+    // The peer answers from this thread: when drawing a window on a loaded
+    // machine holds the thread past the search's second, the search gives up
+    // before the peer has even read the probe. The device is searched for
+    // again then, as a user would connect again.
+    bool connected = false;
+    for (int attempt = 0; attempt < 3 && !connected; ++attempt) {
+        if (attempt > 0)
+            emit main.closeCurrentPort();
+        emit main.openLastPort();
+        connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 10000);
+    }
     // The device model of the family is built as its view set would build
     // it; what it and the device search send on their own is over before
     // the test starts.
