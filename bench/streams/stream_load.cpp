@@ -1,4 +1,5 @@
 #include "settings/Collection.h"
+#include "bench/process/Figures.h"
 #include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
@@ -31,34 +32,12 @@
 
 namespace {
 
+using bench::process::cpuTicks;
+using bench::process::statusKb;
+
 QByteArray sentence(QByteArray const& body)
 {
     return support::ScriptedPeer::framed(body);
-}
-
-long long statusKb(qint64 pid, QByteArray const& field)
-{
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray const& line : file.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// User and system time of the process (all its threads) in clock ticks.
-long long cpuTicks(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    QByteArray const stat = file.readAll();
-    QList<QByteArray> const fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields[11].toLongLong() + fields[12].toLongLong();
 }
 
 double loadAverage()
