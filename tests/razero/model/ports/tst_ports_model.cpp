@@ -116,7 +116,8 @@ private slots:
         emit f.ports.update();
         f.answer("GGA\r\n9,USB:10");
         QCOMPARE(f.ports.rowCount(), 1);
-        QVERIFY(removed.size() > 0 || reset.size() == 2);
+        QVERIFY(removed.size() > 0);
+        QCOMPARE(reset.size(), 1);
         emit f.ports.idle();
     }
 

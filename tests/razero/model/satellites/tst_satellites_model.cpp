@@ -321,7 +321,8 @@ private slots:
         f.model.errorOccured();
         QCOMPARE(f.model.rowCount(), 0);
         QCOMPARE(rebuilt.size(), 1);
-        QCOMPARE(reset.size() + removed.size() > 0, true);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 1);
     }
 
     void texts_data()
