@@ -84,9 +84,15 @@ Harness {
         function open(page, title, model) {
             const bar = F.titleBar(page, title, Find)
             verify(bar !== null, "title bar " + title)
-            if (!model.expanded)
+            // A bar that moved while the page laid out sections opened before
+            // is clicked again where it stands now.
+            for (let click = 0; click < 3 && !model.expanded; ++click) {
+                waitForRendering(page)
                 mouseClick(bar)
-            tryVerify(() => model.expanded)
+                for (let waited = 0; waited < 2000 && !model.expanded; waited += 50)
+                    wait(50)
+            }
+            verify(model.expanded)
             const section = F.section(page, model, Find)
             verify(section !== null, "section " + title)
             tryCompare(section, "expanded", true)
