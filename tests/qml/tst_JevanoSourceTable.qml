@@ -130,6 +130,24 @@ Harness {
             compare(root.standIn.callCount(root.table + ".update"), 2, "every click asks again")
         }
 
+        // The page goes on the stack in a group box on the desktop, as the
+        // plain page on Android; the window's flag decides.
+        function test_pageByPlatform_data() {
+            return [
+                { tag: "desktop", android: false, framed: true },
+                { tag: "android", android: true, framed: false }
+            ]
+        }
+
+        function test_pageByPlatform(data) {
+            root.android = data.android
+            const panel = makePanel()
+            const block = open(panel)
+            compare("title" in panel.currentItem, data.framed)
+            compare(panel.currentItem.name, "Source Table")
+            verify(block.model === root.standIn.at(root.table))
+        }
+
         function test_states_data() {
             return [
                 { tag: "waiting", streams: 0, errors: 0, shown: "waiting" },

@@ -176,11 +176,23 @@ Harness {
             tryCompare(table.data, "count", 0)
         }
 
-        // A stream picked from the table is cleaned and checked as a typed
-        // mount point is: control characters go, a blank is refused at Start.
-        function test_pickedMountPointChecked() {
-            const table = "STR;M\u0001P X;Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;"
-                + "\r\nENDSOURCETABLE\r\n"
+        // A stream picked from the table is checked before it becomes the
+        // client's: a mount point that could not go into a command is refused
+        // on the status line and the page stays for another choice; a blank
+        // one passes the pick and is refused at Start.
+        function test_pickedMountPointChecked_data() {
+            return [
+                { tag: "control character", mountPoint: "M\u0001P" },
+                { tag: "comma", mountPoint: "M,P" },
+                { tag: "dollar", mountPoint: "MP$" }
+            ]
+        }
+
+        function test_pickedMountPointChecked(data) {
+            const stream = (mountPoint) => "STR;" + mountPoint + ";Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;"
+                + "sNTRIP;none;B;N;9600;\r\n"
+            // One table for every row: the caster answers from one queue.
+            const table = stream("M\u0001P") + stream("M,P") + stream("MP$") + stream("MP X") + "ENDSOURCETABLE\r\n"
             for (let i = 0; i < 20; ++i)
                 scripted.addAnswer("SOURCETABLE 200 OK\r\nServer: scripted\r\n\r\n" + table, true)
             const view = makeView()
@@ -190,15 +202,23 @@ Harness {
             // The scripted caster serves one connection at a time: the
             // identification first.
             tryVerify(() => client().serverInfo === "scripted", 5000)
+            const before = client().mountPoint
             mouseClick(Find.item(view, o => o.text === "Source Table").parent)
             tryVerify(() => !stack.busy)
-            tryVerify(() => client().sourceTable.data.count === 1, 5000, "the table arrives")
+            tryVerify(() => client().sourceTable.data.count === 4, 5000, "the table arrives")
             const list = Find.item(stack.currentItem, o => ("widthCellNmea" in o))
-            const row = Find.item(list.contentItem, o => o.mountPoint === "M\u0001P X")
-            verify(row !== null)
-            mouseClick(row)
+            const bad = Find.item(list.contentItem, o => o.mountPoint === data.mountPoint)
+            verify(bad !== null)
+            mouseClick(bad)
+            compare(root.mainModel.lastError, "The mount point may not hold \",\", \"$\" or a control character")
+            compare(client().mountPoint, before)
+            compare(stack.depth, 2)
+            const blank = Find.item(list.contentItem, o => o.mountPoint === "MP X")
+            verify(blank !== null)
+            mouseClick(blank)
             compare(client().mountPoint, "MP X")
             compare(f[4].text, "MP X")
+            compare(stack.depth, 1)
             tryVerify(() => !stack.busy)
             const connections = scripted.connections()
             mouseClick(button(view, "Start"))
