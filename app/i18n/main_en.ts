@@ -2838,6 +2838,25 @@
     </message>
 </context>
 <context>
+    <name>SignalList</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleSelection</name>
     <message>
         <source>Single selection for both Rx/Tx modes</source>

@@ -2838,6 +2838,25 @@
     </message>
 </context>
 <context>
+    <name>SignalList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>СТ</translation>
+    </message>
+</context>
+<context>
     <name>SingleSelection</name>
     <message>
         <source>Single selection for both Rx/Tx modes</source>
