@@ -1,36 +1,10 @@
-import QtQuick
-import "../../../../../../Components" as C
-import "." as VCoordinate
+import "../../../../../../Components/Position" as CPosition
 
 // The degrees of a coordinate, with the degree sign.
-Item {
-    id: part
+CPosition.HeldPart {
+    required inputMask
 
-    required property string param
-    required property string inputMask
-
-    // The user typed in the field since the model's value last changed.
-    property bool edited: false
-    readonly property alias text: field.text
-
-    height: parent ? parent.height : 0
-    width: field.width + 10 + 4
-
-    C.TextField {
-        id: field
-
-        width: 30
-        value: part.param
-        inputMask: part.inputMask
-        onTextEdited: part.edited = true
-        onValueChanged: part.edited = false
-    }
-
-    VCoordinate.Sign {
-        anchors.left: field.right
-        anchors.leftMargin: 2
-        anchors.top: field.top
-        anchors.topMargin: 4
-        text: "\u00b0"
-    }
+    width: fieldWidth + 10 + 4
+    unit: "\u00b0"
+    fieldWidth: 30
 }

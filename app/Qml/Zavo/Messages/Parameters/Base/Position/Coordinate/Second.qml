@@ -1,36 +1,10 @@
-import QtQuick
-import "../../../../../../Components" as C
-import "." as VCoordinate
+import "../../../../../../Components/Position" as CPosition
 
-// The seconds of a coordinate, with the second sign.
-Item {
-    id: part
-
-    required property string param
-    property real fieldWidth: 0
-
-    // The user typed in the field since the model's value last changed.
-    property bool edited: false
-    readonly property alias text: field.text
-
-    height: parent ? parent.height : 0
-    width: field.width + 10
-
-    C.TextField {
-        id: field
-
-        width: part.fieldWidth
-        value: part.param
-        inputMask: "00.000"
-        onTextEdited: part.edited = true
-        onValueChanged: part.edited = false
-    }
-
-    VCoordinate.Sign {
-        anchors.left: field.right
-        anchors.leftMargin: 2
-        anchors.top: field.top
-        anchors.topMargin: 4
-        text: '"'
-    }
+// The seconds of a coordinate, with the second sign; the row gives the
+// field's width.
+CPosition.HeldPart {
+    width: fieldWidth + 10
+    unit: '"'
+    fieldWidth: 0
+    inputMask: "00.000"
 }

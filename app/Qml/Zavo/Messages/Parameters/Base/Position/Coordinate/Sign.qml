@@ -1,7 +1,4 @@
-import QtQuick
+import "../../../../../../Components/Position" as CPosition
 
 // The unit sign after a coordinate field.
-Text {
-    width: 10
-    textFormat: Text.PlainText
-}
+CPosition.Sign {}

@@ -1,35 +1,13 @@
-import QtQuick
-import "../../../../../../../Components/TextField" as CTextField
+import "../../../../../../../Components/Position" as CPosition
 
 // The seconds of a coordinate: any text, written as typed.
-Item {
+CPosition.CommittedPart {
     id: part
 
     required property var coord
 
-    implicitWidth: field.width + 2 + sign.width
-    implicitHeight: parent ? parent.height : 0
-
-    CTextField.Accepted {
-        id: field
-
-        anchors.top: parent.top
-        anchors.right: sign.left
-        anchors.rightMargin: 2
-        width: 90
-        height: part.height
-        value: part.coord.second
-        onSetValue: part.coord.second = text
-    }
-
-    Text {
-        id: sign
-
-        anchors.top: field.top
-        anchors.topMargin: 6
-        anchors.right: parent.right
-        width: 10
-        textFormat: Text.PlainText
-        text: "\""
-    }
+    unit: "\""
+    fieldWidth: 90
+    value: part.coord.second
+    onCommitted: (text) => part.coord.second = text
 }
