@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import "../Components/Group" as CGroup
+import "Messages" as VZavoMessages
 
 // The receiver parameters page of a Zavo receiver: measurements, the
 // messages the receiver outputs now and the parameter sections side by
@@ -18,48 +19,16 @@ Item {
     readonly property var modelMainToolbar: root.settingsModel.mainToolbar
     readonly property var margin: root.modelStyle.size.margin
 
-    function update() {
-        modelMeas.update()
-        modelMessages.update()
-        modelParameters.update()
-        logging.timer.start()
-    }
-
     anchors.fill: parent
     anchors.margins: margin.def
     visible: modelMainToolbar.lastActivePage === page
 
-    Component.onCompleted: {
-        if (mainModel.isConnected() && visible)
-            update()
-    }
+    VZavoMessages.Paging {
+        id: paging
 
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            if (control.visible)
-                control.update()
-        }
-
-        function onDisconnected() {
-            logging.timer.stop()
-        }
-    }
-
-    Connections {
-        target: control.modelMainToolbar
-
-        function onLastActivePageChanged() {
-            if (!mainModel.isConnected())
-                return
-            if (control.modelMainToolbar.lastActivePage === control.page) {
-                control.update()
-            } else if (control.modelMainToolbar.isPreviousPage(control.page)) {
-                control.modelMeas.idle()
-                logging.timer.stop()
-            }
-        }
+        page: control.page
+        modelZavo: control.modelZavo
+        shown: control.visible
     }
 
     CGroup.Block {
@@ -79,7 +48,7 @@ Item {
     CGroup.List {
         id: logging
 
-        readonly property var timer: timerLogging
+        readonly property var timer: paging.timer
 
         width: control.width * 0.36
         anchors.left: meas.right
@@ -91,17 +60,6 @@ Item {
         name: qsTr("Current Messages")
         source: "qrc:/main/Qml/Zavo/Messages/Logging.qml"
         props: ({ model: control.modelMessages.logging })
-
-        Timer {
-            id: timerLogging
-
-            objectName: "timerLogging"
-
-            interval: 3000
-            repeat: true
-            running: false
-            onTriggered: control.modelMessages.update()
-        }
     }
 
     CGroup.Block {

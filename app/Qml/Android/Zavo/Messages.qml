@@ -17,58 +17,13 @@ Item {
     readonly property var modelParameters: modelZavo.parameters
     readonly property var modelMainToolbar: root.settingsModel.mainToolbar
 
-    function update() {
-        modelMeas.update()
-        modelMessages.update()
-        modelParameters.update()
-        timerLogging.start()
-    }
-
     anchors.fill: parent
     visible: modelMainToolbar.lastActivePage === page
 
-    Component.onCompleted: {
-        if (mainModel.isConnected() && visible)
-            update()
-    }
-
-    Timer {
-        id: timerLogging
-
-        objectName: "timerLogging"
-
-        interval: 3000
-        repeat: true
-        running: false
-        onTriggered: control.modelMessages.update()
-    }
-
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            if (control.visible)
-                control.update()
-        }
-
-        function onDisconnected() {
-            timerLogging.stop()
-        }
-    }
-
-    Connections {
-        target: control.modelMainToolbar
-
-        function onLastActivePageChanged() {
-            if (!mainModel.isConnected())
-                return
-            if (control.modelMainToolbar.lastActivePage === control.page) {
-                control.update()
-            } else if (control.modelMainToolbar.isPreviousPage(control.page)) {
-                control.modelMeas.idle()
-                timerLogging.stop()
-            }
-        }
+    VZavoMessages.Paging {
+        page: control.page
+        modelZavo: control.modelZavo
+        shown: control.visible
     }
 
     C.TabBar {
