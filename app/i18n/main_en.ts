@@ -537,13 +537,6 @@
     </message>
 </context>
 <context>
-    <name>Ethernet</name>
-    <message>
-        <source>An unexpected format was detected in the receiver firmware commands.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>Files</source>
@@ -555,6 +548,13 @@
     </message>
     <message>
         <source>Record Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatError</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3105,10 +3105,6 @@
 </context>
 <context>
     <name>Wifi</name>
-    <message>
-        <source>An unexpected format was detected in the receiver firmware commands.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Parameters</source>
         <translation type="unfinished"></translation>

@@ -537,13 +537,6 @@
     </message>
 </context>
 <context>
-    <name>Ethernet</name>
-    <message>
-        <source>An unexpected format was detected in the receiver firmware commands.</source>
-        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>Files</source>
@@ -556,6 +549,13 @@
     <message>
         <source>Record Parameters</source>
         <translation>Параметры записи</translation>
+    </message>
+</context>
+<context>
+    <name>FormatError</name>
+    <message>
+        <source>An unexpected format was detected in the receiver firmware commands.</source>
+        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
     </message>
 </context>
 <context>
@@ -3105,10 +3105,6 @@
 </context>
 <context>
     <name>Wifi</name>
-    <message>
-        <source>An unexpected format was detected in the receiver firmware commands.</source>
-        <translation>Обнаружен неожиданный формат команд прошивки приёмника.</translation>
-    </message>
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>

@@ -1,6 +1,6 @@
 import QtQuick
 import "../../../Components/ExpandedList" as CExpandedList
-import "../../../Components/Text" as CText
+import "." as VParameters
 import "Ethernet" as VEthernet
 
 // The Ethernet section: the state the receiver reports, or in red that its
@@ -13,17 +13,8 @@ CExpandedList.Actions {
 
     height: valid ? status.height + 10 : 150
 
-    CText.Cell {
-        anchors.verticalCenter: undefined
-        anchors.fill: parent
-        anchors.topMargin: 4
-        anchors.bottomMargin: 4
-        height: undefined
-        maximumLineCount: undefined
+    VParameters.FormatError {
         visible: !ethernet.valid
-        color: "red"
-        fontShift: 3
-        text: qsTr("An unexpected format was detected in the receiver firmware commands.")
     }
 
     VEthernet.Status {

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Text" as CText
+import "." as VParameters
 import "Wifi" as VWifi
 
 // The Wi-Fi section: the state the receiver reports, the power switch and,
@@ -14,17 +15,8 @@ CExpandedList.Actions {
 
     height: valid ? status.height + parameters.height + 10 : 150
 
-    CText.Cell {
-        anchors.verticalCenter: undefined
-        anchors.fill: parent
-        anchors.topMargin: 4
-        anchors.bottomMargin: 4
-        height: undefined
-        maximumLineCount: undefined
+    VParameters.FormatError {
         visible: !wifi.valid
-        color: "red"
-        fontShift: 3
-        text: qsTr("An unexpected format was detected in the receiver firmware commands.")
     }
 
     VWifi.Status {
