@@ -1,9 +1,9 @@
 import QtQuick
 import "../../../Components/ExpandedList" as CExpandedList
-import "../../../Components/Enum" as CEnum
 import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
+import "." as Communication
 
 // The Bluetooth section: mode, name and PIN, then the default port with the
 // remote and current addresses. The PIN is a secret: it is echoed as a
@@ -57,26 +57,13 @@ CExpandedList.Actions {
 
         readonly property var defPort: control.model.defaultPort
 
-        component EnumParam: CEnum.Param {
-            stack: control.stack
-        }
-
         anchors.top: main.bottom
         anchors.topMargin: 12
 
-        EnumParam {
-            id: prt
-            model: port.defPort.ports
-        }
-        EnumParam {
-            id: inp
-            anchors.top: prt.bottom
-            model: port.defPort.inputMode
-        }
-        EnumParam {
+        Communication.PortChoices {
             id: msgs
-            anchors.top: inp.bottom
-            model: port.defPort.outMsgs
+            model: port.defPort
+            stack: control.stack
         }
         CTextField.Param {
             id: remote

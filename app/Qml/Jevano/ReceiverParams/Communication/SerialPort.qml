@@ -4,6 +4,7 @@ import "../../../Components/Enum" as CEnum
 import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
+import "." as Communication
 
 // The serial-port section: the default-port choices, the line settings,
 // then the output mode and the echo port of the default port.
@@ -33,18 +34,9 @@ CExpandedList.Actions {
 
         anchors.top: parent.top
 
-        EnumParam {
-            id: prt
-            model: control.model.defaultPort.ports
-        }
-        EnumParam {
-            id: inp
-            anchors.top: prt.bottom
-            model: control.model.defaultPort.inputMode
-        }
-        EnumParam {
-            anchors.top: inp.bottom
-            model: control.model.defaultPort.outMsgs
+        Communication.PortChoices {
+            model: control.model.defaultPort
+            stack: control.stack
         }
     }
 

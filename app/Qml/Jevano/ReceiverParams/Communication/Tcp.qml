@@ -3,6 +3,7 @@ import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Enum" as CEnum
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
+import "." as Communication
 
 // The TCP section: the general default port, then the client and the
 // output port sets under their headings.
@@ -30,19 +31,10 @@ CExpandedList.Actions {
         anchors.top: parent.top
         anchors.topMargin: 0
 
-        EnumParam {
-            id: prt
-            model: general.defPort.ports
-        }
-        EnumParam {
-            id: inp
-            anchors.top: prt.bottom
-            model: general.defPort.inputMode
-        }
-        EnumParam {
+        Communication.PortChoices {
             id: msgs
-            anchors.top: inp.bottom
-            model: general.defPort.outMsgs
+            model: general.defPort
+            stack: control.stack
         }
         CText.Param {
             id: out
@@ -64,19 +56,10 @@ CExpandedList.Actions {
             id: subClient
             text: qsTr("Client")
         }
-        EnumParam {
-            id: clPorts
+        Communication.PortChoices {
             anchors.top: subClient.bottom
-            model: control.model.client.ports
-        }
-        EnumParam {
-            id: clInp
-            anchors.top: clPorts.bottom
-            model: control.model.client.inputMode
-        }
-        EnumParam {
-            anchors.top: clInp.bottom
-            model: control.model.client.outMsgs
+            model: control.model.client
+            stack: control.stack
         }
     }
 

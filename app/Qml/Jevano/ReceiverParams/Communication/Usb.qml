@@ -1,8 +1,8 @@
 import QtQuick
 import "../../../Components/ExpandedList" as CExpandedList
-import "../../../Components/Enum" as CEnum
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
+import "." as Communication
 
 // The USB section: the five rows of the USB default port.
 CExpandedList.Actions {
@@ -13,23 +13,11 @@ CExpandedList.Actions {
 
     height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
-    CEnum.Param {
-        id: prt
-        anchors.top: parent.top
-        stack: control.stack
-        model: control.defPort.ports
-    }
-    CEnum.Param {
-        id: inp
-        anchors.top: prt.bottom
-        stack: control.stack
-        model: control.defPort.inputMode
-    }
-    CEnum.Param {
+    Communication.PortChoices {
         id: msgs
-        anchors.top: inp.bottom
+        anchors.top: parent.top
+        model: control.defPort
         stack: control.stack
-        model: control.defPort.outMsgs
     }
     CText.Param {
         id: out

@@ -1,7 +1,7 @@
 import QtQuick
 import "../../../../Components/Enum" as CEnum
-import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
+import "." as Client
 import "Ntrip" as CNtrip
 
 // An NTRIP block of the client: the NTRIP client (with the source table
@@ -29,28 +29,16 @@ Item {
     width: parent ? parent.width : 0
     height: childrenRect.height
 
-    CText.Subtitle {
-        id: sub
-        text: block.subtitle
-    }
-    TextFieldParam64 {
-        id: cast
-        anchors.top: sub.bottom
-        param: block.model.casterHostName
-    }
-    TextFieldParam32 {
-        id: addr
-        anchors.top: cast.bottom
-        param: block.model.ipAddress
-    }
-    CTextField.Param {
-        id: port
-        anchors.top: addr.bottom
-        param: block.model.port
+    Client.Address {
+        id: address
+        subtitle: block.subtitle
+        hostName: block.model.casterHostName
+        ipAddress: block.model.ipAddress
+        port: block.model.port
     }
     TextFieldParam {
         id: mp
-        anchors.top: port.bottom
+        anchors.top: address.bottom
         param: block.model.mountPoint
     }
     CNtrip.SourceTable {

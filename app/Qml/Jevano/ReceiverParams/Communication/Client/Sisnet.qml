@@ -1,6 +1,6 @@
 import QtQuick
-import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
+import "." as Client
 
 // The SISNeT server of the client: address, port, user and password (a
 // secret: echoed as a password, with the eye).
@@ -15,35 +15,20 @@ Item {
     component TextFieldParam32: TextFieldParam {
         valueMaxLength: 32
     }
-    component TextFieldParam64: TextFieldParam {
-        valueMaxLength: 64
-    }
 
     width: parent ? parent.width : 0
     height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
-    CText.Subtitle {
-        id: sub
-        text: qsTr("SISNeT")
-    }
-    TextFieldParam64 {
-        id: name
-        anchors.top: sub.bottom
-        param: block.model.hostName
-    }
-    TextFieldParam32 {
-        id: addr
-        anchors.top: name.bottom
-        param: block.model.ipAddress
-    }
-    CTextField.Param {
-        id: port
-        anchors.top: addr.bottom
-        param: block.model.port
+    Client.Address {
+        id: address
+        subtitle: qsTr("SISNeT")
+        hostName: block.model.hostName
+        ipAddress: block.model.ipAddress
+        port: block.model.port
     }
     TextFieldParam32 {
         id: user
-        anchors.top: port.bottom
+        anchors.top: address.bottom
         param: block.model.userName
     }
     TextFieldParam32 {

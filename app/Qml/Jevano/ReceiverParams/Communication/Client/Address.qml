@@ -1,0 +1,43 @@
+import QtQuick
+import "../../../../Components/Text" as CText
+import "../../../../Components/TextField" as CTextField
+
+// The address of a server the client reaches: a subtitle, then its host
+// name (up to 64 characters), IP address (up to 32) and port, one below
+// the other.
+Item {
+    id: address
+
+    required property string subtitle
+    required property var hostName
+    required property var ipAddress
+    required property var port
+
+    component TextFieldParam: CTextField.Param {
+        widthValue: width * 0.4
+    }
+
+    width: parent ? parent.width : 0
+    height: childrenRect.height
+
+    CText.Subtitle {
+        id: sub
+        text: address.subtitle
+    }
+    TextFieldParam {
+        id: name
+        anchors.top: sub.bottom
+        param: address.hostName
+        valueMaxLength: 64
+    }
+    TextFieldParam {
+        id: addr
+        anchors.top: name.bottom
+        param: address.ipAddress
+        valueMaxLength: 32
+    }
+    CTextField.Param {
+        anchors.top: addr.bottom
+        param: address.port
+    }
+}
