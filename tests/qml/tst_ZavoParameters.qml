@@ -390,6 +390,37 @@ Harness {
             compare(field(section, "latitude", "seconds").width, 65)
         }
 
+        // A coordinate row from the right: the 35-wide direction, then the
+        // seconds, minutes and degrees blocks, each its field at its left and
+        // the 10-wide sign 2 right of the field and 4 below its top.
+        function test_coordinateLayout_data() {
+            return [
+                { tag: "seconds", part: "seconds", field: 65, block: 75, right: 325 - 35, sign: "\"" },
+                { tag: "minutes", part: "minutes", field: 26, block: 40, right: 325 - 35 - 75, sign: "'" },
+                { tag: "degrees", part: "degrees", field: 30, block: 44, right: 325 - 35 - 75 - 40, sign: "\u00b0" }
+            ]
+        }
+
+        function test_coordinateLayout(data) {
+            const panel = makePanel()
+            const section = open(panel, "Base")
+            const row = Find.item(section, o => o.objectName === "latitude")
+            compare(row.width, 325)
+            const block = Find.item(row, o => o.objectName === data.part)
+            compare(block.width, data.block)
+            compare(block.height, 42)
+            compare(Math.round(block.mapToItem(row, block.width, 0).x), data.right)
+            const input = field(section, "latitude", data.part)
+            compare(input.width, data.field)
+            compare(input.mapToItem(block, 0, 0).x, 0)
+            const sign = Find.item(block, o => o.text === data.sign && !("passwordEye" in o))
+            verify(sign !== null)
+            compare(sign.width, 10)
+            compare(sign.mapToItem(input, 0, 0).x, data.field + 2)
+            compare(sign.mapToItem(input, 0, 0).y, 4)
+            compare(sign.textFormat, Text.PlainText)
+        }
+
         function test_profile() {
             zavo.set("parameters.base.profile.fileName", "rtk base")
             zavo.set("parameters.base.profile.profiles", ["default", "rtk base", "static"])
