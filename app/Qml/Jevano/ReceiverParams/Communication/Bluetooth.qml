@@ -13,14 +13,9 @@ CExpandedList.Actions {
 
     required property var stack
 
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-    }
-
     height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
-    Group {
+    Communication.Group {
         id: main
 
         anchors.top: parent.top
@@ -52,7 +47,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: port
 
         readonly property var defPort: control.model.defaultPort

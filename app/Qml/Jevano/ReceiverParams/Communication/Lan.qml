@@ -2,7 +2,6 @@ import QtQuick
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
-import "../../../Components/TextField" as CTextField
 import "." as Communication
 
 // The LAN section: current address, the IP block, DynDNS and DNS. The
@@ -10,21 +9,9 @@ import "." as Communication
 CExpandedList.Actions {
     id: control
 
-    component TextParam: CText.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
-
     height: childrenRect.height
 
-    TextParam {
+    Communication.TextParam {
         id: cip
         anchors.top: parent.top
         param: control.model.ip.currentIp
@@ -36,14 +23,10 @@ CExpandedList.Actions {
         model: control.model.ip
     }
 
-    Group {
+    Communication.Group {
         id: dyn
 
         readonly property var model: control.model.dynDns
-
-        component TextFieldParam32: TextFieldParam {
-            valueMaxLength: 32
-        }
 
         anchors.top: ip.bottom
 
@@ -61,26 +44,29 @@ CExpandedList.Actions {
             anchors.top: mode.bottom
             param: dyn.model.state
         }
-        TextFieldParam32 {
+        Communication.TextFieldParam {
             id: als
+            valueMaxLength: 32
             anchors.top: state.bottom
             param: dyn.model.alias
             widthValue: width * 0.5
         }
-        TextFieldParam32 {
+        Communication.TextFieldParam {
             id: user
+            valueMaxLength: 32
             anchors.top: als.bottom
             param: dyn.model.user
         }
-        TextFieldParam32 {
+        Communication.TextFieldParam {
             id: pass
+            valueMaxLength: 32
             anchors.top: user.bottom
             param: dyn.model.password
             passwordMode: true
         }
     }
 
-    Group {
+    Communication.Group {
         id: dns
 
         readonly property var model: control.model.dns
@@ -91,12 +77,12 @@ CExpandedList.Actions {
             id: subDns
             text: qsTr("DNS")
         }
-        TextFieldParam {
+        Communication.TextFieldParam {
             id: def
             anchors.top: subDns.bottom
             param: dns.model.defaultDnsServer
         }
-        TextParam {
+        Communication.TextParam {
             id: cur
             anchors.top: def.bottom
             param: dns.model.currentDnsServer

@@ -13,11 +13,6 @@ CExpandedList.Actions {
 
     required property var stack
 
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
     component EnumParam: CEnum.Param {
         stack: control.stack
     }
@@ -29,7 +24,7 @@ CExpandedList.Actions {
     // the first group starts 12 below the top.
     height: childrenRect.y + childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
-    Group {
+    Communication.Group {
         id: ports
 
         anchors.top: parent.top
@@ -40,7 +35,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: line
 
         anchors.top: ports.bottom
@@ -80,7 +75,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         anchors.top: line.bottom
 
         CText.Param {

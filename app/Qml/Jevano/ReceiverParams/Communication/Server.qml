@@ -4,6 +4,7 @@ import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
+import "." as Communication
 
 // The Server section: the TCP, FTP, NTP and PTP servers of the receiver.
 // The TCP server password is a secret: echoed as a password, with the eye.
@@ -12,15 +13,9 @@ CExpandedList.Actions {
 
     required property var stack
 
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
-
     height: childrenRect.height
 
-    Group {
+    Communication.Group {
         id: tcp
 
         readonly property var model: control.model.tcp
@@ -65,7 +60,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: ftp
 
         readonly property var model: control.model.ftp
@@ -87,7 +82,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: ntp
 
         readonly property var model: control.model.ntp
@@ -119,7 +114,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: ptp
 
         readonly property var model: control.model.ptp

@@ -12,18 +12,13 @@ CExpandedList.Actions {
 
     required property var stack
 
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
     component EnumParam: CEnum.Param {
         stack: control.stack
     }
 
     height: childrenRect.height
 
-    Group {
+    Communication.Group {
         id: general
 
         readonly property var defPort: control.model.general.defaultPort
@@ -47,7 +42,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: client
 
         anchors.top: general.bottom
@@ -63,7 +58,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         height: childrenRect.height + root.modelStyle.size.margin.bottomInsideGroup
         anchors.top: client.bottom
 

@@ -3,7 +3,6 @@ import "../../../Components/Enum" as CEnum
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
-import "../../../Components/TextField" as CTextField
 import "." as Communication
 
 // The WLAN section: status, the IP block with the DHCP server, and the
@@ -16,27 +15,12 @@ CExpandedList.Actions {
     readonly property var modelIP: model.ip
     readonly property var modelAP: model.accessPoint
 
-    component TextParam: CText.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
-
     // To the bottom of the last group, so that the blank kept below the
     // access point's last row shows although the first group starts 12
     // below the top.
     height: childrenRect.y + childrenRect.height
 
-    Group {
+    Communication.Group {
         id: status
 
         readonly property var model: control.model.status
@@ -59,24 +43,24 @@ CExpandedList.Actions {
             anchors.top: state.bottom
             param: status.model.error
         }
-        TextParam {
+        Communication.TextParam {
             id: ssid
             anchors.top: error.bottom
             param: control.modelAP.currentSsid
         }
-        TextParam {
+        Communication.TextParam {
             id: rssi
             anchors.top: ssid.bottom
             param: control.modelAP.rssi
         }
-        TextParam {
+        Communication.TextParam {
             id: cip
             anchors.top: rssi.bottom
             param: control.modelIP.currentIp
         }
     }
 
-    Group {
+    Communication.Group {
         id: ip
 
         anchors.top: status.bottom
@@ -93,7 +77,7 @@ CExpandedList.Actions {
         }
     }
 
-    Group {
+    Communication.Group {
         id: accessPoint
 
         readonly property var lastChild: visibleChildren.length > 0
@@ -107,13 +91,14 @@ CExpandedList.Actions {
             id: sub
             text: qsTr("Access Point")
         }
-        TextFieldParam {
+        Communication.TextFieldParam {
             id: id_
             anchors.top: sub.bottom
             param: control.modelAP.id
         }
-        TextFieldParam32 {
+        Communication.TextFieldParam {
             id: apssid
+            valueMaxLength: 32
             anchors.top: id_.bottom
             param: control.modelAP.ssid
         }
@@ -123,7 +108,7 @@ CExpandedList.Actions {
             model: control.modelAP.mode
             stack: control.stack
         }
-        TextFieldParam {
+        Communication.TextFieldParam {
             id: pass
             anchors.top: apmode.bottom
             param: control.modelAP.passphrase
@@ -136,7 +121,8 @@ CExpandedList.Actions {
 
             readonly property var model: control.modelAP.keys
 
-            component Key: TextFieldParam32 {
+            component Key: Communication.TextFieldParam {
+                valueMaxLength: 32
                 passwordMode: true
             }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
+import ".." as Communication
 
 // The address of a server the client reaches: a subtitle, then its host
 // name (up to 64 characters), IP address (up to 32) and port, one below
@@ -13,10 +14,6 @@ Item {
     required property var ipAddress
     required property var port
 
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-
     width: parent ? parent.width : 0
     height: childrenRect.height
 
@@ -24,13 +21,13 @@ Item {
         id: sub
         text: address.subtitle
     }
-    TextFieldParam {
+    Communication.TextFieldParam {
         id: name
         anchors.top: sub.bottom
         param: address.hostName
         valueMaxLength: 64
     }
-    TextFieldParam {
+    Communication.TextFieldParam {
         id: addr
         anchors.top: name.bottom
         param: address.ipAddress

@@ -3,6 +3,7 @@ import "../../../../Components/Enum" as CEnum
 import "../../../../Components/TextField" as CTextField
 import "." as Client
 import "Ntrip" as CNtrip
+import ".." as Communication
 
 // An NTRIP block of the client: the NTRIP client (with the source table
 // and the GGA period) or the NTRIP server. The password is a secret:
@@ -16,16 +17,6 @@ Item {
     required property bool server
     readonly property var modelMountPoint: model.mountPoint !== undefined ? model.mountPoint : null
 
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
-    component TextFieldParam64: TextFieldParam {
-        valueMaxLength: 64
-    }
-
     width: parent ? parent.width : 0
     height: childrenRect.height
 
@@ -36,7 +27,7 @@ Item {
         ipAddress: block.model.ipAddress
         port: block.model.port
     }
-    TextFieldParam {
+    Communication.TextFieldParam {
         id: mp
         anchors.top: address.bottom
         param: block.model.mountPoint
@@ -49,19 +40,22 @@ Item {
         model: block.model.sourceTable
         modelMountPoint: block.modelMountPoint
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam {
         id: user
+        valueMaxLength: 32
         anchors.top: block.server ? mp.bottom : st.bottom
         param: block.model.userName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam {
         id: pass
+        valueMaxLength: 32
         anchors.top: user.bottom
         param: block.model.password
         passwordMode: true
     }
-    TextFieldParam64 {
+    Communication.TextFieldParam {
         id: host
+        valueMaxLength: 64
         anchors.top: pass.bottom
         param: block.model.hostName
     }

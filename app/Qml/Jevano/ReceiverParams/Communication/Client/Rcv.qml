@@ -1,7 +1,7 @@
 import QtQuick
 import "../../../../Components/Switch" as CSwitch
-import "../../../../Components/TextField" as CTextField
 import "." as Client
+import ".." as Communication
 
 // The remote receiver of the client: its address, port, raw connection,
 // login and password (a secret: echoed as a password, with the eye).
@@ -9,13 +9,6 @@ Item {
     id: block
 
     required property var model
-
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -33,12 +26,14 @@ Item {
         anchors.topMargin: 2
         param: block.model.establishRawConnection
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam {
         id: login
+        valueMaxLength: 32
         anchors.top: est.bottom
         param: block.model.login
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam {
+        valueMaxLength: 32
         anchors.top: login.bottom
         param: block.model.password
         passwordMode: true

@@ -1,6 +1,6 @@
 import QtQuick
-import "../../../../Components/TextField" as CTextField
 import "." as Client
+import ".." as Communication
 
 // The SISNeT server of the client: address, port, user and password (a
 // secret: echoed as a password, with the eye).
@@ -8,13 +8,6 @@ Item {
     id: block
 
     required property var model
-
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
 
     width: parent ? parent.width : 0
     height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
@@ -26,12 +19,14 @@ Item {
         ipAddress: block.model.ipAddress
         port: block.model.port
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam {
         id: user
+        valueMaxLength: 32
         anchors.top: address.bottom
         param: block.model.userName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam {
+        valueMaxLength: 32
         anchors.top: user.bottom
         param: block.model.password
         passwordMode: true
