@@ -673,5 +673,20 @@ Harness {
             swipe.setCurrentIndex(1)
             compare(root.settingsModel.pages.receiverParams, 1)
         }
+
+        // A stored tab outside the three opens the first one.
+        function test_portraitStoredTab_data() {
+            return [{ tag: "the last", stored: 2, shown: 2 },
+                    { tag: "one past the last", stored: 3, shown: 0 },
+                    { tag: "negative", stored: -1, shown: 0 }]
+        }
+
+        function test_portraitStoredTab(data) {
+            root.settingsModel.pages.receiverParams = data.stored
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(true)
+            const swipe = Find.item(view, o => ("setCurrentIndex" in o) && o.count === 3)
+            compare(swipe.currentIndex, data.shown)
+        }
     }
 }

@@ -22,28 +22,14 @@ Item {
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
-        readonly property var pages: root.settingsModel.pages
-        // The stored tab is written only after it has been applied.
-        property bool restored: false
+        tabBar: bar
+        pages: root.settingsModel.pages
+        key: "satellites"
 
-        width: parent.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: {
-            setCurrentIndex(pages.satellites)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && pages.satellites !== currentIndex)
-                pages.satellites = currentIndex
-        }
+        Component.onCompleted: restore()
 
         CSwipeView.Item {
             title: qsTr("Table")

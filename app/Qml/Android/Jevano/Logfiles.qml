@@ -17,35 +17,20 @@ Item {
     visible: root.settingsModel.mainToolbar.lastActivePage === view.page
 
     C.TabBar {
-        id: tabBar
+        id: bar
 
         model: swipe.contentChildren
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
-        // The stored tab is applied first; only then is a change written.
-        property bool restored: false
+        tabBar: bar
+        pages: view.modelPages
+        key: "logfiles"
 
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex !== view.modelPages.logfiles)
-                view.modelPages.logfiles = currentIndex
-        }
-
-        Component.onCompleted: {
-            const stored = view.modelPages.logfiles
-            // A stored index outside the tabs opens the first one.
-            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
-            restored = true
-        }
+        Component.onCompleted: restore()
 
         CSwipeView.Item {
             title: qsTr("Files")

@@ -23,27 +23,14 @@ Item {
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
-        readonly property var pages: root.settingsModel.pages
+        tabBar: bar
+        pages: root.settingsModel.pages
+        key: "logfiles"
 
-        width: parent.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: {
-            // A stored tab that is not there shows the first one.
-            if (pages.logfiles >= 0 && pages.logfiles < count)
-                setCurrentIndex(pages.logfiles)
-        }
-
-        onCurrentIndexChanged: {
-            if (pages.logfiles !== currentIndex)
-                pages.logfiles = currentIndex
-        }
+        Component.onCompleted: restore()
 
         CSwipeView.Item {
             title: qsTr("Files")

@@ -17,36 +17,20 @@ Item {
     visible: root.settingsModel.mainToolbar.lastActivePage === view.page
 
     C.TabBar {
-        id: tabBar
+        id: bar
 
         model: swipe.contentChildren
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
+        tabBar: bar
+        pages: view.modelPages
+        key: "tools"
 
-        // The stored tab is applied first; only then is a change written.
-        property bool restored: false
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex !== view.modelPages.tools)
-                view.modelPages.tools = currentIndex
-        }
-
-        Component.onCompleted: {
-            // Only this page writes the index, always within its tabs; one
-            // stored by anything else opens the first tab.
-            const stored = view.modelPages.tools
-            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
-            restored = true
-        }
+        Component.onCompleted: restore()
 
         CSwipeView.Item {
             title: qsTr("Scatter Plot")

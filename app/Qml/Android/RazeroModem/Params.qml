@@ -21,22 +21,14 @@ Item {
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
-        readonly property var pages: root.settingsModel.pages
+        tabBar: bar
+        pages: root.settingsModel.pages
+        key: "receiverParams"
 
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: setCurrentIndex(pages.receiverParams)
-        onCurrentIndexChanged: {
-            if (pages.receiverParams !== currentIndex)
-                pages.receiverParams = currentIndex
-        }
+        Component.onCompleted: restore()
 
         CSwipeView.Item {
             title: qsTr("Information")

@@ -5,6 +5,7 @@ import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
 import "." as Communication
+import "../../../Components/Bottom.js" as Bottom
 
 // The WLAN section: status, the IP block with the DHCP server, and the
 // access point with either its passphrase or its four keys. The passphrase
@@ -96,11 +97,10 @@ CExpandedList.Actions {
     Group {
         id: accessPoint
 
-        readonly property var lastChild: visibleChildren.length > 0
-                                         ? visibleChildren[visibleChildren.length - 1] : null
+        readonly property var lastChild: Bottom.lastShown(accessPoint)
 
         anchors.top: ip.bottom
-        height: (lastChild ? lastChild.y + lastChild.height : 0)
+        height: Bottom.of(lastChild)
                 + root.modelStyle.size.margin.bottomAfterEdit
 
         CText.Subtitle {

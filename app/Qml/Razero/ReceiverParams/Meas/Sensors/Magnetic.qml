@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../../Components/Text" as CText
 import "." as VSensors
+import "../../../../Components/Bottom.js" as Bottom
 
 // The magnetometer and accelerometer block: heading, induction and
 // acceleration groups and temperature, or "No Data".
@@ -15,7 +16,7 @@ Item {
     // The last child shown: the rows while the reading is valid, else "No Data".
     readonly property var lastChild: model.valid ? rows : noData
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     CText.Subtitle {
         id: subtitle
