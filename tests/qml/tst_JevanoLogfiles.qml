@@ -310,6 +310,22 @@ Harness {
                     ["logfile.list.files.sortColumn(1)", "logfile.list.files.sortColumn(-1)"])
         }
 
+        // On a phone, as the window tells, the name column takes less of the
+        // width and a selected row's text grows less.
+        function test_phoneColumns_data() {
+            return [{ tag: "desktop", android: false, share: 0.40, shift: 2 },
+                    { tag: "phone", android: true, share: 0.32, shift: 1 }]
+        }
+        function test_phoneColumns(data) {
+            root.android = data.android
+            const page = openPage()
+            const panel = Find.item(page, o => ("widthName" in o) && ("android" in o) && !("selFontShift" in o))
+            verify(panel.width > 0)
+            fuzzyCompare(panel.widthName / panel.width, data.share, 1e-9)
+            const list = Find.item(page, o => ("modelLogfile" in o) && ("selFontShift" in o))
+            compare(list.selFontShift, data.shift)
+        }
+
         // Turning AFRM mode off reads the list; either way the memory; a
         // download holds both back.
         function test_afrmMode_data() {
