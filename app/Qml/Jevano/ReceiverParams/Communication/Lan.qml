@@ -13,9 +13,6 @@ CExpandedList.Actions {
     component TextParam: CText.Param {
         widthValue: width * 0.4
     }
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
     component Group: Item {
         width: parent.width
         height: childrenRect.height
@@ -40,10 +37,6 @@ CExpandedList.Actions {
         id: dyn
 
         readonly property var model: control.model.dynDns
-
-        component TextFieldParam32: TextFieldParam {
-            valueMaxLength: 32
-        }
 
         anchors.top: ip.bottom
 

@@ -20,12 +20,6 @@ CExpandedList.Actions {
     component TextParam: CText.Param {
         widthValue: width * 0.4
     }
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
     component Group: Item {
         width: parent.width
         height: childrenRect.height

@@ -3,6 +3,7 @@ import "../../../../Components/Enum" as CEnum
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
 import "Ntrip" as CNtrip
+import ".." as Communication
 
 // An NTRIP block of the client: the NTRIP client (with the source table
 // and the GGA period) or the NTRIP server. The password is a secret:
@@ -16,16 +17,6 @@ Item {
     required property bool server
     readonly property var modelMountPoint: model.mountPoint !== undefined ? model.mountPoint : null
 
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
-    component TextFieldParam64: TextFieldParam {
-        valueMaxLength: 64
-    }
-
     width: parent ? parent.width : 0
     height: childrenRect.height
 
@@ -33,12 +24,12 @@ Item {
         id: sub
         text: block.subtitle
     }
-    TextFieldParam64 {
+    Communication.TextFieldParam64 {
         id: cast
         anchors.top: sub.bottom
         param: block.model.casterHostName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: addr
         anchors.top: cast.bottom
         param: block.model.ipAddress
@@ -48,7 +39,7 @@ Item {
         anchors.top: addr.bottom
         param: block.model.port
     }
-    TextFieldParam {
+    Communication.TextFieldParam {
         id: mp
         anchors.top: port.bottom
         param: block.model.mountPoint
@@ -61,18 +52,18 @@ Item {
         model: block.model.sourceTable
         modelMountPoint: block.modelMountPoint
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: user
         anchors.top: block.server ? mp.bottom : st.bottom
         param: block.model.userName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: pass
         anchors.top: user.bottom
         param: block.model.password
         passwordMode: true
     }
-    TextFieldParam64 {
+    Communication.TextFieldParam64 {
         id: host
         anchors.top: pass.bottom
         param: block.model.hostName

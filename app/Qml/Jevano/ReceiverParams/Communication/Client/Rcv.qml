@@ -2,6 +2,7 @@ import QtQuick
 import "../../../../Components/Switch" as CSwitch
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
+import ".." as Communication
 
 // The remote receiver of the client: its address, port, raw connection,
 // login and password (a secret: echoed as a password, with the eye).
@@ -10,16 +11,6 @@ Item {
 
     required property var model
 
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
-    component TextFieldParam64: TextFieldParam {
-        valueMaxLength: 64
-    }
-
     width: parent ? parent.width : 0
     height: childrenRect.height
 
@@ -27,12 +18,12 @@ Item {
         id: sub
         text: qsTr("Remote Receiver")
     }
-    TextFieldParam64 {
+    Communication.TextFieldParam64 {
         id: name
         anchors.top: sub.bottom
         param: block.model.hostName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: addr
         anchors.top: name.bottom
         param: block.model.ipAddress
@@ -48,12 +39,12 @@ Item {
         anchors.topMargin: 2
         param: block.model.establishRawConnection
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: login
         anchors.top: est.bottom
         param: block.model.login
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         anchors.top: login.bottom
         param: block.model.password
         passwordMode: true

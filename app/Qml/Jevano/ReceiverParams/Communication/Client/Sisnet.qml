@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
+import ".." as Communication
 
 // The SISNeT server of the client: address, port, user and password (a
 // secret: echoed as a password, with the eye).
@@ -9,16 +10,6 @@ Item {
 
     required property var model
 
-    component TextFieldParam: CTextField.Param {
-        widthValue: width * 0.4
-    }
-    component TextFieldParam32: TextFieldParam {
-        valueMaxLength: 32
-    }
-    component TextFieldParam64: TextFieldParam {
-        valueMaxLength: 64
-    }
-
     width: parent ? parent.width : 0
     height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
@@ -26,12 +17,12 @@ Item {
         id: sub
         text: qsTr("SISNeT")
     }
-    TextFieldParam64 {
+    Communication.TextFieldParam64 {
         id: name
         anchors.top: sub.bottom
         param: block.model.hostName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: addr
         anchors.top: name.bottom
         param: block.model.ipAddress
@@ -41,12 +32,12 @@ Item {
         anchors.top: addr.bottom
         param: block.model.port
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         id: user
         anchors.top: port.bottom
         param: block.model.userName
     }
-    TextFieldParam32 {
+    Communication.TextFieldParam32 {
         anchors.top: user.bottom
         param: block.model.password
         passwordMode: true
