@@ -6,31 +6,13 @@ import "../Satellites/Family.js" as Family
 
 // The portrait satellites page: the family's table and the sky plot as two
 // tabs; the page opens on the tab shown last.
-Item {
+C.TabbedPage {
     id: satellites
 
-    required property int page
     readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel, root.mainModel)
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: root.settingsModel.pages
-        key: "satellites"
-
-        Component.onCompleted: restore()
-
+    key: "satellites"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Table")
             component: Component {
@@ -50,7 +32,7 @@ Item {
                     }
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Skyplot")
@@ -61,7 +43,7 @@ Item {
                 }
             }
         }
-    }
+    ]
 
     Loader {
         active: satellites.modelSatellites !== undefined

@@ -6,32 +6,14 @@ import "../../Jevano/Logfiles" as VLogfiles
 // The log files of a Jevano receiver in portrait: the stored files, the
 // recording control, the AFRM settings and the current records as four
 // tabs; the tab shown last is remembered.
-Item {
+C.TabbedPage {
     id: view
 
-    required property int page
     readonly property var modelLogfile: root.communicationModel.jevanoModel.logfile
     readonly property var modelPages: root.settingsModel.pages
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === view.page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: view.modelPages
-        key: "logfiles"
-
-        Component.onCompleted: restore()
-
+    key: "logfiles"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Files")
             component: Component {
@@ -39,7 +21,7 @@ Item {
                     model: view.modelLogfile
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Slots")
@@ -49,7 +31,7 @@ Item {
                     model: view.modelLogfile
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("AFRM")
@@ -59,7 +41,7 @@ Item {
                     props: { "page": view.page, "model": view.modelLogfile.file.afrmData }
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Current Records")
@@ -69,7 +51,7 @@ Item {
                 }
             }
         }
-    }
+    ]
 
     C.PageAction {
         page: view.page

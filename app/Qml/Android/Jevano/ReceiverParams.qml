@@ -6,31 +6,13 @@ import "." as VJevano
 // The portrait receiver parameters page of a Jevano receiver: measurements,
 // communication and survey as tabs over swipe pages. The tab shown last is
 // kept in the settings; a stored tab outside the three shows the first.
-Item {
+C.TabbedPage {
     id: receiverParams
 
-    required property int page
     required property var modelJevano
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: root.settingsModel.pages
-        key: "receiverParams"
-
-        Component.onCompleted: restore()
-
+    key: "receiverParams"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Measurements")
             component: Component {
@@ -39,7 +21,7 @@ Item {
                     modelJevano: receiverParams.modelJevano
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Communication")
@@ -50,7 +32,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Survey")
@@ -62,5 +44,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

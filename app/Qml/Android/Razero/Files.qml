@@ -7,31 +7,13 @@ import "../../Razero/Files" as VFiles
 // recorded and the recording settings as tabs over swipe pages. The tab
 // shown last is kept in the settings; the page runs the paging of the file
 // model whatever tab is shown.
-Item {
+C.TabbedPage {
     id: files
 
-    required property int page
     readonly property var modelFiles: root.communicationModel.razeroModel.files
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: root.settingsModel.pages
-        key: "logfiles"
-
-        Component.onCompleted: restore()
-
+    key: "logfiles"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Files")
             component: Component {
@@ -39,7 +21,7 @@ Item {
                     model: files.modelFiles.list
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Current")
@@ -50,7 +32,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Record Parameters")
@@ -62,7 +44,7 @@ Item {
                 }
             }
         }
-    }
+    ]
 
     C.PageAction {
         page: files.page

@@ -6,31 +6,13 @@ import "../../Razero/ReceiverParams" as VReceiverParams
 // The portrait receiver parameters page: measurements, ports and
 // parameters as tabs over swipe pages. The tab shown last is kept in the
 // settings; a stored tab outside the three shows the first.
-Item {
+C.TabbedPage {
     id: receiverParams
 
-    required property int page
     readonly property var modelReceiver: root.communicationModel.razeroModel
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: root.settingsModel.pages
-        key: "receiverParams"
-
-        Component.onCompleted: restore()
-
+    key: "receiverParams"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Measurements")
             component: Component {
@@ -40,7 +22,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Ports")
@@ -50,7 +32,7 @@ Item {
                     model: receiverParams.modelReceiver.ports
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Parameters")
@@ -62,5 +44,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

@@ -4,34 +4,16 @@ import "../../Components/SwipeView" as CSwipeView
 
 // The receiver's tools in portrait: one tab each for the scatter plot, the
 // additional tools and the firmware loader; the chosen tab is remembered.
-Item {
+C.TabbedPage {
     id: view
 
-    required property int page
     readonly property var modelTools: root.communicationModel.razeroModel.tools
     readonly property var modelPages: root.settingsModel.pages
 
     signal resetReceiverOccured()
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === view.page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: view.modelPages
-        key: "tools"
-
-        Component.onCompleted: restore()
-
+    key: "tools"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Scatter Plot")
             component: Component {
@@ -41,7 +23,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Additional")
@@ -52,7 +34,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Firmware Loader")
@@ -76,5 +58,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

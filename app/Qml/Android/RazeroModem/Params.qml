@@ -4,32 +4,14 @@ import "../../Components/SwipeView" as CSwipeView
 
 // The modem's parameters page in portrait: readings, parameter groups and
 // pending changes as tabs; the tab shown last is remembered.
-Item {
+C.TabbedPage {
     id: paramsPage
 
-    required property int page
     readonly property var modelRazeroModem: root.communicationModel.razeroModemModel
     readonly property var modelParams: modelRazeroModem.params
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: root.settingsModel.pages
-        key: "receiverParams"
-
-        Component.onCompleted: restore()
-
+    key: "receiverParams"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Information")
             component: Component {
@@ -38,7 +20,7 @@ Item {
                     props: ({ "model": paramsPage.modelParams.adc })
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Parameters")
@@ -49,7 +31,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Changes")
@@ -61,5 +43,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

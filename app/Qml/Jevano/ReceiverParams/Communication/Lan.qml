@@ -13,11 +13,6 @@ CExpandedList.Actions {
     component TextParam: CText.Param {
         widthValue: width * 0.4
     }
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
 
     height: childrenRect.height
 

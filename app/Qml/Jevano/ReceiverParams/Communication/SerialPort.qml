@@ -12,11 +12,6 @@ CExpandedList.Actions {
 
     required property var stack
 
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
     component EnumParam: CEnum.Param {
         stack: control.stack
     }

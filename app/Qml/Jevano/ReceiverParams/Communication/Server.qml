@@ -12,12 +12,6 @@ CExpandedList.Actions {
 
     required property var stack
 
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
-
     height: childrenRect.height
 
     Group {

@@ -20,11 +20,6 @@ CExpandedList.Actions {
     component TextParam: CText.Param {
         widthValue: width * 0.4
     }
-    component Group: Item {
-        width: parent.width
-        height: childrenRect.height
-        anchors.topMargin: 12
-    }
 
     // To the bottom of the last group, so that the blank kept below the
     // access point's last row shows although the first group starts 12
