@@ -2540,6 +2540,17 @@
     </message>
 </context>
 <context>
+    <name>RemovalErrors</name>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemoveAll</name>
     <message>
         <source>Remove All</source>
@@ -2555,14 +2566,6 @@
     </message>
     <message>
         <source>Removing interrupted by user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3008,14 +3011,6 @@
 </context>
 <context>
     <name>Toolbar</name>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Profiles</source>
         <translation type="unfinished"></translation>

@@ -2540,6 +2540,17 @@
     </message>
 </context>
 <context>
+    <name>RemovalErrors</name>
+    <message>
+        <source>Failed to delete the file %1</source>
+        <translation>Не удалось удалить файл %1</translation>
+    </message>
+    <message>
+        <source>There is no response from the receiver</source>
+        <translation>Нет ответа от приемника</translation>
+    </message>
+</context>
+<context>
     <name>RemoveAll</name>
     <message>
         <source>Remove All</source>
@@ -2556,14 +2567,6 @@
     <message>
         <source>Removing interrupted by user</source>
         <translation>Удаление прервано пользователем</translation>
-    </message>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation>Не удалось удалить файл %1</translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation>Нет ответа от приемника</translation>
     </message>
 </context>
 <context>
@@ -3008,14 +3011,6 @@
 </context>
 <context>
     <name>Toolbar</name>
-    <message>
-        <source>Failed to delete the file %1</source>
-        <translation>Не удалось удалить файл %1</translation>
-    </message>
-    <message>
-        <source>There is no response from the receiver</source>
-        <translation>Нет ответа от приемника</translation>
-    </message>
     <message>
         <source>Profiles</source>
         <translation>Профили</translation>

@@ -310,6 +310,22 @@ Harness {
                     ["logfile.list.files.sortColumn(1)", "logfile.list.files.sortColumn(-1)"])
         }
 
+        // On a phone, as the window tells, the name column takes less of the
+        // width and a selected row's text grows less.
+        function test_phoneColumns_data() {
+            return [{ tag: "desktop", android: false, share: 0.40, shift: 2 },
+                    { tag: "phone", android: true, share: 0.32, shift: 1 }]
+        }
+        function test_phoneColumns(data) {
+            root.android = data.android
+            const page = openPage()
+            const panel = Find.item(page, o => ("widthName" in o) && ("android" in o) && !("selFontShift" in o))
+            verify(panel.width > 0)
+            fuzzyCompare(panel.widthName / panel.width, data.share, 1e-9)
+            const list = Find.item(page, o => ("modelLogfile" in o) && ("selFontShift" in o))
+            compare(list.selFontShift, data.shift)
+        }
+
         // Turning AFRM mode off reads the list; either way the memory; a
         // download holds both back.
         function test_afrmMode_data() {
@@ -339,35 +355,43 @@ Harness {
         }
 
         // The record timer counts from the start of recording and reads the
-        // list every period; a download stops it at its next reading.
+        // list every period; a download stops it at its next reading. Its
+        // ticks are driven here one by one, as a second passing each.
         function test_recordTimer() {
             const page = openPage()
-            const timer = Find.having(page, "tickInterval")
-            timer.tickInterval = 20
-            compare(timer.text, "")
+            const view = Find.having(page, "clock")
+            const tick = Find.object(view, "tick")
+            compare(tick.interval, 1000, "the clock counts seconds")
+            compare(view.text, "")
+            jevano.set("logfile.file.afrmData.period.value", "2")
             jevano.clearCalls()
             jevano.set("logfile.file.afrmData.mode.value", true)
-            tryVerify(() => jevano.callCount("logfile.list.update") >= 3, 3000)
-            verify(timer.text.match(/^00:00:0\d$/), timer.text)
+            verify(tick.running)
+            for (let i = 0; i < 6; ++i)
+                tick.triggered()
+            compare(jevano.callCount("logfile.list.update"), 3)
+            compare(view.text, "00:00:06")
             jevano.set("logfile.file.afrmData.period.value", "0")
-            const before = jevano.callCount("logfile.list.update")
-            wait(150)
-            compare(jevano.callCount("logfile.list.update"), before, "a period of 0 reads nothing")
-            verify(timer.text !== "", "but the timer goes on")
+            for (let i = 0; i < 4; ++i)
+                tick.triggered()
+            compare(jevano.callCount("logfile.list.update"), 3, "a period of 0 reads nothing")
+            compare(view.text, "00:00:10", "but the timer goes on")
             jevano.set("logfile.file.afrmData.period.value", "2")
             MainModel.downloadMode = true
-            tryCompare(timer, "text", "", 2000)
-            const stopped = jevano.callCount("logfile.list.update")
-            wait(100)
-            compare(jevano.callCount("logfile.list.update"), stopped)
+            tick.triggered()
+            verify(tick.running, "a download stops the timer at its next reading only")
+            tick.triggered()
+            verify(!tick.running)
+            compare(view.text, "")
+            compare(jevano.callCount("logfile.list.update"), 3)
             MainModel.downloadMode = false
             jevano.set("logfile.file.afrmData.mode.value", false)
-            compare(timer.text, "")
+            compare(view.text, "")
         }
 
         function test_clock() {
             const page = openPage()
-            const timer = Find.having(page, "tickInterval")
+            const timer = Find.having(page, "clock")
             compare(timer.clock(65), "00:01:05")
             compare(timer.clock(86399), "23:59:59")
             compare(timer.clock(86400), "00:00:00")

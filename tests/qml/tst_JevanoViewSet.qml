@@ -129,14 +129,10 @@ Harness {
         }
 
         // The page views of the set, in their order: the receiver
-        // parameters (loaded by its path), terminal, satellites, log files
-        // and tools.
+        // parameters, terminal, satellites, log files and tools.
         function pages(views) {
             const result = []
-            const params = views.children[0]
-            if (params.item)
-                result.push(params.item)
-            for (let i = 1; i < views.children.length; ++i)
+            for (let i = 0; i < views.children.length; ++i)
                 result.push(views.children[i])
             return result
         }

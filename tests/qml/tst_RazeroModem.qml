@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import Enums
 import Kit
@@ -672,6 +673,42 @@ Harness {
             compare(swipe.currentIndex, 2)
             swipe.setCurrentIndex(1)
             compare(root.settingsModel.pages.receiverParams, 1)
+        }
+
+        // On a phone, as the window tells, the modem's popups take the
+        // screen's width.
+        function test_popupWidth_data() {
+            const errors = { file: "Changes/Errors.qml", model: [] }
+            const upload = { file: "Tools/FwLoader/Progress.qml",
+                             model: { curSize: 0, fileSize: 0, countValids: 0, countRepeats: 0, countBlocks: 0 } }
+            return [Object.assign({ tag: "errors, desktop", android: false, width: 600 }, errors),
+                    Object.assign({ tag: "errors, phone", android: true }, errors),
+                    Object.assign({ tag: "upload, desktop", android: false, width: 400 }, upload),
+                    Object.assign({ tag: "upload, phone", android: true }, upload)]
+        }
+
+        function test_popupWidth(data) {
+            root.android = data.android
+            const component = Qt.createComponent("qrc:/main/Qml/RazeroModem/" + data.file)
+            compare(component.status, Component.Ready, component.errorString())
+            const popup = createTemporaryObject(component, root.contentItem, { "model": data.model })
+            verify(Screen.desktopAvailableWidth !== data.width)
+            compare(popup.width, data.android ? Screen.desktopAvailableWidth : data.width)
+        }
+
+        // A stored tab outside the three opens the first one.
+        function test_portraitStoredTab_data() {
+            return [{ tag: "the last", stored: 2, shown: 2 },
+                    { tag: "one past the last", stored: 3, shown: 0 },
+                    { tag: "negative", stored: -1, shown: 0 }]
+        }
+
+        function test_portraitStoredTab(data) {
+            root.settingsModel.pages.receiverParams = data.stored
+            showPage(Enums.LastActivePage.Tools)
+            const view = pageSet(true)
+            const swipe = Find.item(view, o => ("setCurrentIndex" in o) && o.count === 3)
+            compare(swipe.currentIndex, data.shown)
         }
     }
 }

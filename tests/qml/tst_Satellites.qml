@@ -774,6 +774,20 @@ Harness {
             compare(root.settingsModel.pages.satellites, 0)
         }
 
+        // A stored tab outside the two opens the first one.
+        function test_portraitStoredTabOutside_data() {
+            return [{ tag: "one past the last", stored: 2 }, { tag: "negative", stored: -1 }]
+        }
+
+        function test_portraitStoredTabOutside(data) {
+            root.settingsModel.pages.satellites = data.stored
+            open(portraitComponent)
+            const swipe = Find.item(view, o => ("pages" in o) && ("restored" in o))
+            compare(swipe.currentIndex, 0)
+            const tabs = Find.all(view, o => ("checkable" in o) && ("title" in o))
+            verify(tabs[0].checked)
+        }
+
         function test_portraitOpensOnStoredTab() {
             root.settingsModel.pages.satellites = 0
             let writes = 0

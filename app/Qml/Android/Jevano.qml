@@ -12,16 +12,9 @@ Item {
 
     anchors.fill: parent
 
-    // The receiver-parameters page, by its path.
-    Loader {
-        id: receiverParams
-
-        objectName: "receiverParams"
-        anchors.fill: parent
-
-        Component.onCompleted: setSource("qrc:/main/Qml/Android/Jevano/ReceiverParams.qml",
-                                         { "page": Enums.LastActivePage.ReceiverParams,
-                                           "modelJevano": root.communicationModel.jevanoModel })
+    VJevano.ReceiverParams {
+        page: Enums.LastActivePage.ReceiverParams
+        modelJevano: root.communicationModel.jevanoModel
     }
 
     V.Terminal {

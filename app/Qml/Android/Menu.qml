@@ -23,11 +23,10 @@ Item {
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
         readonly property int maxPages: 3
-        readonly property var pages: SettingsModel.pages
 
         function insertOaf() {
             oaf.active = true
@@ -43,23 +42,14 @@ Item {
             return SettingsModel.isJevano()
         }
 
-        width: parent.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        currentIndex: bar.currentIndex
+        tabBar: bar
+        pages: SettingsModel.pages
+        key: "menu"
 
         Component.onCompleted: {
             if (jevano() && count < maxPages)
                 insertOaf()
-            // Set without breaking the binding to the tab bar.
-            if (pages.menu < count)
-                setCurrentIndex(pages.menu)
-        }
-
-        onCurrentIndexChanged: {
-            if (pages.menu !== currentIndex)
-                pages.menu = currentIndex
+            restore()
         }
 
         CSwipeView.Item {

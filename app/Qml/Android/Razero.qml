@@ -3,6 +3,7 @@ import Enums
 import "." as VAndroid
 import ".." as V
 import "Razero" as VRazero
+import "../Components/ConnectPage.js" as ConnectPage
 
 // The pages of a connected receiver, portrait: the terminal as on the
 // desktop, every other page in its portrait variant, each shown at the page
@@ -33,9 +34,7 @@ Item {
         // connection page. The loader's reset step closes the connection
         // and asks for the reconnection itself.
         onResetReceiverOccured: {
-            const toolbar = root.settingsModel.mainToolbar
-            toolbar.lastActivePage = Enums.LastActivePage.Connect
-            toolbar.update()
+            ConnectPage.show(root.settingsModel.mainToolbar)
         }
     }
 }

@@ -6,45 +6,13 @@ import "../Satellites/Family.js" as Family
 
 // The portrait satellites page: the family's table and the sky plot as two
 // tabs; the page opens on the tab shown last.
-Item {
+C.TabbedPage {
     id: satellites
 
-    required property int page
     readonly property var modelSatellites: Family.model(root.settingsModel, root.communicationModel, root.mainModel)
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    C.SwipeView {
-        id: swipe
-
-        readonly property var pages: root.settingsModel.pages
-        // The stored tab is written only after it has been applied.
-        property bool restored: false
-
-        width: parent.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: {
-            setCurrentIndex(pages.satellites)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && pages.satellites !== currentIndex)
-                pages.satellites = currentIndex
-        }
-
+    key: "satellites"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Table")
             component: Component {
@@ -64,7 +32,7 @@ Item {
                     }
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Skyplot")
@@ -75,7 +43,7 @@ Item {
                 }
             }
         }
-    }
+    ]
 
     Loader {
         active: satellites.modelSatellites !== undefined

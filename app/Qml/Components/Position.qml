@@ -1,5 +1,6 @@
 import QtQuick
 import "Position" as CPosition
+import "Bottom.js" as Bottom
 
 // The geodetic position editor: latitude and longitude in degrees, minutes
 // and seconds with a hemisphere each, and the altitude. Every field writes
@@ -11,16 +12,9 @@ Item {
 
     required property var model
     required property var stack
-    readonly property var lastChild: {
-        let last = null
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].visible)
-                last = children[i]
-        }
-        return last
-    }
+    readonly property var lastChild: Bottom.lastShown(position)
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     CPosition.Geo {
         anchors.top: parent.top

@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import "../Components/Group" as CGroup
+import "../Components/ConnectPage.js" as ConnectPage
 
 // The receiver's tools: the scatter plot, the additional tools and the
 // firmware loader side by side, each made when the page is first opened.
@@ -63,8 +64,7 @@ Item {
             target: view.modelTools.fwLoader
 
             function onResetReceiverOccured() {
-                view.modelMainToolbar.lastActivePage = Enums.LastActivePage.Connect
-                view.modelMainToolbar.update()
+                ConnectPage.show(view.modelMainToolbar)
             }
 
             function onError(v) {

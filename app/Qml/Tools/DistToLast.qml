@@ -2,6 +2,7 @@ import QtQuick
 import "../Components" as C
 import "../Components/ExpandedList" as CExpandedList
 import "DistToLast" as DistToLast
+import "../Components/Bottom.js" as Bottom
 
 // The distance-to-last section: the starting point, typed in or taken from
 // the receiver, and the running measurement from it. The model computes
@@ -11,17 +12,10 @@ CExpandedList.Actions {
 
     required property var stack
     readonly property bool active: results.active
-    readonly property var lastChild: {
-        let last = null
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].visible)
-                last = children[i]
-        }
-        return last
-    }
+    readonly property var lastChild: Bottom.lastShown(section)
 
     width: parent ? parent.width : 0
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     C.Position {
         id: position

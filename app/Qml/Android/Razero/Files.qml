@@ -7,44 +7,13 @@ import "../../Razero/Files" as VFiles
 // recorded and the recording settings as tabs over swipe pages. The tab
 // shown last is kept in the settings; the page runs the paging of the file
 // model whatever tab is shown.
-Item {
+C.TabbedPage {
     id: files
 
-    required property int page
     readonly property var modelFiles: root.communicationModel.razeroModel.files
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    C.SwipeView {
-        id: swipe
-
-        readonly property var pages: root.settingsModel.pages
-
-        width: parent.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: {
-            // A stored tab that is not there shows the first one.
-            if (pages.logfiles >= 0 && pages.logfiles < count)
-                setCurrentIndex(pages.logfiles)
-        }
-
-        onCurrentIndexChanged: {
-            if (pages.logfiles !== currentIndex)
-                pages.logfiles = currentIndex
-        }
-
+    key: "logfiles"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Files")
             component: Component {
@@ -52,7 +21,7 @@ Item {
                     model: files.modelFiles.list
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Current")
@@ -63,7 +32,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Record Parameters")
@@ -75,7 +44,7 @@ Item {
                 }
             }
         }
-    }
+    ]
 
     C.PageAction {
         page: files.page

@@ -4,50 +4,16 @@ import "../../Components/SwipeView" as CSwipeView
 
 // The receiver's tools in portrait: one tab each for the scatter plot, the
 // additional tools and the firmware loader; the chosen tab is remembered.
-Item {
+C.TabbedPage {
     id: view
 
-    required property int page
     readonly property var modelTools: root.communicationModel.razeroModel.tools
     readonly property var modelPages: root.settingsModel.pages
 
     signal resetReceiverOccured()
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === view.page
-
-    C.TabBar {
-        id: tabBar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    C.SwipeView {
-        id: swipe
-
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
-        // The stored tab is applied first; only then is a change written.
-        property bool restored: false
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex !== view.modelPages.tools)
-                view.modelPages.tools = currentIndex
-        }
-
-        Component.onCompleted: {
-            // Only this page writes the index, always within its tabs; one
-            // stored by anything else opens the first tab.
-            const stored = view.modelPages.tools
-            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
-            restored = true
-        }
-
+    key: "tools"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Scatter Plot")
             component: Component {
@@ -57,7 +23,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Additional")
@@ -68,7 +34,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Firmware Loader")
@@ -92,5 +58,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

@@ -4,40 +4,14 @@ import "../../Components/SwipeView" as CSwipeView
 
 // The modem's parameters page in portrait: readings, parameter groups and
 // pending changes as tabs; the tab shown last is remembered.
-Item {
+C.TabbedPage {
     id: paramsPage
 
-    required property int page
     readonly property var modelRazeroModem: root.communicationModel.razeroModemModel
     readonly property var modelParams: modelRazeroModem.params
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    C.SwipeView {
-        id: swipe
-
-        readonly property var pages: root.settingsModel.pages
-
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: setCurrentIndex(pages.receiverParams)
-        onCurrentIndexChanged: {
-            if (pages.receiverParams !== currentIndex)
-                pages.receiverParams = currentIndex
-        }
-
+    key: "receiverParams"
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Information")
             component: Component {
@@ -46,7 +20,7 @@ Item {
                     props: ({ "model": paramsPage.modelParams.adc })
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Parameters")
@@ -57,7 +31,7 @@ Item {
                     dynamicHeight: false
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Changes")
@@ -69,5 +43,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

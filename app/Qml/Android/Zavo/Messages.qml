@@ -33,29 +33,14 @@ Item {
         currentIndex: swipe.currentIndex
     }
 
-    C.SwipeView {
+    CSwipeView.KeptTab {
         id: swipe
 
-        readonly property var pages: root.settingsModel.pages
-        property bool restored: false
+        tabBar: bar
+        pages: root.settingsModel.pages
+        key: "receiverParams"
 
-        width: parent.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        currentIndex: bar.currentIndex
-
-        Component.onCompleted: {
-            const stored = pages.receiverParams
-            // Set without breaking the binding to the tab bar.
-            setCurrentIndex(stored >= 0 && stored < count ? stored : 0)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex !== pages.receiverParams)
-                pages.receiverParams = currentIndex
-        }
+        Component.onCompleted: restore()
 
         CSwipeView.Item {
             title: qsTr("Measurements")

@@ -2,6 +2,7 @@ import QtQuick
 import "../../Components" as C
 import "../../Components/Text" as CText
 import "." as NW
+import "../../Components/Bottom.js" as Bottom
 
 // The HTTP proxy of a network connection: a switch, and while it is on a
 // frame with the proxy's end point.
@@ -10,10 +11,10 @@ Item {
 
     required property var model
     required property bool checked
-    readonly property var lastChild: visibleChildren.length > 0 ? visibleChildren[visibleChildren.length - 1] : null
+    readonly property var lastChild: Bottom.lastShown(block)
 
     width: parent ? parent.width : 0
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     CText.Name {
         anchors.verticalCenter: toggle.verticalCenter

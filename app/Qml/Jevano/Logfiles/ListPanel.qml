@@ -8,7 +8,7 @@ Item {
     id: panel
 
     required property var model
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
     readonly property real widthName: width * (android ? 0.32 : 0.40)
     readonly property real widthDate: width * 0.34
 

@@ -28,29 +28,13 @@ ListView {
     header: VDataLink.Header {
         width: list.width
         height: list.heightCell
-        widthPort: list.widthPort
-        widthDecoder: list.widthDecoder
-        widthRefStation: list.widthRefStation
-        widthTime: list.widthTime
-        widthGood: list.widthGood
-        widthBad: list.widthBad
-        widthQuality: list.widthQuality
-        widthLatency: list.widthLatency
-        widthPeriod: list.widthPeriod
+        columns: list
     }
 
     delegate: VDataLink.Delegate {
         width: list.width
         height: list.heightCell
-        widthPort: list.widthPort
-        widthDecoder: list.widthDecoder
-        widthRefStation: list.widthRefStation
-        widthTime: list.widthTime
-        widthGood: list.widthGood
-        widthBad: list.widthBad
-        widthQuality: list.widthQuality
-        widthLatency: list.widthLatency
-        widthPeriod: list.widthPeriod
+        columns: list
     }
 
     C.PageAction {

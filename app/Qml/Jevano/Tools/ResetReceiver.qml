@@ -1,7 +1,7 @@
 import QtQuick
-import Enums
 import "../../Components" as C
 import "../../Components/ExpandedList" as CExpandedList
+import "../../Components/ConnectPage.js" as ConnectPage
 
 // Reboots the receiver, keeping its settings, after a confirmation; then
 // the connection is closed and reopened 10 s later.
@@ -9,17 +9,6 @@ CExpandedList.Actions {
     id: panel
 
     readonly property int topMargin: 8
-
-    // Closing the port unloads this panel: what the later steps need is
-    // taken before.
-    function reconnect() {
-        const main = mainModel
-        const toolbar = modelMainToolbar
-        main.closeCurrentPort()
-        toolbar.lastActivePage = Enums.LastActivePage.Connect
-        toolbar.update()
-        main.reconnectEx(10)
-    }
 
     height: reboot.height + 2 * topMargin
 
@@ -34,7 +23,7 @@ CExpandedList.Actions {
         confirmText: qsTr("Are you sure to reboot the receiver?")
         onConfirmed: {
             panel.model.noClearSettings()
-            panel.reconnect()
+            ConnectPage.leave(mainModel, panel.modelMainToolbar, 10)
         }
     }
 }

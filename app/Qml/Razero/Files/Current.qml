@@ -4,6 +4,7 @@ import "../../Components" as C
 import "../../Components/Enum" as CEnum
 import "../../Components/Switch" as CSwitch
 import "Current" as VCurrent
+import "../../Components/Bottom.js" as Bottom
 
 // The file the receiver is recording now. While nothing is recorded: the
 // model's "No Data" text, the period of the default message set and
@@ -21,18 +22,11 @@ StackView {
         id: control
 
         property alias model: stack.model
-        readonly property var lastChild: {
-            let last = null
-            for (let i = 0; i < children.length; ++i) {
-                if (children[i].visible)
-                    last = children[i]
-            }
-            return last
-        }
+        readonly property var lastChild: Bottom.lastShown(control)
         readonly property bool writing: model.writing
 
         width: parent ? parent.width : undefined
-        height: lastChild ? lastChild.y + lastChild.height : 0
+        height: Bottom.of(lastChild)
 
         C.Text {
             id: noData

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "../../Components/Enum" as CEnum
 import "../../Components/TextField" as CTextField
+import "../../Components/Bottom.js" as Bottom
 
 // The recording settings of the receiver: what it does when its memory is
 // full, how long one file lasts, the file-name prefix and the kind of
@@ -22,7 +23,7 @@ StackView {
         readonly property var lastChild: children.length > 0 ? children[children.length - 1] : null
 
         width: parent ? parent.width : undefined
-        height: lastChild ? lastChild.y + lastChild.height : 0
+        height: Bottom.of(lastChild)
 
         CEnum.Param {
             id: emmMode

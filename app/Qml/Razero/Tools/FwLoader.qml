@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Components" as C
 import "FwLoader" as FwLoader
+import "../../Components/Bottom.js" as Bottom
 
 // Installs a firmware image on the receiver in three steps: choose the
 // image, copy it onto the receiver's USB drive, reboot the receiver. The
@@ -10,9 +11,9 @@ Item {
 
     required property int page
     required property var model
-    readonly property var lastChild: visibleChildren.length > 0 ? visibleChildren[visibleChildren.length - 1] : null
+    readonly property var lastChild: Bottom.lastShown(panel)
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     C.PageAction {
         model: panel.model

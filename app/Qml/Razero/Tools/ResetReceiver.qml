@@ -1,8 +1,8 @@
 import QtQuick
-import Enums
 import "../../Components" as C
 import "../../Components/Button" as CButton
 import "../../Components/ExpandedList" as CExpandedList
+import "../../Components/ConnectPage.js" as ConnectPage
 
 // The receiver's reboot actions, each behind a confirmation. Once the
 // receiver model reports that an action started, the connection is ended
@@ -11,22 +11,6 @@ CExpandedList.Actions {
     id: panel
 
     readonly property int topMargin: 8
-
-    // Closing the port unloads this panel: what the later steps need is
-    // taken before.
-    function closeCurrentPort() {
-        const toolbar = modelMainToolbar
-        mainModel.closeCurrentPort()
-        toolbar.lastActivePage = Enums.LastActivePage.Connect
-        toolbar.update()
-    }
-
-    function reconnect() {
-        const main = mainModel
-        const seconds = root.communicationModel.connectionModel.bluetooth() ? 90 : 60
-        closeCurrentPort()
-        main.reconnectEx(seconds)
-    }
 
     component ConfirmButton: C.ConfirmButton {
         width: panel.width * 0.75
@@ -79,20 +63,19 @@ CExpandedList.Actions {
         target: panel.model
 
         function onRestartStarted() {
-            panel.reconnect()
+            const seconds = root.communicationModel.connectionModel.bluetooth() ? 90 : 60
+            ConnectPage.leave(mainModel, panel.modelMainToolbar, seconds)
         }
 
         function onShutdownStarted() {
             const main = mainModel
             const text = qsTr("Receiver is turned off")
-            panel.closeCurrentPort()
+            ConnectPage.leave(main, panel.modelMainToolbar)
             main.message(text)
         }
 
         function onFastRestartStarted() {
-            const main = mainModel
-            panel.closeCurrentPort()
-            main.reconnectEx(3)
+            ConnectPage.leave(mainModel, panel.modelMainToolbar, 3)
         }
     }
 }

@@ -10,7 +10,7 @@ Popup {
     id: popup
 
     required property var model
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 
     parent: root.contentItem
     anchors.centerIn: parent

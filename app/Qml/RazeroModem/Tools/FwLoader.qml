@@ -1,7 +1,7 @@
 import QtQuick
-import Enums
 import "../../Components" as C
 import "FwLoader" as FwLoader
+import "../../Components/ConnectPage.js" as ConnectPage
 
 // Uploads a firmware image to the modem, over a serial port only. After a
 // successful upload the connection is closed and opened again 20 s later.
@@ -61,16 +61,8 @@ Item {
         model: panel.model.fwLoader
     }
 
-    // Closing the port unloads this panel: what the later steps need is
-    // taken before.
     function reconnect() {
-        const main = mainModel
-        const toolbar = root.settingsModel.mainToolbar
-        const connect = Enums.LastActivePage.Connect
-        main.closeCurrentPort()
-        toolbar.lastActivePage = connect
-        toolbar.update()
-        main.reconnectEx(20)
+        ConnectPage.leave(mainModel, root.settingsModel.mainToolbar, 20)
     }
 
     Connections {

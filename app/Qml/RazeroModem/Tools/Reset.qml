@@ -1,19 +1,12 @@
 import QtQuick
-import Enums
 import "../../Components" as C
 import "../../Components/ExpandedList" as CExpandedList
+import "../../Components/ConnectPage.js" as ConnectPage
 
 // Reboots the modem after a confirmation. Once the restart is under way the
 // connection is closed and opened again 20 s later.
 CExpandedList.Actions {
     id: section
-
-    function reconnect() {
-        mainModel.closeCurrentPort()
-        modelMainToolbar.lastActivePage = Enums.LastActivePage.Connect
-        modelMainToolbar.update()
-        mainModel.reconnectEx(20)
-    }
 
     height: childrenRect.height + 2 * 8
 
@@ -30,7 +23,7 @@ CExpandedList.Actions {
         target: section.model
 
         function onRestartStarted() {
-            section.reconnect()
+            ConnectPage.leave(mainModel, section.modelMainToolbar, 20)
         }
 
         function onRestartInterrupted() {

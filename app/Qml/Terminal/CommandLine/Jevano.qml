@@ -3,10 +3,9 @@ import "." as TCommandLine
 
 // The command line of the Jevano receivers: the chosen line end, with its
 // selector beside the field.
-Item {
+TCommandLine.Line {
     id: line
 
-    required property var modelTerminal
     required property var stack
     required property var signContain
 
@@ -16,42 +15,17 @@ Item {
         return sign.contains(inSign)
     }
 
-    onFocusChanged: {
-        if (focus)
-            command.forceActiveFocus()
-    }
-
-    TCommandLine.Command {
-        id: command
-
-        anchors.left: parent.left
-        anchors.leftMargin: 8
-        anchors.right: sign.left
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height - 8
-        modelTerminal: line.modelTerminal
-        model: line.modelTerminal.recent.jevano
-    }
+    model: modelTerminal.recent.jevano
+    fieldEnd: sign
 
     TCommandLine.Sign {
         id: sign
 
-        anchors.right: send.left
+        anchors.right: line.send.left
         anchors.rightMargin: 16
         anchors.top: parent.top
         height: parent.height
         model: line.modelTerminal.endLine
         stack: line.stack
-    }
-
-    TCommandLine.SendButton {
-        id: send
-
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        width: android ? 120 : 160
-        height: parent.height
-        onClicked: command.accepted()
     }
 }

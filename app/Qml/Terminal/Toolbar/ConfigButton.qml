@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Toolbar" as CToolbar
+import "Panel.js" as Panel
 
 // Opens the terminal options; a second click closes them, a click while
 // another panel is open replaces that panel.
@@ -16,17 +17,11 @@ CToolbar.PageButton {
 
     onClicked: {
         const name = qsTr("Config")
-        if (stack.depth > 1) {
-            const close = stack.currentItem.name === name
-            stack.pop()
-            if (close)
-                return
-        }
-        stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
+        Panel.toggle(stack, page => page.name === name, () => stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
             name: name,
             stack: stack,
             source: button.source,
             props: { model: button.model }
-        })
+        }))
     }
 }

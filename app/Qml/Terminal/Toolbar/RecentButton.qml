@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Toolbar" as CToolbar
+import "Panel.js" as Panel
 
 // Opens the recent commands of the device family as a choice page; a second
 // click closes it, a click while another panel is open replaces that panel.
@@ -29,13 +30,9 @@ CToolbar.PageButton {
     srcDisable: "qrc:/assets/recentX.svg"
 
     onClicked: {
-        if (stack.depth > 1) {
-            const close = stack.currentItem.model === button.model
-            stack.pop()
-            if (close)
-                return
-        }
-        if (button.model)
-            stack.push("qrc:/main/Qml/Components/Enum/Page.qml", { stack: stack, model: button.model })
+        Panel.toggle(stack, page => page.model === button.model, () => {
+            if (button.model)
+                stack.push("qrc:/main/Qml/Components/Enum/Page.qml", { stack: stack, model: button.model })
+        })
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Toolbar" as CToolbar
+import "Panel.js" as Panel
 
 // Opens the script panel over the device family's scripts; a second click
 // closes it, a click while another panel is open replaces that panel.
@@ -36,18 +37,12 @@ CToolbar.PageButton {
 
     onClicked: {
         const name = qsTr("Scripts")
-        if (stack.depth > 1) {
-            const close = stack.currentItem.name === name
-            stack.pop()
-            if (close)
-                return
-        }
-        stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
+        Panel.toggle(stack, page => page.name === name, () => stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
             name: name,
             stack: stack,
             source: "qrc:/main/Qml/Terminal/Scripts/Block.qml",
             props: { modelTerminal: button.modelTerminal, model: button.model, stack: stack },
             dynamicHeight: false
-        })
+        }))
     }
 }

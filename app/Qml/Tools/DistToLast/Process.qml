@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Text" as CText
+import "../../Components/Bottom.js" as Bottom
 
 // The results of a running distance-to-last measurement: both distances,
 // the azimuth towards the starting point and the solution kind.
@@ -8,16 +9,9 @@ Item {
 
     required property var model
     readonly property bool active: model.active
-    readonly property var lastChild: {
-        let last = null
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].visible)
-                last = children[i]
-        }
-        return last
-    }
+    readonly property var lastChild: Bottom.lastShown(block)
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     CText.ParamDynHgt {
         id: dist2d

@@ -8,8 +8,6 @@ CText.Title {
 
     required property var model
     readonly property var afrm: model.file.afrmData
-    // One tick a second.
-    property int tickInterval: 1000
 
     function downloadMode() {
         return mainModel.isDownloadMode()
@@ -26,6 +24,7 @@ CText.Title {
     color: "red"
     text: ""
 
+    // One tick a second.
     Timer {
         id: timer
 
@@ -33,7 +32,8 @@ CText.Title {
         property int value: 0
         property int period: parseInt(view.afrm.period.value)
 
-        interval: view.tickInterval
+        objectName: "tick"
+        interval: 1000
         repeat: true
         running: false
 

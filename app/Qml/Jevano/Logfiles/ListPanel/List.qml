@@ -15,7 +15,7 @@ ListView {
     readonly property var modelStyle: root.modelStyle
     readonly property int heightCell: modelStyle.size.height.cell
     readonly property color colorSelected: modelStyle.color.general.tertiary
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
     readonly property int selFontShift: android ? 1 : 2
 
     clip: true

@@ -3,6 +3,7 @@ import "../../../Components/Enum" as CEnum
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
+import "../../../Components/Bottom.js" as Bottom
 import "." as Communication
 
 // The WLAN section: status, the IP block with the DHCP server, and the
@@ -80,11 +81,10 @@ CExpandedList.Actions {
     Communication.Group {
         id: accessPoint
 
-        readonly property var lastChild: visibleChildren.length > 0
-                                         ? visibleChildren[visibleChildren.length - 1] : null
+        readonly property var lastChild: Bottom.lastShown(accessPoint)
 
         anchors.top: ip.bottom
-        height: (lastChild ? lastChild.y + lastChild.height : 0)
+        height: Bottom.of(lastChild)
                 + root.modelStyle.size.margin.bottomAfterEdit
 
         CText.Subtitle {

@@ -6,15 +6,8 @@ import "../../../Components/Text" as CText
 Item {
     id: row
 
-    required property real widthPort
-    required property real widthDecoder
-    required property real widthRefStation
-    required property real widthTime
-    required property real widthGood
-    required property real widthBad
-    required property real widthQuality
-    required property real widthLatency
-    required property real widthPeriod
+    // The owner of the column widths (widthPort, widthDecoder, ...).
+    required property var columns
     required property string port
     required property string decoder
     required property string refStation
@@ -28,7 +21,7 @@ Item {
     CText.Name {
         id: portCell
 
-        width: row.widthPort
+        width: row.columns.widthPort
         text: row.port
     }
 
@@ -36,7 +29,7 @@ Item {
         id: decoderCell
 
         anchors.left: portCell.right
-        width: row.widthDecoder
+        width: row.columns.widthDecoder
         text: row.decoder
     }
 
@@ -44,7 +37,7 @@ Item {
         id: refStationCell
 
         anchors.left: decoderCell.right
-        width: row.widthRefStation
+        width: row.columns.widthRefStation
         text: row.refStation
     }
 
@@ -52,7 +45,7 @@ Item {
         id: timeCell
 
         anchors.left: refStationCell.right
-        width: row.widthTime
+        width: row.columns.widthTime
         text: row.time
     }
 
@@ -60,7 +53,7 @@ Item {
         id: goodCell
 
         anchors.left: timeCell.right
-        width: row.widthGood
+        width: row.columns.widthGood
         text: row.good
     }
 
@@ -68,7 +61,7 @@ Item {
         id: badCell
 
         anchors.left: goodCell.right
-        width: row.widthBad
+        width: row.columns.widthBad
         text: row.bad
     }
 
@@ -76,7 +69,7 @@ Item {
         id: qualityCell
 
         anchors.left: badCell.right
-        width: row.widthQuality
+        width: row.columns.widthQuality
         text: row.quality
     }
 
@@ -84,13 +77,13 @@ Item {
         id: latencyCell
 
         anchors.left: qualityCell.right
-        width: row.widthLatency
+        width: row.columns.widthLatency
         text: row.latency
     }
 
     CText.Cell {
         anchors.left: latencyCell.right
-        width: row.widthPeriod
+        width: row.columns.widthPeriod
         text: row.period
     }
 }

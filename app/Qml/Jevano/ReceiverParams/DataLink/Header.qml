@@ -6,22 +6,15 @@ import "../../../Components/Text" as CText
 Rectangle {
     id: header
 
-    required property real widthPort
-    required property real widthDecoder
-    required property real widthRefStation
-    required property real widthTime
-    required property real widthGood
-    required property real widthBad
-    required property real widthQuality
-    required property real widthLatency
-    required property real widthPeriod
+    // The owner of the column widths (widthPort, widthDecoder, ...).
+    required property var columns
 
     color: root.modelStyle.color.general.secondary
 
     CText.Name {
         id: port
 
-        width: header.widthPort
+        width: header.columns.widthPort
         text: qsTr("Port")
         font.bold: true
         color: decoder.color
@@ -31,7 +24,7 @@ Rectangle {
         id: decoder
 
         anchors.left: port.right
-        width: header.widthDecoder
+        width: header.columns.widthDecoder
         text: qsTr("Type")
     }
 
@@ -39,7 +32,7 @@ Rectangle {
         id: refStation
 
         anchors.left: decoder.right
-        width: header.widthRefStation
+        width: header.columns.widthRefStation
         text: qsTr("Base")
     }
 
@@ -47,7 +40,7 @@ Rectangle {
         id: time
 
         anchors.left: refStation.right
-        width: header.widthTime
+        width: header.columns.widthTime
         text: qsTr("ET")
         toolTipHeader: qsTr("Elapsed Time, sec (ET)")
         toolTipBody: qsTr("time elapsed since receiving last message")
@@ -57,7 +50,7 @@ Rectangle {
         id: good
 
         anchors.left: time.right
-        width: header.widthGood
+        width: header.columns.widthGood
         text: qsTr("RM")
         toolTipHeader: qsTr("Received Messages (RM)")
     }
@@ -66,7 +59,7 @@ Rectangle {
         id: bad
 
         anchors.left: good.right
-        width: header.widthBad
+        width: header.columns.widthBad
         text: qsTr("CM")
         toolTipHeader: qsTr("Corrupt Messages (CM)")
     }
@@ -75,7 +68,7 @@ Rectangle {
         id: quality
 
         anchors.left: bad.right
-        width: header.widthQuality
+        width: header.columns.widthQuality
         text: qsTr("LQ")
         toolTipHeader: qsTr("Link Quality, % (LQ)")
     }
@@ -84,14 +77,14 @@ Rectangle {
         id: latency
 
         anchors.left: quality.right
-        width: header.widthLatency
+        width: header.columns.widthLatency
         text: qsTr("LT")
         toolTipHeader: qsTr("Link Latency, sec (LT)")
     }
 
     CText.Title {
         anchors.left: latency.right
-        width: header.widthPeriod
+        width: header.columns.widthPeriod
         text: qsTr("OP")
         toolTipHeader: qsTr("Output Period, sec (OP)")
         toolTipBody: qsTr("output period of corrections being received from reference station")

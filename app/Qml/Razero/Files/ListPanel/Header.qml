@@ -1,49 +1,6 @@
 import QtQuick
-import "../../../Components/SortedList/Header" as CHeader
+import "../../../Components/SortedList" as CSortedList
 
 // The column titles of the file list: Name, Size and Date, each sorting the
 // list by its column.
-Rectangle {
-    id: header
-
-    required property var model
-    required property real widthName
-    required property real widthDate
-    readonly property var modelStyle: root.modelStyle
-
-    height: modelStyle.size.height.cell
-    color: modelStyle.color.general.secondary
-
-    CHeader.Cell {
-        id: name
-
-        anchors.left: parent.left
-        anchors.leftMargin: 2
-        width: header.widthName
-        model: header.model
-        index: 0
-        text: qsTr("Name")
-        horizontalAlignment: Text.AlignLeft
-    }
-
-    CHeader.Cell {
-        anchors.left: name.right
-        anchors.leftMargin: 2
-        anchors.right: date.left
-        anchors.rightMargin: 2
-        model: header.model
-        index: 1
-        text: qsTr("Size")
-    }
-
-    CHeader.Cell {
-        id: date
-
-        anchors.right: parent.right
-        anchors.rightMargin: 2
-        width: header.widthDate
-        model: header.model
-        index: 2
-        text: qsTr("Date")
-    }
-}
+CSortedList.Header {}

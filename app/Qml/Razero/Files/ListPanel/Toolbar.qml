@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components/SortedList/Toolbar" as CSortedToolbar
+import "." as VListPanel
 import "Toolbar" as VToolbar
 
 // The tool bar of the file list: delete the selected file, remove every
@@ -66,15 +67,7 @@ Rectangle {
         count: toolbar.modelFiles.total
     }
 
-    Connections {
+    VListPanel.RemovalErrors {
         target: toolbar.model.removeFile
-
-        function onFailureOccured(name) {
-            mainModel.error(qsTr("Failed to delete the file %1").arg(name))
-        }
-
-        function onTimeoutOccured() {
-            mainModel.error(qsTr("There is no response from the receiver"))
-        }
     }
 }

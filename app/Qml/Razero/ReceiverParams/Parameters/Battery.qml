@@ -2,6 +2,7 @@ import QtQuick
 import "../../../Components" as C
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Text" as CText
+import "../../../Components/Bottom.js" as Bottom
 
 // The battery section: seven readings, or in red why there are none.
 CExpandedList.Actions {
@@ -10,7 +11,7 @@ CExpandedList.Actions {
     // The last child shown: the readings while they are valid, else the text.
     readonly property var lastChild: model.valid ? readings : errorText
 
-    height: lastChild ? lastChild.y + lastChild.height + 8 : 0
+    height: Bottom.of(lastChild) + 8
 
     Item {
         id: readings

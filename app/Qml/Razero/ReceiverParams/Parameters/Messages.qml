@@ -3,6 +3,7 @@ import "../../../Components" as C
 import "../../../Components/Button" as CButton
 import "../../../Components/Enum" as CEnum
 import "../../../Components/ExpandedList" as CExpandedList
+import "../../../Components/Bottom.js" as Bottom
 
 // The message set section: a port, a period and messages from the
 // receiver's catalogue; Send switches every chosen message on, on that
@@ -14,7 +15,7 @@ CExpandedList.Actions {
     // The last child shown: the Send button while messages are chosen.
     readonly property var lastChild: messageSet.empty ? messageSet : send
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     CEnum.Param {
         id: port

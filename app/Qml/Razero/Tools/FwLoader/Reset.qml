@@ -1,7 +1,7 @@
 import QtQuick
-import Enums
 import "../../../Components" as C
 import "." as FwLoader
+import "../../../Components/ConnectPage.js" as ConnectPage
 
 // Step 3: reboot the receiver, which installs the image while it starts;
 // the connection is reopened once it is back.
@@ -10,17 +10,6 @@ Item {
 
     required property var model
     readonly property var stage: model.resetStage
-
-    // Closing the port unloads this step: what the later steps need is taken
-    // before.
-    function reconnect() {
-        const main = mainModel
-        const toolbar = root.settingsModel.mainToolbar
-        main.closeCurrentPort()
-        toolbar.lastActivePage = Enums.LastActivePage.Connect
-        toolbar.update()
-        main.reconnectEx(140)
-    }
 
     width: parent.width
     height: childrenRect.height
@@ -66,7 +55,7 @@ Item {
         target: step.model
 
         function onResetReceiverOccured() {
-            step.reconnect()
+            ConnectPage.leave(mainModel, root.settingsModel.mainToolbar, 140)
         }
     }
 }

@@ -10,7 +10,7 @@ Popup {
 
     required property var model
     readonly property real widthBtn: width / 3
-    readonly property bool android: Qt.platform.os === "android"
+    readonly property bool android: root.android
 
     signal cancel()
 

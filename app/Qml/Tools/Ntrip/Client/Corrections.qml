@@ -4,6 +4,7 @@ import "../../../Components/Switch" as CSwitch
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
 import "Corrections" as Corrections
+import "../../../Components/Bottom.js" as Bottom
 
 // The corrections to ask the caster for: the mount point (typed or picked
 // from the source table), the data format, GGA upload and the NTRIP
@@ -15,16 +16,9 @@ Item {
     required property var modelClient
     readonly property var modelNmea: modelClient.nmea
     readonly property int margin: 2
-    readonly property var lastChild: {
-        let last = null
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].visible)
-                last = children[i]
-        }
-        return last
-    }
+    readonly property var lastChild: Bottom.lastShown(block)
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     CText.Subtitle {
         id: subtitle

@@ -3,6 +3,7 @@ import "../../../Components" as C
 import "../../../Components/Button" as CButton
 import "../../../Components/Enum" as CEnum
 import "../../../Components/ExpandedList" as CExpandedList
+import "../../../Components/Bottom.js" as Bottom
 
 // The message set section: port, type, trigger, period and offset of a
 // message output and the messages themselves; Send hands the set to the
@@ -19,7 +20,7 @@ CExpandedList.Actions {
         stack: section.stack
     }
 
-    height: lastChild ? lastChild.y + lastChild.height : 0
+    height: Bottom.of(lastChild)
 
     EnumParam {
         id: port

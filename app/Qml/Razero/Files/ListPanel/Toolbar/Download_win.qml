@@ -1,22 +1,18 @@
 import QtQuick
 import "../../../../Components" as C
-import "../../../../Components/Toolbar" as CToolbar
+import "." as VToolbar
 
 // Downloads the selected file into a file the user chooses (Windows), under
 // a progress dialog that can stop it. The dialog offers the receiver's file
 // name without its extension, so that the default suffix applies.
-CToolbar.PageButton {
+VToolbar.Download {
     id: button
 
-    required property var modelList
-    readonly property var modelFiles: modelList.files
-    readonly property var model: modelList.download
-    // The receiver file of the download under way.
-    property string name: ""
+    // The local file's name where the user changed it.
+    readonly property string chosen: model.fileName(dialog.selectedFile)
 
-    srcUp: "qrc:/assets/downloadU.svg"
-    srcFocus: "qrc:/assets/downloadF.svg"
-    srcDisable: "qrc:/assets/downloadX.svg"
+    localFile: dialog.selectedFile
+    progressTitle: chosen === name ? name : "%1 => %2".arg(name).arg(chosen)
 
     onClicked: {
         name = modelFiles.selectedName
@@ -37,35 +33,6 @@ CToolbar.PageButton {
 
         nameFilters: [qsTr("Razero files (*.rtcm)"), qsTr("All files (*.*)")]
         defaultSuffix: "rtcm"
-        onAccepted: progress.open()
-    }
-
-    C.ProgressDialog {
-        id: progress
-
-        readonly property string chosen: button.model.fileName(dialog.selectedFile)
-
-        title: chosen === button.name ? button.name : "%1 => %2".arg(button.name).arg(chosen)
-        count: button.model.totalBytes
-        current: button.model.receivedBytes
-        onOpened: button.model.start(dialog.selectedFile, button.name)
-        onCancel: button.model.cancel()
-    }
-
-    Connections {
-        target: button.model
-
-        function onFinishOccured() {
-            progress.close()
-        }
-
-        function onCancelOccured() {
-            progress.close()
-        }
-
-        function onErrorOccured(v) {
-            mainModel.error(v)
-            progress.close()
-        }
+        onAccepted: button.run()
     }
 }

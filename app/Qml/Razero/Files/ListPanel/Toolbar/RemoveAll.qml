@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../../Components" as C
 import "../../../../Components/Toolbar" as CToolbar
+import ".." as VListPanel
 
 // Removes every listed file one after another, after a confirmation and
 // under a progress dialog that can stop the run. A failed deletion ends the
@@ -61,13 +62,9 @@ CToolbar.PageButton {
             progress.current = 0
             progress.close()
         }
+    }
 
-        function onFailureOccured(name) {
-            mainModel.error(qsTr("Failed to delete the file %1").arg(name))
-        }
-
-        function onTimeoutOccured() {
-            mainModel.error(qsTr("There is no response from the receiver"))
-        }
+    VListPanel.RemovalErrors {
+        target: button.model
     }
 }

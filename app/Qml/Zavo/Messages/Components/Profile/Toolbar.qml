@@ -19,7 +19,7 @@ Rectangle {
     VToolbar.ImageButton {
         id: open
 
-        readonly property bool android: Qt.platform.os === "android"
+        readonly property bool android: root.android
 
         objectName: "open"
         anchors.left: parent.left
