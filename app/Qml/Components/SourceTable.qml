@@ -2,9 +2,9 @@ import QtQuick
 import "." as C
 
 // The "Source Table" row of an NTRIP client: a text with a right arrow. A
-// click runs the user's `activated` handler (focus, a request), then pushes
-// `page` on `stack` with the page content `content` and its properties
-// `contentProps`.
+// click emits `activated` (where the user takes the focus and, as it needs,
+// asks for the table), then pushes `page` on `stack` with the page content
+// `content` and its properties `contentProps`.
 Item {
     id: row
 
