@@ -862,22 +862,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AZ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RxMode</source>
         <translation type="unfinished"></translation>
     </message>

@@ -862,22 +862,6 @@
         <translation>Точка монтирования не может содержать &quot;,&quot;, &quot;$&quot; или управляющий символ</translation>
     </message>
     <message>
-        <source>ST</source>
-        <translation>СТ</translation>
-    </message>
-    <message>
-        <source>AZ</source>
-        <translation>АЗ</translation>
-    </message>
-    <message>
-        <source>EL</source>
-        <translation>ВЗ</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
         <source>RxMode</source>
         <translation>Rx</translation>
     </message>

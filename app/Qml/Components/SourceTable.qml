@@ -2,9 +2,9 @@ import QtQuick
 import "." as C
 
 // The "Source Table" row of an NTRIP client: a text with a right arrow. A
-// click runs the user's `activated` handler (focus, a request), then pushes
-// `page` on `stack` with the page content `content` and its properties
-// `contentProps`.
+// click emits `activated` (where the user takes the focus and, as it needs,
+// asks for the table), then pushes `pageUrl` on `stack` with the page content
+// `content` and its properties `contentProps`.
 Item {
     id: row
 
@@ -12,7 +12,7 @@ Item {
     required property var model
     required property url content
     required property var contentProps
-    property url page: "qrc:/main/Qml/Components/Group/Page.qml"
+    property url pageUrl: "qrc:/main/Qml/Components/Group/Page.qml"
     readonly property var modelSize: root.modelStyle.size
 
     signal activated()
@@ -51,7 +51,7 @@ Item {
 
         onClicked: {
             row.activated()
-            row.stack.push([row.page, {
+            row.stack.push([row.pageUrl, {
                 name: label.text,
                 stack: row.stack,
                 source: row.content,

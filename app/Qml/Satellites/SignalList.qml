@@ -17,6 +17,8 @@ Satellites.List {
     required property var signalRoles
     property bool statusColumn: false
     property bool fading: false
+    readonly property int signalCount: signalRoles.length
+    readonly property int statusCount: statusColumn ? 1 : 0
 
     component Cell: CText.Cell {
         width: list.widthCell
@@ -26,11 +28,9 @@ Satellites.List {
         width: list.widthCell
     }
 
-    // Whole cells counted from the right edge: signals, status, azimuth,
-    // elevation, number.
-    readonly property int signalCount: signalRoles.length
-    readonly property int statusCount: statusColumn ? 1 : 0
-
+    // The x of a cell whose left edge lies `cells` cell widths left of the
+    // right edge. From the right: signals, status, azimuth, elevation,
+    // number.
     function fromRight(cells) {
         return widthList - cells * widthCell
     }

@@ -1,16 +1,13 @@
 import QtQuick
 import "../../../../Components/Enum" as CEnum
 import "../../../../Components/Switch" as CSwitch
+import "." as Client
 
 // The common rows of the Client section: suspend and the client port.
-Item {
+Client.Block {
     id: block
 
-    required property var model
     required property var stack
-
-    width: parent ? parent.width : 0
-    height: childrenRect.height
 
     CSwitch.Param {
         id: sus

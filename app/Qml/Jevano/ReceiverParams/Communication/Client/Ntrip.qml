@@ -8,17 +8,13 @@ import ".." as Communication
 // An NTRIP block of the client: the NTRIP client (with the source table
 // and the GGA period) or the NTRIP server. The password is a secret:
 // echoed as a password, with the eye.
-Item {
+Client.Block {
     id: block
 
-    required property var model
     required property var stack
     required property string subtitle
     required property bool server
     readonly property var modelMountPoint: model.mountPoint !== undefined ? model.mountPoint : null
-
-    width: parent ? parent.width : 0
-    height: childrenRect.height
 
     Client.Address {
         id: address

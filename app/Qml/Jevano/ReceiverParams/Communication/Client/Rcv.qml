@@ -5,13 +5,8 @@ import ".." as Communication
 
 // The remote receiver of the client: its address, port, raw connection,
 // login and password (a secret: echoed as a password, with the eye).
-Item {
+Client.Block {
     id: block
-
-    required property var model
-
-    width: parent ? parent.width : 0
-    height: childrenRect.height
 
     Client.Address {
         id: address

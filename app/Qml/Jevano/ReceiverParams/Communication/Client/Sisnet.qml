@@ -4,12 +4,9 @@ import ".." as Communication
 
 // The SISNeT server of the client: address, port, user and password (a
 // secret: echoed as a password, with the eye).
-Item {
+Client.Block {
     id: block
 
-    required property var model
-
-    width: parent ? parent.width : 0
     height: childrenRect.height + root.modelStyle.size.margin.bottomAfterEdit
 
     Client.Address {

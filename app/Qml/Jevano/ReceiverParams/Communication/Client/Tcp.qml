@@ -2,17 +2,14 @@ import QtQuick
 import "../../../../Components/Enum" as CEnum
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
+import "." as Client
 
 // The receiver's TCP client: mode with the reconnect button, time-out,
 // connection state and the last error.
-Item {
+Client.Block {
     id: block
 
-    required property var model
     required property var stack
-
-    width: parent ? parent.width : 0
-    height: childrenRect.height
 
     CText.Subtitle {
         id: sub

@@ -8,7 +8,7 @@ C.SourceTable {
 
     required property var modelMountPoint
 
-    page: root.android ? "qrc:/main/Qml/Components/Page.qml" : "qrc:/main/Qml/Components/Group/Page.qml"
+    pageUrl: root.android ? "qrc:/main/Qml/Components/Page.qml" : "qrc:/main/Qml/Components/Group/Page.qml"
     content: "qrc:/main/Qml/Jevano/ReceiverParams/Communication/Client/Ntrip/SourceTable/Block.qml"
     contentProps: ({ stack: control.stack, model: control.model, modelMountPoint: control.modelMountPoint })
 
