@@ -1,7 +1,7 @@
 #include "bench/process/Figures.h"
-#include "bench/process/Program.h"
 #include "bench/process/Stream.h"
 #include "bench/process/Wait.h"
+#include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
 #include <QCommandLineParser>
@@ -83,10 +83,11 @@ int main(int argc, char** argv)
     peer.answer("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "10"));
     peer.answer("$GET,MSG,SA6\r\n", satellites(0));
 
-    bench::process::pointSettingsAt(config.path(), peer.port());
+    support::pointProgramAt(config.path(), peer.port(), 0);
 
     QProcess program;
-    auto env = bench::process::environment(config.path());
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
     if (paged) {
         env.insert("VIZIZI_E2E_WALK", "hold");
         env.insert("VIZIZI_E2E_PAGE", options.value("page"));

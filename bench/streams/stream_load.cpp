@@ -1,7 +1,7 @@
 #include "bench/process/Figures.h"
-#include "bench/process/Program.h"
 #include "bench/process/Stream.h"
 #include "bench/process/Wait.h"
+#include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
 #include <QCommandLineParser>
@@ -115,10 +115,11 @@ int main(int argc, char** argv)
         answer("EthSts", "ETH,STATUS", "ON,192.168.0.20");
         answer("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n");
     }
-    bench::process::pointSettingsAt(config.path(), peer.port());
+    support::pointProgramAt(config.path(), peer.port(), 0);
 
     QProcess program;
-    auto env = bench::process::environment(config.path());
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
     env.insert("VIZIZI_E2E_WALK", "hold");
     env.insert("VIZIZI_E2E_PAGE", options.value("page"));
     env.insert("VIZIZI_E2E_LATENESS", "1");
