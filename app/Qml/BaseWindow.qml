@@ -31,7 +31,7 @@ ApplicationWindow {
     // file under the views' folder: "Android/" before it for a portrait
     // screen.
     function loadViews() {
-        const prefix = "qrc:/main/Qml/" + (mobilePortrait ? "Android/" : "")
+        const prefix = "qrc:/main/Qml/" + (portraitViews() ? "Android/" : "")
         if (MainModel.isTerminalMode()) {
             loader.source = prefix + "TerminalMode.qml"
         } else if (SettingsModel.isRazero()) {
@@ -41,6 +41,12 @@ ApplicationWindow {
         } else {
             console.log("loadViews: incorrect view")
         }
+    }
+
+    // Whether the view sets are the phone's upright ones. A window that
+    // says it is a phone's (its flags of its own) answers from them.
+    function portraitViews() {
+        return mobilePortrait
     }
 
     title: qsTr("ViziziZIDU") + titleTail

@@ -1,5 +1,6 @@
-#include "settings/Collection.h"
 #include "bench/process/Figures.h"
+#include "bench/process/Stream.h"
+#include "bench/process/Wait.h"
 #include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
@@ -32,35 +33,14 @@
 namespace {
 
 using bench::process::cpuTicks;
+using bench::process::sentence;
 using bench::process::statusKb;
-
-QByteArray sentence(QByteArray const& body)
-{
-    quint8 sum = 0;
-    for (char const c : body)
-        sum ^= quint8(c);
-    return '$' + body + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
-}
+using bench::process::wait;
 
 // An SA6 message of twelve satellites of four systems, moving with second.
 QByteArray satellites(int second)
 {
-    QByteArray fields = "12";
-    for (int i = 0; i < 12; ++i) {
-        int const id = (i / 3) * 64 + 1 + i % 3;
-        fields += ',' + QByteArray::number(id) + ',' + QByteArray::number((i * 30 + second) % 360) + ','
-                  + QByteArray::number(15 + (i * 7) % 70) + ',' + QByteArray::number(35 + i % 10)
-                  + ",0,0,0,0,0," + (i % 4 == 3 ? "N" : "U");
-    }
-    return sentence("MSG,SA6," + fields);
-}
-
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return bench::process::satellites(12, second, 0);
 }
 
 } // namespace
@@ -103,13 +83,7 @@ int main(int argc, char** argv)
     peer.answer("$ElMask$GET,EMP\r\n", support::ScriptedPeer::razeroAnswer("ElMask", "EMP", "10"));
     peer.answer("$GET,MSG,SA6\r\n", satellites(0));
 
-    {
-        settings::Collection collection(config.path() + "/Veltrana/ViziziZIDU.ini");
-        support::pointLastConnectionAt(collection.connection(), peer.port());
-        collection.connection().receiverProtocol().protocols().setValue({0, 1});
-        collection.connection().receiverProtocol().last().setValue(0);
-        collection.sync();
-    }
+    support::pointProgramAt(config.path(), peer.port(), 0);
 
     QProcess program;
     auto env = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,6 @@
-#include "settings/Collection.h"
 #include "bench/process/Figures.h"
+#include "bench/process/Stream.h"
+#include "bench/process/Wait.h"
 #include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
@@ -33,12 +34,9 @@
 namespace {
 
 using bench::process::cpuTicks;
+using bench::process::sentence;
 using bench::process::statusKb;
-
-QByteArray sentence(QByteArray const& body)
-{
-    return support::ScriptedPeer::framed(body);
-}
+using bench::process::wait;
 
 double loadAverage()
 {
@@ -51,15 +49,7 @@ double loadAverage()
 // An SA6 message of n satellites of four systems, moving with step.
 QByteArray satellites(int n, int step)
 {
-    QByteArray fields = QByteArray::number(n);
-    int const perSystem = qMax(1, (n + 3) / 4);
-    for (int i = 0; i < n; ++i) {
-        int const id = (i / perSystem) * 64 + 1 + i % perSystem;
-        fields += ',' + QByteArray::number(id) + ',' + QByteArray::number((i * 30 + step) % 360) + ','
-                  + QByteArray::number(15 + (i * 7) % 70) + ',' + QByteArray::number(35 + (i + step) % 10)
-                  + ",0,0,0,0,0," + (i % 4 == 3 ? "N" : "U");
-    }
-    return sentence("MSG,SA6," + fields);
+    return bench::process::satellites(n, step, step);
 }
 
 // NMEA text of about size bytes, whole sentences.
@@ -71,14 +61,6 @@ QByteArray nmea(qint64 size, int& counter)
         text += sentence("GPGGA," + time + ",5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,14.212,M,1.0,0001");
     }
     return text;
-}
-
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace
@@ -133,13 +115,7 @@ int main(int argc, char** argv)
         answer("EthSts", "ETH,STATUS", "ON,192.168.0.20");
         answer("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n");
     }
-    {
-        settings::Collection collection(config.path() + "/Veltrana/ViziziZIDU.ini");
-        support::pointLastConnectionAt(collection.connection(), peer.port());
-        collection.connection().receiverProtocol().protocols().setValue({0, 1});
-        collection.connection().receiverProtocol().last().setValue(0);
-        collection.sync();
-    }
+    support::pointProgramAt(config.path(), peer.port(), 0);
 
     QProcess program;
     auto env = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,6 @@
 #include "CrashCatch.h"
 #include "Logger.h"
+#include "support/FileMode.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -79,15 +80,6 @@ QStringList readLines(QString const& path)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.split(QLatin1Char('\n'));
-}
-
-// The permission bits of a file.
-int modeOf(QString const& path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return -1;
-    return int(status.st_mode & 07777);
 }
 
 } // namespace
@@ -262,8 +254,8 @@ private slots:
         QVERIFY2(firstOld > 0, qPrintable(before.first().left(40)));
         QCOMPARE(lastOld - firstOld + 1, long(before.size()));
         QCOMPARE(firstNow, lastOld + 1);
-        QCOMPARE(modeOf(old), 0600);
-        QCOMPARE(modeOf(logPath()), 0600);
+        QCOMPARE(support::fileMode(old), 0600);
+        QCOMPARE(support::fileMode(logPath()), 0600);
     }
 
     // The log and the crash files are readable by their owner only, even
@@ -280,12 +272,12 @@ private slots:
         ::umask(previous);
         QCOMPARE(logged.exitCode, 0);
         QCOMPARE(crashed.exitCode, 1);
-        QCOMPARE(modeOf(logPath()), 0600);
+        QCOMPARE(support::fileMode(logPath()), 0600);
         QDir const dumps(folder_ + QStringLiteral("/crash_dumps"));
         QStringList const files = dumps.entryList(QDir::Files);
         QCOMPARE(files.size(), 2);
         for (QString const& file : files)
-            QVERIFY2(modeOf(dumps.filePath(file)) == 0600, qPrintable(file));
+            QVERIFY2(support::fileMode(dumps.filePath(file)) == 0600, qPrintable(file));
     }
 
     void timestampAndDemangle()

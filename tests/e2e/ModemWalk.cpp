@@ -116,19 +116,7 @@ QList<Walk::Step> modemWalk(QString const& shots)
 
     // The reboot from the tools page: the connection page counts down to
     // the reconnection, which comes at once through the main model.
-    steps << Step{QStringLiteral("reboot"),
-                  clicking([](QQuickWindow& window) { return confirmButton(window, QStringLiteral("Reboot")); }),
-                  [](QQuickWindow& window) {
-                      return scene::shows(window, QStringLiteral("Are you sure to reboot the modem?"));
-                  }};
-    steps << Step{QStringLiteral("confirm reboot"), clickingText(QStringLiteral("Yes")), [](QQuickWindow& window) {
-                      return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Tools))
-                             && statusMessage(window).startsWith(QStringLiteral("Reconnect in"));
-                  }};
-    steps << shortenedReconnection(Page::Tools);
-    steps << Step{QStringLiteral("found again"), {}, [](QQuickWindow& window) {
-                      return scene::shows(window, QStringLiteral("Current connection"));
-                  }};
+    rebootAndReconnect(steps, QStringLiteral("Are you sure to reboot the modem?"), Page::Tools);
 
     // Russian, then the modem goes away on a typed command: only the
     // connection page is left; its switch opens the connection again.

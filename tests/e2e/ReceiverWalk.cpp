@@ -156,19 +156,7 @@ void reboot(QList<Step>& steps)
 {
     steps << open(Page::Tools, {QStringLiteral("Reboot Receiver")});
     steps << expandTo(QStringLiteral("Reboot Receiver"), QStringLiteral("Reboot"));
-    steps << Step{QStringLiteral("reboot"),
-                  clicking([](QQuickWindow& window) { return confirmButton(window, QStringLiteral("Reboot")); }),
-                  [](QQuickWindow& window) {
-                      return scene::shows(window, QStringLiteral("Are you sure to REBOOT the receiver?"));
-                  }};
-    steps << Step{QStringLiteral("confirm reboot"), clickingText(QStringLiteral("Yes")), [](QQuickWindow& window) {
-                      return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(Page::Files))
-                             && statusMessage(window).startsWith(QStringLiteral("Reconnect in"));
-                  }};
-    steps << shortenedReconnection(Page::Files);
-    steps << Step{QStringLiteral("found again"), {}, [](QQuickWindow& window) {
-                      return scene::shows(window, QStringLiteral("Current connection"));
-                  }};
+    rebootAndReconnect(steps, QStringLiteral("Are you sure to REBOOT the receiver?"), Page::Files);
 }
 
 } // namespace

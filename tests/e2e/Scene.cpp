@@ -7,19 +7,20 @@
 #include <QTest>
 #include <QVariant>
 
+#include <cstdio>
+
 namespace e2e::scene {
 
 namespace {
 
-void collect(QQuickItem* item, QStringList& found)
+void collect(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches, QList<QQuickItem*>& found)
 {
     if (!item->isVisible() || item->opacity() == 0)
         return;
-    QVariant const text = item->property("text");
-    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
-        found << text.toString();
+    if (matches(*item))
+        found << item;
     for (QQuickItem* child : item->childItems())
-        collect(child, found);
+        collect(child, matches, found);
 }
 
 } // namespace
@@ -33,10 +34,27 @@ QQuickWindow* window()
     return nullptr;
 }
 
+void report(QString const& what, QString const& value)
+{
+    std::fprintf(stderr, "e2e %s=%s\n", qPrintable(what), qPrintable(value));
+    std::fflush(stderr);
+}
+
+QList<QQuickItem*> all(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches)
+{
+    QList<QQuickItem*> found;
+    collect(item, matches, found);
+    return found;
+}
+
 QStringList texts(QQuickWindow& window)
 {
     QStringList found;
-    collect(window.contentItem(), found);
+    for (QQuickItem* const item : all(window.contentItem(), [](QQuickItem& item) {
+             QVariant const text = item.property("text");
+             return text.typeId() == QMetaType::QString && !text.toString().isEmpty();
+         }))
+        found << item->property("text").toString();
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -15,6 +16,11 @@ namespace e2e::scene {
 // the walks that run inside the program.
 
 QQuickWindow* window();
+// A line "e2e <what>=<value>" on the standard error, for the test that
+// watches the program.
+void report(QString const& what, QString const& value);
+// Every visible item below item (itself included) that matches.
+QList<QQuickItem*> all(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches);
 // Texts of every visible item below the window's content item.
 QStringList texts(QQuickWindow& window);
 bool shows(QQuickWindow& window, QString const& text);

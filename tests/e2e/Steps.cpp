@@ -158,6 +158,21 @@ Step shortenedReconnection(Page back)
             [back](QQuickWindow& window) { return scene::page(window, value(back)) != nullptr; }, 5000};
 }
 
+void rebootAndReconnect(QList<Step>& steps, QString const& question, Page gone)
+{
+    steps << Step{QStringLiteral("reboot"),
+                  clicking([](QQuickWindow& window) { return confirmButton(window, QStringLiteral("Reboot")); }),
+                  [question](QQuickWindow& window) { return scene::shows(window, question); }};
+    steps << Step{QStringLiteral("confirm reboot"), clickingText(QStringLiteral("Yes")), [gone](QQuickWindow& window) {
+                      return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(gone))
+                             && statusMessage(window).startsWith(QStringLiteral("Reconnect in"));
+                  }};
+    steps << shortenedReconnection(gone);
+    steps << Step{QStringLiteral("found again"), {}, [](QQuickWindow& window) {
+                      return scene::shows(window, QStringLiteral("Current connection"));
+                  }};
+}
+
 void russianDropAndReconnect(QList<Step>& steps, Page mark, QString const& shotPath)
 {
     steps << open(Page::Menu, {QStringLiteral("Русский")});

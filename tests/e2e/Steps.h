@@ -46,6 +46,10 @@ QQuickItem* confirmButton(QQuickWindow& window, QString const& text);
 // shortened through the main model to one second, done once the device's
 // pages are back (the page of `back` exists again).
 Step shortenedReconnection(Page back);
+// The reboot button of the tools page clicked and its `question` confirmed:
+// the connection page comes back counting down (the device's page `gone`
+// has gone), the countdown is shortened, and the device is found again.
+void rebootAndReconnect(QList<Step>& steps, QString const& question, Page gone);
 // Русский chosen on the menu page; then the device goes away on a typed
 // "BYE" (only the connection page is left, without the device's page
 // `mark`), a screenshot `shot`, and the last connection opened again with

@@ -15,22 +15,9 @@ namespace {
 
 using namespace steps;
 
-// Every visible item below item that matches.
-void collect(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches, QList<QQuickItem*>& found)
-{
-    if (!item->isVisible() || item->opacity() == 0)
-        return;
-    if (matches(*item))
-        found << item;
-    for (QQuickItem* child : item->childItems())
-        collect(child, matches, found);
-}
-
 QList<QQuickItem*> all(QQuickWindow& window, std::function<bool(QQuickItem&)> const& matches)
 {
-    QList<QQuickItem*> found;
-    collect(window.contentItem(), matches, found);
-    return found;
+    return scene::all(window.contentItem(), matches);
 }
 
 // The rows of the satellite table and the satellites of the sky plot.

@@ -5,19 +5,10 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-#include <cstdio>
 
 namespace e2e {
 
-namespace {
-
-void report(QString const& what, QString const& value)
-{
-    std::fprintf(stderr, "e2e %s=%s\n", qPrintable(what), qPrintable(value));
-    std::fflush(stderr);
-}
-
-} // namespace
+using scene::report;
 
 Walk::Walk(QList<Step> steps, QObject* parent, bool hold)
     : QObject(parent)

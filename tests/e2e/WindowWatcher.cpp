@@ -1,5 +1,7 @@
 #include "WindowWatcher.h"
 
+#include "Scene.h"
+
 #include "settings/Enums.h"
 #include "utils/AppPath.h"
 
@@ -14,30 +16,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 
 namespace e2e {
 
-namespace {
-
-void report(QString const& what, QString const& value)
-{
-    std::fprintf(stderr, "e2e %s=%s\n", qPrintable(what), qPrintable(value));
-    std::fflush(stderr);
-}
-
-void collect(QQuickItem* item, QStringList& texts)
-{
-    if (!item->isVisible() || item->opacity() == 0)
-        return;
-    QVariant const text = item->property("text");
-    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
-        texts << text.toString();
-    for (QQuickItem* child : item->childItems())
-        collect(child, texts);
-}
-
-} // namespace
+using scene::report;
 
 WindowWatcher::WindowWatcher(Plan plan, QObject* parent)
     : QObject(parent)
@@ -214,9 +196,7 @@ QString WindowWatcher::pageButtons(QQuickWindow& window) const
 
 QStringList WindowWatcher::shownTexts(QQuickWindow& window) const
 {
-    QStringList texts;
-    collect(window.contentItem(), texts);
-    return texts;
+    return scene::texts(window);
 }
 
 bool WindowWatcher::showsAll(QQuickWindow& window, QStringList const& texts) const

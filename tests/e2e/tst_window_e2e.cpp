@@ -7,6 +7,7 @@
 #include "Walk.h"
 #include "WindowWatcher.h"
 #include "settings/Collection.h"
+#include "support/FileMode.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedPeer.h"
 
@@ -22,7 +23,6 @@
 #include <QUrl>
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -100,15 +100,6 @@ QByteArray readAll(QString const& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The permission bits of a file.
-int modeOf(QString const& path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return -1;
-    return int(status.st_mode & 07777);
 }
 
 } // namespace
@@ -613,7 +604,7 @@ private slots:
             QByteArray const text = readAll(log);
             // The font was found: adding it failed would log its path.
             QVERIFY2(!text.contains("Roboto.ttf"), text.constData());
-            QCOMPARE(modeOf(log), 0600);
+            QCOMPARE(support::fileMode(log), 0600);
             QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
         }
 
@@ -644,7 +635,7 @@ private slots:
         QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
 
         QVERIFY(QFileInfo::exists(log));
-        QCOMPARE(modeOf(log), 0600);
+        QCOMPARE(support::fileMode(log), 0600);
         QCOMPARE(QFileInfo(log).ownerId(), nobody->pw_uid);
         QVERIFY(QString::fromUtf8(readAll(log)).contains(QStringLiteral("e2e crash")));
         QDir const dumps(folder + QStringLiteral("/crash_dumps"));
@@ -652,8 +643,8 @@ private slots:
         QStringList const copies = dumps.entryList({QStringLiteral("log_*.txt")}, QDir::Files);
         QCOMPARE(reports.size(), 1);
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(modeOf(dumps.filePath(reports[0])), 0600);
-        QCOMPARE(modeOf(dumps.filePath(copies[0])), 0600);
+        QCOMPARE(support::fileMode(dumps.filePath(reports[0])), 0600);
+        QCOMPARE(support::fileMode(dumps.filePath(copies[0])), 0600);
         // The settings and the style key in the user's configuration.
         QVERIFY(QFileInfo::exists(home + QStringLiteral("/config/Veltrana/ViziziZIDU.conf")));
     }

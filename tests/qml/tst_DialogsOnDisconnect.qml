@@ -16,7 +16,8 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: receiverPeer; link: "program" }
+    ModemPeer { id: modemPeer; link: "program" }
 
     // The window's content as the window keeps it: the connection page, and
     // the view set of the connected device, dropped on a disconnection.
@@ -115,7 +116,8 @@ Harness {
         }
 
         function test_dialogGoesWithTheLine(data) {
-            verify(peer.start(data.family))
+            const peer = data.family === "razeroModem" ? modemPeer : receiverPeer
+            verify(peer.start())
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = peer.communicationModel

@@ -14,7 +14,7 @@ import "content/FilesReceiver.js" as Wire
 Harness {
     id: root
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     TestCase {
         name: "FilesList"
@@ -419,7 +419,7 @@ Harness {
             tryCompare(progress, "visible", false, 5000)
             compare(receiver.entries(receiver.folder), [name])
             const local = receiver.folder + "/" + encodeURIComponent(name)
-            verify(receiver.read(local) === body, "identical bytes")
+            verify(receiver.readFile(local) === body, "identical bytes")
             compare(receiver.webPaths(), ["/data/LOG%201%23x.txt"])
             compare(root.mainModel.lastError, "")
         }
@@ -465,7 +465,7 @@ Harness {
             receiver.serveFile("A.txt", "new content", false)
             receiver.overNetwork()
             const local = receiver.folder + "/A.txt"
-            verify(receiver.write(local, "old"))
+            verify(receiver.writeFile(local, "old"))
             const page = showPage(Wire.files(["A.txt,11,2024-05-01 10:00:00"]))
             tryCompare(receiver.razeroModel.files.list.files, "selectedName", "A.txt")
             const button = downloadButton(page)
@@ -481,12 +481,12 @@ Harness {
                 answerYes(overwrite)
                 tryCompare(shown, "count", 1)
                 tryCompare(progress, "visible", false, 5000)
-                compare(receiver.read(local), "new content")
+                compare(receiver.readFile(local), "new content")
             } else {
                 answerNo(overwrite)
                 wait(100)
                 verify(!progress.visible)
-                compare(receiver.read(local), "old")
+                compare(receiver.readFile(local), "old")
                 compare(receiver.webPaths(), [])
             }
         }
@@ -542,7 +542,7 @@ Harness {
             compare(progress.title, "LOG1.txt => LOG1.rtcm")
             tryCompare(progress, "visible", false, 5000)
             compare(receiver.entries(receiver.folder), ["LOG1.rtcm"])
-            compare(receiver.read(receiver.folder + "/LOG1.rtcm"), "abc")
+            compare(receiver.readFile(receiver.folder + "/LOG1.rtcm"), "abc")
         }
 
         function test_russian() {

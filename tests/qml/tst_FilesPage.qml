@@ -13,7 +13,7 @@ import "content/FilesReceiver.js" as Wire
 Harness {
     id: root
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     TestCase {
         name: "FilesPage"

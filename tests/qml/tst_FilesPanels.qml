@@ -12,7 +12,7 @@ import "content/FilesReceiver.js" as Wire
 Harness {
     id: root
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     TestCase {
         name: "FilesPanels"

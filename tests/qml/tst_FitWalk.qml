@@ -20,7 +20,7 @@ Harness {
     id: root
 
     // The receiver's and the terminal mode's own models on scripted devices.
-    TerminalPeer { id: receiverPeer }
+    ReceiverPeer { id: receiverPeer; link: "program" }
 
     // The modem's own models on a scripted modem that reports a full
     // configuration with long values.
@@ -35,11 +35,11 @@ Harness {
         "net,wlan,mode  ap", "net,wlan,ap,ssid  rz-survey-network", "net,wlan,ap,passphrase  oldpass",
         "net,wlan,auth  wpa2", "route,rx  rs", "route,tx  bt", "led,status  wifi"
     ].join("\t\n")
-    property ModemRig rig: null
+    property ModemPeer rig: null
 
     Component {
         id: rigComponent
-        ModemRig {}
+        ModemPeer {}
     }
 
     Component {
@@ -262,7 +262,7 @@ Harness {
             place(data.size)
             root.mobilePortrait = data.portrait
             root.android = data.portrait
-            verify(receiverPeer.start("razero"))
+            verify(receiverPeer.start())
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel
             root.communicationModel = receiverPeer.communicationModel
@@ -307,7 +307,7 @@ Harness {
             place(data.size)
             root.mobilePortrait = data.portrait
             root.android = data.portrait
-            verify(receiverPeer.start("razero"))
+            verify(receiverPeer.start())
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel
             root.communicationModel = receiverPeer.communicationModel
@@ -326,7 +326,7 @@ Harness {
             root.mobilePortrait = data.portrait
             root.android = data.portrait
             jevanoModel.standIn = StandIns.build("jevano")
-            verify(receiverPeer.start("razero"))
+            verify(receiverPeer.start())
             jevanoTools.real = receiverPeer.communicationModel.razeroModel.tools
             jevanoModel.tools = jevanoTools
             communication.jevanoModel = jevanoModel
@@ -346,7 +346,7 @@ Harness {
             root.mobilePortrait = data.portrait
             root.android = data.portrait
             const zavo = StandIns.build("zavoModel")
-            verify(receiverPeer.start("razero"))
+            verify(receiverPeer.start())
             communication.zavoModel = zavo.root
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel

@@ -11,7 +11,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     Component {
         id: panelComponent
@@ -112,7 +112,7 @@ Harness {
         function test_uploadIntoTheFolderClicked() {
             const panel = makePanel()
             const image = file("fw.img.gz")
-            verify(receiver.write(image, "image bytes"))
+            verify(receiver.writeFile(image, "image bytes"))
             choose(panel, image)
             const step = steps(panel)[1]
             tryVerify(() => step.visible)
@@ -143,9 +143,9 @@ Harness {
             mouseClick(accept)
             tryCompare(dialog, "visible", false)
             compare(String(dialog.currentFolder), above, "the dialog shows the folder above")
-            tryVerify(() => receiver.exists(drive + "/fw.img.gz"), 5000, "copied into the drive")
-            compare(receiver.read(drive + "/fw.img.gz"), "image bytes")
-            verify(!receiver.exists(above + "/fw.img.gz"))
+            tryVerify(() => receiver.fileExists(drive + "/fw.img.gz"), 5000, "copied into the drive")
+            compare(receiver.readFile(drive + "/fw.img.gz"), "image bytes")
+            verify(!receiver.fileExists(above + "/fw.img.gz"))
             tryCompare(root.contentItem, "enabled", true)
         }
 
@@ -161,7 +161,7 @@ Harness {
                     "1. Select image arhive file on your disk. Make sure the file matches your receiver model.")
 
             const image = file("fw 1.img.gz")
-            verify(receiver.write(image, "image bytes 0123456789"))
+            verify(receiver.writeFile(image, "image bytes 0123456789"))
             choose(panel, image)
             tryVerify(() => found[1].visible && found[2].visible)
             compare(found[1].y, found[0].y + found[0].height + 20)
@@ -182,7 +182,7 @@ Harness {
             let body = ""
             for (let i = 0; i < 4000; ++i)
                 body += String.fromCharCode(32 + i % 90)
-            verify(receiver.write(image, body))
+            verify(receiver.writeFile(image, body))
             choose(panel, image)
             tryVerify(() => steps(panel)[1].visible)
 
@@ -191,8 +191,8 @@ Harness {
             const dialog = upload(panel, target)
             tryCompare(dialog, "visible", false)
             tryCompare(receiver, "errors", [])
-            tryVerify(() => receiver.exists(target + "/fw.img.gz"))
-            compare(receiver.read(target + "/fw.img.gz"), body)
+            tryVerify(() => receiver.fileExists(target + "/fw.img.gz"))
+            compare(receiver.readFile(target + "/fw.img.gz"), body)
 
             const errors = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"error\" }", root)
             errors.target = panel.model
@@ -200,7 +200,7 @@ Harness {
             tryCompare(same, "visible", false)
             tryCompare(errors, "count", 1)
             compare(errors.signalArguments[0][0], "The file cannot be copied to the same directory")
-            compare(receiver.read(image), body)
+            compare(receiver.readFile(image), body)
         }
 
         // Cancel says the copy was interrupted.
@@ -216,7 +216,7 @@ Harness {
         function test_rebootInstallsTheImage() {
             const panel = makePanel()
             const image = file("fw.img.gz")
-            verify(receiver.write(image, "x"))
+            verify(receiver.writeFile(image, "x"))
             choose(panel, image)
             const reset = steps(panel)[2]
             tryVerify(() => reset.visible)
@@ -241,7 +241,7 @@ Harness {
         // "No" sends nothing.
         function test_noSendsNothing() {
             const panel = makePanel()
-            verify(receiver.write(file("fw.img.gz"), "x"))
+            verify(receiver.writeFile(file("fw.img.gz"), "x"))
             choose(panel, file("fw.img.gz"))
             const reset = steps(panel)[2]
             tryVerify(() => reset.visible)

@@ -19,7 +19,7 @@ Harness {
     id: root
 
     // Only its throw-away download folder is used.
-    ScriptedReceiver { id: disk }
+    ReceiverPeer { id: disk }
 
     Component {
         id: pageComponent
@@ -211,7 +211,7 @@ Harness {
         // An existing file is replaced only after the user agreed.
         function test_overwrite() {
             const existing = disk.folder.toString() + "/LOG0715.jps"
-            verify(disk.write(existing, "old"))
+            verify(disk.writeFile(existing, "old"))
             const page = openPage()
             const button = named(page, "download")
             const overwrite = overwriteOf(button)
@@ -235,7 +235,7 @@ Harness {
 
             // A file that appeared in the same folder since is found too.
             jevano.set("logfile.list.files.selectedName", "LOG0716")
-            verify(disk.write(disk.folder.toString() + "/LOG0716.jps", "new"))
+            verify(disk.writeFile(disk.folder.toString() + "/LOG0716.jps", "new"))
             chooseFolder(button, disk.folder)
             tryCompare(overwrite, "opened", true)
             answer(overwrite, false)

@@ -17,7 +17,7 @@ import "qrc:/main/Qml/Android" as VAndroid
 Harness {
     id: root
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: peer; link: "program" }
 
     // The program's own tool models, recording what the views call.
     QtObject {
@@ -115,7 +115,7 @@ Harness {
             root.communicationModel = CommunicationModel
             root.reset()
             jevano = StandIns.build("jevano")
-            verify(peer.start("razero"))
+            verify(peer.start())
             const tools = peer.communicationModel.razeroModel.tools
             scatterPlot.real = tools.scatterPlot
             scatterPlot.calls = []

@@ -27,10 +27,10 @@ TestCase {
     Content.DeviceModels { id: devices }
 
     // The program's modem models, for the modem's page set.
-    ModemRig { id: modemRig }
+    ModemPeer { id: modemRig }
 
     // The program's own terminal-mode model, for the mode's page set.
-    TerminalPeer { id: terminalPeer }
+    ReceiverPeer { id: terminalPeer; link: "program" }
 
     function init() {
         MainModel.reset()
@@ -388,7 +388,7 @@ TestCase {
         const window = openWindow()
         MainModel.terminalMode = true
         devices.receiverInfo.clearCalls()
-        verify(terminalPeer.start("razero"))
+        verify(terminalPeer.start())
         CommunicationModel.terminalModeModel = terminalPeer.communicationModel.terminalModeModel
         SettingsModel.satSystems = terminalPeer.settingsModel.satSystems
         // The output area listens to the main model's received data, which

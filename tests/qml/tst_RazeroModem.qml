@@ -26,12 +26,12 @@ Harness {
         "route,rx  rs", "route,tx  bt", "led,status  wifi"
     ].join("\t\n")
     readonly property string list: "ost,mdm,par:cfg,list\r\n"
-    property ModemRig rig: null
+    property ModemPeer rig: null
 
     Component {
         id: rigComponent
 
-        ModemRig {}
+        ModemPeer {}
     }
 
     Component {
@@ -104,8 +104,9 @@ Harness {
 
     // The program's settings, main and communication models on a scripted
     // modem, for the whole page set with its terminal.
-    TerminalPeer {
+    ModemPeer {
         id: terminalPeer
+        link: "program"
     }
 
     // The window closes the port when asked to.
@@ -643,7 +644,7 @@ Harness {
         }
 
         function test_pageSet(data) {
-            verify(terminalPeer.start("razeroModem"))
+            verify(terminalPeer.start())
             root.settingsModel = terminalPeer.settingsModel
             root.mainModel = terminalPeer.mainModel
             root.communicationModel = terminalPeer.communicationModel

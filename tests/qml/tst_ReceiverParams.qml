@@ -15,7 +15,7 @@ Harness {
     id: root
 
     readonly property int pageParams: Enums.LastActivePage.ReceiverParams
-    readonly property var receiver: peer.model
+    readonly property var receiver: peer.razeroModel
     readonly property var params: receiver.params
     readonly property string portsRequest: "$PORTS$GET,MSG,LIST\r\n"
     readonly property var measRequests: ["$GET,MSG,GGA\r\n", "$GET,MSG,GST\r\n", "$GET,MSG,VTG\r\n",
@@ -25,7 +25,7 @@ Harness {
     readonly property string notLatin1:
         "The value holds characters the receiver cannot take (Latin-1 only) and was not sent"
 
-    ReceiverPeer { id: peer }
+    ReceiverPeer { id: peer; link: "fed" }
 
     Component {
         id: pageComponent
@@ -41,7 +41,7 @@ Harness {
             root.reset()
             peer.reset()
             peer.attach(root.mainModel)
-            root.communicationModel.razeroModel = peer.model
+            root.communicationModel.razeroModel = peer.razeroModel
         }
 
         function cleanup() {
@@ -60,7 +60,7 @@ Harness {
         }
 
         function sent(line) {
-            return peer.count(line) > 0
+            return peer.sentCount(line) > 0
         }
 
         function waitSent(line, ms) {
@@ -149,7 +149,7 @@ Harness {
             // When each list request went out, timed as it goes.
             const asked = []
             const note = () => {
-                if (peer.count(root.portsRequest) > asked.length)
+                if (peer.sentCount(root.portsRequest) > asked.length)
                     asked.push(Date.now())
             }
             peer.sentChanged.connect(note)
@@ -157,7 +157,7 @@ Harness {
             waitSent(root.portsRequest)
             for (const line of root.measRequests)
                 waitSent(line)
-            tryVerify(() => peer.count(root.portsRequest) >= 2, 5000, "the list asked again")
+            tryVerify(() => peer.sentCount(root.portsRequest) >= 2, 5000, "the list asked again")
             peer.sentChanged.disconnect(note)
             const period = asked[1] - asked[0]
             verify(period >= 2500 && period < 4000, "about 3 s: " + period)
@@ -165,9 +165,9 @@ Harness {
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
             peer.clearSent()
             wait(3300)
-            compare(peer.count(root.portsRequest), 0)
+            compare(peer.sentCount(root.portsRequest), 0)
             for (const line of root.measRequests)
-                compare(peer.count(line), 0, line)
+                compare(peer.sentCount(line), 0, line)
 
             // Back on the page: asked at once again.
             root.modelMainToolbar.lastActivePage = root.pageParams
@@ -218,11 +218,11 @@ Harness {
             verify(!sent(data.line))
             open(page, data.title, model)
             waitSent(data.line)
-            tryVerify(() => peer.count(data.line) >= 2, data.period + 1000, "polled")
+            tryVerify(() => peer.sentCount(data.line) >= 2, data.period + 1000, "polled")
             close(page, data.title, model)
             peer.clearSent()
             wait(data.period + 300)
-            compare(peer.count(data.line), 0)
+            compare(peer.sentCount(data.line), 0)
         }
 
         function test_disconnectionStopsAll() {
@@ -245,7 +245,7 @@ Harness {
         function test_messageOutputs() {
             const page = makePage()
             waitSent(root.portsRequest)
-            peer.answer("PORTS", "MSG,LIST",
+            peer.sendFrame("PORTS", "MSG,LIST",
                         "GGA,VTG,GLL,ZDA,GSA,GSV,RMC,PRF,RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005\r\n"
                         + "1,COM1:1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
                         + "2,WEB:0,0,0,0,0,0,0,0,0,0,0,0,1\r\n")
@@ -311,7 +311,7 @@ Harness {
                     root.receiver.ports.update()
                     waitSent(root.portsRequest)
                 }
-                peer.answer("PORTS", "MSG,LIST", body)
+                peer.sendFrame("PORTS", "MSG,LIST", body)
                 tryCompare(list, "count", ports.length)
                 list.forceLayout()
                 waitForRendering(list)
@@ -357,7 +357,7 @@ Harness {
             const page = makePage()
             const section = open(page, "Antenna", root.params.antenna)
             waitSent("$ANTPAR$GET,ANT,PAR\r\n")
-            peer.answer("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
             const fields = F.fields(section, Find)
             compare(fields.length, 4)
             tryCompare(fields[1], "text", "DESC")
@@ -389,7 +389,7 @@ Harness {
         function test_antennaRefusals() {
             const page = makePage()
             const section = open(page, "Antenna", root.params.antenna)
-            peer.answer("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
             const fields = F.fields(section, Find)
             tryCompare(fields[1], "text", "DESC")
             peer.clearSent()
@@ -428,7 +428,7 @@ Harness {
         function bluetoothSection(page) {
             const section = open(page, "Bluetooth", root.params.bluetooth)
             waitSent("$BtStat$GET,BT,STATUS\r\n")
-            peer.answer("BtStat", "BT,STATUS", "OFF,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n")
+            peer.sendFrame("BtStat", "BT,STATUS", "OFF,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n")
             tryVerify(() => shown(section, "AA:BB:CC:DD:EE:FF"))
             verify(shown(section, "IDLE"))
             return section
@@ -457,7 +457,7 @@ Harness {
             if (data.reread) {
                 waitSent("$BtStat$GET,BT,STATUS\r\n")
                 // The receiver's mode read back: a refused switch returns.
-                peer.answer("BtStat", "BT,STATUS", (data.answer === "ok" ? "ON" : "OFF")
+                peer.sendFrame("BtStat", "BT,STATUS", (data.answer === "ok" ? "ON" : "OFF")
                             + ",1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n")
                 tryCompare(toggle, "checked", data.answer === "ok")
             } else {
@@ -503,7 +503,7 @@ Harness {
             const page = makePage()
             const section = open(page, "LED", root.params.led)
             waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
-            peer.answer("WRLED", "WIRELESS,LEDMODE", "BT")
+            peer.sendFrame("WRLED", "WIRELESS,LEDMODE", "BT")
             tryVerify(() => shown(section, "Bluetooth"))
             verify(shown(section, "Wireless"))
             const stack = stackOf(page, section)
@@ -518,7 +518,7 @@ Harness {
             verify(shown(section, "Bluetooth"), "the choice shows once read back")
             peer.confirm("WRLED", true)
             waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
-            peer.answer("WRLED", "WIRELESS,LEDMODE", "WIFI")
+            peer.sendFrame("WRLED", "WIRELESS,LEDMODE", "WIFI")
             tryVerify(() => shown(section, "WiFi"))
         }
 
@@ -547,7 +547,7 @@ Harness {
             mouseClick(Find.item(section, o => o.text === data.button && ("flat" in o)))
             compare(acted(), [data.line])
             if (data.ok === "other")
-                peer.answer("Spm", "SPM", "RTCMV3")
+                peer.sendFrame("Spm", "SPM", "RTCMV3")
             else
                 peer.confirm("Spm", data.ok)
             if (data.message !== "") {
@@ -563,7 +563,7 @@ Harness {
         function wifiSection(page, status) {
             const section = open(page, "WiFi", root.params.wifi)
             waitSent("$WfSts$GET,WIFI,STATUS\r\n")
-            peer.answer("WfSts", "WIFI,STATUS", status)
+            peer.sendFrame("WfSts", "WIFI,STATUS", status)
             return section
         }
 
@@ -619,7 +619,7 @@ Harness {
             settle(stack, 2)
             waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
             verify(shown(stack.currentItem, "Waiting ..."))
-            peer.answer("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-67.8,NetB,x\r\n")
+            peer.sendFrame("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-67.8,NetB,x\r\n")
             tryVerify(() => shown(stack.currentItem, "NetA"))
             verify(shown(stack.currentItem, "-67"))
             verify(shown(stack.currentItem, "0"))
@@ -670,7 +670,7 @@ Harness {
             waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
             keyClick(Qt.Key_Escape)
             settle(stack, 1)
-            peer.answer("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-60\r\n")
+            peer.sendFrame("WfNets", "WIFI,NETWORKS", "ON\r\nNetA,-60\r\n")
             wait(200)
             verify(networks.waitData)
             compare(networks.rowCount(), 0)
@@ -738,7 +738,7 @@ Harness {
         function refStation(page) {
             const section = open(page, "Reference Station", root.params.refStation)
             waitSent("$RefId$GET,REF,ID\r\n")
-            peer.answer("RefId", "REF,ID", "12")
+            peer.sendFrame("RefId", "REF,ID", "12")
             const id = F.fields(section, Find)[0]
             tryCompare(id, "text", "12")
             return section
@@ -772,7 +772,7 @@ Harness {
             }
             if (data.reread) {
                 waitSent("$RefId$GET,REF,ID\r\n")
-                peer.answer("RefId", "REF,ID", data.answer === "ok" ? "100" : "12")
+                peer.sendFrame("RefId", "REF,ID", data.answer === "ok" ? "100" : "12")
                 tryCompare(id, "text", data.answer === "ok" ? "100" : "12")
             } else {
                 compare(lines("$RefId$"), [])
@@ -853,7 +853,7 @@ Harness {
             const section = open(page, "Sensors", root.receiver.meas.sensors)
             compare(F.texts(section, "No Data", Find).length, 2)
             peer.confirm("WEATHR", false)
-            peer.answer("MAGNET", "MAGNETIC", "10,1.5,2.5,3.5,4.5,0.1,0.2,0.3,0.4,25.5")
+            peer.sendFrame("MAGNET", "MAGNETIC", "10,1.5,2.5,3.5,4.5,0.1,0.2,0.3,0.4,25.5")
             tryCompare(root.receiver.meas.sensors.magnetic, "valid", true)
             compare(F.texts(section, "No Data", Find).length, 1)
             verify(shown(section, "Bx"))
@@ -863,12 +863,12 @@ Harness {
             const page = makePage()
             const section = open(page, "Battery", root.params.battery)
             waitSent("$BATTR$GET,BATTERY\r\n")
-            peer.answer("BATTR", "BATTERY", "Voltage: 8000000\r\nTemperature: 25\r\nCapacity: 90\r\n"
+            peer.sendFrame("BATTR", "BATTERY", "Voltage: 8000000\r\nTemperature: 25\r\nCapacity: 90\r\n"
                         + "Full discharge: 3600\r\nDischarge current: 1500\r\nBattery capacity: 6000000\r\nHealth: Good\r\n")
             tryVerify(() => shown(section, "Voltage, V"))
             verify(shown(section, "8"))
             verify(shown(section, "Good"))
-            peer.answer("BATTR", "BATTERY", "")
+            peer.sendFrame("BATTR", "BATTERY", "")
             tryVerify(() => shown(section, "No information"))
             verify(!shown(section, "Voltage, V"))
         }
@@ -886,7 +886,7 @@ Harness {
             const page = makePage()
             const section = open(page, "Ethernet", root.params.ethernet)
             waitSent("$EthSts$GET,ETH,STATUS\r\n")
-            peer.answer("EthSts", "ETH,STATUS", data.body)
+            peer.sendFrame("EthSts", "ETH,STATUS", data.body)
             if (data.state === "") {
                 tryVerify(() => shown(section, "An unexpected format was detected in the receiver firmware commands."))
                 return
@@ -901,7 +901,7 @@ Harness {
             const page = makePage()
             const tcp = open(page, "Tcp", root.params.tcp)
             waitSent("$PrtTcp$GET,PORT,IP\r\n")
-            peer.answer("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n")
+            peer.sendFrame("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n")
             tryVerify(() => shown(tcp, "TCP1,10000,1,0"))
             const active = F.texts(tcp, "TCP1,10000,1,0", Find)[0]
             const passive = F.texts(tcp, "TCP2,10001,0,0", Find)[0]
@@ -936,7 +936,7 @@ Harness {
             const page = makePage()
             const section = open(page, data.tag, root.params[data.model])
             waitSent("$" + data.prefix + "$GET," + data.what + "\r\n")
-            peer.answer(data.prefix, data.what, lines.join("\r\n") + "\r\n")
+            peer.sendFrame(data.prefix, data.what, lines.join("\r\n") + "\r\n")
             const list = Find.item(section, o => o instanceof ListView)
             tryCompare(list, "count", 3)
             waitForRendering(list)

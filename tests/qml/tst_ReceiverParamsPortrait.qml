@@ -14,7 +14,7 @@ Harness {
 
     readonly property int pageParams: Enums.LastActivePage.ReceiverParams
 
-    ReceiverPeer { id: peer }
+    ReceiverPeer { id: peer; link: "fed" }
 
     Component {
         id: portraitComponent
@@ -36,7 +36,7 @@ Harness {
             root.reset()
             peer.reset()
             peer.attach(root.mainModel)
-            root.communicationModel.razeroModel = peer.model
+            root.communicationModel.razeroModel = peer.razeroModel
             root.modelMainToolbar.lastActivePage = root.pageParams
         }
 
@@ -102,9 +102,9 @@ Harness {
             root.mainModel.connectDevice()
             const page = createTemporaryObject(portraitComponent, root.contentItem)
             waitForRendering(page)
-            tryVerify(() => peer.count("$PORTS$GET,MSG,LIST\r\n") > 0)
-            tryVerify(() => peer.count("$GET,MSG,GGA\r\n") > 0)
-            peer.answer("PORTS", "MSG,LIST", "GGA,VTG\r\n1,COM1:1,0\r\n")
+            tryVerify(() => peer.sentCount("$PORTS$GET,MSG,LIST\r\n") > 0)
+            tryVerify(() => peer.sentCount("$GET,MSG,GGA\r\n") > 0)
+            peer.sendFrame("PORTS", "MSG,LIST", "GGA,VTG\r\n1,COM1:1,0\r\n")
             tryVerify(() => Find.item(page, o => o.message === "GGA") !== null)
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
             verify(!page.visible)
@@ -130,9 +130,9 @@ Harness {
 
         function test_russianSectionTexts() {
             verify(Translations.load("ru"))
-            peer.model.params.antenna.expanded = true
-            peer.model.params.rover.expanded = true
-            peer.model.params.refStation.expanded = true
+            peer.razeroModel.params.antenna.expanded = true
+            peer.razeroModel.params.rover.expanded = true
+            peer.razeroModel.params.refStation.expanded = true
             const page = createTemporaryObject(desktopComponent, root.contentItem)
             waitForRendering(page)
             for (const text of ["Высота, м", "Дескриптор", "Режим", "Авто", "Положение", "Автоположение",

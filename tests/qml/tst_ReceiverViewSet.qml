@@ -14,7 +14,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: peer; link: "program" }
 
     SignalSpy {
         id: updateSpy
@@ -45,7 +45,7 @@ Harness {
 
         // A receiver connected over the program's own models.
         function connect() {
-            verify(peer.start("razero"))
+            verify(peer.start())
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = peer.communicationModel

@@ -26,7 +26,7 @@ Harness {
     Component {
         id: peerComponent
 
-        SatellitesPeer {}
+        ReceiverPeer {}
     }
 
     Component {
@@ -133,7 +133,7 @@ Harness {
         function init() {
             root.reset()
             peer = createTemporaryObject(peerComponent, root)
-            root.communicationModel.razeroModel = { "satellites": peer.satellites }
+            root.communicationModel.razeroModel = { "satellites": peer.razeroModel.satellites }
             root.settingsModel.family = "razero"
             root.settingsModel.satSystems = peer.satSystems
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
@@ -237,7 +237,7 @@ Harness {
             tryCompare(list(), "count", 2)
             waitForRendering(view)
             compare(shownSections(), ["GPS (0/1) over 5", "GLONASS (1/1) over 6"])
-            compare(peer.satellites.title("GPS"), "GPS (0/1)")
+            compare(peer.razeroModel.satellites.title("GPS"), "GPS (0/1)")
             const gps = headers().find(h => titleOf(h) === "GPS (0/1)")
             compare(texts(gps), ["GPS (0/1)", "ID", "EL", "AZ", "ST", "C/A", "P1", "P2", "L2C", "L5", "L1C"])
 
@@ -336,9 +336,9 @@ Harness {
             verify(Find.all(ring, o => o.text === "15\u00B0" && o.visible).length === 2)
 
             // A mask of 0 takes the ring and its labels away.
-            peer.satellites.setElevationMask(0)
+            peer.razeroModel.satellites.setElevationMask(0)
             verify(peer.waitReceived("$ElMask$SET,EMP,0\r\n"))
-            peer.clearReceived()
+            peer.mark()
             peer.confirm("ElMask", true)
             verify(peer.waitReceived(maskRead))
             peer.mask("0")
@@ -396,7 +396,7 @@ Harness {
         function test_committedMask() {
             open(desktopComponent)
             receiveMask("10")
-            peer.clearReceived()
+            peer.mark()
             const edit = field()
             mouseClick(edit)
             edit.selectAll()
@@ -424,7 +424,7 @@ Harness {
         function test_typedMaskThatIsRefused(data) {
             open(desktopComponent)
             receiveMask("10")
-            peer.clearReceived()
+            peer.mark()
             const edit = field()
             mouseClick(edit)
             edit.selectAll()
@@ -456,7 +456,7 @@ Harness {
         function test_committedTextThatIsNoMask(data) {
             open(desktopComponent)
             receiveMask("10")
-            peer.clearReceived()
+            peer.mark()
             const edit = field()
             edit.text = data.text
             edit.setValue()
@@ -496,7 +496,7 @@ Harness {
             view = null
             wait(0)
 
-            peer.clearReceived()
+            peer.mark()
             open(desktopComponent)
             compare(field().text, "")
             receiveMask("15")
@@ -505,7 +505,7 @@ Harness {
 
             // A view made after the read shows the mask at once.
             const late = createTemporaryObject(mapComponent, root.contentItem,
-                                               { "model": peer.satellites, "modelSystems": peer.satSystems })
+                                               { "model": peer.razeroModel.satellites, "modelSystems": peer.satSystems })
             const lateField = Find.item(late, o => o.objectName === "elMaskField")
             compare(lateField.text, "15")
             compare(Find.item(late, o => o.objectName === "elMask").degrees, 15)
@@ -529,7 +529,7 @@ Harness {
             peer.sa6(twoSystems)
             tryCompare(list(), "count", 2)
             compare(edit.text, "20")
-            peer.clearReceived()
+            peer.mark()
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
             verify(peer.waitReceived(maskRead))
@@ -552,7 +552,7 @@ Harness {
             peer.attach(root.mainModel)
             open(desktopComponent)
             receiveMask("15")
-            peer.clearReceived()
+            peer.mark()
             const elsewhere = createTemporaryObject(elsewhereComponent, root.contentItem)
             const edit = field()
             mouseClick(edit)
@@ -599,7 +599,7 @@ Harness {
             for (let step = 1; step <= 10; ++step)
                 mouseMove(table, x, table.height - 20 - step * 20)
             tryVerify(() => table.moving)
-            peer.clearReceived()
+            peer.mark()
             wait(1500)
             verify(!peer.received().includes(sa6Request))
             mouseRelease(table, x, table.height - 220)
@@ -624,8 +624,8 @@ Harness {
             const iconsBefore = icons()
             verify(rowsBefore.length > 0)
             verify(iconsBefore.length > 0)
-            const resets = createTemporaryObject(spyComponent, root, { target: peer.satellites, signalName: "modelReset" })
-            const changes = createTemporaryObject(spyComponent, root, { target: peer.satellites, signalName: "dataChanged" })
+            const resets = createTemporaryObject(spyComponent, root, { target: peer.razeroModel.satellites, signalName: "modelReset" })
+            const changes = createTemporaryObject(spyComponent, root, { target: peer.razeroModel.satellites, signalName: "dataChanged" })
             // Satellite 4 only: another azimuth and signal.
             peer.sa6(sats(20).replace(",4,100,40,40,", ",4,200,40,47,"))
             tryVerify(() => rows().some(r => r.satID === "4" && r.snr1 === "47"))
@@ -669,7 +669,7 @@ Harness {
             open(desktopComponent)
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
             verify(!view.visible)
-            peer.clearReceived()
+            peer.mark()
             wait(1300)
             compare(peer.received(), "")
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Satellites
@@ -689,7 +689,7 @@ Harness {
         function test_sameMaskSendsNothing() {
             open(desktopComponent)
             receiveMask("10")
-            peer.clearReceived()
+            peer.mark()
             root.mainModel.error("unrelated")
             const edit = field()
             mouseClick(edit)
@@ -710,7 +710,7 @@ Harness {
             verify(ring.visibleCircle)
             compare(line.width, 0)
             verify(Find.all(ring, o => o.text === "90\u00B0" && o.visible).length === 2)
-            peer.satellites.setElevationMask(-1)
+            peer.razeroModel.satellites.setElevationMask(-1)
             peer.confirm("ElMask", true)
             verify(peer.waitReceived(maskRead))
             peer.mask("-1")
@@ -727,7 +727,7 @@ Harness {
 
         function test_noElMaskHidesTheEditor(data) {
             const panel = createTemporaryObject(controlPanelComponent, root.contentItem,
-                                                { "model": data.model || peer.satellites,
+                                                { "model": data.model || peer.razeroModel.satellites,
                                                   "modelSystems": peer.satSystems })
             const block = Find.item(panel, o => o.objectName === "elMaskBlock")
             compare(block.visible, data.shown)
@@ -808,7 +808,7 @@ Harness {
         function test_zavoEditor() {
             root.settingsModel.family = "zavo"
             const holder = createTemporaryObject(mapComponent, root.contentItem,
-                                                 { "model": peer.satellites, "modelSystems": peer.satSystems })
+                                                 { "model": peer.razeroModel.satellites, "modelSystems": peer.satSystems })
             const label = Find.item(holder, o => ("text" in o) && o.text.startsWith("Elevation"))
             compare(label.text, "Elevation cut-off, \u00B0")
             const panel = Find.item(holder, o => ("errorElMask" in o))

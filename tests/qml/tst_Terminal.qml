@@ -17,7 +17,10 @@ import "qrc:/main/Qml/Terminal/Toolbar" as TToolbar
 Harness {
     id: root
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: receiverPeer; link: "program" }
+    ModemPeer { id: modemPeer; link: "program" }
+    // The peer of the device family the test opened.
+    property QtObject peer: receiverPeer
 
     Component {
         id: terminalComponent
@@ -48,13 +51,15 @@ Harness {
             root.mainModel = MainModel
             root.communicationModel = CommunicationModel
             root.reset()
-            peer.removeScripts()
+            receiverPeer.removeScripts()
+            modemPeer.removeScripts()
             page = null
         }
 
         // A device of the family connected and the terminal page shown.
         function open(family, bufferSize) {
-            verify(peer.start(family, bufferSize === undefined ? 100000 : bufferSize))
+            root.peer = family === "razeroModem" ? modemPeer : receiverPeer
+            verify(peer.start(bufferSize === undefined ? 100000 : bufferSize))
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = peer.communicationModel
@@ -382,7 +387,7 @@ Harness {
         // A script from the receiver's script folder goes out trimmed and
         // simplified with CR LF, and the panel closes.
         function test_script() {
-            verify(peer.writeScript("razero", "version", "  GET  VER "))
+            verify(receiverPeer.writeScript("version", "  GET  VER "))
             open("razero")
             mouseClick(button("scriptU"))
             const block = panel()
@@ -398,8 +403,8 @@ Harness {
         // A script that cannot be read is reported and sends nothing; Up on
         // the first row and Down on the last change nothing.
         function test_scriptUnreadable() {
-            verify(peer.writeScript("razero", "a", "GET,A"))
-            verify(peer.writeScript("razero", "b", "GET,B"))
+            verify(receiverPeer.writeScript("a", "GET,A"))
+            verify(receiverPeer.writeScript("b", "GET,B"))
             open("razero")
             mouseClick(button("scriptU"))
             const block = panel()
@@ -410,7 +415,7 @@ Harness {
             verify(files.activeFocus)
             keyClick(Qt.Key_Up)
             compare(files.currentIndex, 0)
-            peer.removeScript("razero", "b")
+            receiverPeer.removeScript("b")
             keyClick(Qt.Key_Down)
             compare(files.currentIndex, 1)
             keyClick(Qt.Key_Down)
@@ -472,7 +477,7 @@ Harness {
         function test_loggingStop() {
             open("razero", 1000)
             const logging = root.communicationModel.loggingModel
-            const url = peer.folder() + "/raw.txt"
+            const url = peer.folder + "/raw.txt"
             startLogging(url)
             tryCompare(logging, "active", true)
             compare(logging.fileName, "raw.txt")
@@ -493,7 +498,7 @@ Harness {
         function test_loggingCancel() {
             open("razero", 1000)
             const logging = root.communicationModel.loggingModel
-            const url = peer.folder() + "/cancelled.txt"
+            const url = peer.folder + "/cancelled.txt"
             startLogging(url)
             tryCompare(logging, "active", true)
             peer.write("abc")
@@ -774,7 +779,8 @@ Harness {
         // The Jevano line tells the page where its line-end selector is: the
         // cell, and the custom field while it is shown; other lines have none.
         function test_jevanoSign() {
-            verify(peer.start("razero"))
+            root.peer = receiverPeer
+            verify(peer.start())
             const endLine = peer.settingsModel.terminal.endLine
             endLine.index = endLine.values.indexOf("CR")
             SettingsModel.family = "jevano"

@@ -20,7 +20,7 @@ import "qrc:/main/Qml/Android" as VA
 Harness {
     id: root
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: peer; link: "program" }
 
     Component {
         id: pageComponent
@@ -72,7 +72,7 @@ Harness {
             root.reset()
             root.asked = []
             page = null
-            verify(peer.start("razero"))
+            verify(peer.start())
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = peer.communicationModel

@@ -11,7 +11,7 @@ import "qrc:/main/Qml/TerminalMode/Nmea" as TNmea
 Harness {
     id: root
 
-    TerminalModePeer { id: peer }
+    NmeaPeer { id: peer }
 
     Item {
         id: holder
@@ -84,7 +84,7 @@ Harness {
             const meas = data.expand ? peer.nmea.meas : peer.meas
             // An epoch ends with the next one's GGA: the device streams.
             for (let i = 0; i < 30 && meas.position.lat.value === ""; ++i) {
-                peer.sendSentence("GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001")
+                peer.sentence("GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,1.0,0001")
                 wait(100)
             }
             const lat = row(view, meas.position.lat)
@@ -101,7 +101,7 @@ Harness {
             const component = Qt.createComponent("qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml")
             compare(component.status, Component.Ready, component.errorString())
             const list = createTemporaryObject(component, holder, { model: peer.satellites })
-            peer.sendSentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
+            peer.sentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
             tryCompare(list, "count", 3, 3000)
             waitForRendering(list)
             const texts = []
@@ -147,8 +147,8 @@ Harness {
             const table = find(page, (i) => i.objectName === "table")
             verify(table)
             compare(table.source.toString(), "qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml")
-            peer.sendSentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
-            peer.sendSentence("GLGSV,1,1,01,65,35,290,38")
+            peer.sentence("GPGSV,1,1,03,05,45,120,41,12,10,300,,29,70,015,38")
+            peer.sentence("GLGSV,1,1,01,65,35,290,38")
             tryCompare(table.item, "count", 4, 3000)
 
             const plotted = () => {
@@ -176,7 +176,7 @@ Harness {
 
             // GLONASS hidden by the user: gone from the plot with the next group.
             peer.satSystems.setVisible(1)
-            peer.sendSentence("GLGSV,1,1,01,65,35,290,38")
+            peer.sentence("GLGSV,1,1,01,65,35,290,38")
             tryVerify(() => !plotted().find((s) => s.satID === "65").visible)
             verify(plotted().find((s) => s.satID === "5").visible)
             peer.satSystems.setVisible(1)

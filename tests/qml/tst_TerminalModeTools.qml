@@ -13,7 +13,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    TerminalModePeer { id: peer }
+    NmeaPeer { id: peer }
 
     StackView {
         id: stack
@@ -31,7 +31,7 @@ Harness {
 
         interval: 100
         repeat: true
-        onTriggered: peer.sendSentence(body)
+        onTriggered: peer.sentence(body)
     }
 
     TestCase {

@@ -14,7 +14,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ToolReceiver { id: peer }
+    ReceiverPeer { id: peer; link: "search" }
     NtripCaster { id: caster }
     ScriptedCasterPeer { id: scripted }
 

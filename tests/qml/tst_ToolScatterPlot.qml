@@ -12,7 +12,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ToolReceiver { id: peer }
+    ReceiverPeer { id: peer; link: "search" }
 
     readonly property string request: "$GET,MSG,GGA\r\n"
 

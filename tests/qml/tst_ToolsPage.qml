@@ -12,7 +12,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     Component {
         id: landscapeComponent
@@ -155,7 +155,7 @@ Harness {
         function test_sameFolderRefused() {
             const page = make(landscapeComponent).page
             const image = receiver.folder.toString() + "/fw.img.gz"
-            verify(receiver.write(image, "image"))
+            verify(receiver.writeFile(image, "image"))
             const steps = Find.all(page, o => ("stage" in o) && ("model" in o))
             const dialog = dataWith(steps[0], "nameFilters")
             dialog.currentFile = image
@@ -168,7 +168,7 @@ Harness {
             folder.accept()
             tryCompare(root.mainModel, "lastError", "The file cannot be copied to the same directory")
             compare(receiver.entries(receiver.folder), ["fw.img.gz"])
-            compare(receiver.read(image), "image")
+            compare(receiver.readFile(image), "image")
         }
 
         // The additional tools: the three sections in order; the distance

@@ -12,7 +12,7 @@ import "content/Find.js" as Find
 Harness {
     id: root
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     // The connection kind as the reboot panel asks for it.
     QtObject {

@@ -4,10 +4,10 @@
 #include "razeroModem/data/Tools.h"
 #include "razeroModem/model/Params.h"
 #include "razeroModem/model/Tools.h"
-#include "razeroModem/support/MessageLog.h"
 #include "razeroModem/support/ModemPeer.h"
 #include "razeroModem/support/Settings.h"
 #include "receiver/IProtocolObserver.h"
+#include "support/MessageLog.h"
 #include "support/RecordingHub.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,5 @@
 #include "support/ProgramFolder.h"
 
-#include "settings/Collection.h"
 #include "support/LastConnection.h"
 
 #include <QCoreApplication>
@@ -26,12 +25,7 @@ QString ProgramFolder::settingsPath() const
 
 void ProgramFolder::pointAt(quint16 port, int lastProtocol) const
 {
-    settings::Collection collection(settingsPath());
-    auto& connection = collection.connection();
-    pointLastConnectionAt(connection, port);
-    connection.receiverProtocol().protocols().setValue({0, 1});
-    connection.receiverProtocol().last().setValue(lastProtocol);
-    collection.sync();
+    pointProgramAt(m_config, port, lastProtocol);
 }
 
 } // namespace support

@@ -1,75 +1,91 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <vector>
+#include "kit/peer/Device.h"
 
 namespace kit {
 
-// A Razero receiver behind the real receiver model: the hub, the receiver's
-// protocol object and `razero::Model` over throw-away settings. What the
-// models send is kept line by line in `sent`; the receiver's bytes reach the
-// models only through the protocol (`feed`, `answer`, `sentence`), and a
-// scripted rule answers a sent line by itself. `attach(mainModel)` ties the
-// hub's connected/disconnected to the stand-in main model and forwards the
-// hub's errors and messages to its status line.
-class ReceiverPeer : public QObject
+// A Razero receiver on 127.0.0.1 and the program's own models of it
+// (`razeroModel`, `connectionModel`), over one of the links of every
+// scripted device (peer::Device: "socket", the default, "search",
+// "program") or "fed": no line at all, the models' commands kept in `sent`
+// and the receiver's bytes put straight into the hub, where they go through
+// the Razero protocol as a port's would (`feed`, `sendFrame`, `confirm`,
+// `sentence`); `attach(mainModel)` then ties the stand-in main model's
+// connection events to the hub as well. A web server on 127.0.0.1 stands
+// for the receiver's file downloads.
+class ReceiverPeer : public peer::Device
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* model READ model NOTIFY modelChanged)
-    Q_PROPERTY(QStringList sent READ sent NOTIFY sentChanged)
+    Q_PROPERTY(QObject* razeroModel READ razeroModel NOTIFY modelsChanged)
+    Q_PROPERTY(QObject* connectionModel READ connectionModel NOTIFY modelsChanged)
 
 public:
     explicit ReceiverPeer(QObject* parent = nullptr);
     ~ReceiverPeer() override;
 
-    QObject* model() const;
-    QStringList sent() const { return sent_; }
+    QObject* razeroModel() const;
+    QObject* connectionModel() const;
 
-    // A fresh receiver model over fresh settings, no rules; older models stay
-    // alive (views may still hold them) until the peer goes.
-    Q_INVOKABLE void reset();
-    Q_INVOKABLE void attach(QObject* mainModel);
-    Q_INVOKABLE void clearSent();
-    Q_INVOKABLE int count(QString const& line) const;
-    // Raw bytes as the port delivered them (Latin-1).
-    Q_INVOKABLE void feed(QString const& bytes);
-    // A framed answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
-    Q_INVOKABLE void answer(QString const& prefix, QString const& what, QString const& body);
-    // "$<prefix>$ANS,CMD,OK" or "...,FAILED".
-    Q_INVOKABLE void confirm(QString const& prefix, bool ok);
-    // An NMEA sentence from its address and fields ("GPGGA,...").
-    Q_INVOKABLE void sentence(QString const& content);
-    // Whenever exactly `line` is sent, the receiver answers `prefix`/`body`
-    // (framed as by answer(), or as by confirm() for "ANS,CMD,OK" and
-    // "ANS,CMD,FAILED"); an empty body removes the rule.
+    Q_INVOKABLE void attach(QObject* mainModel) override;
+    // In the fed link a rule answers exactly the line sent.
+    Q_INVOKABLE void answer(QString const& request, QString const& reply) override;
+    // Whenever `line` is sent, the receiver answers `prefix`/`body` (framed
+    // as by frame(), or as by confirmation() for "ANS,CMD,OK" and
+    // "ANS,CMD,FAILED"); an empty body removes the rule (fed link).
     Q_INVOKABLE void script(QString const& line, QString const& prefix, QString const& body);
-    // The settings file as text, for checks of what is stored.
-    Q_INVOKABLE QString settingsText() const;
+    // ... answers the NMEA sentence around body ("GPGGA,...").
+    Q_INVOKABLE void answerSentence(QString const& request, QString const& body);
+    // ... confirms every set command "$<prefix>$SET,..." with "ANS,CMD,OK".
+    Q_INVOKABLE void confirmSet(QString const& prefix);
+    // Answers the SA6 request with these fields and the mask read with this
+    // value, and confirms every mask set: a receiver for the gallery.
+    Q_INVOKABLE void playReceiver(QString const& fields, QString const& maskValue);
 
-    static QByteArray confirmation(QByteArray const& prefix, bool ok);
-    static QByteArray frame(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
+    // Raw bytes as the port delivered them, straight into the hub.
+    Q_INVOKABLE void feed(QString const& bytes);
+    // The receiver sends now: a framed answer, a confirmation, an NMEA
+    // sentence from its address and fields ("GPGGA,..."), an SA6 message
+    // with these fields, the answer to the elevation-mask read.
+    Q_INVOKABLE void sendFrame(QString const& prefix, QString const& what, QString const& body);
+    Q_INVOKABLE void confirm(QString const& prefix, bool ok);
+    Q_INVOKABLE void sentence(QString const& body);
+    Q_INVOKABLE void sa6(QString const& fields);
+    Q_INVOKABLE void mask(QString const& value);
 
-signals:
-    void modelChanged();
-    void sentChanged();
+    // A framed answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
+    Q_INVOKABLE static QString frame(QString const& prefix, QString const& what, QString const& body);
+    // A framed confirmation "$<prefix>$ANS,CMD,OK" (or FAILED) with its sum.
+    Q_INVOKABLE static QString confirmation(QString const& prefix, bool ok);
+    Q_INVOKABLE static QString sa6Frame(QString const& fields);
+    Q_INVOKABLE static QString maskFrame(QString const& value);
+
+    // The data of every "$SCOR," frame the receiver got, in order, as hex,
+    // and whether every one is whole with its check sum right.
+    Q_INVOKABLE QString correctionData() const;
+    Q_INVOKABLE bool correctionFramesValid() const;
+
+    // The last connection becomes a network connection to the web server.
+    Q_INVOKABLE void overNetwork();
+    // The web server offers name with body: whole, or (slow) half of it
+    // and then nothing more.
+    Q_INVOKABLE void serveFile(QString const& name, QString const& body, bool slow);
+    // Request paths the web server got, as on the wire.
+    Q_INVOKABLE QStringList webPaths() const;
+
+protected:
+    void build(peer::Instance& instance) override;
+    void sentBytes(peer::Instance& instance, QByteArray const& bytes) override;
 
 private slots:
     void deviceConnected();
     void deviceDisconnected();
 
 private:
-    struct Instance;
+    struct Parts;
 
-    Instance& current() const { return *instances_.back(); }
-    void sentLine(QByteArray const& line);
-
-    std::vector<std::unique_ptr<Instance>> instances_;
-    QStringList sent_;
-    QObject* mainModel_ = nullptr;
+    Parts& parts() const;
+    bool fed() const;
+    void rule(QByteArray const& request, QByteArray const& reply);
 };
 
 } // namespace kit

@@ -9,7 +9,8 @@
 #include "kit/GeodSolve.h"
 #include "kit/Log.h"
 #include "kit/MainModel.h"
-#include "kit/ModemRig.h"
+#include "kit/ModemPeer.h"
+#include "kit/NmeaPeer.h"
 #include "kit/NtripCaster.h"
 #include "kit/RecordingChoice.h"
 #include "kit/RecordingLanguage.h"
@@ -21,8 +22,6 @@
 #include "kit/RecordingText.h"
 #include "kit/ScatterPlotFeed.h"
 #include "kit/ScriptedCasterPeer.h"
-#include "kit/ScriptedReceiver.h"
-#include "kit/SatellitesPeer.h"
 #include "kit/ReceiverPeer.h"
 #include "kit/SettingsModel.h"
 #include "kit/StandIn.h"
@@ -30,9 +29,6 @@
 #include "kit/StrictIdNode.h"
 #include "kit/StrictList.h"
 #include "kit/Style.h"
-#include "kit/TerminalModePeer.h"
-#include "kit/ToolReceiver.h"
-#include "kit/TerminalPeer.h"
 #include "kit/Translations.h"
 #include "model/ReconnectWaiter.h"
 
@@ -74,11 +70,9 @@ void registerTypes()
     qmlRegisterType<RecordingPosition>(kit, 1, 0, "RecordingPosition");
     qmlRegisterUncreatableType<RecordingLanguage>(kit, 1, 0, "RecordingLanguage", QStringLiteral("part of the settings"));
     qmlRegisterType<ConnectionPeer>(kit, 1, 0, "ConnectionPeer");
-    qmlRegisterType<ScriptedReceiver>(kit, 1, 0, "ScriptedReceiver");
-    qmlRegisterType<TerminalPeer>(kit, 1, 0, "TerminalPeer");
-    qmlRegisterType<SatellitesPeer>(kit, 1, 0, "SatellitesPeer");
     qmlRegisterType<ReceiverPeer>(kit, 1, 0, "ReceiverPeer");
-    qmlRegisterType<ModemRig>(kit, 1, 0, "ModemRig");
+    qmlRegisterType<ModemPeer>(kit, 1, 0, "ModemPeer");
+    qmlRegisterType<NmeaPeer>(kit, 1, 0, "NmeaPeer");
     qmlRegisterUncreatableType<RecordingGeo>(kit, 1, 0, "RecordingGeo", QStringLiteral("part of a position"));
     qmlRegisterType<StrictList>(kit, 1, 0, "StrictList");
     qmlRegisterType<StrictIdNode>(kit, 1, 0, "StrictIdNode");
@@ -86,8 +80,6 @@ void registerTypes()
     qmlRegisterSingletonType<StandIns>(kit, 1, 0, "StandIns", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
         return new StandIns(*engine);
     });
-    qmlRegisterType<ToolReceiver>(kit, 1, 0, "ToolReceiver");
-    qmlRegisterType<TerminalModePeer>(kit, 1, 0, "TerminalModePeer");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");

@@ -15,7 +15,7 @@ import "qrc:/main/Qml/TerminalMode/Terminal" as TT
 Harness {
     id: root
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: peer; link: "program" }
 
     Component {
         id: pageHolder
@@ -116,7 +116,7 @@ Harness {
         // panels open from the strip: output area, scatter plot, tools from
         // the left, each panel 0.3 of the content width, 2 apart.
         function test_pagePanelsInLandscape() {
-            verify(peer.start("razero"))
+            verify(peer.start())
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = peer.communicationModel

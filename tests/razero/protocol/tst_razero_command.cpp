@@ -1,9 +1,10 @@
-#include "MessageLog.h"
-
 #include "razero/protocol/Command.h"
 #include "razero/protocol/command/Format.h"
+#include "support/MessageLog.h"
 
 #include <QTest>
+
+using support::MessageLog;
 
 using razero::protocol::command::Format;
 

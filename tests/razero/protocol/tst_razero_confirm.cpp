@@ -1,11 +1,13 @@
-#include "MessageLog.h"
 #include "ObserverRecorder.h"
 
 #include "razero/protocol/Confirm.h"
+#include "support/MessageLog.h"
 #include "support/RecordingHub.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+using support::MessageLog;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "Frames.h"
-#include "MessageLog.h"
 
 #include "razero/protocol/Parser.h"
 #include "receiver/protocol/Collector.h"
 #include "receiver/protocol/Core.h"
+#include "support/MessageLog.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+using support::MessageLog;
 
 using Item = receiver::protocol::Collector::Item;
 using Items = QList<Item>;

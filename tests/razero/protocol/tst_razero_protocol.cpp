@@ -1,9 +1,9 @@
 #include "Frames.h"
-#include "MessageLog.h"
 #include "ObserverRecorder.h"
 
 #include "razero/Protocol.h"
 #include "razero/data/control/Exchange.h"
+#include "support/MessageLog.h"
 #include "support/RecordingHub.h"
 #include "support/ThreadPeer.h"
 
@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
+
+using support::MessageLog;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "razeroModem/support/MessageLog.h"
 #include "razeroModem/support/ModelFixture.h"
+#include "support/MessageLog.h"
 
 #include <QSignalSpy>
 #include <QTest>

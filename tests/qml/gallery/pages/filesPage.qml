@@ -11,7 +11,7 @@ Harness {
     width: 1001
     height: 640
 
-    ScriptedReceiver {
+    ReceiverPeer {
         id: receiver
         Component.onCompleted: {
             Wire.script(receiver, "0,LOG0007,1714557600,1,5242880", "ERASE,60,BASE,TIME",

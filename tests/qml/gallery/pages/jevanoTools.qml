@@ -11,7 +11,7 @@ Harness {
     width: 1201
     height: 700
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: peer; link: "program" }
 
     QtObject {
         id: jevanoModel
@@ -35,7 +35,7 @@ Harness {
         Component.onCompleted: {
             jevanoModel.standIn = StandIns.build("jevano")
             jevanoModel.standIn.set("tools.resetReceiver.expanded", true)
-            peer.start("razero")
+            peer.start()
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = communication

@@ -12,6 +12,7 @@ Harness {
 
     ReceiverPeer {
         id: peer
+        link: "fed"
 
         function play() {
             script("$PORTS$GET,MSG,LIST\r\n", "PORTS",
@@ -23,10 +24,10 @@ Harness {
             script("$MAGNET$GET,MAGNETIC\r\n", "MAGNET", "123.4,12.345,-3.210,40.001,42.2,0.010,-0.020,0.998,1.000,30.5")
             script("$ANTPAR$GET,ANT,PAR\r\n", "ANTPAR", "1.500000,RZ-ANT-2,3,SN000421")
             script("$BtStat$GET,BT,STATUS\r\n", "BtStat", "ON,1,Rover-7,1234,00:11:22:33:44:55\r\nCONNECTED\r\n")
-            model.meas.current.expanded = true
-            model.meas.sensors.expanded = true
-            model.params.antenna.expanded = true
-            model.params.bluetooth.expanded = true
+            razeroModel.meas.current.expanded = true
+            razeroModel.meas.sensors.expanded = true
+            razeroModel.params.antenna.expanded = true
+            razeroModel.params.bluetooth.expanded = true
         }
     }
 
@@ -49,7 +50,7 @@ Harness {
         Component.onCompleted: {
             peer.play()
             peer.attach(root.mainModel)
-            root.communicationModel.razeroModel = peer.model
+            root.communicationModel.razeroModel = peer.razeroModel
             root.settingsModel.family = "razero"
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             root.mainModel.connectDevice()

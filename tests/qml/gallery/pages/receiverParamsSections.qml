@@ -11,17 +11,18 @@ Harness {
 
     ReceiverPeer {
         id: peer
+        link: "fed"
 
         function play() {
             script("$WfSts$GET,WIFI,STATUS\r\n", "WfSts",
                    "ON\r\nCONNECTED,1,2,SiteNet,5,6,7,-58,9,10,192.168.4.17\r\n")
             script("$BATTR$GET,BATTERY\r\n", "BATTR", "Voltage: 8012000\r\nTemperature: 27\r\nCapacity: 86\r\n"
                    + "Full discharge: 20400\r\nDischarge current: 1350\r\nBattery capacity: 6400000\r\nHealth: Good\r\n")
-            const names = model.params.messages.names
+            const names = razeroModel.params.messages.names
             for (const index of [0, 2, 18])
                 names.select(index)
             for (const section of ["messages", "rover", "wifi", "battery"])
-                model.params[section].expanded = true
+                razeroModel.params[section].expanded = true
         }
     }
 
@@ -31,12 +32,12 @@ Harness {
         Component.onCompleted: {
             peer.play()
             peer.attach(root.mainModel)
-            root.communicationModel.razeroModel = peer.model
+            root.communicationModel.razeroModel = peer.razeroModel
             root.settingsModel.family = "razero"
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             root.mainModel.connectDevice()
             Qt.createComponent("qrc:/main/Qml/Razero/ReceiverParams/Parameters.qml").createObject(content, {
-                page: Enums.LastActivePage.ReceiverParams, model: peer.model.params,
+                page: Enums.LastActivePage.ReceiverParams, model: peer.razeroModel.params,
                 width: 440, height: root.height })
         }
     }

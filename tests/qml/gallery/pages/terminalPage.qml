@@ -10,12 +10,12 @@ Harness {
     width: 1001
     height: 640
 
-    TerminalPeer { id: peer }
+    ReceiverPeer { id: peer; link: "program" }
 
     Loader {
         anchors.fill: parent
         Component.onCompleted: {
-            peer.start("razero")
+            peer.start()
             root.settingsModel = peer.settingsModel
             root.mainModel = peer.mainModel
             root.communicationModel = peer.communicationModel

@@ -10,7 +10,7 @@ Harness {
     width: 1001
     height: 640
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     Loader {
         anchors.fill: parent

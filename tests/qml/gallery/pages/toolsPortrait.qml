@@ -12,7 +12,7 @@ Harness {
     mobilePortrait: true
     android: true
 
-    ScriptedReceiver { id: receiver }
+    ReceiverPeer { id: receiver }
 
     Loader {
         anchors.fill: parent

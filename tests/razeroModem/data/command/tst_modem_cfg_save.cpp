@@ -1,5 +1,5 @@
 #include "razeroModem/data/command/CfgSave.h"
-#include "razeroModem/support/MessageLog.h"
+#include "support/MessageLog.h"
 #include "support/RecordingHub.h"
 
 #include <QSignalSpy>

@@ -16,7 +16,7 @@ Item {
 
     anchors.fill: parent
 
-    ModemRig {
+    ModemPeer {
         id: rig
 
         onDeviceConnected: {

@@ -3,7 +3,7 @@
 #include "razeroModem/data/command/data/Helper.h"
 #include "razeroModem/data/command/data/Uhf.h"
 #include "razeroModem/data/command/data/Wlan.h"
-#include "razeroModem/support/MessageLog.h"
+#include "support/MessageLog.h"
 #include "support/RecordingHub.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "razeroModem/data/command/data/Helper.h"
 #include "razeroModem/data/command/data/Id.h"
-#include "razeroModem/support/MessageLog.h"
 #include "razeroModem/support/Translator.h"
+#include "support/MessageLog.h"
 
 #include <QTest>
 

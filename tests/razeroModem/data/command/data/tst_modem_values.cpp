@@ -9,9 +9,9 @@
 #include "razeroModem/data/command/data/led/Status.h"
 #include "razeroModem/data/command/data/uhf/Supply.h"
 #include "razeroModem/support/ChangeRecorder.h"
-#include "razeroModem/support/MessageLog.h"
 #include "razeroModem/support/Translator.h"
 #include "receiver/data/control/Bool.h"
+#include "support/MessageLog.h"
 #include "support/RecordingHub.h"
 
 #include <QTest>
