@@ -98,11 +98,12 @@ int main(int argc, char** argv)
         auto const answer = [&peer](QByteArray const& prefix, QByteArray const& what, QByteArray const& body) {
             peer.answer('$' + prefix + "$GET," + what + "\r\n", support::ScriptedPeer::razeroAnswer(prefix, what, body));
         };
-        QByteArray table;
-        for (QByteArray const port : {"COM1", "COM2", "BT", "TCP1"}) {
-            for (QByteArray const msg : {"GGA", "GSA", "RMC", "SA6"})
-                table += port + ',' + msg + ",1,1\r\n";
-        }
+        // The message names, then per port its number, name and the period
+        // of every message (0: off).
+        QByteArray table = "GGA,VTG,GLL,ZDA,GSA,GSV,RMC,PRF\r\n";
+        int number = 0;
+        for (QByteArray const port : {"COM1", "COM2", "BT", "TCP1"})
+            table += QByteArray::number(++number) + ',' + port + ":1,1,0,1,1,0,0,0\r\n";
         answer("PORTS", "MSG,LIST", table);
         answer("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1");
         answer("BtStat", "BT,STATUS", "ON,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n");
@@ -114,6 +115,27 @@ int main(int argc, char** argv)
         answer("BATTR", "BATTERY", "Voltage: 8000000\r\nTemperature: 25\r\nCapacity: 90\r\n");
         answer("EthSts", "ETH,STATUS", "ON,192.168.0.20");
         answer("PrtTcp", "PORT,IP", "TCP1,10000,1,0\r\nTCP2,10001,0,0\r\n");
+        // The measurements panel's polls: the navigation data every second
+        // (position and date with a clock that runs, one answer a request),
+        // the meteorological readings every ten seconds, the sensors every
+        // two.
+        auto const nmeaAnswer = [&peer](QByteArray const& what, QByteArray const& body) {
+            peer.answer("$GET,MSG," + what + "\r\n", sentence(body));
+        };
+        for (int second = 0; second < 3600; ++second) {
+            QByteArray const time = QByteArray::number(100000 + second) + ".00";
+            peer.answerOnce("$GET,MSG,GGA\r\n",
+                            sentence("GPGGA," + time + ",5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,14.212,M,1.0,0001"));
+            peer.answerOnce("$GET,MSG,ZDA\r\n", sentence("GPZDA," + time + ",13,12,2026,00,00"));
+        }
+        nmeaAnswer("GST", "GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031");
+        nmeaAnswer("VTG", "GPVTG,054.7,T,034.4,M,005.5,N,010.2,K");
+        nmeaAnswer("THS", "GPTHS,77.52,E");
+        nmeaAnswer("GSA", "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+        nmeaAnswer("MMB", "GPMMB,29.9870,I,1.0154,B");
+        nmeaAnswer("MTA", "GPMTA,21.5,C");
+        nmeaAnswer("MHU", "GPMHU,45.5,8.1,9.5,C");
+        answer("WEATHR", "WEATHER", "21.5,101325,45.5,8.123,9.5,6.5,55.5");
     }
     support::pointProgramAt(config.path(), peer.port(), 0);
 

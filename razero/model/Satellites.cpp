@@ -49,6 +49,8 @@ Satellites::Satellites(data::ISatellites& data, settings::ISatellites& settings)
     connect(this, &Satellites::setElevationMask, this,
             [this](int value) { m_elMask.set(value); });
     connect(&m_elMask, &satellites::ElMask::read, this, &Satellites::maskChanged);
+    m_showLater.setSingleShot(true);
+    connect(&m_showLater, &QTimer::timeout, this, [this] { show(keys()); });
 }
 
 Satellites::~Satellites() = default;
@@ -112,20 +114,43 @@ QString Satellites::statusDesc(QString const& status) const
 
 void Satellites::clear()
 {
+    m_showLater.stop();
+    m_shown.clear();
+    m_sinceShown.invalidate();
     rebuild(0);
 }
 
 void Satellites::dataUpdated()
 {
-    // A satellite is its system and number: a message that keeps the set
-    // updates the rows in place.
+    // The rows keep showing these satellites: until the period is over they
+    // read the newest values only when the views are told.
+    QStringList const now = keys();
+    if (now == m_shown && m_sinceShown.isValid() && m_sinceShown.elapsed() < showPeriod) {
+        if (!m_showLater.isActive())
+            m_showLater.start(int(showPeriod - m_sinceShown.elapsed()));
+        return;
+    }
+    show(now);
+}
+
+QStringList Satellites::keys() const
+{
     auto const& sats = m_data.data();
     qint64 const count = sats.count();
     QStringList keys;
     keys.reserve(count);
     for (qint64 row = 0; row < count; ++row)
         keys.append(QString::number(int(sats.system(row))) + u':' + sats.number(row));
+    return keys;
+}
+
+void Satellites::show(QStringList const& keys)
+{
+    // A message that keeps the set updates the rows in place.
+    m_showLater.stop();
     refresh(keys);
+    m_shown = keys;
+    m_sinceShown.start();
     emit rebuildOccured();
 }
 

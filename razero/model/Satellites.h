@@ -7,7 +7,10 @@
 #include "settings/model/satellites/Helper.h"
 #include "utils/model/control/List.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <cstdint>
@@ -18,7 +21,10 @@ namespace razero::model {
 // The satellites of the receiver's latest SA6 message for the table and the
 // sky plot, with how each system is shown, and the elevation mask. The
 // message is asked for every second from `update` until `idle`, and paused
-// while the table scrolls.
+// while the table scrolls. Messages of the same satellites reach the views at
+// most once a `showPeriod`, with the newest values (a receiver that also
+// streams SA6 would otherwise have the window drawn anew for every message);
+// a message that changes the set is shown at once.
 class Satellites : public utils::model::control::List, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT
@@ -51,6 +57,8 @@ public:
     Satellites(data::ISatellites& data, settings::ISatellites& settings);
     ~Satellites() override;
 
+    static constexpr int showPeriod = 1000;
+
     // System, number, elevation, azimuth, status and six SNR columns.
     qsizetype columns() const { return 11; }
     QString elevationMask() const;
@@ -76,6 +84,9 @@ signals:
     void rebuildOccured();
 
 private:
+    // A satellite is its system and number, in the rows' order.
+    QStringList keys() const;
+    void show(QStringList const& keys);
     // At or above the elevation mask.
     bool aboveMask(int row) const;
     void maskChanged();
@@ -83,6 +94,10 @@ private:
     data::ISatellites& m_data;
     std::unique_ptr<settings::model::satellites::Helper> const m_helper;
     satellites::ElMask m_elMask;
+    // The satellites the rows show, and since when.
+    QStringList m_shown;
+    QElapsedTimer m_sinceShown;
+    QTimer m_showLater;
 };
 
 } // namespace razero::model

@@ -18,6 +18,20 @@ QQC.GroupBox {
         color: group.Material.elevation > 0 ? group.Material.backgroundColor : "transparent"
         border.color: group.Material.frameColor
 
+        // The frame's inside once more, square and without smoothed
+        // edges, so that the scene draws it as opaque: whatever lies under
+        // it, above all the shadow's soft boxes as large as the frame, is
+        // then left out of every frame of the window instead of being
+        // computed and covered again. Only the rounded rim is blended.
+        Rectangle {
+            objectName: "opaqueInside"
+            anchors.fill: parent
+            anchors.margins: parent.radius
+            antialiasing: false
+            color: parent.color
+            visible: parent.color.a === 1
+        }
+
         C.Shadow {
             z: -1
             source: parent

@@ -8,13 +8,14 @@ import "qrc:/main/Qml/Components" as C
 // program's, each 60 px from its half's edges.
 Rectangle {
     width: 600
-    height: 3 * 220
+    height: 4 * 220
     color: "white"
 
     component Row: Item {
         required property int elevation
         required property bool on
         required property int row
+        property color background: Material.background
 
         y: row * 220
         width: 600
@@ -28,6 +29,7 @@ Rectangle {
             height: 100
             enabled: parent.on
             Material.elevation: parent.elevation
+            Material.background: parent.background
         }
 
         C.GroupBox {
@@ -38,10 +40,12 @@ Rectangle {
             height: 100
             enabled: parent.on
             Material.elevation: parent.elevation
+            Material.background: parent.background
         }
     }
 
     Row { row: 0; elevation: 1; on: true }
     Row { row: 1; elevation: 1; on: false }
     Row { row: 2; elevation: 0; on: true }
+    Row { row: 3; elevation: 1; on: true; background: "#80c8e6ff" }
 }

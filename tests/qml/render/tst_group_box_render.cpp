@@ -63,14 +63,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view_));
         QTest::qWait(200);
         shot_ = view_.grabWindow().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot_.size(), QSize(600, 660));
+        QCOMPARE(shot_.size(), QSize(600, 880));
     }
 
     void noLayers()
     {
         QList<QQuickItem*> const material = boxes(QStringLiteral("material"));
         QList<QQuickItem*> const program = boxes(QStringLiteral("program"));
-        QCOMPARE(program.size(), 3);
+        QCOMPARE(program.size(), 4);
         QVERIFY(layered(*material[0]) > 0);
         for (QQuickItem* const box : program)
             QCOMPARE(layered(*box), 0);
@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("elevation 1") << 0 << true;
         QTest::newRow("disabled") << 1 << false;
         QTest::newRow("elevation 0") << 2 << false;
+        // The inside is drawn twice over where the colour is opaque: a
+        // translucent colour must not come out darker.
+        QTest::newRow("translucent background") << 3 << true;
     }
 
     void looksLikeMaterial()

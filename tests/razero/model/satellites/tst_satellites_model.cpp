@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -303,6 +304,69 @@ private slots:
         f.sa6();
         QCOMPARE(f.model.rowCount(), 2);
         QCOMPARE(proxy.rowCount(), 2);
+        emit f.model.idle();
+    }
+
+    // A receiver that sends SA6 faster than the page asks: messages of the
+    // same satellites reach the views once a period, with the newest values;
+    // a message that changes the set is shown at once.
+    void messagesShownOncePerPeriod_data()
+    {
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("same set, new values") << QByteArray("2,70,121,46,41,0,0,0,0,0,U,5,301,11,36,30,0,0,0,0,_")
+                                              << false;
+        QTest::newRow("same values") << example << false;
+        QTest::newRow("a satellite more")
+            << QByteArray("3,70,120,45,40,0,0,0,0,0,U,5,300,10,35,30,0,0,0,0,_,7,10,20,30,0,0,0,0,0,U") << true;
+        QTest::newRow("a satellite less") << QByteArray("1,70,120,45,40,0,0,0,0,0,U") << true;
+    }
+
+    void messagesShownOncePerPeriod()
+    {
+        QFETCH(QByteArray, next);
+        QFETCH(bool, atOnce);
+        Fixture f;
+        emit f.model.update();
+        f.sa6();
+        QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+        QSignalSpy rebuilt(&f.model, &Satellites::rebuildOccured);
+        QElapsedTimer clock;
+        clock.start();
+        // Ten messages within the period; the last one counts.
+        for (int i = 0; i < 9; ++i)
+            f.sa6(example);
+        f.sa6(next);
+        if (atOnce) {
+            QCOMPARE(rebuilt.size(), 1);
+            QCOMPARE(f.model.rowCount(), int(f.data.data().count()));
+        } else {
+            QCOMPARE(rebuilt.size(), 0);
+            QCOMPARE(changed.size(), 0);
+            // Shown once the period is over, not a stall later.
+            QTRY_COMPARE_WITH_TIMEOUT(rebuilt.size(), 1, 5000);
+            QVERIFY(clock.elapsed() < 4000);
+            QCOMPARE(changed.size(), next == example ? 0 : 2);
+            QTest::qWait(Satellites::showPeriod + 200);
+            QCOMPARE(rebuilt.size(), 1);
+        }
+        // The rows show the last message.
+        for (int row = 0; row < f.model.rowCount(); ++row)
+            QCOMPARE(f.at(row, 257).toString(), f.data.data().azimuth(row));
+        emit f.model.idle();
+    }
+
+    // A table cleared while values wait to be shown stays empty until the
+    // next message.
+    void clearDropsWhatWaits()
+    {
+        Fixture f;
+        emit f.model.update();
+        f.sa6();
+        f.sa6();
+        f.model.clear();
+        QTest::qWait(Satellites::showPeriod + 200);
+        QCOMPARE(f.model.rowCount(), 0);
         emit f.model.idle();
     }
 
