@@ -31,7 +31,7 @@ StackView {
         }
         readonly property bool writing: model.writing
 
-        width: parent ? parent.width : undefined
+        width: stack.width
         height: lastChild ? lastChild.y + lastChild.height : 0
 
         C.Text {
