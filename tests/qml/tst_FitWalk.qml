@@ -285,6 +285,16 @@ Harness {
                 for (let i = 0; i < swipe.count; ++i) {
                     swipe.setCurrentIndex(i)
                     wait(400)
+                    // A tab shows something of its own: a text (empty
+                    // while its device has not said it) or a text field,
+                    // unless it is a list with nothing in it yet
+                    // (satellites without a sky).
+                    const tab = swipe.contentChildren[i]
+                    const emptyList = Find.all(tab, o => ("model" in o) && ("count" in o) && o.count === 0).length > 0
+                    const shown = Find.all(tab, o => (Fit.isText(o) || ("placeholderText" in o))
+                                                     && Fit.shown(o, tab) && !Fit.clippedAway(o, tab))
+                    if (shown.length === 0 && !emptyList)
+                        faults.push(where + "-" + i + ": the tab shows nothing")
                     sweep(set, where + "-" + i, texts)
                 }
                 swipe.setCurrentIndex(0)

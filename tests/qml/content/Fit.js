@@ -131,10 +131,36 @@ function overlap(a, b) {
 // { path, text (optional), reason } for the deliberate ones.
 function faults(page, exceptions) {
     const found = []
+    // Texts squeezed to nothing below an item of no width that stands on
+    // the page with room around it: their width, or their row's, never
+    // followed the width of what holds them.
+    const squeezed = item => {
+        let room = item.parent
+        while (room && room !== page && room.width <= 0)
+            room = room.parent
+        if (!room || room.width <= 0 || !shown(room, page) || clippedAway(room, page))
+            return
+        const look = at => {
+            if (!at.visible)
+                return
+            if (isText(at) && at.text !== "" && at.width <= 0) {
+                const path = pathOf(at, page)
+                if (!excepted(path, at.text, exceptions, at.objectName))
+                    found.push({ path: path, text: at.text, fault: "is 0 px wide" })
+            }
+            const kids = at.children || []
+            for (let i = 0; i < kids.length; ++i)
+                look(kids[i])
+        }
+        look(item)
+    }
     measure = Qt.createQmlObject("import QtQuick; TextMetrics {}", page, "measure")
     const walk = item => {
-        if (!shown(item, page) || clippedAway(item, page))
+        if (!shown(item, page) || clippedAway(item, page)) {
+            if (item.visible && item.width <= 0)
+                squeezed(item)
             return
+        }
         if (isText(item)) {
             const why = cut(item)
             const path = pathOf(item, page)
