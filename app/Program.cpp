@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
@@ -54,8 +55,13 @@ int run(int& argc, char** argv, QUrl const& window)
             QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
+    // The views format numbers in the locale of the program's language
+    // (Qt.locale(Qt.uiLanguage)), which the language settings make the
+    // default.
+    engine.setUiLanguage(QLocale().bcp47Name());
     QObject::connect(&app, &MainApplication::languageChangeOccured, &engine, [&engine, &mainModel] {
         // The views' own texts first, then the texts the models build.
+        engine.setUiLanguage(QLocale().bcp47Name());
         engine.retranslate();
         emit mainModel.appLanguageChanged();
     });

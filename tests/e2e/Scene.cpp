@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -55,6 +56,25 @@ QStringList texts(QQuickWindow& window)
              return text.typeId() == QMetaType::QString && !text.toString().isEmpty();
          }))
         found << item->property("text").toString();
+    return found;
+}
+
+QStringList fonts(QQuickWindow& window)
+{
+    QStringList found;
+    std::function<void(QQuickItem*)> const walk = [&found, &walk](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        QVariant const font = item->property("font");
+        if (font.typeId() == QMetaType::QFont && !item->property("text").toString().isEmpty()) {
+            QString const family = font.value<QFont>().family();
+            if (!found.contains(family))
+                found.append(family);
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window.contentItem());
     return found;
 }
 

@@ -24,6 +24,9 @@ QList<QQuickItem*> all(QQuickItem* item, std::function<bool(QQuickItem&)> const&
 // Texts of every visible item below the window's content item.
 QStringList texts(QQuickWindow& window);
 bool shows(QQuickWindow& window, QString const& text);
+// The font families that the visible texts below the window's content item
+// are drawn in, each once.
+QStringList fonts(QQuickWindow& window);
 // The first item below item (itself included) that matches; with
 // `visibleOnly` hidden branches are skipped.
 QQuickItem* find(QQuickItem* item, std::function<bool(QQuickItem&)> const& matches, bool visibleOnly = true);

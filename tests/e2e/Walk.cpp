@@ -24,6 +24,11 @@ void Walk::poll()
 {
     QQuickWindow* const window = scene::window();
     if (at_ >= steps_.size()) {
+        // What the last page's texts are drawn in.
+        if (window && !fontsTold_) {
+            report(QStringLiteral("fonts"), scene::fonts(*window).join(QLatin1Char('|')));
+            fontsTold_ = true;
+        }
         if (hold_) {
             report(QStringLiteral("holding"), QString());
             timer_.stop();

@@ -17,7 +17,8 @@ namespace e2e {
 // then waits until the window shows its outcome. Reports on standard error
 // "e2e step=<name>" for each step done, and ends the program with 0 after
 // the last; a step that does not finish within its time reports
-// "e2e stuck=<name>" and what the window shows, and ends it with 2. With
+// "e2e stuck=<name>" and what the window shows, and ends it with 2. After
+// the last step it reports "e2e fonts=<families>" of the texts shown. With
 // `hold` the program goes on after the last step, left alone.
 class Walk : public QObject
 {
@@ -45,6 +46,7 @@ private:
     bool const hold_;
     int at_ = 0;
     bool acted_ = false;
+    bool fontsTold_ = false;
     QTimer timer_;
     QElapsedTimer clock_;
     QElapsedTimer acting_;

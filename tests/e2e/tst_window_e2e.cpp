@@ -281,6 +281,8 @@ private slots:
         account.close();
         QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
         QVERIFY2(!warned(result.err), result.err.constData());
+        // The texts of the last page drawn in the program's own font.
+        QVERIFY2(result.err.contains("e2e fonts=Roboto\n"), result.err.constData());
 
         QByteArray const sent = peer.history();
         QCOMPARE(sent.count("PRINT,HELLO\r\n"), 1);
@@ -344,6 +346,8 @@ private slots:
         account.close();
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
         QVERIFY2(!warned(result.err), result.err.constData());
+        // The texts of the last page drawn in the program's own font.
+        QVERIFY2(result.err.contains("e2e fonts=Roboto\n"), result.err.constData());
 
         QByteArray const sent = peer.history();
         QCOMPARE(sent.count(rx), 1);
@@ -474,6 +478,8 @@ private slots:
         account.close();
         QVERIFY2(result.finished && result.exitCode == 0, (result.err + "\nreceived:\n" + peer.history()).constData());
         QVERIFY2(!warned(result.err), result.err.constData());
+        // The texts of the last page drawn in the program's own font.
+        QVERIFY2(result.err.contains("e2e fonts=Roboto\n"), result.err.constData());
         QVERIFY2(!result.err.contains("unknown receiver"), result.err.constData());
         QVERIFY(!result.err.contains("A suitable receiver was not found"));
         QCOMPARE(peer.connections(), 1);

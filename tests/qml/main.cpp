@@ -29,7 +29,12 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/main")); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/main"));
+        // English, the program's first language, until a test loads another.
+        engine->setUiLanguage(QStringLiteral("en"));
+    }
 };
 
 // Counts the warnings that the test log shows. Qt Test takes every message

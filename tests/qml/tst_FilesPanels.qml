@@ -20,8 +20,11 @@ Harness {
 
         readonly property string stopLine: "$FStop$$SET,PORT,FILE,MSG,MSM_NME,0\r\n"
         readonly property string closeLine: "$FClose$SET,INTMEM,FILE,CLOSE\r\n"
+        // The window's width as a test found it.
+        property real widthBefore: 0
 
         function init() {
+            widthBefore = root.width
             root.reset()
             receiver.reset()
             root.communicationModel.razeroModel = receiver.razeroModel
@@ -32,6 +35,7 @@ Harness {
 
         function cleanup() {
             receiver.disconnectDevice()
+            root.width = widthBefore
         }
 
         // The landscape page on a connected receiver that answers so.
@@ -255,6 +259,38 @@ Harness {
             compare(session.currentItem.children[0].children[1].value, "")
             compare(session.currentItem.children[1].param.value, "")
             compare(receiver.sent, [])
+        }
+
+        // The creation time of the file being written wraps at the space
+        // between date and time, never inside a number, down to the
+        // narrowest column the smallest window gives it, in both languages.
+        function test_createdStaysWhole_data() {
+            return [{ tag: "default window", width: 1024, language: "en" },
+                    { tag: "smallest window", width: 640, language: "en" },
+                    { tag: "smallest window, Russian", width: 640, language: "ru" }]
+        }
+
+        function test_createdStaysWhole(data) {
+            if (data.language !== "en")
+                Translations.load(data.language)
+            root.width = data.width
+            const page = showPage("0,LOG_20240501_100000_INDEX_BASE_NORTH,1714557600,1,104857600", "STOP,30,LOG,INDEX")
+            const control = currentPanel(page).currentItem
+            tryCompare(control, "writing", true)
+            const list = Find.having(control, "widthCell")
+            tryCompare(list.itemAtIndex(0).children[1], "text", "01.05.2024 10:00:00")
+            const created = list.itemAtIndex(0).children[1]
+            wait(50)
+            verify(!created.truncated)
+            verify(created.lineCount <= 2, created.lineCount)
+            const measure = createTemporaryQmlObject("import QtQuick; TextMetrics {}", created)
+            measure.font = created.font
+            for (const word of ["01.05.2024", "10:00:00"]) {
+                measure.text = word
+                verify(measure.advanceWidth <= created.width + 0.5,
+                       word + " is " + measure.advanceWidth + " px in a column of " + created.width)
+            }
+            Translations.unload()
         }
 
         function test_russian() {

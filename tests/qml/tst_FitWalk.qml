@@ -95,12 +95,15 @@ Harness {
         name: "FitWalk"
         when: windowShown
 
+        // The page area of the desktop window at its default size, 1024 x
+        // 768, less the tool bar (70) and the status line (50).
         readonly property var desktop: ({ width: 1024, height: 768 - 70 - 50 })
-        readonly property var phone: ({ width: 400, height: 800 - 54 - 50 })
         readonly property var receiverPages: [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal,
                                               Enums.LastActivePage.Satellites, Enums.LastActivePage.Files,
                                               Enums.LastActivePage.Tools]
 
+        // Shots are taken of the first pass in each language only.
+        property bool shooting: true
         property var faults: []
         property var missed: []
 
@@ -110,6 +113,7 @@ Harness {
             root.communicationModel = CommunicationModel
             root.reset()
             faults = []
+            shooting = true
             missed = []
         }
 
@@ -145,6 +149,27 @@ Harness {
             root.height = size.height
         }
 
+        // The window as the view set sees it: the desktop page area, or a
+        // phone of 400 x 800 held upright (not landscape) less its tool bar
+        // (54 over a receiver or a Jevano, 60 over the others) and the
+        // status line (50).
+        function layOut(data, phoneToolbar) {
+            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : desktop)
+            root.mobilePortrait = data.portrait
+            root.android = data.portrait
+            root.landscape = !data.portrait
+        }
+
+        // The language switched as the program switches it: the catalogue,
+        // then the views' texts, then the texts the models build.
+        function switchLanguage(code) {
+            if (code === "en")
+                Translations.unload()
+            else
+                verify(Translations.load(code))
+            root.mainModel.appLanguageChanged()
+        }
+
         // The page items of a view set: its children that carry a page
         // (a loader's item for a page loaded by path).
         function pagesOf(set) {
@@ -165,6 +190,8 @@ Harness {
         }
 
         function shoot(item, name) {
+            if (!shooting)
+                return
             let saved = false
             item.grabToImage(result => {
                 result.saveToFile("fit-shots/" + name + ".png")
@@ -182,8 +209,65 @@ Harness {
                 texts.push(Object.assign({ where: where }, t))
         }
 
+        // The collapsed sections of the collapsible lists shown now: the
+        // roots of their contents, which hold the `expanded` state.
+        function collapsedIn(set) {
+            const rows = Find.all(set, o => ("entry" in o) && ("expanded" in o) && o.expanded === false
+                                            && Fit.shown(o, set))
+            const found = []
+            for (const row of rows) {
+                const loader = Find.item(row, o => ("item" in o) && ("sourceComponent" in o))
+                if (loader && loader.item && loader.item.expanded === false)
+                    found.push(loader.item)
+            }
+            return found
+        }
+
+        // The lists and flickables shown now that still have content below
+        // what they show.
+        function scrollable(set) {
+            return Find.all(set, o => ("contentY" in o) && ("flickableDirection" in o) && Fit.shown(o, set)
+                                      && !Fit.clippedAway(o, set)
+                                      && o.contentY + o.height < o.originY + o.contentHeight - 1)
+        }
+
+        // Checks the view shown now, opens every collapsed section in it and
+        // scrolls its lists down to their ends, checking again at every
+        // step; the lists go back to their tops afterwards.
+        function sweep(set, where, texts) {
+            check(set, where, texts)
+            shoot(set, where)
+            const moved = []
+            const stuck = []
+            for (let step = 1; step < 80; ++step) {
+                const closed = collapsedIn(set)
+                for (const section of closed)
+                    section.expanded = true
+                const lists = closed.length > 0 ? [] : scrollable(set).filter(l => stuck.indexOf(l) < 0)
+                if (closed.length === 0 && lists.length === 0)
+                    break
+                if (lists.length > 0) {
+                    // The innermost first: a list inside a section before
+                    // the list of sections.
+                    const list = lists[lists.length - 1]
+                    const end = list.originY + list.contentHeight - list.height
+                    const before = list.contentY
+                    list.contentY = Math.min(end, list.contentY + Math.max(20, list.height * 0.7))
+                    if (list.contentY === before)
+                        stuck.push(list)
+                    if (moved.indexOf(list) < 0)
+                        moved.push(list)
+                }
+                wait(closed.length > 0 ? 250 : 80)
+                check(set, where, texts)
+                shoot(set, where + "-s" + step)
+            }
+            for (const list of moved)
+                list.contentY = list.originY
+        }
+
         // Every page, and every tab of a paged page, in the current
-        // language; returns the texts seen.
+        // language, with every section opened; returns the texts seen.
         function walkPages(set, name, language, fill) {
             const texts = []
             for (const page of pagesOf(set)) {
@@ -194,16 +278,24 @@ Harness {
                 const where = name + "-" + page.page + "-" + language
                 const swipes = swipesOf(page)
                 if (swipes.length === 0) {
-                    check(set, where, texts)
-                    shoot(set, where)
+                    sweep(set, where, texts)
                     continue
                 }
                 const swipe = swipes[0]
                 for (let i = 0; i < swipe.count; ++i) {
                     swipe.setCurrentIndex(i)
                     wait(400)
-                    check(set, where + "-" + i, texts)
-                    shoot(set, where + "-" + i)
+                    // A tab shows something of its own: a text (empty
+                    // while its device has not said it) or a text field,
+                    // unless it is a list with nothing in it yet
+                    // (satellites without a sky).
+                    const tab = swipe.contentChildren[i]
+                    const emptyList = Find.all(tab, o => ("model" in o) && ("count" in o) && o.count === 0).length > 0
+                    const shown = Find.all(tab, o => (Fit.isText(o) || ("placeholderText" in o))
+                                                     && Fit.shown(o, tab) && !Fit.clippedAway(o, tab))
+                    if (shown.length === 0 && !emptyList)
+                        faults.push(where + "-" + i + ": the tab shows nothing")
+                    sweep(set, where + "-" + i, texts)
                 }
                 swipe.setCurrentIndex(0)
             }
@@ -216,30 +308,47 @@ Harness {
             return /[a-z]{3,}/.test(text) && !/[\u0400-\u04FF]/.test(text)
         }
 
+        // Whether a text is a word that a language would translate: Latin
+        // letters, no Cyrillic, not on the list of names and values that
+        // read the same in both languages.
+        function translatable(text) {
+            return /[A-Za-z]{2,}/.test(text) && !/[\u0400-\u04FF]/.test(text)
+                    && !FitExceptions.sameInBothLanguages(text)
+        }
+
         // The walk in English, the switch to Russian with the views kept,
-        // the walk in Russian, and the switch back.
+        // the walk in Russian, and the switch back with the walk again. A
+        // text item seen in both languages must have changed with the
+        // language, unless it is a name or a value; no text may read as
+        // English in Russian or as Russian in English.
         function walk(set, name, fill) {
             const englishTexts = walkPages(set, name, "en", fill)
-            verify(Translations.load("ru"))
+            const englishOf = new Map()
+            for (const t of englishTexts)
+                englishOf.set(t.item, t.text)
+            switchLanguage("ru")
             const russianTexts = walkPages(set, name, "ru", fill)
             for (const t of russianTexts) {
                 if (english(t.text) && !FitExceptions.sameInBothLanguages(t.text))
                     missed.push(t.where + ": " + t.path + " \"" + t.text + "\" stays English")
+                else if (englishOf.get(t.item) === t.text && translatable(t.text))
+                    missed.push(t.where + ": " + t.path + " \"" + t.text + "\" unchanged by the switch")
             }
-            Translations.unload()
-            for (const page of pagesOf(set)) {
-                root.settingsModel.mainToolbar.lastActivePage = page.page
-                wait(50)
-                for (const t of Fit.texts(set)) {
-                    if (/[\u0400-\u04FF]/.test(t.text))
-                        missed.push(name + "-" + page.page + "-en again: " + t.path + " \"" + t.text + "\" stays Russian")
-                }
+            switchLanguage("en")
+            shooting = false
+            const again = walkPages(set, name, "en-again", fill)
+            shooting = true
+            for (const t of again) {
+                if (/[\u0400-\u04FF]/.test(t.text))
+                    missed.push(t.where + ": " + t.path + " \"" + t.text + "\" stays Russian")
             }
             verify(englishTexts.length > 0)
+            verify(russianTexts.length > 0)
         }
 
         function report() {
-            const all = faults.concat(missed)
+            // A fault seen again further down a list is told once.
+            const all = Array.from(new Set(faults.concat(missed)))
             if (all.length > 0)
                 fail(all.length + " fault(s):\n" + all.join("\n"))
         }
@@ -253,15 +362,13 @@ Harness {
         }
 
         function sizes_data() {
-            return [{ tag: "desktop", portrait: false, size: desktop },
-                    { tag: "phone", portrait: true, size: phone }]
+            return [{ tag: "desktop", portrait: false },
+                    { tag: "phone", portrait: true }]
         }
 
         function test_receiver_data() { return sizes_data() }
         function test_receiver(data) {
-            place(data.size)
-            root.mobilePortrait = data.portrait
-            root.android = data.portrait
+            layOut(data, 54)
             verify(receiverPeer.start())
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel
@@ -274,9 +381,7 @@ Harness {
 
         function test_modem_data() { return sizes_data() }
         function test_modem(data) {
-            place(data.size)
-            root.mobilePortrait = data.portrait
-            root.android = data.portrait
+            layOut(data, 60)
             root.rig = rigComponent.createObject(root)
             const rig = root.rig
             root.communicationModel.razeroModemModel = rig.model
@@ -304,15 +409,14 @@ Harness {
 
         function test_terminalMode_data() { return sizes_data() }
         function test_terminalMode(data) {
-            place(data.size)
-            root.mobilePortrait = data.portrait
-            root.android = data.portrait
+            layOut(data, 60)
             verify(receiverPeer.start())
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel
             root.communicationModel = receiverPeer.communicationModel
             const mode = root.communicationModel.terminalModeModel
-            mode.terminal.tools.active = false
+            // The tools panel open, with its sections.
+            mode.terminal.tools.active = true
             mode.terminal.scatterPlot.active = false
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
             const set = make("TerminalMode", data.portrait)
@@ -322,9 +426,7 @@ Harness {
 
         function test_jevano_data() { return sizes_data() }
         function test_jevano(data) {
-            place(data.size)
-            root.mobilePortrait = data.portrait
-            root.android = data.portrait
+            layOut(data, 54)
             jevanoModel.standIn = StandIns.build("jevano")
             verify(receiverPeer.start())
             jevanoTools.real = receiverPeer.communicationModel.razeroModel.tools
@@ -342,9 +444,7 @@ Harness {
 
         function test_zavo_data() { return sizes_data() }
         function test_zavo(data) {
-            place(data.size)
-            root.mobilePortrait = data.portrait
-            root.android = data.portrait
+            layOut(data, 60)
             const zavo = StandIns.build("zavoModel")
             verify(receiverPeer.start())
             communication.zavoModel = zavo.root

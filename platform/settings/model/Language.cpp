@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLocale>
 #include <QTranslator>
 
 #include <array>
@@ -80,6 +81,9 @@ QString Language::current() const
 
 void Language::install(QString const& code)
 {
+    // Numbers, dates and data sizes are written as the chosen language
+    // writes them, not as the system's.
+    QLocale::setDefault(QLocale(code));
     // Removing and installing a translator each posts a language change.
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());

@@ -15,7 +15,8 @@ namespace settings::model {
 // in its own words). The chosen one is stored and its translations installed
 // (the program's, and Qt's own for the texts Qt builds, such as socket and
 // serial port errors), at construction and on every switch; the application then
-// receives a language change.
+// receives a language change. The default locale follows the chosen language,
+// so that numbers and data sizes read as the language writes them.
 class Language : public utils::model::control::List
 {
     Q_OBJECT

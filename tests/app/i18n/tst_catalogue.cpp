@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QLocale>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -291,8 +292,9 @@ private slots:
         QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     }
 
-    // Qt's own texts (socket and serial port errors) follow the language the
-    // user chose, with the program's, and go back with it.
+    // Qt's own texts (socket and serial port errors) and the way numbers are
+    // written follow the language the user chose, with the program's, and go
+    // back with it.
     void qtTextsFollowTheLanguage()
     {
         QTemporaryDir dir;
@@ -308,12 +310,15 @@ private slots:
             QCOMPARE(englishPort, QStringLiteral("No such file or directory"));
             QCOMPARE(missingPortText(), QStringLiteral("Файл или каталог не существует"));
             QCOMPARE(QCoreApplication::translate("Title", "Last connection"), QStringLiteral("Последнее соединение"));
+            QCOMPARE(QLocale().toString(1536.0 / 1024, 'f', 2), QStringLiteral("1,50"));
             language.selectLanguage(0);
             QCOMPARE(refusedText(), english);
             QCOMPARE(missingPortText(), englishPort);
             QCOMPARE(QCoreApplication::translate("Title", "Last connection"), QStringLiteral("Last connection"));
+            QCOMPARE(QLocale().toString(1536.0 / 1024, 'f', 2), QStringLiteral("1.50"));
             language.selectLanguage(1);
             QCOMPARE(refusedText(), QStringLiteral("Отказано в соединении"));
+            QCOMPARE(QLocale().toString(1536.0 / 1024, 'f', 2), QStringLiteral("1,50"));
         }
         // Gone with the model.
         QCOMPARE(refusedText(), english);

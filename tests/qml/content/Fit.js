@@ -79,13 +79,42 @@ function excepted(path, text, exceptions, objectName) {
                                 && (e.objectName === undefined || e.objectName === objectName))
 }
 
-// A text is cut when Qt elided or dropped part of it, or when its glyphs
-// run past the room it was given.
+// A word of a wrapping text that is wider than the text's room, so that
+// the line breaks inside it ("Шир|ота", "01.05.20|24") or runs past the
+// room, or "". `measure`
+// is the TextMetrics of the walk in progress.
+let measure = null
+function brokenWord(item) {
+    // A word wrapped text (WordWrap) does not break the word but paints it
+    // past its room.
+    if (item.wrapMode !== 4 /* WrapAtWordBoundaryOrAnywhere */ && item.wrapMode !== 3 /* WrapAnywhere */
+            && item.wrapMode !== 1 /* WordWrap */)
+        return ""
+    if (item.lineCount < 2 && item.wrapMode !== 1)
+        return ""
+    measure.font = item.font
+    // A text that shrinks to fit is measured at its smallest size.
+    if (item.fontSizeMode !== 0 && item.minimumPointSize > 0)
+        measure.font.pointSize = Math.min(item.font.pointSize, item.minimumPointSize)
+    const room = item.width - item.leftPadding - item.rightPadding + 0.5
+    for (const word of String(item.text).split(/\s+/)) {
+        measure.text = word
+        if (measure.advanceWidth > room)
+            return word
+    }
+    return ""
+}
+
+// A text is cut when Qt elided or dropped part of it, when its glyphs run
+// past the room it was given, or when a line breaks inside a word.
 function cut(item) {
     if (item.text === "" || item.text === undefined)
         return ""
     if (item.truncated)
         return "truncated"
+    const word = brokenWord(item)
+    if (word !== "")
+        return "breaks inside \"" + word + "\""
     if (item.wrapMode === 0 /* NoWrap */ && item.elide === 0 /* ElideNone */ && item.fontSizeMode === 0
             && item.contentWidth > item.width - item.leftPadding - item.rightPadding + 1.5)
         return "paints " + Math.round(item.contentWidth) + " px in " + Math.round(item.width) + " px"
@@ -102,9 +131,36 @@ function overlap(a, b) {
 // { path, text (optional), reason } for the deliberate ones.
 function faults(page, exceptions) {
     const found = []
-    const walk = item => {
-        if (!shown(item, page) || clippedAway(item, page))
+    // Texts squeezed to nothing below an item of no width that stands on
+    // the page with room around it: their width, or their row's, never
+    // followed the width of what holds them.
+    const squeezed = item => {
+        let room = item.parent
+        while (room && room !== page && room.width <= 0)
+            room = room.parent
+        if (!room || room.width <= 0 || !shown(room, page) || clippedAway(room, page))
             return
+        const look = at => {
+            if (!at.visible)
+                return
+            if (isText(at) && at.text !== "" && at.width <= 0) {
+                const path = pathOf(at, page)
+                if (!excepted(path, at.text, exceptions, at.objectName))
+                    found.push({ path: path, text: at.text, fault: "is 0 px wide" })
+            }
+            const kids = at.children || []
+            for (let i = 0; i < kids.length; ++i)
+                look(kids[i])
+        }
+        look(item)
+    }
+    measure = Qt.createQmlObject("import QtQuick; TextMetrics {}", page, "measure")
+    const walk = item => {
+        if (!shown(item, page) || clippedAway(item, page)) {
+            if (item.visible && item.width <= 0)
+                squeezed(item)
+            return
+        }
         if (isText(item)) {
             const why = cut(item)
             const path = pathOf(item, page)
@@ -133,17 +189,20 @@ function faults(page, exceptions) {
             walk(all[i])
     }
     walk(page)
+    measure.destroy()
+    measure = null
     return found
 }
 
-// Every visible text below `page` (for the language checks).
+// Every visible text below `page` (for the language checks): { path,
+// text, item }.
 function texts(page) {
     const found = []
     const walk = item => {
         if (!shown(item, page) || clippedAway(item, page))
             return
         if (isText(item) && item.text !== "")
-            found.push({ path: pathOf(item, page), text: String(item.text) })
+            found.push({ path: pathOf(item, page), text: String(item.text), item: item })
         const all = item.children || []
         for (let i = 0; i < all.length; ++i)
             walk(all[i])

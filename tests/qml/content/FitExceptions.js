@@ -15,11 +15,16 @@ const list = [
 // messages, units and device values that the receiver reports.
 const same = [
     "Bluetooth", "Ethernet", "Galileo", "Wlan", "Rssi",
+    // Satellite systems, the line end, the Jevano's log kind and the
+    // modem's converter.
+    "GPS", "GLONASS", "BeiDou", "QZSS", "CR+LF", "AFRM", "ADC",
+    // Correction formats and the modem's choices, shown as the devices
+    // name them.
+    "Compass", "Generic", "High", "Low", "Duplex", "Master", "Slave",
+    // Titles that have no Russian of their own: the English shows.
+    "Revision", "SBaud Rate", "Supply", /^TCP Slot \d$/, "Nmea (GGA)",
     // Device values the scripted devices report.
     /^LOG_\d+/,
-    // Amounts of memory that the Jevano log-file page formats in the
-    // system's locale (Qt.locale()), not in the language of the program.
-    /^\d[\d.,]* bytes \/ /,
     // Captions that stay in the device's own words.
     "Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF", "restart", "run",
 ]

@@ -23,6 +23,7 @@ bool Translations::load(QString const& language)
     if (!translator_.load(QStringLiteral(":/i18n/main_") + language + QStringLiteral(".qm")))
         return false;
     installed_ = QCoreApplication::installTranslator(&translator_);
+    engine_.setUiLanguage(language);
     engine_.retranslate();
     return installed_;
 }
@@ -33,6 +34,7 @@ void Translations::unload()
         return;
     QCoreApplication::removeTranslator(&translator_);
     installed_ = false;
+    engine_.setUiLanguage(QStringLiteral("en"));
     engine_.retranslate();
 }
 

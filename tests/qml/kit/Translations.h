@@ -8,7 +8,9 @@ class QQmlEngine;
 namespace kit {
 
 // Switches the program's translation the way the language model does:
-// load("ru") installs ":/i18n/main_ru.qm" and retranslates the engine.
+// load("ru") installs ":/i18n/main_ru.qm", makes "ru" the engine's
+// language (Qt.uiLanguage, the locale the views format numbers in) and
+// retranslates the engine; unload() goes back to English.
 class Translations : public QObject
 {
     Q_OBJECT

@@ -40,5 +40,9 @@ Rectangle {
         name: bar.name
         color: "white"
         verticalAlignment: Text.AlignVCenter
+        // A title wider than the bar shrinks, down to the label size,
+        // before it wraps or loses its end.
+        fontSizeMode: Text.Fit
+        minimumPointSize: Math.min(font.pointSize, modelSize.text.label)
     }
 }

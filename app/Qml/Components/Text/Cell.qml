@@ -6,15 +6,29 @@ import ".." as C
 // list places it). While the text is held to two lines, a line takes at most
 // half the cell, so that two lines always fit the cell (a text given more
 // lines keeps its font's own line height).
+//
+// A cell that `shrinks` (the program's own names and column titles) keeps
+// its words whole: a text that needs more than two lines of its size, or a
+// word wider than the cell, makes the font smaller, down to three points
+// below the label size, in up to three lines rather than lose its end or
+// break inside a word. Device texts do not shrink; they end in an ellipsis.
 C.Text {
     id: cell
+
+    property bool shrinks: false
+    readonly property bool fitting: shrinks && maximumLineCount <= 3
 
     width: parent ? parent.width : 0
     height: modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
-    lineHeightMode: maximumLineCount <= 2 ? Text.FixedHeight : Text.ProportionalHeight
-    lineHeight: maximumLineCount <= 2
-                ? Math.max(0.8 * metrics.height, Math.min(metrics.height, height / maximumLineCount)) : 1
+    maximumLineCount: shrinks ? 3 : 2
+    wrapMode: fitting ? Text.WordWrap : Text.WrapAtWordBoundaryOrAnywhere
+    fontSizeMode: fitting ? Text.Fit : Text.FixedSize
+    minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 3)
+    lineHeightMode: fitting || maximumLineCount > 2 ? Text.ProportionalHeight : Text.FixedHeight
+    lineHeight: fitting ? (height > 0 ? Math.min(1, height / 2 / metrics.height) : 1)
+                        : maximumLineCount <= 2
+                          ? Math.max(0.8 * metrics.height, Math.min(metrics.height, height / maximumLineCount)) : 1
 
     FontMetrics {
         id: metrics

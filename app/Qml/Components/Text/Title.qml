@@ -11,6 +11,7 @@ CText.Cell {
 
     font.bold: true
     color: modelStyle.color.general.primary
+    shrinks: true
 
     CText.ToolTip {
         header: title.toolTipHeader

@@ -25,7 +25,7 @@ StackView {
         readonly property var lastChild: Bottom.lastShown(control)
         readonly property bool writing: model.writing
 
-        width: parent ? parent.width : undefined
+        width: stack.width
         height: Bottom.of(lastChild)
 
         C.Text {

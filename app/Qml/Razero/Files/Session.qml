@@ -22,7 +22,7 @@ StackView {
         property alias model: stack.model
         readonly property var lastChild: children.length > 0 ? children[children.length - 1] : null
 
-        width: parent ? parent.width : undefined
+        width: stack.width
         height: Bottom.of(lastChild)
 
         CEnum.Param {

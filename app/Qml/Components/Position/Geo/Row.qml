@@ -50,5 +50,8 @@ Item {
         anchors.right: degree.left
         anchors.rightMargin: 2
         text: row.name
+        // The fields leave the name little room on a narrow panel: it
+        // may shrink further.
+        minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 6)
     }
 }

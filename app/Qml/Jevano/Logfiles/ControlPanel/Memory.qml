@@ -43,7 +43,7 @@ Item {
                 return number + qsTr(" bytes")
             if (isNaN(number))
                 return ""
-            return Qt.locale().formattedDataSize(number, 2, 2)
+            return Qt.locale(Qt.uiLanguage).formattedDataSize(number, 2, 2)
         }
 
         objectName: "amounts"

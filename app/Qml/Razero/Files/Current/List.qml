@@ -70,8 +70,25 @@ ListView {
 
         Cell {
             id: cellCreated
+
+            readonly property real labelSize: modelSize.text.label + fontShift
+
             anchors.left: cellName.right
             text: row.createTime
+            // The date and the time wrap at the space between them, never
+            // inside a number; a column too narrow for the longer of the two
+            // makes it smaller.
+            wrapMode: Text.WordWrap
+            font.pointSize: widest.advanceWidth > width - 2 && widest.advanceWidth > 0
+                            ? Math.max(1, labelSize * (width - 2) / widest.advanceWidth) : labelSize
+
+            TextMetrics {
+                id: widest
+                font.family: cellCreated.font.family
+                font.bold: cellCreated.font.bold
+                font.pointSize: cellCreated.labelSize
+                text: cellCreated.text.split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
+            }
         }
 
         Cell {

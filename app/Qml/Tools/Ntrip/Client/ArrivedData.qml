@@ -23,8 +23,8 @@ Item {
 
         anchors.top: title.bottom
         width: parent.width
-        param: ({ name: qsTr("Size"), value: Qt.locale().formattedDataSize(block.modelCors.bytes, 2,
-                                                                           Locale.DataSizeTraditionalFormat) })
+        param: ({ name: qsTr("Size"), value: Qt.locale(Qt.uiLanguage).formattedDataSize(block.modelCors.bytes, 2,
+                                                                                        Locale.DataSizeTraditionalFormat) })
     }
 
     CText.Param_eq {

@@ -56,7 +56,7 @@ Item {
             const number = parseInt(value)
             if (isNaN(number))
                 return ""
-            return Qt.locale().formattedDataSize(number, 2, 2)
+            return Qt.locale(Qt.uiLanguage).formattedDataSize(number, 2, 2)
         }
 
         anchors.verticalCenter: undefined

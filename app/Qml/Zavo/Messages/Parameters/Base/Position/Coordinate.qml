@@ -64,5 +64,8 @@ Item {
     CText.Name {
         anchors.right: degree.left
         text: row.name
+        // The fields leave the name little room on a narrow panel: it
+        // may shrink further.
+        minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 6)
     }
 }
