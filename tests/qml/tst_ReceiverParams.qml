@@ -87,6 +87,7 @@ Harness {
             // A bar that moved while the page laid out sections opened before
             // is clicked again where it stands now.
             for (let click = 0; click < 3 && !model.expanded; ++click) {
+                inSight(bar)
                 waitForRendering(page)
                 mouseClick(bar)
                 for (let waited = 0; waited < 2000 && !model.expanded; waited += 50)
@@ -100,6 +101,23 @@ Harness {
             wait(200)
             waitForRendering(page)
             return section
+        }
+
+        // Lets the lists around `bar` finish laying out, then scrolls the
+        // nearest one so that the whole bar is in sight: sections left open
+        // above it may have pushed it out of the view.
+        function inSight(bar) {
+            let view = null
+            for (let p = bar.parent; p; p = p.parent) {
+                waitForItemPolished(p)
+                if (view === null && ("contentY" in p) && ("contentHeight" in p))
+                    view = p
+            }
+            if (view === null)
+                return
+            const y = bar.mapToItem(view.contentItem, 0, 0).y
+            if (y < view.contentY || y + bar.height > view.contentY + view.height)
+                view.contentY = Math.min(y, view.originY + Math.max(0, view.contentHeight - view.height))
         }
 
         function close(page, title, model) {
