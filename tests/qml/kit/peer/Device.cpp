@@ -282,11 +282,15 @@ bool Device::start(int bufferSize)
     // The peer answers from this thread: when drawing a window on a loaded
     // machine holds the thread past the search's second, the search gives up
     // before the peer has even read the probe. The device is searched for
-    // again then, as a user would connect again.
+    // again then, as a user would connect again; the failed search put the
+    // last connection back to the confirmed one, so it is pointed at the
+    // device once more first.
     bool connected = false;
     for (int attempt = 0; attempt < 3 && !connected; ++attempt) {
-        if (attempt > 0)
+        if (attempt > 0) {
             emit main.closeCurrentPort();
+            support::pointLastConnectionAt(instance.settingsModel->collection().connection(), instance.far.port());
+        }
         emit main.openLastPort();
         connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 10000);
     }
