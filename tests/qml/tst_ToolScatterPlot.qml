@@ -105,8 +105,10 @@ Harness {
             verify(yAxis.min < 60 && yAxis.max > 60)
             compare(xAxis.title, "Longitude, scatter<br>5.550 m")
             compare(yAxis.title, "Latitude, scatter<br>0.000 m")
-            verify(xAxis.labelsVisible)
-            verify(!yAxis.labelsVisible)
+            // Hidden labels keep their room, so that the titles stay whole.
+            verify(xAxis.labelsShown && xAxis.labelsColor.a > 0)
+            verify(!yAxis.labelsShown && yAxis.labelsColor.a === 0)
+            verify(xAxis.labelsVisible && yAxis.labelsVisible)
             compare(xAxis.labelFormat, "%.8f")
             compare(xAxis.tickInterval, lon.max - lon.min)
             compare(xAxis.tickAnchor, lon.min)
@@ -115,9 +117,9 @@ Harness {
 
             // Heights 120.0 and 120.5: the spread and labels in metres.
             compare(height.axisY.title, "Height, scatter<br>0.500 m")
-            verify(height.axisY.labelsVisible)
+            verify(height.axisY.labelsShown && height.axisY.labelsColor.a > 0)
             const time = height.axisX
-            verify(time.labelsVisible)
+            verify(time.labelsVisible && time.labelsColor.a > 0)
             compare(time.title, "Time (UTC), duration<br>1 min")
             const utc = ms => {
                 const d = new Date(ms)

@@ -69,12 +69,19 @@ Item {
         max: graph.timeSet ? graph.timeModel.max.getTime() : 1
         labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
         gridVisible: yAxis.gridVisible
-        labelsVisible: yAxis.labelsVisible
         labelsFont.pointSize: 8
         titleFont: yAxis.titleFont
         // The title as shown, grey as that of the height axis.
         property string title: qsTr("Time (UTC), duration%1%2 min").arg("<br>").arg(graph.timeModel.duration)
 
         titleText: "<span style=\"color:gray\">" + title + "</span>"
+
+        // Labels shown with those of the height axis (see ValueAxis).
+        property Binding hiddenLabels: Binding {
+            target: timeAxis
+            property: "labelsColor"
+            value: "transparent"
+            when: !yAxis.labelsShown
+        }
     }
 }

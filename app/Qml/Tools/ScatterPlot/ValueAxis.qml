@@ -34,8 +34,12 @@ ValueAxis {
         tickType = ValueAxis.TicksDynamic
     }
 
+    // Whether the end labels are shown. Hidden ones are drawn transparent
+    // rather than switched off: a chart whose axis has no labels gives its
+    // title the room of "…" only, and the two-line titles are cut.
+    readonly property bool labelsShown: spread
+
     gridVisible: false
-    labelsVisible: spread
     tickCount: 2
     labelFormat: "%.8f"
     labelsFont.pointSize: 8
@@ -44,6 +48,13 @@ ValueAxis {
     titleText: "<span style=\"color:gray\">" + title + "</span>"
 
     Component.onCompleted: apply()
+
+    property Binding hiddenLabels: Binding {
+        target: axis
+        property: "labelsColor"
+        value: "transparent"
+        when: !axis.labelsShown
+    }
 
     property Connections bounds: Connections {
         target: axis.axisModel
