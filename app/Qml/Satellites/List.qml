@@ -29,8 +29,8 @@ ListView {
     anchors.fill: parent
     anchors.topMargin: 8
     clip: true
-    // Every message resets the rows: rows beyond the visible ones would be
-    // built in the background and cut off by the next reset.
+    // Rows beyond the visible ones would be built in the background and
+    // cut off when another set of satellites resets the rows.
     cacheBuffer: 0
     delegate: listDelegate
     section.property: "systemText"
