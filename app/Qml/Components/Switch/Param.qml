@@ -4,11 +4,15 @@ import ".." as C
 
 // A row with one named boolean parameter and a switch at its right end. The
 // switch follows `param.value`; only a toggle by the user writes the new
-// state into `param.value` and reports it with `paramValueChanged`.
+// state into `param.value` and reports it with `paramValueChanged`. The
+// switch stays centred on the name, which `nameText` lets a variant lay out
+// otherwise (see ParamDynHgt).
 Item {
     id: row
 
     required property var param
+    property alias nameText: nameText
+    property alias toggle: toggle
 
     signal paramValueChanged(checked: bool)
 
@@ -16,6 +20,8 @@ Item {
     implicitHeight: root.modelStyle.size.height.cell
 
     CText.Name {
+        id: nameText
+
         anchors.right: toggle.left
         text: row.param.name
     }
@@ -24,7 +30,7 @@ Item {
         id: toggle
 
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: nameText.verticalCenter
         checked: Boolean(row.param.value)
 
         onToggled: {
