@@ -13,15 +13,9 @@ C.TextField {
     signal setValue()
 
     function changeValue() {
-        if (value !== text)
-            setValue()
+        Commit.ifChanged(field)
     }
 
-    // A field hidden with its page keeps the focus: moving the focus later,
-    // on another page, finishes its edit once more, which commits nothing.
-    onEditingFinished: {
-        if (visible)
-            changeValue()
-    }
+    onEditingFinished: Commit.onFinished(field)
     onVisibleChanged: Commit.onVisibility(field)
 }
