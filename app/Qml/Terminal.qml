@@ -83,42 +83,36 @@ Item {
 
         // Left of an open panel: a click only closes the panel, except on
         // the command line's line-end selector.
-        MouseArea {
+        T.PanelCloser {
             anchors.left: parent.left
             anchors.right: stack.left
             y: 0
             height: parent.height
-            enabled: stack.depth > 1
-            propagateComposedEvents: true
+            panelStack: stack
 
-            onClicked: (mouse) => {
+            function passesClick(mouse) {
                 const inContent = mapToItem(group.contentItem, mouse.x, mouse.y)
                 const inLine = group.contentItem.mapToItem(commandLine, inContent.x, inContent.y)
-                if (commandLine.signContain)
-                    mouse.accepted = commandLine.signContain(inLine)
-                else
-                    mouse.accepted = true
-                stack.pop()
+                return commandLine.signContain ? !commandLine.signContain(inLine) : false
             }
         }
 
         // Above an open panel: the click always reaches the tool bar; it
         // closes the panel unless it lies on one of the panel buttons, which
         // decide for themselves.
-        MouseArea {
+        T.PanelCloser {
             anchors.left: stack.left
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: stack.top
-            enabled: stack.depth > 1
-            propagateComposedEvents: true
+            panelStack: stack
 
-            onClicked: (mouse) => {
-                mouse.accepted = false
-                const inContent = mapToItem(group.contentItem, mouse.x, mouse.y)
-                if (toolBar.buttonsContain(inContent))
-                    return
-                stack.pop()
+            function passesClick(mouse) {
+                return true
+            }
+
+            function keepsPanel(mouse) {
+                return toolBar.buttonsContain(mapToItem(group.contentItem, mouse.x, mouse.y))
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import "../Logging/Terminal" as LTerminal
 import "Toolbar" as TToolbar
+import "Toolbar/Panel.js" as Panel
 
 // The terminal's tool bar: pause/play, clear and the logging controls on the
 // left; the recent-commands, scripts and options panel buttons on the right.
@@ -22,12 +23,7 @@ Rectangle {
 
     // Whether a point of the tool bar lies on one of the panel buttons.
     function buttonsContain(point) {
-        const buttons = [recent, config, script]
-        for (let i = 0; i < buttons.length; ++i) {
-            if (buttons[i].contains(mapToItem(buttons[i], point.x, point.y)))
-                return true
-        }
-        return false
+        return Panel.buttonsContain(toolbar, [recent, config, script], point)
     }
 
     width: parent ? parent.width : 0

@@ -124,36 +124,29 @@ Item {
         }
 
         // Left of an open panel: a click only closes the panel.
-        MouseArea {
+        VTerminal.PanelCloser {
             anchors.left: parent.left
             anchors.right: stack.left
             anchors.top: parent.top
             height: parent.height
-            enabled: stack.depth > 1
-            propagateComposedEvents: true
-
-            onClicked: (mouse) => {
-                mouse.accepted = true
-                stack.pop()
-            }
+            panelStack: stack
         }
 
         // Above an open panel: the click reaches the strip beneath; it closes
         // the panel unless it lies on a panel button, which decides itself.
-        MouseArea {
+        VTerminal.PanelCloser {
             anchors.left: stack.left
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: stack.top
-            enabled: stack.depth > 1
-            propagateComposedEvents: true
+            panelStack: stack
 
-            onClicked: (mouse) => {
-                mouse.accepted = false
-                const point = mapToItem(toolBar, mouse.x, mouse.y)
-                if (toolBar.buttonsContain(point))
-                    return
-                stack.pop()
+            function passesClick(mouse) {
+                return true
+            }
+
+            function keepsPanel(mouse) {
+                return toolBar.buttonsContain(mapToItem(toolBar, mouse.x, mouse.y))
             }
         }
     }

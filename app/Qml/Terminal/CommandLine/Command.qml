@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/TextField" as CTextField
+import "." as TCommandLine
 
 // The command field: Enter sends its text with the line end, records it in
 // the recent list and keeps it; Up, Down and the wheel walk the recent list;
@@ -58,16 +59,7 @@ CTextField.Accepted {
         }
     }
 
-    // The wheel walks the list; everything else reaches the field.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-
-        onWheel: (wheel) => {
-            if (wheel.angleDelta.y < 0)
-                command.nextCmd()
-            else
-                command.prevCmd()
-        }
+    TCommandLine.RecentWheel {
+        command: command
     }
 }

@@ -13,3 +13,13 @@ function toggle(stack, isOwn, open) {
     }
     open()
 }
+
+// Whether `point` of the tool bar `bar` lies on one of its panel `buttons`,
+// which open and close their panels themselves.
+function buttonsContain(bar, buttons, point) {
+    for (let i = 0; i < buttons.length; ++i) {
+        if (buttons[i].contains(bar.mapToItem(buttons[i], point.x, point.y)))
+            return true
+    }
+    return false
+}

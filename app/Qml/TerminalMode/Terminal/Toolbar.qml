@@ -3,6 +3,7 @@ import QtQuick.Window
 import "../../Components/Toolbar" as CToolbar
 import "../../Logging/Terminal" as LTerminal
 import "../../Terminal/Toolbar" as TToolbar
+import "../../Terminal/Toolbar/Panel.js" as Panel
 
 // The tool strip of the terminal-mode Terminal page: pause/play, clear and
 // the logging buttons at the left; the scatter-plot and tools panel toggles
@@ -31,12 +32,7 @@ Rectangle {
     // Whether a point of the strip lies on the Recent, Config or Scripts
     // button, which open and close their panels themselves.
     function buttonsContain(point) {
-        const buttons = [recent, config, script]
-        for (let i = 0; i < buttons.length; ++i) {
-            if (buttons[i].contains(mapToItem(buttons[i], point.x, point.y)))
-                return true
-        }
-        return false
+        return Panel.buttonsContain(control, [recent, config, script], point)
     }
 
     component PageButton: CToolbar.PageButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components/TextField" as CTextField
+import "../../../Terminal/CommandLine" as TCommandLine
 
 // The command field of the terminal mode. Accepting it (Return, Enter, the
 // Send button or an auto-sent pick) records the command in the recent list,
@@ -65,17 +66,7 @@ CTextField.Accepted {
         }
     }
 
-    // Presses, clicks and drags reach the field; one wheel event walks one
-    // step, away from the user (or sideways) back in the list.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-
-        onWheel: (wheel) => {
-            if (wheel.angleDelta.y < 0)
-                command.nextCmd()
-            else
-                command.prevCmd()
-        }
+    TCommandLine.RecentWheel {
+        command: command
     }
 }
