@@ -49,9 +49,15 @@ Harness {
             return geo(view).children[coordinate === "lat" ? 0 : 1]
         }
 
-        function field(view, coordinate, part) {
-            const index = { second: 1, minute: 2, degree: 3 }[part]
-            return row(view, coordinate).children[index].children[0]
+        // A row holds the hemisphere cell, its parts side by side (degree,
+        // minute, second) and its name; a part holds its unit sign and field.
+        function part(view, coordinate, name) {
+            const index = { degree: 0, minute: 1, second: 2 }[name]
+            return row(view, coordinate).children[1].children[index]
+        }
+
+        function field(view, coordinate, name) {
+            return part(view, coordinate, name).children[1]
         }
 
         function altitude(view) {
@@ -71,8 +77,8 @@ Harness {
             compare(view.editor.height, 4 + 3 * 42)
             compare(geo(view).y, 4)
             const latitude = row(view, "lat")
-            compare(latitude.children[4].text, "Latitude")
-            compare(row(view, "lon").children[4].text, "Longitude")
+            compare(latitude.children[2].text, "Latitude")
+            compare(row(view, "lon").children[2].text, "Longitude")
             compare(geo(view).children[2].children[0].text, "Altitude, m")
             const hemisphere = latitude.children[0]
             compare(hemisphere.width, 30)
@@ -80,15 +86,15 @@ Harness {
             compare(field(view, "lat", "second").width, 90)
             compare(field(view, "lat", "minute").width, 30)
             compare(field(view, "lat", "degree").width, 36)
-            const second = latitude.children[1]
-            compare(second.x + second.width, hemisphere.x - 2)
-            const sign = second.children[1]
+            const second = part(view, "lat", "second")
+            compare(second.mapToItem(latitude, second.width, 0).x, hemisphere.x - 2)
+            const sign = second.children[0]
             compare(sign.text, "\"")
             compare(sign.width, 10)
             compare(sign.y, 6)
             compare(sign.x, 90 + 2)
-            compare(latitude.children[3].children[1].text, "\u00b0")
-            compare(latitude.children[2].children[1].text, "'")
+            compare(part(view, "lat", "degree").children[0].text, "\u00b0")
+            compare(part(view, "lat", "minute").children[0].text, "'")
             compare(field(view, "lat", "degree").text, "10")
             compare(field(view, "lat", "minute").text, "30")
             compare(field(view, "lat", "second").text, "0.000000")
@@ -192,7 +198,7 @@ Harness {
             view.editor.enabled = false
             const degree = field(view, "lat", "degree")
             verify(!degree.enabled)
-            compare(String(row(view, "lat").children[3].children[1].color), "#bfbfbf")
+            compare(String(part(view, "lat", "degree").children[0].color), "#bfbfbf")
             mouseClick(degree)
             verify(!degree.activeFocus)
             mouseClick(row(view, "lat").children[0])

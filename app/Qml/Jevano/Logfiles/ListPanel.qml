@@ -1,18 +1,12 @@
 import QtQuick
+import "../../Components/SortedList" as CSortedList
 import "ListPanel" as VListPanel
 
 // The log files stored in the receiver: a tool bar (delete, download, the
 // number of files), a sortable header and the rows. Rows, selection, order
 // and downloads all live in the log-file model.
-Item {
+CSortedList.Panel {
     id: panel
-
-    required property var model
-    readonly property bool android: root.android
-    readonly property real widthName: width * (android ? 0.32 : 0.40)
-    readonly property real widthDate: width * 0.34
-
-    anchors.fill: parent
 
     VListPanel.Toolbar {
         id: toolbar

@@ -1,21 +1,16 @@
 import QtQuick
+import "../../Components/SortedList" as CSortedList
 import "../../Components/Text" as CText
 import "ListPanel" as VListPanel
 
 // The receiver's stored files: the tool bar, a sortable header and the
 // rows, with a red note while the receiver left files out of its answer.
 // Everything shown is the list model's.
-Item {
+CSortedList.Panel {
     id: panel
 
-    required property var model
     readonly property var modelFiles: model.files
-    readonly property bool android: root.android
-    readonly property real widthName: width * (android ? 0.32 : 0.40)
-    readonly property real widthDate: width * 0.34
     readonly property bool largeList: modelFiles.count !== modelFiles.total
-
-    anchors.fill: parent
 
     VListPanel.Toolbar {
         id: toolbar

@@ -46,10 +46,6 @@ Rectangle {
 
     CSortedToolbar.Total {
         anchors.left: btnDownload.right
-        anchors.leftMargin: 8
-        anchors.right: parent.right
-        anchors.rightMargin: 4
-        height: parent.height
         count: toolbar.modelFiles.count
     }
 }

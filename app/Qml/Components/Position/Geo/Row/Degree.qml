@@ -1,29 +1,21 @@
 import QtQuick
 import "../../../TextField" as CTextField
-import "." as CPositionGeoRow
+import "../.." as CPosition
 
 // The whole degrees of a coordinate, without sign.
-Item {
+CPosition.Part {
     id: part
 
     required property var coord
 
-    height: parent ? parent.height : 0
-    width: field.width + 2 + sign.width
+    unit: "\u00b0"
+    fieldWidth: 36
+    unitFades: true
 
     CTextField.Accepted2 {
-        id: field
-
-        width: 36
+        width: part.fieldWidth
         value: part.coord.degree
         validator: IntValidator {}
         onSetValue: part.coord.degree = parseInt(text)
-    }
-
-    CPositionGeoRow.Sign {
-        id: sign
-
-        anchors.top: field.top
-        text: "\u00b0"
     }
 }

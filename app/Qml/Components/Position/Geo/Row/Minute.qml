@@ -1,29 +1,21 @@
 import QtQuick
 import "../../../TextField" as CTextField
-import "." as CPositionGeoRow
+import "../.." as CPosition
 
 // The whole minutes of a coordinate.
-Item {
+CPosition.Part {
     id: part
 
     required property var coord
 
-    height: parent ? parent.height : 0
-    width: field.width + 2 + sign.width
+    unit: "'"
+    fieldWidth: 30
+    unitFades: true
 
     CTextField.Accepted2 {
-        id: field
-
-        width: 30
+        width: part.fieldWidth
         value: part.coord.minute
         validator: IntValidator {}
         onSetValue: part.coord.minute = parseInt(text)
-    }
-
-    CPositionGeoRow.Sign {
-        id: sign
-
-        anchors.top: field.top
-        text: "'"
     }
 }

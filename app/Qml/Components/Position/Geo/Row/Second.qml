@@ -1,32 +1,24 @@
 import QtQuick
 import "../../../TextField" as CTextField
-import "." as CPositionGeoRow
+import "../.." as CPosition
 
 // The seconds of a coordinate, shown with six decimals.
-Item {
+CPosition.Part {
     id: part
 
     required property var coord
 
-    height: parent ? parent.height : 0
-    width: field.width + 2 + sign.width
+    unit: "\""
+    fieldWidth: 90
+    unitFades: true
 
     CTextField.Accepted2 {
-        id: field
-
-        width: 90
+        width: part.fieldWidth
         value: part.coord.second.toFixed(6)
         validator: DoubleValidator {
             locale: "en_US"
             decimals: 6
         }
         onSetValue: part.coord.second = Number(text)
-    }
-
-    CPositionGeoRow.Sign {
-        id: sign
-
-        anchors.top: field.top
-        text: "\""
     }
 }

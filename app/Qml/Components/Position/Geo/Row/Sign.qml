@@ -1,11 +1,10 @@
 import QtQuick
+import "../.." as CPosition
 
-// The unit sign after a coordinate field; its user sets the text and
-// anchors its top to the field's top.
-Text {
-    width: 10
+// The unit sign after a coordinate field, grey while disabled; its user
+// sets the text and anchors its top to the field's top.
+CPosition.Sign {
     anchors.topMargin: 6
     anchors.right: parent ? parent.right : undefined
-    textFormat: Text.PlainText
     color: enabled ? "black" : root.modelStyle.color.disable.primary
 }

@@ -1,0 +1,71 @@
+import QtQuick
+import "../Text" as CText
+
+// The rows of a file list: name, size and date; the row whose name is the
+// model's `selectedName` is highlighted and a click selects a file.
+ListView {
+    id: control
+
+    required property real widthName
+    required property real widthDate
+    readonly property var modelStyle: root.modelStyle
+    readonly property int heightCell: modelStyle.size.height.cell
+    readonly property color colorSelected: modelStyle.color.general.tertiary
+    readonly property bool android: root.android
+    readonly property int selFontShift: android ? 1 : 2
+
+    clip: true
+
+    delegate: Item {
+        id: row
+
+        required property string name
+        required property string size
+        required property string date
+        readonly property bool selected: name === control.model.selectedName
+
+        width: control.width
+        height: control.heightCell
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 2
+            color: row.selected ? control.colorSelected : "transparent"
+        }
+
+        CText.Selectable {
+            id: nameText
+
+            objectName: "fileName"
+            anchors.left: parent.left
+            width: control.widthName
+            selected: row.selected
+            fontShift: row.selected ? control.selFontShift : 0
+            horizontalAlignment: Text.AlignLeft
+            text: row.name
+        }
+
+        CText.Selectable {
+            anchors.left: nameText.right
+            anchors.right: dateText.left
+            selected: row.selected
+            fontShift: row.selected ? control.selFontShift : 0
+            text: row.size
+        }
+
+        CText.Selectable {
+            id: dateText
+
+            anchors.right: parent.right
+            width: control.widthDate
+            selected: row.selected
+            fontShift: row.selected ? control.selFontShift : 0
+            text: row.date
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: control.model.selectedName = row.name
+        }
+    }
+}
