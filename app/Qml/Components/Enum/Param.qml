@@ -4,8 +4,6 @@ import "." as CEnum
 
 // A choice parameter row: the name at the left, the choice cell at the
 // right, one cell high. The choice page is titled with the row's name.
-// `nameText` and `cell` let a variant lay the row out otherwise (see
-// ParamDynHgt).
 Item {
     id: row
 
@@ -14,17 +12,11 @@ Item {
     property string name: model.name !== undefined ? model.name : ""
     property real widthValue: width * 0.5
     property real widthName: width - widthValue - 4
-    property alias nameText: nameText
-    property alias cell: cell
-    property alias source: cell.source
-    property alias props: cell.props
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: root.modelStyle.size.height.cell
 
     CText.Name {
-        id: nameText
-
         width: row.widthName
         height: row.height
         anchors.verticalCenter: cell.verticalCenter

@@ -4,15 +4,11 @@ import ".." as C
 
 // A row with one named boolean parameter and a switch at its right end. The
 // switch follows `param.value`; only a toggle by the user writes the new
-// state into `param.value` and reports it with `paramValueChanged`. The
-// switch stays centred on the name, which `nameText` lets a variant lay out
-// otherwise (see ParamDynHgt).
+// state into `param.value` and reports it with `paramValueChanged`.
 Item {
     id: row
 
     required property var param
-    property alias nameText: nameText
-    property alias toggle: toggle
 
     signal paramValueChanged(checked: bool)
 
@@ -20,8 +16,6 @@ Item {
     implicitHeight: root.modelStyle.size.height.cell
 
     CText.Name {
-        id: nameText
-
         anchors.right: toggle.left
         text: row.param.name
     }
@@ -30,7 +24,7 @@ Item {
         id: toggle
 
         anchors.right: parent.right
-        anchors.verticalCenter: nameText.verticalCenter
+        anchors.verticalCenter: parent.verticalCenter
         checked: Boolean(row.param.value)
 
         onToggled: {

@@ -3,26 +3,43 @@ import "." as CText
 
 // A read-only parameter row whose name and value wrap over as many lines as
 // they need; the row is as high as the taller of the two.
-CText.Param {
+Item {
     id: row
 
+    required property var param
+    property real widthValue: width * 0.3
+    property real widthName: width - widthValue
     property int paddingWidth: 2
     property int paddingHeight: 6
+    property int fontShift: 0
     property bool fontBold: false
 
+    implicitWidth: parent ? parent.width : 0
     height: Math.max(nameText.height, valueText.height)
 
-    nameText.height: undefined
-    nameText.maximumLineCount: undefined
-    nameText.padding: row.paddingHeight
-    nameText.leftPadding: row.paddingWidth
-    nameText.rightPadding: row.paddingWidth
-    nameText.font.bold: row.fontBold
-
-    valueText.height: undefined
-    valueText.maximumLineCount: undefined
-    valueText.padding: row.paddingHeight
-    valueText.leftPadding: row.paddingWidth
-    valueText.rightPadding: row.paddingWidth
-    valueText.font.bold: row.fontBold
+    CText.Name {
+        id: nameText
+        text: row.param.name
+        width: row.widthName
+        height: undefined
+        maximumLineCount: undefined
+        padding: row.paddingHeight
+        leftPadding: row.paddingWidth
+        rightPadding: leftPadding
+        font.bold: row.fontBold
+        fontShift: row.fontShift
+        anchors.verticalCenter: valueText.verticalCenter
+    }
+    CText.Value {
+        id: valueText
+        text: row.param.value
+        width: row.widthValue
+        height: undefined
+        maximumLineCount: undefined
+        padding: row.paddingHeight
+        leftPadding: row.paddingWidth
+        rightPadding: leftPadding
+        font.bold: row.fontBold
+        fontShift: row.fontShift
+    }
 }
