@@ -85,8 +85,9 @@ Harness {
             compare(view.messages.children[0].text, "Сообщения")
             files.selectedName = ""
             const geo = view.position.children[0]
-            compare(geo.children[0].children[4].text, "Широта")
-            compare(geo.children[1].children[4].text, "Долгота")
+            // A coordinate row: hemisphere, fields, then its name.
+            compare(geo.children[0].children[2].text, "Широта")
+            compare(geo.children[1].children[2].text, "Долгота")
             compare(geo.children[2].children[0].text, "Высота, м")
         }
 
