@@ -64,21 +64,13 @@ Item {
             modelTerminal: terminal.model
         }
 
-        StackView {
+        T.PanelStack {
             id: stack
 
-            width: parent.width * (root.mobilePortrait ? 0.7 : 0.3)
-            height: parent.height - toolBar.height - 2
-            anchors.top: commandLine.top
-            anchors.right: parent.right
-            initialItem: Item {}
-
-            onDepthChanged: {
-                const enable = depth === 1
-                group.enableView(enable)
-                if (enable && !root.android)
-                    commandLine.forceActiveFocus()
-            }
+            pageGroup: group
+            pageToolBar: toolBar
+            pageCommandLine: commandLine
+            android: root.android
         }
 
         // Left of an open panel: a click only closes the panel, except on

@@ -106,21 +106,13 @@ Item {
             model: control.modelTerminal.tools
         }
 
-        StackView {
+        VTerminal.PanelStack {
             id: stack
 
-            width: parent.width * (root.mobilePortrait ? 0.7 : 0.3)
-            height: parent.height - toolBar.height - commandLine.anchors.topMargin
-            anchors.top: commandLine.top
-            anchors.right: parent.right
-            initialItem: Item {}
-
-            onDepthChanged: {
-                const enable = depth === 1
-                group.enableView(enable)
-                if (enable && !group.android)
-                    commandLine.forceActiveFocus()
-            }
+            pageGroup: group
+            pageToolBar: toolBar
+            pageCommandLine: commandLine
+            android: group.android
         }
 
         // Left of an open panel: a click only closes the panel.
