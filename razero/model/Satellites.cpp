@@ -115,7 +115,6 @@ QString Satellites::statusDesc(QString const& status) const
 void Satellites::clear()
 {
     m_showLater.stop();
-    m_shown.clear();
     m_sinceShown.invalidate();
     rebuild(0);
 }
@@ -125,7 +124,7 @@ void Satellites::dataUpdated()
     // The rows keep showing these satellites: until the period is over they
     // read the newest values only when the views are told.
     QStringList const now = keys();
-    if (now == m_shown && m_sinceShown.isValid() && m_sinceShown.elapsed() < showPeriod) {
+    if (now == refreshedKeys() && m_sinceShown.isValid() && m_sinceShown.elapsed() < showPeriod) {
         if (!m_showLater.isActive())
             m_showLater.start(int(showPeriod - m_sinceShown.elapsed()));
         return;
@@ -149,7 +148,6 @@ void Satellites::show(QStringList const& keys)
     // A message that keeps the set updates the rows in place.
     m_showLater.stop();
     refresh(keys);
-    m_shown = keys;
     m_sinceShown.start();
     emit rebuildOccured();
 }

@@ -94,8 +94,7 @@ private:
     data::ISatellites& m_data;
     std::unique_ptr<settings::model::satellites::Helper> const m_helper;
     satellites::ElMask m_elMask;
-    // The satellites the rows show, and since when.
-    QStringList m_shown;
+    // Since when the rows show the satellites they show.
     QElapsedTimer m_sinceShown;
     QTimer m_showLater;
 };

@@ -35,6 +35,11 @@ public:
     // the rows were not brought here by refresh() before.
     void refresh(QStringList const& keys);
 
+protected:
+    // The keys of the rows as the last refresh() left them; none after a
+    // rebuild().
+    QStringList const& refreshedKeys() const { return m_keys; }
+
 signals:
     void update();
     void idle();
