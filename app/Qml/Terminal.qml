@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import "Components" as C
 import "Terminal" as T
 
@@ -18,23 +16,11 @@ Item {
     anchors.fill: parent
     visible: modelMainToolbar.lastActivePage === page
 
-    C.GroupBox {
+    T.PageGroup {
         id: group
 
-        function enableView(enable) {
-            commandLine.enabled = enable
-            inputTextArea.enabled = enable
-        }
-
-        anchors.fill: parent
-        anchors.leftMargin: 1
-        anchors.rightMargin: 1
-        anchors.topMargin: 2
-        anchors.bottomMargin: 2
-        Material.elevation: root.android ? 0 : 1
-        padding: root.android ? 4 : 12
-        topPadding: root.android ? 4 : Material.frameVerticalPadding
-        bottomPadding: root.android ? 4 : Material.frameVerticalPadding
+        line: commandLine
+        output: inputTextArea
 
         T.Toolbar {
             id: toolBar
@@ -89,23 +75,9 @@ Item {
             }
         }
 
-        // Above an open panel: the click always reaches the tool bar; it
-        // closes the panel unless it lies on one of the panel buttons, which
-        // decide for themselves.
-        T.PanelCloser {
-            anchors.left: stack.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: stack.top
+        T.ToolBarCloser {
             panelStack: stack
-
-            function passesClick(mouse) {
-                return true
-            }
-
-            function keepsPanel(mouse) {
-                return toolBar.buttonsContain(mapToItem(group.contentItem, mouse.x, mouse.y))
-            }
+            toolBar: toolBar
         }
     }
 

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import "../Components" as C
 import "../Terminal" as VTerminal
 import "Terminal" as TT
@@ -22,26 +20,13 @@ Item {
     anchors.fill: parent
     visible: modelMainToolbar.lastActivePage === page
 
-    C.GroupBox {
+    VTerminal.PageGroup {
         id: group
 
-        readonly property bool android: root.android
         readonly property bool landscape: root.landscape
 
-        function enableView(enable) {
-            commandLine.enabled = enable
-            inputTextArea.enabled = enable
-        }
-
-        anchors.fill: parent
-        anchors.leftMargin: 1
-        anchors.rightMargin: 1
-        anchors.topMargin: 2
-        anchors.bottomMargin: 2
-        Material.elevation: android ? 0 : 1
-        padding: android ? 4 : 12
-        topPadding: android ? 4 : Material.frameVerticalPadding
-        bottomPadding: topPadding
+        line: commandLine
+        output: inputTextArea
 
         TT.Toolbar {
             id: toolBar
@@ -124,22 +109,9 @@ Item {
             panelStack: stack
         }
 
-        // Above an open panel: the click reaches the strip beneath; it closes
-        // the panel unless it lies on a panel button, which decides itself.
-        VTerminal.PanelCloser {
-            anchors.left: stack.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: stack.top
+        VTerminal.ToolBarCloser {
             panelStack: stack
-
-            function passesClick(mouse) {
-                return true
-            }
-
-            function keepsPanel(mouse) {
-                return toolBar.buttonsContain(mapToItem(toolBar, mouse.x, mouse.y))
-            }
+            toolBar: toolBar
         }
     }
 
