@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Material
+import "CommandLine" as TCommandLine
 
 // The command entry of the terminal: the line of the connected device's
 // family, loaded afresh on every connection.
-Rectangle {
+TCommandLine.Frame {
     id: commandLine
 
     required property var modelTerminal
@@ -35,12 +35,7 @@ Rectangle {
         }
     }
 
-    width: parent ? parent.width : 0
     height: 50
-    radius: 4
-    color: "transparent"
-    border.width: 1
-    border.color: Material.frameColor
 
     onFocusChanged: {
         if (focus && loader.item)

@@ -23,11 +23,7 @@ Item {
         id: command
 
         anchors.left: parent.left
-        anchors.leftMargin: 8
         anchors.right: line.fieldEnd.left
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height - 8
         modelTerminal: line.modelTerminal
         model: line.model
     }
@@ -35,10 +31,6 @@ Item {
     TCommandLine.SendButton {
         id: send
 
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        width: android ? 120 : 160
-        height: parent.height
         onClicked: command.accepted()
     }
 }

@@ -1,12 +1,6 @@
 import QtQuick
-import "../../../Components/Button" as CButton
+import "../../../Terminal/CommandLine" as VCommandLine
 
 // The Send button of the command line, at its right end.
-CButton.Send {
-    readonly property bool android: root.android
-
-    width: android ? 120 : 160
-    height: parent ? parent.height : 0
-    anchors.right: parent ? parent.right : undefined
-    anchors.rightMargin: 8
+VCommandLine.SendButton {
 }
