@@ -10,11 +10,6 @@ Item {
 
     required property int page
     required property var model
-    readonly property var pos: model.position
-    readonly property var rms: model.rms
-    readonly property var dop: model.dop
-    readonly property var vel: model.velocity
-    readonly property var clock: model.clock
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -23,11 +18,7 @@ Item {
 
     Nmea.Rows {
         width: control.width
-        pos: control.pos
-        rms: control.rms
-        dop: control.dop
-        vel: control.vel
-        clock: control.clock
+        meas: control.model
     }
 
     C.PageAction {

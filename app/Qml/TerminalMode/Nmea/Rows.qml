@@ -1,16 +1,17 @@
 import QtQuick
 import "../../Components/Text" as CText
 
-// The NMEA solution under the names of the sentences it comes from: one
-// row per value, the value column as wide as the value needs.
+// The NMEA solution `meas` under the names of the sentences it comes from:
+// one row per value, the value column as wide as the value needs.
 Item {
     id: control
 
-    required property var pos
-    required property var rms
-    required property var dop
-    required property var vel
-    required property var clock
+    required property var meas
+    readonly property var pos: meas.position
+    readonly property var rms: meas.rms
+    readonly property var dop: meas.dop
+    readonly property var vel: meas.velocity
+    readonly property var clock: meas.clock
 
     height: childrenRect.height
 

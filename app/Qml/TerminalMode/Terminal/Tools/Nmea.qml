@@ -8,11 +8,6 @@ CExpandedList.Actions {
     id: control
 
     readonly property var modelMeas: model.meas
-    readonly property var pos: modelMeas.position
-    readonly property var rms: modelMeas.rms
-    readonly property var dop: modelMeas.dop
-    readonly property var vel: modelMeas.velocity
-    readonly property var clock: modelMeas.clock
 
     clip: true
     height: childrenRect.height
@@ -21,10 +16,6 @@ CExpandedList.Actions {
 
     Nmea.Rows {
         width: control.width
-        pos: control.pos
-        rms: control.rms
-        dop: control.dop
-        vel: control.vel
-        clock: control.clock
+        meas: control.modelMeas
     }
 }
