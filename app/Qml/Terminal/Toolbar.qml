@@ -5,13 +5,20 @@ import "Toolbar" as TToolbar
 import "Toolbar/Panel.js" as Panel
 
 // The terminal's tool bar: pause/play, clear and the logging controls on the
-// left; the recent-commands, scripts and options panel buttons on the right.
+// left; the recent-commands, scripts and options panel buttons on the right,
+// `recent` the leftmost of them. A page that lists its own recent commands
+// and scripts, or shows its own options, sets `recentModel`, `scriptsModel`
+// and `configSource`.
 Rectangle {
     id: toolbar
 
     required property var modelTerminal
     required property var stack
-    readonly property var modelLogging: root.communicationModel.loggingModel
+    property var modelLogging: root.communicationModel.loggingModel
+    property alias recentModel: recent.model
+    property alias scriptsModel: script.model
+    property alias configSource: config.source
+    readonly property alias recent: recent
     readonly property var modelStyle: root.modelStyle
     readonly property var modelColor: modelStyle.color
     readonly property bool android: root.android

@@ -15,13 +15,5 @@ CToolbar.PageButton {
     srcFocus: "qrc:/assets/settingsF.svg"
     srcDisable: "qrc:/assets/settingsX.svg"
 
-    onClicked: {
-        const name = qsTr("Config")
-        Panel.toggle(stack, page => page.name === name, () => stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
-            name: name,
-            stack: stack,
-            source: button.source,
-            props: { model: button.model }
-        }))
-    }
+    onClicked: Panel.toggleBlock(stack, qsTr("Config"), { source: button.source, props: { model: button.model } })
 }

@@ -14,6 +14,14 @@ function toggle(stack, isOwn, open) {
     open()
 }
 
+// `toggle()` for a titled panel: the page block `name` over the view
+// `block.source` with `block.props` (and any further page block property of
+// `block`), told from another panel by its name.
+function toggleBlock(stack, name, block) {
+    toggle(stack, page => page.name === name, () => stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml",
+                                                               Object.assign({ name: name, stack: stack }, block)))
+}
+
 // Whether `point` of the tool bar `bar` lies on one of its panel `buttons`,
 // which open and close their panels themselves.
 function buttonsContain(bar, buttons, point) {

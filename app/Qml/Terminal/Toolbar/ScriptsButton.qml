@@ -35,14 +35,9 @@ CToolbar.PageButton {
     srcFocus: "qrc:/assets/scriptF.svg"
     srcDisable: "qrc:/assets/scriptX.svg"
 
-    onClicked: {
-        const name = qsTr("Scripts")
-        Panel.toggle(stack, page => page.name === name, () => stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
-            name: name,
-            stack: stack,
-            source: "qrc:/main/Qml/Terminal/Scripts/Block.qml",
-            props: { modelTerminal: button.modelTerminal, model: button.model, stack: stack },
-            dynamicHeight: false
-        }))
-    }
+    onClicked: Panel.toggleBlock(stack, qsTr("Scripts"), {
+        source: "qrc:/main/Qml/Terminal/Scripts/Block.qml",
+        props: { modelTerminal: button.modelTerminal, model: button.model, stack: stack },
+        dynamicHeight: false
+    })
 }

@@ -1,39 +1,22 @@
 import QtQuick
 import QtQuick.Window
 import "../../Components/Toolbar" as CToolbar
-import "../../Logging/Terminal" as LTerminal
-import "../../Terminal/Toolbar" as TToolbar
-import "../../Terminal/Toolbar/Panel.js" as Panel
+import "../../Terminal" as VTerminal
 
-// The tool strip of the terminal-mode Terminal page: pause/play, clear and
-// the logging buttons at the left; the scatter-plot and tools panel toggles
-// and the Recent, Scripts and Config panel buttons at the right. On a screen
-// that is not landscape a toggle that is clicked hides the other panel, so
-// that at most one side panel is shown there.
-Rectangle {
+// The tool strip of the terminal-mode Terminal page: the terminal's tool bar
+// (pause/play, clear and the logging buttons at the left; the Recent,
+// Scripts and Config panel buttons at the right) over the mode's recent
+// commands, scripts and options, with the scatter-plot and tools panel
+// toggles left of Recent. On a screen that is not landscape a toggle that is
+// clicked hides the other panel, so that at most one side panel is shown
+// there.
+VTerminal.Toolbar {
     id: control
 
-    required property var stack
-    required property var modelTerminal
-    required property var modelLogging
     required property var modelScripts
-    readonly property var modelStyle: root.modelStyle
-    readonly property var modelColor: modelStyle.color
     readonly property var modelTools: modelTerminal.tools
     readonly property var modelScatterPlot: modelTerminal.scatterPlot
-    readonly property bool android: root.android
-    readonly property bool androidOld: android && Screen.devicePixelRatio <= 2
-    readonly property int marginHorAndroid: androidOld ? 4 : 6
-    readonly property int marginHor: android ? marginHorAndroid : 10
     readonly property bool landscape: Screen.width > Screen.height
-
-    signal clear()
-
-    // Whether a point of the strip lies on the Recent, Config or Scripts
-    // button, which open and close their panels themselves.
-    function buttonsContain(point) {
-        return Panel.buttonsContain(control, [recent, config, script], point)
-    }
 
     component PageButton: CToolbar.PageButton {
         required property var model
@@ -58,41 +41,16 @@ Rectangle {
         onClicked: model.active = !model.active
     }
 
-    width: parent ? parent.width : 0
     height: modelStyle.size.height.pageToolbar - (android || androidOld ? 7 : 0)
-    radius: 4
-    color: enabled ? modelColor.general.tertiary : modelColor.disable.secondary
-
-    TToolbar.ActionButton {
-        id: action
-
-        anchors.left: parent.left
-        anchors.leftMargin: control.marginHor
-        modelTerminal: control.modelTerminal
-    }
-
-    TToolbar.ClearButton {
-        id: clear_
-
-        anchors.left: action.right
-        anchors.leftMargin: action.anchors.leftMargin
-        onClicked: control.clear()
-    }
-
-    LTerminal.Toolbar {
-        id: logging
-
-        anchors.left: clear_.right
-        anchors.leftMargin: control.android ? 0 : 3 * action.anchors.leftMargin
-        height: control.height
-        model: control.modelLogging
-    }
+    recentModel: modelTerminal.recent
+    scriptsModel: modelScripts
+    configSource: "qrc:/main/Qml/TerminalMode/Terminal/Config/Block.qml"
 
     PageButton {
         id: scatterPlot
 
         anchors.right: tools.left
-        anchors.rightMargin: action.anchors.leftMargin
+        anchors.rightMargin: control.marginHor
         model: control.modelScatterPlot
         imgName: "scatterPlot"
 
@@ -105,8 +63,8 @@ Rectangle {
     PageButton {
         id: tools
 
-        anchors.right: recent.left
-        anchors.rightMargin: (control.android ? 1 : 4) * action.anchors.leftMargin
+        anchors.right: control.recent.left
+        anchors.rightMargin: (control.android ? 1 : 4) * control.marginHor
         model: control.modelTools
         imgName: "tools"
 
@@ -114,35 +72,5 @@ Rectangle {
             if (!control.landscape)
                 control.modelScatterPlot.active = false
         }
-    }
-
-    TToolbar.RecentButton {
-        id: recent
-
-        anchors.right: script.left
-        anchors.rightMargin: action.anchors.leftMargin
-        modelRecent: control.modelTerminal.recent
-        model: modelRecent
-        stack: control.stack
-    }
-
-    TToolbar.ScriptsButton {
-        id: script
-
-        anchors.right: config.left
-        anchors.rightMargin: action.anchors.leftMargin
-        modelTerminal: control.modelTerminal
-        model: control.modelScripts
-        stack: control.stack
-    }
-
-    TToolbar.ConfigButton {
-        id: config
-
-        anchors.right: parent.right
-        anchors.rightMargin: action.anchors.leftMargin
-        model: control.modelTerminal.config
-        stack: control.stack
-        source: "qrc:/main/Qml/TerminalMode/Terminal/Config/Block.qml"
     }
 }
