@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import settings.Model
 import communication.Model
-import Enums
 import "." as V
 
 // The desktop window: the connection and menu pages, the window geometry
@@ -69,13 +68,5 @@ V.BaseWindow {
         }
     }
 
-    V.Connection {
-        page: Enums.LastActivePage.Connect
-        visible: root.modelMainToolbar.lastActivePage === page
-    }
-
-    V.Menu {
-        page: Enums.LastActivePage.Menu
-        visible: root.modelMainToolbar.lastActivePage === page
-    }
+    V.WindowPages {}
 }

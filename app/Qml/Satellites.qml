@@ -58,12 +58,8 @@ Item {
         }
     }
 
-    // Without a model there is nothing to poll.
-    Loader {
-        active: satellites.modelSatellites !== undefined
-        sourceComponent: C.PageAction {
-            model: satellites.modelSatellites
-            page: satellites.page
-        }
+    Satellites.Polling {
+        model: satellites.modelSatellites
+        page: satellites.page
     }
 }

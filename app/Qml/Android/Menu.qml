@@ -9,49 +9,35 @@ import "../Menu/Language" as VLanguage
 // The portrait menu page: the language list and the About panel as tabs
 // over swipe pages, and for a Jevano receiver its option table in front.
 // The tab shown last is kept in the settings.
-Item {
+C.TabbedPage {
     id: menu
 
-    required property int page
+    readonly property int maxPages: 3
 
-    anchors.fill: parent
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
+    function insertOaf() {
+        oaf.active = true
+        menu.swipe.insertItem(0, oaf)
     }
 
-    CSwipeView.KeptTab {
-        id: swipe
+    function takeOaf() {
+        oaf.active = false
+        menu.swipe.takeItem(0)
+    }
 
-        readonly property int maxPages: 3
+    function jevano() {
+        return SettingsModel.isJevano()
+    }
 
-        function insertOaf() {
-            oaf.active = true
-            insertItem(0, oaf)
-        }
+    key: "menu"
+    // The window shows it.
+    visible: true
 
-        function takeOaf() {
-            oaf.active = false
-            takeItem(0)
-        }
+    onCompleting: {
+        if (jevano() && menu.swipe.count < maxPages)
+            insertOaf()
+    }
 
-        function jevano() {
-            return SettingsModel.isJevano()
-        }
-
-        tabBar: bar
-        pages: SettingsModel.pages
-        key: "menu"
-
-        Component.onCompleted: {
-            if (jevano() && count < maxPages)
-                insertOaf()
-            restore()
-        }
-
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Language")
             component: Component {
@@ -59,7 +45,7 @@ Item {
                     model: SettingsModel.language
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("About Program")
@@ -71,7 +57,7 @@ Item {
                 }
             }
         }
-    }
+    ]
 
     Loader {
         id: oaf
@@ -107,13 +93,13 @@ Item {
         target: MainModel
 
         function onConnected() {
-            const count = swipe.count
-            if (swipe.jevano()) {
-                if (count < swipe.maxPages)
-                    swipe.insertOaf()
-            } else if (count === swipe.maxPages) {
-                swipe.takeOaf()
-            } else if (count > swipe.maxPages) {
+            const count = menu.swipe.count
+            if (menu.jevano()) {
+                if (count < menu.maxPages)
+                    menu.insertOaf()
+            } else if (count === menu.maxPages) {
+                menu.takeOaf()
+            } else if (count > menu.maxPages) {
                 console.debug("Android/Menu: Unexpected error, length = " + count)
             }
         }

@@ -45,11 +45,8 @@ C.TabbedPage {
         }
     ]
 
-    Loader {
-        active: satellites.modelSatellites !== undefined
-        sourceComponent: C.PageAction {
-            model: satellites.modelSatellites
-            page: satellites.page
-        }
+    Satellites.Polling {
+        model: satellites.modelSatellites
+        page: satellites.page
     }
 }

@@ -3,31 +3,13 @@ import "../../Components" as C
 import "../../Components/SwipeView" as CSwipeView
 
 // The modem's tools page in portrait: the additional tools as its one tab.
-Item {
+C.TabbedPage {
     id: toolsPage
 
-    required property int page
     readonly property var modelTools: root.communicationModel.razeroModemModel.tools
 
-    anchors.fill: parent
-    visible: root.settingsModel.mainToolbar.lastActivePage === page
-
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    C.SwipeView {
-        id: swipe
-
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: bar.currentIndex
-
+    key: ""
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Additional")
             component: Component {
@@ -38,5 +20,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

@@ -7,18 +7,16 @@ import "../../Zavo/Messages" as VZavoMessages
 // current messages and parameters as tabs. Requests as on the desktop page:
 // fresh data when shown, the current messages re-read every 3 s while
 // shown. The tab shown last is kept in the settings.
-Item {
+C.TabbedPage {
     id: control
 
-    required property int page
     readonly property var modelZavo: root.communicationModel.zavoModel
     readonly property var modelMessages: modelZavo.messages
     readonly property var modelMeas: modelZavo.meas
     readonly property var modelParameters: modelZavo.parameters
     readonly property var modelMainToolbar: root.settingsModel.mainToolbar
 
-    anchors.fill: parent
-    visible: modelMainToolbar.lastActivePage === page
+    key: "receiverParams"
 
     VZavoMessages.Paging {
         page: control.page
@@ -26,22 +24,7 @@ Item {
         shown: control.visible
     }
 
-    C.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    CSwipeView.KeptTab {
-        id: swipe
-
-        tabBar: bar
-        pages: root.settingsModel.pages
-        key: "receiverParams"
-
-        Component.onCompleted: restore()
-
+    tabs: [
         CSwipeView.Item {
             title: qsTr("Measurements")
             component: Component {
@@ -50,7 +33,7 @@ Item {
                     props: ({ model: control.modelMeas })
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Current Messages")
@@ -59,7 +42,7 @@ Item {
                     model: control.modelMessages.logging
                 }
             }
-        }
+        },
 
         CSwipeView.Item {
             title: qsTr("Parameters")
@@ -71,5 +54,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

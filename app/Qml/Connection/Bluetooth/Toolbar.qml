@@ -1,18 +1,13 @@
 import QtQuick
 import "../../Toolbar" as Toolbar
+import ".." as ConnectionC
 
 // The strip over the device list with the filter button: named devices
 // only, or every device found.
-Rectangle {
+ConnectionC.Strip {
     id: bar
 
     required property var model
-    readonly property var modelStyle: root.modelStyle
-
-    implicitWidth: parent ? parent.width : 0
-    implicitHeight: modelStyle.size.height.pageToolbar - 8
-    color: modelStyle.color.general.tertiary
-    radius: 4
 
     Toolbar.PageButton {
         readonly property string suffix: bar.model.filter ? "" : "No"

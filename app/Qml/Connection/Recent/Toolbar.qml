@@ -1,19 +1,14 @@
 import QtQuick
 import "../../Toolbar" as Toolbar
+import ".." as ConnectionC
 
 // The strip over the recent list with the button that forgets the current
 // entry.
-Rectangle {
+ConnectionC.Strip {
     id: bar
 
     required property var model
     required property int currentIndex
-    readonly property var modelStyle: root.modelStyle
-
-    width: parent ? parent.width : 0
-    height: modelStyle.size.height.pageToolbar - 8
-    color: modelStyle.color.general.tertiary
-    radius: 4
 
     Toolbar.PageButton {
         anchors.left: parent.left
