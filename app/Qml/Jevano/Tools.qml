@@ -17,11 +17,7 @@ Item {
     anchors.margins: margin.def
     visible: modelMainToolbar.lastActivePage === view.page
 
-    component Panel: CGroup.Block {
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.topMargin: view.margin.def
-        anchors.bottomMargin: anchors.topMargin
+    component Panel: CGroup.Column {
         width: view.widthPanel
         dynamicHeight: false
     }

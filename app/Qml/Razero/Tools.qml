@@ -18,12 +18,8 @@ Item {
     anchors.margins: margin.def
     visible: modelMainToolbar.lastActivePage === view.page
 
-    component Panel: CGroup.Block {
+    component Panel: CGroup.Column {
         deferred: true
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.topMargin: view.margin.def
-        anchors.bottomMargin: anchors.topMargin
     }
 
     Panel {

@@ -20,6 +20,18 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
+    // A value column of a row, drawn as the row's title `drawnAs` is.
+    component Value: CText.Cell {
+        required property Item drawnAs
+
+        fontShift: drawnAs.fontShift
+        font.bold: drawnAs.font.bold
+        wrapMode: drawnAs.wrapMode
+        fontSizeMode: drawnAs.fontSizeMode
+        minimumPointSize: drawnAs.minimumPointSize
+        color: drawnAs.color
+    }
+
     // The three columns of a row: title, initial value, new value. A header
     // too wide for its column is drawn smaller, on one line.
     component Columns: Item {
@@ -49,30 +61,20 @@ Item {
             color: columns.header ? root.modelStyle.color.general.primary : "black"
         }
 
-        CText.Cell {
+        Value {
             id: initValue
 
+            drawnAs: title
             x: title.x + title.width + columns.margin
             width: view.widthDef
             text: columns.initValue
-            fontShift: title.fontShift
-            font.bold: columns.header
-            wrapMode: title.wrapMode
-            fontSizeMode: title.fontSizeMode
-            minimumPointSize: title.minimumPointSize
-            color: title.color
         }
 
-        CText.Cell {
+        Value {
+            drawnAs: title
             x: initValue.x + initValue.width + columns.margin
             width: columns.width - x - columns.margin
             text: columns.newValue
-            fontShift: title.fontShift
-            font.bold: columns.header
-            wrapMode: title.wrapMode
-            fontSizeMode: title.fontSizeMode
-            minimumPointSize: title.minimumPointSize
-            color: title.color
         }
     }
 

@@ -49,14 +49,9 @@ Satellites.List {
         height: list.heightCell
         opacity: list.fading && !row.model.visibleStatus ? 0.3 : 1
 
-        Item {
-            anchors.left: parent.left
+        SatellitesList.Icon {
             width: list.widthCell
-            height: parent.height
-
-            SatellitesList.Image {
-                source: row.systemImage
-            }
+            source: row.systemImage
         }
 
         Cell {

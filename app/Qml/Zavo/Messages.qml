@@ -31,15 +31,11 @@ Item {
         shown: control.visible
     }
 
-    CGroup.Block {
+    CGroup.Column {
         id: meas
 
         width: control.width * 0.28
         anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.topMargin: control.margin.def
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: control.margin.def
         name: qsTr("Measurements")
         source: "qrc:/main/Qml/Zavo/Messages/Meas.qml"
         props: ({ model: control.modelMeas })
@@ -62,16 +58,12 @@ Item {
         props: ({ model: control.modelMessages.logging })
     }
 
-    CGroup.Block {
+    CGroup.Column {
         id: parameters
 
         anchors.left: logging.right
         anchors.leftMargin: control.margin.betweenGroups
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: control.margin.def
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: control.margin.def
         name: qsTr("Parameters")
         source: "qrc:/main/Qml/Zavo/Messages/Parameters.qml"
         props: ({ page: control.page, modelZavo: control.modelZavo })

@@ -38,16 +38,11 @@ Satellites.List {
         height: list.heightCell
         opacity: visibleStatus ? 1 : 0.3
 
-        Item {
+        SatellitesList.Icon {
             id: icon
 
-            anchors.left: parent.left
             width: list.widthCell
-            height: parent.height
-
-            SatellitesList.Image {
-                source: row.systemImage
-            }
+            source: row.systemImage
         }
 
         Cell {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import "../../Components" as C
 
 // The modem's parameter groups as collapsible sections over the "Update"
@@ -14,7 +13,7 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    StackView {
+    C.SectionStack {
         id: stack
 
         readonly property int page: block.page
@@ -24,37 +23,34 @@ Item {
         anchors.bottom: update.top
         anchors.bottomMargin: 4
         width: parent.width
-        clip: true
 
-        initialItem: C.ExpandedList {
-            model: [
-                {
-                    "title": qsTr("UHF"),
-                    "source": "qrc:/main/Qml/RazeroModem/Params/Uhf.qml",
-                    "props": { "page": stack.page, "model": stack.model.uhf, "stack": stack }
-                },
-                {
-                    "title": qsTr("Bluetooth"),
-                    "source": "qrc:/main/Qml/RazeroModem/Params/Bluetooth.qml",
-                    "props": { "page": stack.page, "model": stack.model.blt, "stack": stack }
-                },
-                {
-                    "title": qsTr("Wlan"),
-                    "source": "qrc:/main/Qml/RazeroModem/Params/Wlan.qml",
-                    "props": { "page": stack.page, "model": stack.model.wlan, "stack": stack }
-                },
-                {
-                    "title": qsTr("Route"),
-                    "source": "qrc:/main/Qml/RazeroModem/Params/Route.qml",
-                    "props": { "page": stack.page, "model": stack.model.route, "stack": stack }
-                },
-                {
-                    "title": qsTr("Led"),
-                    "source": "qrc:/main/Qml/RazeroModem/Params/Led.qml",
-                    "props": { "page": stack.page, "model": stack.model.led, "stack": stack }
-                }
-            ]
-        }
+        sections: [
+            {
+                "title": qsTr("UHF"),
+                "source": "qrc:/main/Qml/RazeroModem/Params/Uhf.qml",
+                "props": { "page": stack.page, "model": stack.model.uhf, "stack": stack }
+            },
+            {
+                "title": qsTr("Bluetooth"),
+                "source": "qrc:/main/Qml/RazeroModem/Params/Bluetooth.qml",
+                "props": { "page": stack.page, "model": stack.model.blt, "stack": stack }
+            },
+            {
+                "title": qsTr("Wlan"),
+                "source": "qrc:/main/Qml/RazeroModem/Params/Wlan.qml",
+                "props": { "page": stack.page, "model": stack.model.wlan, "stack": stack }
+            },
+            {
+                "title": qsTr("Route"),
+                "source": "qrc:/main/Qml/RazeroModem/Params/Route.qml",
+                "props": { "page": stack.page, "model": stack.model.route, "stack": stack }
+            },
+            {
+                "title": qsTr("Led"),
+                "source": "qrc:/main/Qml/RazeroModem/Params/Led.qml",
+                "props": { "page": stack.page, "model": stack.model.led, "stack": stack }
+            }
+        ]
     }
 
     C.Button {

@@ -6,7 +6,7 @@ import QtCharts
 // it, colours it and marks the selected point; a click on a point asks the
 // model to select it. The frame finds the clicked point itself: selecting
 // remakes the markers of a series, which must not happen inside a marker's
-// own mouse handling.
+// own mouse handling. It fills its graph below a 4 px gap.
 ChartView {
     id: chart
 
@@ -69,6 +69,10 @@ ChartView {
         return kindSeries[kind]
     }
 
+    anchors.top: parent ? parent.top : undefined
+    anchors.topMargin: 4
+    anchors.bottom: parent ? parent.bottom : undefined
+    width: parent ? parent.width : 0
     margins.top: 10
     margins.left: 25
     margins.right: 35

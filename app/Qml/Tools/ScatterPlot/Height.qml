@@ -43,10 +43,6 @@ Item {
     }
 
     ScatterPlot.GraphsView {
-        anchors.top: parent.top
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
         model: graph.model
         axisX: timeAxis
         axisY: yAxis

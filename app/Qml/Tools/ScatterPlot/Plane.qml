@@ -16,10 +16,6 @@ Item {
     width: parent ? parent.width : 0
 
     ScatterPlot.GraphsView {
-        anchors.top: parent.top
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
         model: graph.model
         axisX: xAxis
         axisY: yAxis

@@ -21,16 +21,11 @@ Item {
 
     opacity: visibleStatus ? 1 : 0.3
 
-    Item {
+    SatellitesList.Icon {
         id: icon
 
-        anchors.left: parent.left
         width: row.widthCell
-        height: row.height
-
-        SatellitesList.Image {
-            source: row.systemImage
-        }
+        source: row.systemImage
     }
 
     Cell {
