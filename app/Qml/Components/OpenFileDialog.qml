@@ -1,20 +1,10 @@
 import QtQuick
 import QtQuick.Dialogs
-import "DialogLock.js" as Lock
+import "." as C
 
 // Asks for one existing file to open; the window's content is disabled
 // while it is shown, and enabled again when it is hidden or destroyed.
-FileDialog {
-    id: dialog
-
-    property var parent: root.contentItem
-    // Set while this dialog holds the content disabled.
-    property bool locking: false
-
+C.LockingFileDialog {
     fileMode: FileDialog.OpenFile
-    modality: Qt.ApplicationModal
     acceptLabel: qsTr("Open")
-
-    onVisibleChanged: Lock.hold(dialog, visible)
-    Component.onDestruction: Lock.hold(dialog, false)
 }

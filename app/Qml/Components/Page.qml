@@ -18,9 +18,6 @@ Item {
     C.PageTitle {
         id: title
 
-        anchors.top: parent.top
-        width: parent.width
-        height: 35
         name: page.name
         stack: page.stack
     }

@@ -4,16 +4,19 @@ import QtQuick
 // the active page (or is active when a device connects or when this item is
 // created while connected), `idle()` when its page is the one just left and
 // on every disconnection. Nothing is sent while no device is connected.
+// While not `engaged` (a collapsed section, ExpandedList/Actions) only a
+// disconnection reaches the model.
 Item {
     id: action
 
     required property var model
     required property int page
+    property bool engaged: true
     readonly property var modelMainToolbar: root.settingsModel.mainToolbar
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
 
     function onCompleted() {
-        if (mainModel.isConnected() && activePage)
+        if (mainModel.isConnected() && activePage && engaged)
             model.update()
     }
 
@@ -23,7 +26,7 @@ Item {
         target: mainModel
 
         function onConnected() {
-            if (action.activePage)
+            if (action.activePage && action.engaged)
                 action.model.update()
         }
 
@@ -36,7 +39,7 @@ Item {
         target: action.modelMainToolbar
 
         function onLastActivePageChanged() {
-            if (!mainModel.isConnected())
+            if (!mainModel.isConnected() || !action.engaged)
                 return
             // Read the page here: the binding of activePage may not have
             // seen this change yet.

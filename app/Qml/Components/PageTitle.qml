@@ -1,13 +1,17 @@
 import QtQuick
 import "." as C
 
-// The title bar of a stacked page: a back arrow that pops `stack` and the
-// title centred over the whole bar.
+// The title bar of a stacked page, along the top of the page: a back arrow
+// that pops `stack` and the title centred over the whole bar.
 Item {
     id: bar
 
     required property string name
     required property var stack
+
+    anchors.top: parent ? parent.top : undefined
+    width: parent ? parent.width : 0
+    height: 35
 
     Image {
         id: arrow

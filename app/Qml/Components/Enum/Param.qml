@@ -3,7 +3,9 @@ import "../Text" as CText
 import "." as CEnum
 
 // A choice parameter row: the name at the left, the choice cell at the
-// right, one cell high. The choice page is titled with the row's name.
+// right, one cell high. The choice page is titled with the row's name. A
+// row that `wraps` lets the name take as many lines as it needs and is as
+// high as the name, centred on the cell (ParamDynHgt).
 Item {
     id: row
 
@@ -12,13 +14,20 @@ Item {
     property string name: model.name !== undefined ? model.name : ""
     property real widthValue: width * 0.5
     property real widthName: width - widthValue - 4
+    property bool wraps: false
+    // What the cell pushes when clicked (see Cell).
+    property alias cellSource: cell.source
+    property alias cellProps: cell.props
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: root.modelStyle.size.height.cell
+    implicitHeight: wraps ? nameText.height : root.modelStyle.size.height.cell
 
     CText.Name {
+        id: nameText
+
         width: row.widthName
-        height: row.height
+        height: row.wraps ? undefined : row.height
+        wraps: row.wraps
         anchors.verticalCenter: cell.verticalCenter
         text: row.name
     }
@@ -29,6 +38,7 @@ Item {
         width: row.widthValue
         anchors.right: parent.right
         anchors.rightMargin: 2
+        anchors.verticalCenter: row.wraps ? parent.verticalCenter : undefined
         name: row.name
         model: row.model
         stack: row.stack

@@ -1,19 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Material
 import ".." as C
+import "." as CGroup
 
 // A stacked sub-page (Components/Page) inside a group frame, as desktop
 // views push it.
-C.GroupBox {
+CGroup.StackedPage {
     id: group
-
-    required property string name
-    required property var stack
-    required property url source
-    required property var props
-
-    Material.elevation: 1
-    Material.accent: root.modelStyle.color.general.primary
 
     C.Page {
         anchors.fill: parent

@@ -1,21 +1,14 @@
 import QtQuick
-import QtQuick.Controls.Material
 import ".." as C
+import "." as CGroup
 
 // A stacked sub-page whose content scrolls: a group frame with a title bar
 // and back arrow over a Block. Escape pops it; it takes the focus when it
 // is created.
-C.GroupBox {
+CGroup.StackedPage {
     id: group
 
-    required property string name
-    required property var stack
-    required property url source
-    required property var props
     property bool dynamicHeight: true
-
-    Material.elevation: 1
-    Material.accent: root.modelStyle.color.general.primary
 
     Keys.onEscapePressed: stack.pop()
     Component.onCompleted: forceActiveFocus()
@@ -23,9 +16,6 @@ C.GroupBox {
     C.PageTitle {
         id: title
 
-        anchors.top: parent.top
-        width: parent.width
-        height: 35
         name: group.name
         stack: group.stack
     }

@@ -1,6 +1,6 @@
 import QtQuick
 import "../Text" as CText
-import ".." as C
+import "." as CSwitch
 
 // A row with one named boolean parameter and a switch at its right end. The
 // switch follows `param.value`; only a toggle by the user writes the new
@@ -20,18 +20,13 @@ Item {
         text: row.param.name
     }
 
-    C.Switch {
+    CSwitch.Toggle {
         id: toggle
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        checked: Boolean(row.param.value)
+        parameter: row.param
 
-        onToggled: {
-            if (checked === Boolean(row.param.value))
-                return
-            row.param.value = checked
-            row.paramValueChanged(Boolean(row.param.value))
-        }
+        onWritten: value => row.paramValueChanged(value)
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import "../Text" as CText
-import ".." as C
+import "." as CSwitch
 
 // A boolean parameter row whose name wraps over as many lines as it needs;
 // the switch stays centred on the name. Writes as Switch/Param does.
@@ -20,26 +20,20 @@ Item {
         id: nameText
 
         anchors.right: toggle.left
-        height: undefined
-        maximumLineCount: undefined
+        wraps: true
         padding: row.paddingHeight
         leftPadding: row.paddingWidth
         rightPadding: row.paddingWidth
         text: row.param.name
     }
 
-    C.Switch {
+    CSwitch.Toggle {
         id: toggle
 
         anchors.right: parent.right
         anchors.verticalCenter: nameText.verticalCenter
-        checked: Boolean(row.param.value)
+        parameter: row.param
 
-        onToggled: {
-            if (checked === Boolean(row.param.value))
-                return
-            row.param.value = checked
-            row.paramValueChanged(Boolean(row.param.value))
-        }
+        onWritten: value => row.paramValueChanged(value)
     }
 }

@@ -12,16 +12,20 @@ import ".." as C
 // word wider than the cell, makes the font smaller, down to three points
 // below the label size, in up to three lines rather than lose its end or
 // break inside a word. Device texts do not shrink; they end in an ellipsis.
+//
+// A cell that `wraps` takes as many lines as its text needs and is as high
+// as they are (the rows that grow with their texts).
 C.Text {
     id: cell
 
     property bool shrinks: false
+    property bool wraps: false
     readonly property bool fitting: shrinks && maximumLineCount <= 3
 
     width: parent ? parent.width : 0
-    height: modelSize.height.cell
+    height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
-    maximumLineCount: shrinks ? 3 : 2
+    maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
     wrapMode: fitting ? Text.WordWrap : Text.WrapAtWordBoundaryOrAnywhere
     fontSizeMode: fitting ? Text.Fit : Text.FixedSize
     minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 3)

@@ -21,8 +21,7 @@ Item {
         id: nameText
         text: row.param.name
         width: row.widthName
-        height: undefined
-        maximumLineCount: undefined
+        wraps: true
         padding: row.paddingHeight
         leftPadding: row.paddingWidth
         rightPadding: leftPadding
@@ -34,8 +33,7 @@ Item {
         id: valueText
         text: row.param.value
         width: row.widthValue
-        height: undefined
-        maximumLineCount: undefined
+        wraps: true
         padding: row.paddingHeight
         leftPadding: row.paddingWidth
         rightPadding: leftPadding

@@ -2,7 +2,8 @@ import QtQuick
 
 // The square icon button of the page tool bars: a coloured face that tells
 // enabled, disabled and disabled-as-pressed apart, an icon for the normal,
-// hover and disabled states, and `clicked()`.
+// hover and disabled states, and `clicked()`. A button that does not
+// `showDisabled` looks and hovers alike enabled or not.
 Rectangle {
     id: button
 
@@ -10,6 +11,8 @@ Rectangle {
     required property string srcFocus
     property string srcDisable: ""
     property bool disableAsPressed: false
+    property bool showDisabled: true
+    readonly property bool looksEnabled: enabled || !showDisabled
     readonly property color colorTert: root.modelStyle.color.general.tertiary
     readonly property color colorSecU: root.modelStyle.color.general.secondary
     readonly property color colorSecX: root.modelStyle.color.disable.secondary
@@ -20,7 +23,7 @@ Rectangle {
     // The hover rule: while enabled, the focus icon under the pointer and
     // the normal icon elsewhere.
     function showHover() {
-        if (enabled)
+        if (looksEnabled)
             icon.source = area.containsMouse ? srcFocus : srcUp
     }
 
@@ -29,8 +32,8 @@ Rectangle {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     radius: 6
     border.width: 2
-    color: enabled ? colorTert : (disableAsPressed ? colorSecU : colorSecX)
-    border.color: enabled ? colorSecU : (disableAsPressed ? colorTert : colorPrimX)
+    color: looksEnabled ? colorTert : (disableAsPressed ? colorSecU : colorSecX)
+    border.color: looksEnabled ? colorSecU : (disableAsPressed ? colorTert : colorPrimX)
 
     onEnabledChanged: {
         if (srcDisable !== "")
@@ -38,7 +41,7 @@ Rectangle {
     }
     onSrcDisableChanged: icon.source = enabled ? srcUp : srcDisable
     onSrcFocusChanged: {
-        if (enabled && area.containsMouse)
+        if (looksEnabled && area.containsMouse)
             icon.source = srcFocus
     }
     onSrcUpChanged: showHover()
