@@ -271,7 +271,7 @@ Harness {
             compare(root.settingsModel.terminal.active, true)
         }
 
-        // The output area, which gathers blocks for a few showings a second.
+        // The output area, which gathers blocks into a showing a second.
         function area() { return find(page, (i) => i.pendingLength !== undefined) }
 
         // Received and shown.
@@ -322,6 +322,48 @@ Harness {
             verify(kept.length >= 100000 - 60, "kept " + kept.length)
             verify(kept.startsWith("$GPGGA,"), kept.slice(0, 40))
             verify(expected.endsWith(kept))
+        }
+
+        // Dark pixels of text in the inside of the output area as drawn.
+        function ink() {
+            const shot = grabImage(area())
+            let dark = 0
+            for (let y = 12; y < shot.height - 12; y += 3) {
+                for (let x = 12; x < shot.width - 24; x += 3) {
+                    if (shot.red(x, y) < 100)
+                        ++dark
+                }
+            }
+            return dark
+        }
+
+        // A full area draws only the lines in sight, wherever the view is:
+        // the newest while it follows the end, the oldest once scrolled back,
+        // and again the newest (also after the text was replaced as a whole).
+        function test_linesInSightDrawn() {
+            open("razero", 100000)
+            let blocks = []
+            for (let i = 0; i < 3000; ++i)
+                blocks.push("$GPGGA,line " + i + ",5546.3381,N,03737.1824,E,4,24,0.6*5B\n")
+            feed(blocks)
+            const view = find(area(), (i) => i.bottomMode !== undefined).contentItem
+            verify(view.contentHeight > 20 * view.height)
+            waitForRendering(page)
+            const atEnd = ink()
+            verify(atEnd > 200, "dark pixels at the end: " + atEnd)
+            for (const y of [0, view.contentHeight / 2, view.contentHeight - view.height]) {
+                view.contentY = y
+                waitForRendering(page)
+                const dark = ink()
+                verify(dark > atEnd / 2, "dark pixels at " + y + ": " + dark + " of " + atEnd)
+            }
+            let block = ""
+            for (let i = 0; block.length < 120000; ++i)
+                block += "$GPGGA,row " + i + ",5546.3381,N,03737.1824,E,4,24,0.6*5B\n"
+            feed([block])
+            view.contentY = 0
+            waitForRendering(page)
+            verify(ink() > atEnd / 2)
         }
 
         // One block longer than the limit: exactly its last bufferSize

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import main.View
 
 // What the device sends, as plain text: appended while the terminal runs and
 // the page is shown, at most `bufferSize` characters kept (the oldest go
 // first), the view following the newest line unless the user scrolled away.
-// While a stream runs the blocks are gathered and shown a few times a second:
-// a block costs what it holds, not what is already shown.
+// While a stream runs the blocks are gathered and shown once a second: a block
+// costs what it holds, not what is already shown, and a showing draws only the
+// lines in sight.
 Rectangle {
     id: area
 
@@ -48,8 +50,10 @@ Rectangle {
             return
         }
         if (text.length >= maxLength) {
-            // The text shown before would all go: the newest part replaces it.
-            textTerminal.text = text.length > maxLength ? text.slice(text.length - maxLength) : text
+            // The text shown before would all go: the newest part replaces it
+            // (removed and inserted: a whole new text would be drawn whole).
+            textTerminal.remove(0, textTerminal.length)
+            textTerminal.insert(0, text.length > maxLength ? text.slice(text.length - maxLength) : text)
         } else {
             textTerminal.insert(textTerminal.length, text)
             trim(maxLength)
@@ -96,7 +100,8 @@ Rectangle {
     }
 
     // Blocks received since the text was last shown; showing again at most
-    // every interval ms while they keep coming.
+    // every interval ms while they keep coming (a person reads no faster, and
+    // a showing redraws the window).
     Timer {
         id: gathered
 
@@ -124,7 +129,7 @@ Rectangle {
             length = 0
         }
 
-        interval: 200
+        interval: 1000
         onTriggered: {
             if (length > 0) {
                 area.show()
@@ -199,6 +204,10 @@ Rectangle {
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                 Material.accent: root.modelStyle.color.general.tertiary
+            }
+
+            TextInSight {
+                item: textTerminal
             }
         }
     }
