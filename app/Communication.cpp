@@ -51,9 +51,13 @@ void Communication::openRecentPort(qint64 index)
     m_connection->startRecent(index);
 }
 
-void Communication::closeCurrentPort()
+bool Communication::closeCurrentPort()
 {
+    m_closing = true;
+    m_closeFailed = false;
     m_connection->stop();
+    m_closing = false;
+    return !m_closeFailed;
 }
 
 void Communication::send(QByteArray const& bytes)
@@ -89,6 +93,7 @@ void Communication::stopOccured()
 
 void Communication::errorOccured(QString const& text)
 {
+    m_closeFailed = m_closeFailed || m_closing;
     emit m_hub.error(text);
 }
 

@@ -42,7 +42,9 @@ public:
     void openNewPort();
     void openLastPort();
     void openRecentPort(qint64 index);
-    void closeCurrentPort();
+    // False when the port reported an error while closing: what was sent
+    // last did not reach the device.
+    bool closeCurrentPort();
     void send(QByteArray const& bytes);
 
     void startOccured(authorization_t const& authorization) override;
@@ -73,4 +75,6 @@ private:
     // Counts port starts and stops, so that a stop queued for one port never
     // reaches the next.
     quint64 m_portGeneration = 0;
+    bool m_closing = false;
+    bool m_closeFailed = false;
 };

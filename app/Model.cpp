@@ -28,10 +28,18 @@ void Model::wire()
     connect(this, &Model::openLastPort, this, [this] { openPort([this] { m_communication.openLastPort(); }); });
     connect(this, &Model::openRecentPort, this,
             [this](qsizetype index) { openPort([this, index] { m_communication.openRecentPort(index); }); });
-    connect(this, &Model::closeCurrentPort, &m_communication, &Communication::closeCurrentPort);
+    connect(this, &Model::closeCurrentPort, this, [this] { m_closedClean = m_communication.closeCurrentPort(); });
     connect(this, &Model::send, &m_communication, &Communication::send);
-    connect(this, &Model::reconnect, &m_reconnectWaiter, &model::ReconnectWaiter::start);
-    connect(this, &Model::reconnectEx, &m_reconnectWaiter, &model::ReconnectWaiter::startEx);
+    // A close that dropped what was sent last (a restart command held by flow
+    // control) leaves the device as it was: no countdown hides the error.
+    connect(this, &Model::reconnect, this, [this] {
+        if (m_closedClean)
+            emit m_reconnectWaiter.start();
+    });
+    connect(this, &Model::reconnectEx, this, [this](uint16_t seconds) {
+        if (m_closedClean)
+            emit m_reconnectWaiter.startEx(seconds);
+    });
     connect(&m_communication, &Communication::connected, this, [this] {
         m_connected = true;
         emit connected();
@@ -57,6 +65,7 @@ void Model::openPort(std::function<void()> const& open)
 {
     emit m_reconnectWaiter.abort();
     m_decoder.reset();
+    m_closedClean = true;
     open();
 }
 

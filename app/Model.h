@@ -27,7 +27,8 @@ class TerminalSwitch;
 // through its signals, send terminal text, ask whether a device is connected
 // and hear the connection state, the device's answers and the status texts.
 // It owns the live connection with the device search, and the countdown that
-// reopens the last connection after a device reboot.
+// reopens the last connection after a device reboot; a close that reported an
+// error (the reboot command never left) starts no countdown.
 class Model : public QObject
 {
     Q_OBJECT
@@ -81,4 +82,6 @@ private:
     bool m_connected = false;
     bool m_downloadMode = false;
     model::ReconnectWaiter m_reconnectWaiter;
+    // Whether the last close handed on everything sent before it.
+    bool m_closedClean = true;
 };

@@ -2354,6 +2354,10 @@
         <translation>Последовательный порт %1 занят: его использует другая программа</translation>
     </message>
     <message>
+        <source>Serial port %1 was closed before the last command had left: the device did not get it</source>
+        <translation>Последовательный порт %1 закрыт раньше, чем ушла последняя команда: устройство ее не получило</translation>
+    </message>
+    <message>
         <source>No permission to open serial port %1</source>
         <translation>Нет прав на открытие последовательного порта %1</translation>
     </message>
@@ -3247,6 +3251,10 @@
     <message>
         <source>Block %1 was not accepted after %2 tries</source>
         <translation>Блок %1 не принят после %2 попыток</translation>
+    </message>
+    <message>
+        <source>The line to the modem does not fall silent</source>
+        <translation>Линия связи с модемом не затихает</translation>
     </message>
 </context>
 <context>

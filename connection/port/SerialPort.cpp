@@ -63,8 +63,17 @@ void SerialPort::stop()
     QDeadlineTimer const deadline(drainTimeout);
     drain(m_port, deadline);
     if (m_port.isOpen()) {
-        serial_port::Output::drain(int(m_port.handle()), deadline);
+        // What the line has not taken by then (held by flow control, or a
+        // device that reads nothing) is dropped with the close: the device
+        // never gets it, and the user is told.
+        qint64 const held = m_port.bytesToWrite();
+        std::optional<qint64> const dropped = serial_port::Output::drain(int(m_port.handle()), deadline);
         m_port.close();
+        if (held > 0 || dropped) {
+            qDebug() << "serial line: output not sent in time, dropped:" << held + dropped.value_or(0) << "bytes";
+            errorOccured(QObject::tr("Serial port %1 was closed before the last command had left: the device did not get it")
+                             .arg(m_port.portName()));
+        }
     }
     stopOccured();
 }

@@ -1,13 +1,17 @@
 #include "Model.h"
+#include "communication/TerminalSwitch.h"
 #include "settings/Collection.h"
 #include "support/LastConnection.h"
 #include "support/RecordingHub.h"
 #include "support/ScriptedPeer.h"
+#include "support/SerialLine.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,6 +280,72 @@ private slots:
         QCOMPARE(reconnectEx.first().first().value<uint16_t>(), uint16_t(140));
         QCOMPARE(recent.first().first().value<qsizetype>(), qsizetype(3));
         QCOMPARE(sent.first().first().toByteArray(), QByteArray("abc"));
+    }
+
+    // A restart command that the device holds back with XOFF (3 s) past the
+    // close: the status line says that it did not reach the device, and no
+    // countdown follows, whichever reboot view closed the connection; the
+    // line opens again at once.
+    void heldRestartIsNoRestart()
+    {
+        QTemporaryDir dir;
+        settings::Collection collection{dir.filePath(QStringLiteral("settings.ini"))};
+        collection.common().terminalMode().setValue(true);
+        support::SerialLine line;
+        QVERIFY(line.startPair());
+        QString const path = QFileInfo(line.portPath()).canonicalFilePath();
+        auto& connection = collection.connection();
+        connection.source().lastConnection().setValue(settings::connection::ISource::SerialPort);
+        auto& serial = connection.port().serialPort().lastConnection();
+        serial.portName().setValue(path);
+        serial.flowControl().text().setValue(QStringLiteral("Software"));
+        support::RecordingHub hub;
+        communication::TerminalSwitch terminal{collection.common().terminalMode()};
+        Model model{hub, connection, terminal};
+        QSignalSpy connected(&model, &Model::connected);
+        QSignalSpy errors(&model, &Model::error);
+        QSignalSpy messages(&model, &Model::message);
+        QSignalSpy raw(&hub.hub(), &receiver::Signals::responsedRawData);
+        QSignalSpy reopened(&model, &Model::openLastPort);
+        emit model.openLastPort();
+        QTRY_COMPARE(connected.size(), 1);
+        QSerialPort device(QFileInfo(line.farPath()).canonicalFilePath());
+        QVERIFY(device.open(QIODevice::ReadWrite));
+        QElapsedTimer held;
+        held.start();
+        // A byte, then XOFF: once the byte is read, the line holds.
+        device.write("M\x13");
+        QTRY_VERIFY(!raw.isEmpty());
+
+        emit model.send("+++ost,mdm,par:cfg,restart\r\n");
+        QVERIFY(!device.waitForReadyRead(200));
+        emit model.closeCurrentPort();
+        emit model.reconnectEx(20);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 QStringLiteral("Serial port %1 was closed before the last command had left: the device did not get it")
+                     .arg(QSerialPort(path).portName()));
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 3000; }, 5000));
+        device.write("\x11");
+        QVERIFY(device.waitForBytesWritten(1000));
+        QVERIFY(!device.waitForReadyRead(300));
+        QCOMPARE(device.readAll(), QByteArray());
+        QStringList texts;
+        for (QVariantList const& args : messages)
+            texts << args.first().toString();
+        QCOMPARE(texts.filter(QStringLiteral("Reconnect in")), QStringList{});
+        QCOMPARE(reopened.size(), 1);
+
+        // A clean close counts down again.
+        emit model.openLastPort();
+        QTRY_COMPARE(connected.size(), 2);
+        QCOMPARE(errors.size(), 1);
+        emit model.send("+++ost,mdm,par:cfg,restart\r\n");
+        emit model.closeCurrentPort();
+        emit model.reconnectEx(2);
+        QVERIFY(QTest::qWaitFor([&] { return reopened.size() == 3; }, 5000));
+        QCOMPARE(device.readAll(), QByteArray("+++ost,mdm,par:cfg,restart\r\n"));
+        emit model.closeCurrentPort();
     }
 
     // Terminal text goes to the open port as it is.

@@ -7,14 +7,19 @@
 #include "connection/port/Port.h"
 #include "connection/port/SerialPort.h"
 #include "connection/port/serial_port/Line.h"
+#include "connection/port/serial_port/Output.h"
 #include "connection/port/start_mode/settings/SerialPort.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
 
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using connection::port::serial_port::Line;
 using settings::connection::ISource;
@@ -61,6 +66,8 @@ private slots:
     void stopLetsPendingBytesOut();
     void stopWaitsForASlowReader_data();
     void stopWaitsForASlowReader();
+    void stopReportsACommandHeldByFlowControl();
+    void drainLeavesNoDescriptorBehind();
     void failedOpen();
     void errorNamesPortAndCause_data();
     void errorNamesPortAndCause();
@@ -79,6 +86,13 @@ namespace {
 QString portName(QString const& path)
 {
     return path.startsWith(QStringLiteral("/dev/")) ? path.mid(5) : path;
+}
+
+// The status-line error of a close that dropped what was sent last.
+QString notSent(QString const& path)
+{
+    return QStringLiteral("Serial port %1 was closed before the last command had left: the device did not get it")
+        .arg(portName(path));
 }
 
 } // namespace
@@ -293,6 +307,7 @@ void tst_connection_serial_port::stopWaitsForASlowReader_data()
     QTest::addColumn<int>("piece");
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<bool>("arrives");
+    // The reader that reads nothing never gets the command: the close says so.
     QTest::newRow("slow reader") << 4096 << 5 << true;
     QTest::newRow("reader that reads nothing") << 0 << 0 << false;
 }
@@ -324,14 +339,94 @@ void tst_connection_serial_port::stopWaitsForASlowReader()
     closing.start();
     port.stop();
     qint64 const took = closing.elapsed();
-    // A close that stops waiting is no failure of the line.
-    QCOMPARE(observer.events(), QStringList({"stop"}));
+    if (arrives)
+        QCOMPARE(observer.events(), QStringList({"stop"}));
+    else
+        QCOMPARE(observer.events(), QStringList({QStringLiteral("error:") + notSent(pty.first()), "stop"}));
     QVERIFY(!device->isOpen());
     QVERIFY2(took < connection::port::Port::drainTimeout + 700, qPrintable(QString::number(took)));
     if (!arrives)
         return;
     QVERIFY(reader.waitForBytes(data.size(), 3000));
     QCOMPARE(reader.received(), data);
+}
+
+// The device holds the line with XOFF for 3 s while a restart command is
+// written and the line closed: the command is dropped, counted in the debug
+// line and reported as not sent; the device never gets it, and the line opens
+// again at once.
+void tst_connection_serial_port::stopReportsACommandHeldByFlowControl()
+{
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    test::TempSettings settings;
+    auto& line = settings->port().serialPort().newConnection();
+    line.portName().setValue(pty.first());
+    line.flowControl().text().setValue(QStringLiteral("Software"));
+    test::RecordingObserver observer;
+    connection::port::SerialPort port(observer, std::make_unique<NewSerialPort>(settings->source(), settings->port()));
+    port.start();
+    QVERIFY(observer.has(QStringLiteral("start:")));
+    QSerialPort device(pty.second());
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    QElapsedTimer held;
+    held.start();
+    // A byte, then XOFF in the same write: once the byte is read, the line
+    // has taken the XOFF too (any byte after it would restart the output).
+    device.write("M\x13");
+    QVERIFY(observer.waitForBytes(1));
+
+    QByteArray const restart = "+++ost,mdm,par:cfg,restart\r\n";
+    port.send(restart);
+    QVERIFY(!device.waitForReadyRead(200));
+    observer.clear();
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("serial line: output not sent in time, dropped: %1 bytes")
+                                                    .arg(restart.size())));
+    QElapsedTimer closing;
+    closing.start();
+    port.stop();
+    QVERIFY2(closing.elapsed() < connection::port::Port::drainTimeout + 700, qPrintable(QString::number(closing.elapsed())));
+    QCOMPARE(observer.events(), QStringList({QStringLiteral("error:") + notSent(pty.first()), "stop"}));
+
+    QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 3000; }, 5000));
+    device.write("\x11");
+    QVERIFY(device.waitForBytesWritten(1000));
+    QVERIFY(!device.waitForReadyRead(300));
+    QCOMPARE(device.readAll(), QByteArray());
+
+    observer.clear();
+    port.start();
+    QVERIFY2(observer.has(QStringLiteral("start:")), qPrintable(observer.events().join('|')));
+}
+
+// A driver whose wait never ends (a transmitter held by hardware flow
+// control): the drain gives up at its deadline and keeps no descriptor of
+// the line open, so that the next open does not find the line busy.
+void tst_connection_serial_port::drainLeavesNoDescriptorBehind()
+{
+    test::PtyPair pty;
+    QVERIFY(pty.isReady());
+    auto const descriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System).size(); };
+    int const line = ::open(QFile::encodeName(pty.first()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(line >= 0);
+    qsizetype const before = descriptors();
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<qint64> const dropped = connection::port::serial_port::Output::drain(line, QDeadlineTimer(200), [](int) {
+        ::pause();
+        return -1;
+    });
+    qint64 const took = waited.elapsed();
+    QVERIFY(dropped.has_value());
+    QCOMPARE(*dropped, 0);
+    QVERIFY2(took >= 190 && took < 200 + 500, qPrintable(QString::number(took)));
+    QCOMPARE(descriptors(), before);
+    ::close(line);
+    // And a wait that ends at once: everything left.
+    int const again = ::open(QFile::encodeName(pty.first()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(again >= 0);
+    QCOMPARE(connection::port::serial_port::Output::drain(again, QDeadlineTimer(200)), std::nullopt);
+    ::close(again);
 }
 
 void tst_connection_serial_port::failedOpen()

@@ -38,6 +38,51 @@ XmodemReceiver::XmodemReceiver(QString const& path, bool crc, int nakBlock)
     connect(&m_ask, &QTimer::timeout, this, [this] { m_port.write(QByteArray(1, m_crc ? 'C' : Nak)); });
     m_ask.start();
     m_port.write(QByteArray(1, m_crc ? 'C' : Nak));
+    connect(&m_pace, &QTimer::timeout, this, &XmodemReceiver::writePiece);
+}
+
+void XmodemReceiver::setPacing(int pauseMs, int maxPiece)
+{
+    m_pace.setInterval(pauseMs);
+    m_pace.setTimerType(Qt::PreciseTimer);
+    m_maxPiece = qMax(1, maxPiece);
+}
+
+void XmodemReceiver::say(QByteArray const& bytes)
+{
+    if (m_pace.interval() <= 0) {
+        m_port.write(bytes);
+        return;
+    }
+    m_outbox += bytes;
+    if (!m_pace.isActive()) {
+        writePiece();
+        m_pace.start();
+    }
+}
+
+void XmodemReceiver::writePiece()
+{
+    if (m_outbox.isEmpty()) {
+        m_pace.stop();
+        return;
+    }
+    qsizetype const size = qMin<qsizetype>(m_outbox.size(), 1 + m_pieces.bounded(m_maxPiece));
+    m_port.write(m_outbox.left(size));
+    m_port.flush();
+    m_outbox.remove(0, size);
+}
+
+void XmodemReceiver::answer(int block, char answer)
+{
+    if (!m_reply) {
+        say(QByteArray(answer == Ack ? m_acks : 1, answer));
+        return;
+    }
+    QByteArray const reply = m_reply(block, answer);
+    say(reply);
+    if (reply.contains(QByteArray(2, Can)))
+        mute();
 }
 
 void XmodemReceiver::read()
@@ -66,7 +111,7 @@ void XmodemReceiver::parse()
         if (head == Eot) {
             m_inbox.remove(0, 1);
             m_done = true;
-            m_port.write(QByteArray(1, Ack));
+            say(QByteArray(1, Ack));
             continue;
         }
         if (head != Soh && head != Stx) {
@@ -97,12 +142,12 @@ void XmodemReceiver::parse()
         if (good && next && m_blocks + 1 == m_nakBlock && !m_nakDone) {
             m_nakDone = true;
             ++m_naks;
-            m_port.write(QByteArray(1, Nak));
+            answer(m_blocks + 1, Nak);
             continue;
         }
         if (!good) {
             ++m_naks;
-            m_port.write(QByteArray(1, Nak));
+            answer(m_blocks + 1, Nak);
             continue;
         }
         if (next) {
@@ -114,7 +159,11 @@ void XmodemReceiver::parse()
             m_inbox.clear();
             return;
         }
-        m_port.write(QByteArray(m_acks, Ack));
+        answer(m_blocks, Ack);
+        if (m_muted) {
+            m_inbox.clear();
+            return;
+        }
     }
 }
 

@@ -2,18 +2,30 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QSerialPort>
 #include <QTimer>
+
+#include <functional>
 
 namespace support {
 
 // A small XMODEM receiver on a serial line: asks with "C" (CRC) or NAK
 // (checksum) until the first block comes, acknowledges good blocks, keeps
 // their data and acknowledges EOT. It can refuse one block once with NAK
-// and notes a CAN from the sender.
+// and notes a CAN from the sender. It is lenient as a careless modem is: a
+// good block out of turn is acknowledged but not kept, so a sender that
+// takes an answer for the wrong block shows in blocks() and data(). It can
+// answer as a real line delivers: a reply of its own to each block, written
+// in small pieces with pauses.
 class XmodemReceiver : public QObject
 {
 public:
+    // What to write once a block (counted from 1) is answered with answer
+    // (ACK or NAK), in place of the answer alone. A reply holding CAN CAN
+    // cancels: the receiver answers nothing more.
+    using Reply = std::function<QByteArray(int block, char answer)>;
+
     // nakBlock: the block (counted from 1) refused once; 0 refuses none.
     XmodemReceiver(QString const& path, bool crc, int nakBlock = 0);
 
@@ -25,6 +37,11 @@ public:
     bool sawCan() const { return m_sawCan; }
     // Answers every accepted block with that many ACK bytes in one write.
     void setAcks(int count) { m_acks = count; }
+    void setReply(Reply reply) { m_reply = std::move(reply); }
+    // Writes what it says in pieces of 1 to maxPiece bytes (chosen at
+    // random), pauseMs apart, so that each piece reaches the sender in a read
+    // of its own; a pause of 0 writes everything at once.
+    void setPacing(int pauseMs, int maxPiece = 1);
     // Goes mute once it holds that many blocks, before acknowledging the
     // last of them.
     void muteAfter(int blocks) { m_muteAfter = blocks; }
@@ -39,6 +56,10 @@ public:
 private:
     void read();
     void parse();
+    // Answers a block (counted from 1).
+    void answer(int block, char answer);
+    void say(QByteArray const& bytes);
+    void writePiece();
 
     QSerialPort m_port;
     QTimer m_ask;
@@ -48,6 +69,12 @@ private:
     bool m_muted = false;
     int m_muteAfter = 0;
     int m_acks = 1;
+    Reply m_reply;
+    QTimer m_pace;
+    int m_maxPiece = 1;
+    // The same pieces on every run.
+    QRandomGenerator m_pieces{55};
+    QByteArray m_outbox;
     QByteArray m_inbox;
     QByteArray m_data;
     int m_blocks = 0;

@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 
+#include <optional>
+
 namespace connection::port::serial_port {
 
 // The bytes a serial line's driver still holds after they were written.
@@ -10,11 +12,16 @@ namespace connection::port::serial_port {
 class Output
 {
 public:
+    // How the driver is waited for: tcdrain() by default.
+    using Wait = int (*)(int descriptor);
+
     // Waits until the driver has sent what it holds on the open descriptor,
     // the transmitter included, at most until deadline. What is still queued
     // then is dropped, so that closing the line does not wait for it either.
-    // True when everything left in time.
-    static bool drain(int descriptor, QDeadlineTimer deadline);
+    // Nothing when everything left in time; otherwise the count of bytes
+    // dropped from the driver's queue (0 when only the transmitter still
+    // held some). No descriptor of the line stays open once it returns.
+    static std::optional<qint64> drain(int descriptor, QDeadlineTimer deadline, Wait wait = nullptr);
 };
 
 } // namespace connection::port::serial_port

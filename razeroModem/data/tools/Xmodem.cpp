@@ -6,13 +6,17 @@
 
 namespace razero_modem::data::tools {
 
-Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs)
+Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs, int quietMs)
     : m_hub(hub)
     , m_startMs(startMs)
     , m_answerMs(answerMs)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &Xmodem::onTimeout);
+    m_quiet.setSingleShot(true);
+    m_quiet.setTimerType(Qt::PreciseTimer);
+    m_quiet.setInterval(quietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &Xmodem::send);
     connect(&m_hub, &receiver::Signals::disconnected, this, &Xmodem::onDisconnected);
 }
 
@@ -26,6 +30,7 @@ void Xmodem::start(std::unique_ptr<QIODevice> image)
     m_size = m_image ? m_image->size() : 0;
     m_valids = m_repeats = m_blocks = 0;
     m_tries = 0;
+    m_eot = false;
     m_lastCan = false;
     m_state = State::WaitStart;
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData, Qt::UniqueConnection);
@@ -67,18 +72,10 @@ quint8 Xmodem::checksum(QByteArray const& data)
 
 void Xmodem::onData(QByteArray const& data)
 {
-    // One answer per block: the block an answer sends on cannot have reached
-    // the modem before the bytes that came with that answer, so those (a
-    // repeated ACK, line noise) answer nothing. Only CAN CAN, the receiver
-    // giving up, still counts.
-    bool answered = false;
     for (char byte : data) {
         if (!running())
             return;
-        if (answered)
-            cancelled(byte);
-        else
-            answered = onByte(byte);
+        onByte(byte);
     }
 }
 
@@ -91,55 +88,33 @@ bool Xmodem::cancelled(char byte)
         return true;
     }
     m_lastCan = can;
-    return can;
+    return false;
 }
 
-bool Xmodem::onByte(char byte)
+void Xmodem::onByte(char byte)
 {
     if (cancelled(byte))
-        return false;
+        return;
 
     switch (m_state) {
     case State::WaitStart:
-        if (byte != Crc && byte != Nak)
-            return false;
-        begin(byte == Crc);
-        return true;
-    case State::WaitBlockAnswer:
-        if (byte == Ack) {
-            ++m_valids;
-            emit progressChanged();
-            if (m_valids < m_blocks) {
-                ++m_number;
-                m_tries = 0;
-                if (readBlock())
-                    sendBlock();
-            } else {
-                m_tries = 0;
-                sendEot();
-            }
-            return true;
-        }
-        if (byte == Nak) {
+        if (byte == Crc || byte == Nak)
+            begin(byte == Crc);
+        break;
+    case State::Purge:
+        // Not an answer to anything still to be sent: the line is not
+        // quiet yet.
+        m_quiet.start();
+        break;
+    case State::WaitAnswer:
+        if (byte == Ack)
+            acknowledged();
+        else if (byte == Nak)
             retry();
-            return true;
-        }
-        return false;
-    case State::WaitEotAnswer:
-        if (byte == Ack) {
-            stop();
-            emit finished();
-            return true;
-        }
-        if (byte == Nak) {
-            retry();
-            return true;
-        }
-        return false;
+        break;
     case State::Idle:
         break;
     }
-    return false;
 }
 
 void Xmodem::onTimeout()
@@ -148,8 +123,10 @@ void Xmodem::onTimeout()
     case State::WaitStart:
         fail(tr("The modem did not ask for the firmware"));
         break;
-    case State::WaitBlockAnswer:
-    case State::WaitEotAnswer:
+    case State::Purge:
+        fail(tr("The line to the modem does not fall silent"));
+        break;
+    case State::WaitAnswer:
         retry();
         break;
     case State::Idle:
@@ -172,9 +149,10 @@ void Xmodem::begin(bool crc)
     m_blocks = int((m_size + m_blockSize - 1) / m_blockSize);
     m_number = 1;
     m_tries = 0;
+    m_eot = false;
     emit progressChanged();
     if (readBlock())
-        sendBlock();
+        purge();
 }
 
 bool Xmodem::readBlock()
@@ -200,36 +178,56 @@ bool Xmodem::readBlock()
     return true;
 }
 
-void Xmodem::sendBlock()
+void Xmodem::purge()
 {
-    m_state = State::WaitBlockAnswer;
-    m_timer.start(m_answerMs);
-    emit m_hub.send(m_block);
+    m_state = State::Purge;
+    // The line may keep talking for as long as an answer may take.
+    m_timer.start(m_answerMs + m_quiet.interval());
+    m_quiet.start();
 }
 
-void Xmodem::sendEot()
+void Xmodem::send()
 {
-    m_state = State::WaitEotAnswer;
+    if (m_state != State::Purge)
+        return;
+    m_state = State::WaitAnswer;
     m_timer.start(m_answerMs);
-    emit m_hub.send(QByteArray(1, Eot));
+    emit m_hub.send(m_eot ? QByteArray(1, Eot) : m_block);
+}
+
+void Xmodem::acknowledged()
+{
+    if (m_eot) {
+        stop();
+        emit finished();
+        return;
+    }
+    ++m_valids;
+    m_tries = 0;
+    emit progressChanged();
+    if (m_valids < m_blocks) {
+        ++m_number;
+        if (readBlock())
+            purge();
+        return;
+    }
+    m_eot = true;
+    purge();
 }
 
 void Xmodem::retry()
 {
     ++m_tries;
     if (m_tries >= MaxTries) {
-        fail(m_state == State::WaitEotAnswer
-                 ? tr("The modem did not confirm the end of the upload after %1 tries").arg(MaxTries)
-                 : tr("Block %1 was not accepted after %2 tries").arg(m_valids + 1).arg(MaxTries));
+        fail(m_eot ? tr("The modem did not confirm the end of the upload after %1 tries").arg(MaxTries)
+                   : tr("Block %1 was not accepted after %2 tries").arg(m_valids + 1).arg(MaxTries));
         return;
     }
-    if (m_state == State::WaitEotAnswer) {
-        sendEot();
-        return;
+    if (!m_eot) {
+        ++m_repeats;
+        emit progressChanged();
     }
-    ++m_repeats;
-    emit progressChanged();
-    sendBlock();
+    purge();
 }
 
 void Xmodem::fail(QString const& text, bool tellModem)
@@ -244,6 +242,7 @@ void Xmodem::fail(QString const& text, bool tellModem)
 void Xmodem::stop()
 {
     m_timer.stop();
+    m_quiet.stop();
     m_state = State::Idle;
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData);
     if (m_image)

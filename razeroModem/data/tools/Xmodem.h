@@ -19,8 +19,19 @@ namespace razero_modem::data::tools {
 // the arithmetic checksum when it asks with NAK. A block is sent again on
 // NAK or when its answer does not come in time; the tenth failed try of one
 // block gives up. The transfer ends with EOT, acknowledged by the receiver.
-// The first ACK or NAK in what arrives answers the block sent last, once;
-// the bytes that came with it are not taken as further answers.
+//
+// An ACK carries no block number, so answers are taken with care:
+// - Before each block (first, next or again) and before EOT the line is
+//   purged: whatever arrives is dropped until the line has been quiet for
+//   quietMs. A late duplicate of an answer, or noise after it, never answers
+//   what is sent next. A line that does not fall silent within the answer
+//   time ends the upload with an error.
+// - Once a block (or EOT) has been sent, the first ACK or NAK that arrives
+//   answers it, however the bytes are split into reads; what follows is
+//   purged before the next send.
+// - CAN CAN from the receiver ends the upload with an error at any point.
+// - finished() only after every block and then EOT were acknowledged, each
+//   in turn; every other end is failed() with the reason.
 class Xmodem : public QObject
 {
     Q_OBJECT
@@ -36,9 +47,15 @@ public:
     static constexpr char Pad = 0x1a;
     static constexpr int MaxTries = 10;
 
+    // How long the line must be quiet before a block or EOT goes out: a few
+    // character times at the slowest line rates, and longer than a USB serial
+    // adapter holds received bytes back.
+    static constexpr int QuietMs = 20;
+
     // startMs: how long the receiver may take to ask for the first block;
-    // answerMs: how long one block (or the EOT) may wait for its answer.
-    explicit Xmodem(receiver::Signals& hub, int startMs = 60000, int answerMs = 5000);
+    // answerMs: how long one block (or the EOT) may wait for its answer, and
+    // how long the line may take to fall silent before one is sent.
+    explicit Xmodem(receiver::Signals& hub, int startMs = 60000, int answerMs = 5000, int quietMs = QuietMs);
     ~Xmodem() override;
 
     // Takes the opened image and waits for the receiver's request. A transfer
@@ -65,20 +82,22 @@ signals:
     void failed(QString text);
 
 private:
-    enum class State { Idle, WaitStart, WaitBlockAnswer, WaitEotAnswer };
+    // WaitStart: for "C" or NAK; Purge: for the line to fall quiet before
+    // the current block (or EOT) goes out; WaitAnswer: for its ACK or NAK.
+    enum class State { Idle, WaitStart, Purge, WaitAnswer };
 
     void onData(QByteArray const& data);
-    // Whether the byte answered the block (or EOT) sent last, or asked for
-    // the first block.
-    bool onByte(char byte);
-    // Whether the byte is a CAN; the second in a row ends the transfer.
+    void onByte(char byte);
+    // Whether the byte ended the transfer: the second CAN in a row.
     bool cancelled(char byte);
     void onTimeout();
     void onDisconnected();
     void begin(bool crc);
     bool readBlock();
-    void sendBlock();
-    void sendEot();
+    // Purges the line, then sends the current block or EOT.
+    void purge();
+    void send();
+    void acknowledged();
     // One more failed try of the current block (or EOT); gives up after
     // MaxTries.
     void retry();
@@ -89,7 +108,10 @@ private:
     receiver::Signals& m_hub;
     int const m_startMs;
     int const m_answerMs;
+    // Bounds each state but Idle.
     QTimer m_timer;
+    // Restarted by every byte while purging; sends when it runs out.
+    QTimer m_quiet;
     std::unique_ptr<QIODevice> m_image;
     State m_state = State::Idle;
     bool m_crc = true;
@@ -101,6 +123,8 @@ private:
     int m_valids = 0;
     int m_repeats = 0;
     int m_blocks = 0;
+    // All blocks are acknowledged: EOT is what goes out.
+    bool m_eot = false;
     bool m_lastCan = false;
 };
 

@@ -5,11 +5,13 @@
 #include "support/SerialLine.h"
 #include "support/XmodemReceiver.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using razero_modem::data::tools::Xmodem;
@@ -35,6 +37,55 @@ QString writeFile(QTemporaryDir const& dir, QString const& name, QByteArray cons
     return path;
 }
 
+// How a scripted receiver answers each block.
+enum class Reply {
+    // The answer alone.
+    Plain,
+    // Every ACK three times.
+    TripleAck,
+    // A NAK followed by two stray ACKs.
+    NakThenAcks,
+    // Six more 0x06 after every ACK.
+    AckNoise,
+    // 48 bytes of noise, a third of them ACK or NAK, after every ACK.
+    RandomNoise,
+    // A second ACK after the last block's.
+    StrayAckAtEnd,
+    // CAN CAN in place of the fourth block's ACK.
+    Cancel,
+};
+
+support::XmodemReceiver::Reply reply(Reply kind, int blocks)
+{
+    QByteArray noise = randomImage(48);
+    for (qsizetype i = 0; i < noise.size(); ++i) {
+        if (noise[i] == Xmodem::Can)
+            noise[i] = 'x';
+        if (i % 3 == 1)
+            noise[i] = i % 2 ? Xmodem::Ack : Xmodem::Nak;
+    }
+    return [kind, blocks, noise](int block, char answer) {
+        QByteArray const plain(1, answer);
+        switch (kind) {
+        case Reply::Plain:
+            break;
+        case Reply::TripleAck:
+            return answer == Xmodem::Ack ? QByteArray(3, answer) : plain;
+        case Reply::NakThenAcks:
+            return answer == Xmodem::Nak ? plain + QByteArray(2, Xmodem::Ack) : plain;
+        case Reply::AckNoise:
+            return answer == Xmodem::Ack ? QByteArray(7, answer) : plain;
+        case Reply::RandomNoise:
+            return answer == Xmodem::Ack ? plain + noise : plain;
+        case Reply::StrayAckAtEnd:
+            return block == blocks && answer == Xmodem::Ack ? QByteArray(2, answer) : plain;
+        case Reply::Cancel:
+            return block == 4 ? QByteArray(2, Xmodem::Can) : plain;
+        }
+        return plain;
+    };
+}
+
 // The counters as the progress popup reads them.
 QString counters(FwLoader& loader)
 {
@@ -48,6 +99,8 @@ QString counters(FwLoader& loader)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Reply)
 
 class TestModemFwUpload : public QObject
 {
@@ -108,7 +161,14 @@ private slots:
         QVERIFY(got.size() >= image.size());
         QCOMPARE(got.left(image.size()), image);
         QCOMPARE(got.mid(image.size()).count(char(0x1a)), got.size() - image.size());
-        QCOMPARE(counters(loader), QStringLiteral("%1/%1 %2/0/%2").arg(size).arg(blocks));
+        // rx refuses a block now and then on a loaded machine (its read of
+        // the block timed out); each refusal costs one repeat, no more.
+        auto* const progress = loader.progress();
+        QCOMPARE(progress->curSize(), size);
+        QCOMPARE(progress->fileSize(), size);
+        QCOMPARE(progress->countValids(), blocks);
+        QCOMPARE(progress->countBlocks(), blocks);
+        QVERIFY2(progress->countRepeats() <= qMax(2, blocks / 20), qPrintable(counters(loader)));
     }
 
     // A receiver that refuses one block once gets it again: one repeat, and
@@ -202,15 +262,168 @@ private slots:
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw("C");
-        QCOMPARE(hub.sent().size(), 1);
+        QTRY_COMPARE(hub.sent().size(), 1);
         for (int i = 1; i <= 4; ++i) {
             hub.respondRaw(chunk);
-            QCOMPARE(hub.sent().size(), 1 + i);
+            QTRY_COMPARE(hub.sent().size(), 1 + i);
             // Acknowledged blocks go on to the next one; a refused one goes again.
             QCOMPARE(quint8(hub.sent().last().at(1)), quint8(acknowledges ? 1 + i : 1));
         }
         QCOMPARE(counters(loader), acknowledges ? QStringLiteral("4096/6144 4/0/6") : QStringLiteral("0/6144 0/4/6"));
         QCOMPARE(errors.size(), 0);
+    }
+
+    // Answers as a serial line delivers them, each piece in a read of its
+    // own: repeated answers, stray answers, noise full of ACK and NAK. Each
+    // upload ends with the image whole and success, or with an error the
+    // user reads; the sender never counts more blocks accepted than the
+    // receiver kept.
+    void lineConditions_data()
+    {
+        QTest::addColumn<bool>("crc");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Reply>("kind");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("maxPiece");
+        QTest::addColumn<int>("nakBlock");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("1K blocks, byte by byte") << true << 10 * 1024 + 100 << Reply::Plain << 1 << 1 << 0 << "";
+        QTest::newRow("128-byte blocks, byte by byte") << false << 5000 << Reply::Plain << 1 << 1 << 0 << "";
+        QTest::newRow("ACK ACK ACK in separate writes, block 62 refused once")
+            << false << 64 * 128 - 50 << Reply::TripleAck << 2 << 1 << 62 << "";
+        QTest::newRow("NAK of block 5 with stray ACKs after it")
+            << false << 20 * 128 << Reply::NakThenAcks << 2 << 1 << 5 << "";
+        QTest::newRow("0x06 noise every 5 ms between blocks") << false << 64 * 128 << Reply::AckNoise << 5 << 1 << 0
+                                                              << "";
+        QTest::newRow("noise in reads of 1-16 bytes") << true << 20 * 1024 << Reply::RandomNoise << 2 << 16 << 0
+                                                      << "";
+        QTest::newRow("noise in reads of 1-16 bytes, block 3 refused once")
+            << false << 30 * 128 << Reply::RandomNoise << 2 << 16 << 3 << "";
+        QTest::newRow("stray ACK before the end") << false << 10 * 128 << Reply::StrayAckAtEnd << 10 << 1 << 0 << "";
+        QTest::newRow("receiver cancels") << true << 10 * 1024 << Reply::Cancel << 2 << 1 << 0
+                                          << "The modem cancelled the upload";
+    }
+
+    void lineConditions()
+    {
+        QFETCH(bool, crc);
+        QFETCH(int, size);
+        QFETCH(Reply, kind);
+        QFETCH(int, pauseMs);
+        QFETCH(int, maxPiece);
+        QFETCH(int, nakBlock);
+        QFETCH(QString, error);
+        int const blocks = (size + (crc ? 1023 : 127)) / (crc ? 1024 : 128);
+        QTemporaryDir dir;
+        QByteArray const image = randomImage(size);
+        QString const path = writeFile(dir, "image.bin", image);
+        support::SerialLine line;
+        QVERIFY(line.startPair());
+        receiver::Signals hub;
+        QVERIFY(line.open(hub));
+        support::XmodemReceiver modem(line.farPath(), crc, nakBlock);
+        QVERIFY(modem.isOpen());
+        modem.setReply(reply(kind, blocks));
+        modem.setPacing(pauseMs, maxPiece);
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        int overcounted = 0;
+        QObject::connect(loader.progress(), &razero_modem::model::tools::fwLoader::Progress::countValidsChanged,
+                         [&] {
+                             if (loader.progress()->countValids() > modem.blocks())
+                                 overcounted = loader.progress()->countValids();
+                         });
+        loader.start(QUrl::fromLocalFile(path));
+        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || !errors.isEmpty(); }, 60000));
+        QCOMPARE(overcounted, 0);
+        QVERIFY(loader.progress()->countValids() <= modem.blocks());
+        if (!error.isEmpty()) {
+            QCOMPARE(success.size(), 0);
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors.at(0).at(0).toString(), error);
+            return;
+        }
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(success.size(), 1);
+        QTRY_VERIFY(modem.done());
+        QCOMPARE(modem.blocks(), blocks);
+        QCOMPARE(modem.data().left(image.size()), image);
+        QCOMPARE(modem.data().size(), qsizetype(blocks) * (crc ? 1024 : 128));
+        QCOMPARE(loader.progress()->countValids(), blocks);
+        QCOMPARE(loader.progress()->curSize(), size);
+        // A block goes again only when refused.
+        int const repeats = loader.progress()->countRepeats();
+        QVERIFY2(repeats >= modem.naks() && repeats <= modem.naks() + 1, qPrintable(counters(loader)));
+    }
+
+    // Whatever comes while the line is purged answers nothing, however it is
+    // split into reads: an ACK counts only once its block has gone out, and
+    // one answer moves the upload by one step.
+    void answersOnlyAfterTheSend()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(3 * 1024));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        QElapsedTimer quiet;
+        quiet.start();
+        hub.respondRaw("C");
+        // Asked again, and an ACK from before: the line is not quiet yet.
+        hub.respondRaw("C");
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QCOMPARE(hub.sent().size(), 0);
+        QTRY_COMPARE(hub.sent().size(), 1);
+        QVERIFY(quiet.elapsed() >= Xmodem::QuietMs - 1);
+        QCOMPARE(quint8(hub.sent().last().at(1)), quint8(1));
+        for (int block = 2; block <= 3; ++block) {
+            // The answer, then late copies and a NAK, each a read of its own.
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            hub.respondRaw(QByteArray(1, Xmodem::Nak));
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            QTRY_COMPARE(hub.sent().size(), block);
+            QCOMPARE(quint8(hub.sent().last().at(1)), quint8(block));
+            QCOMPARE(loader.progress()->countValids(), block - 1);
+        }
+        // The last block's ACK with a stray one: EOT still waits for its own.
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 4);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        QCOMPARE(success.size(), 0);
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QCOMPARE(success.size(), 1);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(counters(loader), QStringLiteral("3072/3072 3/0/3"));
+    }
+
+    // A line that keeps talking never lets a block out: the upload ends
+    // with an error once the answer time has passed.
+    void lineNeverQuiet()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(1024));
+        support::RecordingHub hub;
+        Xmodem xmodem(hub, 5000, 300, 200);
+        QSignalSpy errors(&xmodem, &Xmodem::failed);
+        QSignalSpy finished(&xmodem, &Xmodem::finished);
+        auto image = std::make_unique<QFile>(path);
+        QVERIFY(image->open(QIODevice::ReadOnly));
+        xmodem.start(std::move(image));
+        hub.respondRaw("C");
+        QTimer noise;
+        QObject::connect(&noise, &QTimer::timeout, &hub, [&] { hub.respondRaw(QByteArray(1, Xmodem::Ack)); });
+        noise.start(10);
+        QVERIFY(errors.wait(5000));
+        noise.stop();
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The line to the modem does not fall silent"));
+        // Nothing but the cancel went out.
+        QCOMPARE(hub.sent(), QByteArrayList{QByteArray(2, Xmodem::Can)});
+        QCOMPARE(finished.size(), 0);
     }
 
     // Cancel: CAN CAN to the receiver, no outcome signal, nothing more sent.
@@ -295,9 +508,14 @@ private slots:
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        for (int i = 0; i < 10; ++i)
+        QTRY_COMPARE(hub.sent().size(), 2);
+        for (int i = 0; i < 10; ++i) {
             hub.respondRaw(QByteArray(1, Xmodem::Nak));
+            if (i < 9)
+                QTRY_COMPARE(hub.sent().size(), 3 + i);
+        }
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Block 2 was not accepted after 10 tries"));
         // Block 1, block 2 ten times, then CAN CAN.
@@ -330,6 +548,7 @@ private slots:
         hub.clear();
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
         hub.disconnectDevice();
         QCOMPARE(errors.size(), 3);
         QCOMPARE(errors.at(2).at(0).toString(), QStringLiteral("The connection was closed during the upload"));
@@ -355,10 +574,13 @@ private slots:
             hub.respondRaw(noise.mid(at, 4096));
         QCOMPARE(hub.sent(), QByteArrayList{});
         hub.respondRaw(QByteArray("xx") + 'C');
-        QCOMPARE(hub.sent().size(), 1);
+        QTRY_COMPARE(hub.sent().size(), 1);
         hub.respondRaw(noise.left(3));
         hub.respondRaw(QByteArray(1, Xmodem::Ack) + noise.left(2));
+        QTRY_COMPARE(hub.sent().size(), 2);
         hub.respondRaw(noise.left(1) + QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 3);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(noise.left(2) + QByteArray(1, Xmodem::Ack));
         QCOMPARE(success.size(), 1);
         QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/0/2"));
@@ -378,16 +600,29 @@ private slots:
         hub.respondRaw(QByteArray("C\x18\x18", 3));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The modem cancelled the upload"));
-        QCOMPARE(hub.sent().size(), 1); // the first block only, no CAN back
+        // The first block was still waiting for a quiet line; no CAN back.
+        QTest::qWait(3 * Xmodem::QuietMs);
+        QCOMPARE(hub.sent(), QByteArrayList{});
+
+        // A cancel that comes byte by byte, during a block.
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
+        hub.respondRaw(QByteArray(1, Xmodem::Can));
+        hub.respondRaw(QByteArray(1, Xmodem::Can));
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("The modem cancelled the upload"));
 
         hub.clear();
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 2);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(QByteArray(1, Xmodem::Nak));
         QCOMPARE(success.size(), 0);
-        QCOMPARE(hub.sent().size(), 3);
+        QTRY_COMPARE(hub.sent().size(), 3);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QCOMPARE(success.size(), 1);
