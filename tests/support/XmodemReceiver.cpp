@@ -50,8 +50,10 @@ void XmodemReceiver::setPacing(int pauseMs, int maxPiece)
 
 void XmodemReceiver::say(QByteArray const& bytes)
 {
+    m_said += bytes.size();
     if (m_pace.interval() <= 0) {
         m_port.write(bytes);
+        m_written += bytes.size();
         return;
     }
     m_outbox += bytes;
@@ -70,6 +72,7 @@ void XmodemReceiver::writePiece()
     qsizetype const size = qMin<qsizetype>(m_outbox.size(), 1 + m_pieces.bounded(m_maxPiece));
     m_port.write(m_outbox.left(size));
     m_port.flush();
+    m_written += size;
     m_outbox.remove(0, size);
 }
 
@@ -112,6 +115,7 @@ void XmodemReceiver::parse()
             m_inbox.remove(0, 1);
             m_done = true;
             say(QByteArray(1, Ack));
+            m_eotAnswerAt = m_said;
             continue;
         }
         if (head != Soh && head != Stx) {

@@ -34,6 +34,8 @@ public:
     int blocks() const { return m_blocks; }
     int naks() const { return m_naks; }
     bool done() const { return m_done; }
+    // Whether its ACK to the EOT has been written.
+    bool eotAnswered() const { return m_eotAnswerAt > 0 && m_written >= m_eotAnswerAt; }
     bool sawCan() const { return m_sawCan; }
     // Answers every accepted block with that many ACK bytes in one write.
     void setAcks(int count) { m_acks = count; }
@@ -75,6 +77,10 @@ private:
     // The same pieces on every run.
     QRandomGenerator m_pieces{55};
     QByteArray m_outbox;
+    // Bytes said so far, bytes written so far, and where the EOT's answer ends.
+    qint64 m_said = 0;
+    qint64 m_written = 0;
+    qint64 m_eotAnswerAt = 0;
     QByteArray m_inbox;
     QByteArray m_data;
     int m_blocks = 0;

@@ -299,7 +299,7 @@ private slots:
                                                       << "";
         QTest::newRow("noise in reads of 1-16 bytes, block 3 refused once")
             << false << 30 * 128 << Reply::RandomNoise << 2 << 16 << 3 << "";
-        QTest::newRow("stray ACK before the end") << false << 10 * 128 << Reply::StrayAckAtEnd << 10 << 1 << 0 << "";
+        QTest::newRow("stray ACK before the end") << false << 10 * 128 << Reply::StrayAckAtEnd << 5 << 1 << 0 << "";
         QTest::newRow("receiver cancels") << true << 10 * 1024 << Reply::Cancel << 2 << 1 << 0
                                           << "The modem cancelled the upload";
     }
@@ -334,6 +334,9 @@ private slots:
                              if (loader.progress()->countValids() > modem.blocks())
                                  overcounted = loader.progress()->countValids();
                          });
+        // Success answers the receiver's own ACK to the EOT.
+        bool eotAnswered = false;
+        QObject::connect(&loader, &FwLoader::successOccured, [&] { eotAnswered = modem.eotAnswered(); });
         loader.start(QUrl::fromLocalFile(path));
         QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || !errors.isEmpty(); }, 60000));
         QCOMPARE(overcounted, 0);
@@ -346,7 +349,8 @@ private slots:
         }
         QCOMPARE(errors.size(), 0);
         QCOMPARE(success.size(), 1);
-        QTRY_VERIFY(modem.done());
+        QVERIFY(eotAnswered);
+        QVERIFY(modem.done());
         QCOMPARE(modem.blocks(), blocks);
         QCOMPARE(modem.data().left(image.size()), image);
         QCOMPARE(modem.data().size(), qsizetype(blocks) * (crc ? 1024 : 128));
