@@ -307,6 +307,10 @@ private slots:
         QSignalSpy messages(&model, &Model::message);
         QSignalSpy raw(&hub.hub(), &receiver::Signals::responsedRawData);
         QSignalSpy reopened(&model, &Model::openLastPort);
+        // The status line: the last text shown.
+        QString status;
+        QObject::connect(&model, &Model::error, [&](QString const& text) { status = text; });
+        QObject::connect(&model, &Model::message, [&](QString const& text) { status = text; });
         emit model.openLastPort();
         QTRY_COMPARE(connected.size(), 1);
         QSerialPort device(QFileInfo(line.farPath()).canonicalFilePath());
@@ -321,10 +325,11 @@ private slots:
         QVERIFY(!device.waitForReadyRead(200));
         emit model.closeCurrentPort();
         emit model.reconnectEx(20);
+        QString const notSent =
+            QStringLiteral("Serial port %1 was closed before the last command had left: the device did not get it")
+                .arg(QSerialPort(path).portName());
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.first().first().toString(),
-                 QStringLiteral("Serial port %1 was closed before the last command had left: the device did not get it")
-                     .arg(QSerialPort(path).portName()));
+        QCOMPARE(errors.first().first().toString(), notSent);
         QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 3000; }, 5000));
         device.write("\x11");
         QVERIFY(device.waitForBytesWritten(1000));
@@ -335,6 +340,7 @@ private slots:
             texts << args.first().toString();
         QCOMPARE(texts.filter(QStringLiteral("Reconnect in")), QStringList{});
         QCOMPARE(reopened.size(), 1);
+        QCOMPARE(status, notSent);
 
         // A clean close counts down again.
         emit model.openLastPort();
