@@ -20,7 +20,9 @@ public:
     // then is dropped, so that closing the line does not wait for it either.
     // Nothing when everything left in time; otherwise the count of bytes
     // dropped from the driver's queue (0 when only the transmitter still
-    // held some). No descriptor of the line stays open once it returns.
+    // held some). A wait on the driver that dropping the queue does not end
+    // is interrupted, so that no descriptor of the line stays open to make
+    // the next open find the line busy.
     static std::optional<qint64> drain(int descriptor, QDeadlineTimer deadline, Wait wait = nullptr);
 };
 
