@@ -5,9 +5,9 @@
 
 namespace razero_modem::model::tools {
 
-FwLoader::FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs, int answerMs)
+FwLoader::FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs, int answerMs, int quietMs)
     : m_serialPort(std::move(serialPort))
-    , m_xmodem(hub, startMs, answerMs)
+    , m_xmodem(hub, startMs, answerMs, quietMs)
 {
     connect(&m_xmodem, &data::tools::Xmodem::progressChanged, this, &FwLoader::showProgress);
     connect(&m_xmodem, &data::tools::Xmodem::failed, this, &FwLoader::errorOccured);

@@ -20,8 +20,10 @@ class FwLoader : public QObject
     Q_PROPERTY(razero_modem::model::tools::fwLoader::Progress* progress READ progress CONSTANT)
 
 public:
-    // serialPort: whether the open connection is a serial port.
-    FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs = 60000, int answerMs = 5000);
+    // serialPort: whether the open connection is a serial port; the times
+    // are the sender's (data::tools::Xmodem).
+    FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs = 60000, int answerMs = 5000,
+             int quietMs = data::tools::Xmodem::QuietMs);
 
     fwLoader::Progress* progress() { return &m_progress; }
 
