@@ -101,6 +101,26 @@ Parser::Scan Parser::scan(QByteArrayView text)
     return r;
 }
 
+// Fields hold no "$": of the "$"s before the next "*" only the last can begin
+// a sentence that ends there, and with no "*" left only the last "$" of the
+// text (whose sentence is still to come). So a run of "$"s costs a search,
+// not a scan of every one.
+qsizetype Parser::nextStart()
+{
+    QByteArrayView const text(m_text);
+    while (m_pos < text.size()) {
+        qsizetype const star = text.indexOf('*', m_pos);
+        qsizetype const end = star < 0 ? text.size() : star;
+        qsizetype const start = text.sliced(m_pos, end - m_pos).lastIndexOf('$');
+        if (start >= 0)
+            return m_pos + start;
+        if (star < 0)
+            break;
+        m_pos = star + 1;
+    }
+    return -1;
+}
+
 void Parser::process(QByteArray const& block)
 {
     if (!m_inBlock && m_state.wait() && m_state.waitData().block() == WaitFields
@@ -130,7 +150,7 @@ void Parser::process(QByteArray const& block)
     m_state.setIdle();
 
     while (true) {
-        qsizetype const start = m_text.indexOf('$', m_pos);
+        qsizetype const start = nextStart();
         if (start < 0)
             break;
         QByteArrayView const text = QByteArrayView(m_text).sliced(start);
