@@ -59,6 +59,11 @@ signals:
     // whole with the second; an invalid byte arrives as U+FFFD. Emitted only
     // while something listens (a view that shows the text).
     void responsedRawData(QByteArray data);
+    // A block the port read, as it came, for a view that reads the stream
+    // itself (model::ReceivedText). continued: the block follows the one
+    // before it in the same stream; false for the first block of a port and
+    // for the first after blocks that nobody took.
+    void received(QByteArray block, bool continued);
     void disconnected();
     // Status-line texts; an empty text clears the line.
     void error(QString value);
@@ -78,6 +83,8 @@ private:
     // Holds an incomplete character until the next block; each port starts
     // afresh.
     model::Utf8Stream m_decoder;
+    // The next block taken does not follow the last one taken.
+    bool m_broken = true;
     bool m_connected = false;
     bool m_downloadMode = false;
     model::ReconnectWaiter m_reconnectWaiter;

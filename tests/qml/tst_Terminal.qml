@@ -272,21 +272,21 @@ Harness {
         }
 
         // The output area, which gathers blocks into a showing a second.
-        function area() { return find(page, (i) => i.pendingLength !== undefined) }
+        function area() { return find(page, (i) => i.textWaiting !== undefined) }
 
         // Received and shown.
         function receive(text) {
             const before = rawSpy.count
             peer.write(text)
             tryVerify(() => rawSpy.count > before)
-            tryCompare(area(), "pendingLength", 0)
+            tryCompare(area(), "textWaiting", false)
         }
 
         // Blocks as the main model hands them on, shown.
         function feed(blocks) {
             for (const block of blocks)
-                root.mainModel.responsedRawData(block)
-            tryCompare(area(), "pendingLength", 0, 10000)
+                root.mainModel.received(block, true)
+            tryCompare(area(), "textWaiting", false, 10000)
         }
 
         // Many small blocks into a full area: exactly the newest text stays,
