@@ -177,14 +177,18 @@ int main(int argc, char** argv)
     bool measuring = false;
     bool holding = false;
     long long late = 0;
+    // Each second's lateness over the stretch.
+    QList<long long> lateBySecond;
     QObject::connect(&program, &QProcess::readyReadStandardError, [&] {
         reported += program.readAllStandardError();
         qsizetype end = 0;
         while ((end = reported.indexOf('\n')) >= 0) {
             QByteArray const line = reported.left(end);
             reported.remove(0, end + 1);
-            if (measuring && line.startsWith("e2e late="))
+            if (measuring && line.startsWith("e2e late=")) {
                 late = qMax(late, line.mid(9).toLongLong());
+                lateBySecond << line.mid(9).toLongLong();
+            }
             else if (line.startsWith("e2e stuck") || line.startsWith("e2e holding"))
                 std::fprintf(stderr, "%s\n", line.constData());
             holding = holding || line.startsWith("e2e holding");
@@ -219,6 +223,7 @@ int main(int argc, char** argv)
     double const loadBefore = loadAverage();
     measuring = true;
     late = 0;
+    lateBySecond.clear();
     qint64 sent = 0;
     int counter = 0;
     QElapsedTimer stretch;
@@ -269,7 +274,14 @@ int main(int argc, char** argv)
     std::printf("  processor: %.1f %% of a core (all threads)\n", cpu);
     std::printf("  anonymous memory: %lld kB before, peak +%lld kB, end +%lld kB\n", anonBefore,
                 anonPeak - anonBefore, anonEnd - anonBefore);
-    std::printf("  10 ms timer late at most: %lld ms\n", late);
+    std::printf("  10 ms timer late at most: %lld ms, over 1 s in %lld of %lld seconds\n", late,
+                static_cast<long long>(std::count_if(lateBySecond.begin(), lateBySecond.end(),
+                                                     [](long long ms) { return ms > 1000; })),
+                static_cast<long long>(lateBySecond.size()));
+    QByteArrayList series;
+    for (long long const ms : std::as_const(lateBySecond))
+        series << QByteArray::number(ms);
+    std::printf("  lateness by second (ms): %s\n", series.join(' ').constData());
     if (rate > 0)
         std::printf("  streamed: %.2f MB (%.2f MB/s), %lld bytes still unsent at the end\n", double(sent) / 1e6,
                     double(sent - unsent) / 1e6 / took, static_cast<long long>(unsent));
