@@ -324,6 +324,19 @@ Harness {
             verify(expected.endsWith(kept))
         }
 
+        // The output keeps no undo record of what it showed: a record of
+        // every showing would grow without end.
+        function test_noUndoRecord() {
+            open("razero", 1000)
+            feed(["one\n"])
+            let block = ""
+            for (let i = 0; block.length < 3000; ++i)
+                block += "row " + i + "\n"
+            feed([block])
+            compare(shown(), block.slice(block.length - 1000))
+            compare(output().canUndo, false)
+        }
+
         // Dark pixels of text in the inside of the output area as drawn.
         function ink() {
             const shot = grabImage(area())
