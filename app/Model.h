@@ -56,8 +56,8 @@ signals:
     void responsed(QByteArray data, QString prefix);
     // A block the port read, as UTF-8 text: decoded with the state of the
     // blocks before it, so that a character split between two blocks arrives
-    // whole with the second; an invalid byte arrives as U+FFFD. Emitted only
-    // while something listens (a view that shows the text).
+    // whole with the second; an invalid byte arrives as U+FFFD. Emitted, and
+    // decoded, only while something listens.
     void responsedRawData(QByteArray data);
     // A block the port read, as it came, for a view that reads the stream
     // itself (model::ReceivedText). continued: the block follows the one
