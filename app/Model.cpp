@@ -4,6 +4,8 @@
 
 #include <QMetaMethod>
 
+#include <utility>
+
 Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     : m_communication(hub, connection)
 {
@@ -47,6 +49,7 @@ void Model::wire()
     connect(&m_communication, &Communication::disconnected, this, [this] {
         m_connected = false;
         m_decoder.reset();
+        m_broken = true;
         emit disconnected();
     });
     connect(&m_communication, &Communication::downloadMode, this, [this](bool value) { m_downloadMode = value; });
@@ -66,11 +69,16 @@ void Model::openPort(std::function<void()> const& open)
     emit m_reconnectWaiter.abort();
     m_decoder.reset();
     m_closedClean = true;
+    m_broken = true;
     open();
 }
 
 void Model::passText(QByteArray const& bytes)
 {
+    if (isSignalConnected(QMetaMethod::fromSignal(&Model::received)))
+        emit received(bytes, !std::exchange(m_broken, false));
+    else
+        m_broken = true;
     // Nothing shows raw text now: no block is converted, and the next one
     // starts afresh.
     if (!isSignalConnected(QMetaMethod::fromSignal(&Model::responsedRawData))) {

@@ -57,9 +57,14 @@ signals:
     void responsed(QByteArray data, QString prefix);
     // A block the port read, as UTF-8 text: decoded with the state of the
     // blocks before it, so that a character split between two blocks arrives
-    // whole with the second; an invalid byte arrives as U+FFFD. Emitted only
-    // while something listens (a view that shows the text).
+    // whole with the second; an invalid byte arrives as U+FFFD. Emitted, and
+    // decoded, only while something listens.
     void responsedRawData(QByteArray data);
+    // A block the port read, as it came, for a view that reads the stream
+    // itself (model::ReceivedText). continued: the block follows the one
+    // before it in the same stream; false for the first block of a port and
+    // for the first after blocks that nobody took.
+    void received(QByteArray block, bool continued);
     void disconnected();
     // Status-line texts; an empty text clears the line.
     void error(QString value);
@@ -79,6 +84,8 @@ private:
     // Holds an incomplete character until the next block; each port starts
     // afresh.
     model::Utf8Stream m_decoder;
+    // The next block taken does not follow the last one taken.
+    bool m_broken = true;
     bool m_connected = false;
     bool m_downloadMode = false;
     model::ReconnectWaiter m_reconnectWaiter;

@@ -5,6 +5,7 @@
 #include "communication/Model.h"
 #include "connection/model/ConnectionSource.h"
 #include "model/Style.h"
+#include "model/ReceivedText.h"
 #include "model/TextInSight.h"
 #include "receiver/Signals.h"
 #include "settings/Enums.h"
@@ -42,6 +43,7 @@ int run(int& argc, char** argv, QUrl const& window)
 
     model::Style style;
     qmlRegisterSingletonInstance("main.Model.Style", 1, 0, "MainStyle", &style);
+    model::ReceivedText::registerType();
     model::TextInSight::registerType();
 
     QString const onlyEnums = QStringLiteral("Error: only enums");

@@ -6,7 +6,11 @@
 #     20 MB/s for 30 s followed by closing the program;
 #   - the connection page under 10 MB/s of raw data;
 #   - the satellites page with 30 satellites at 1 Hz and 60 at 10 Hz;
-#   - the receiver parameters page against a receiver answering its polls.
+#   - the receiver parameters page against a receiver answering its polls;
+#   - beside other work (the program on two processors that four busy loops
+#     share): the terminal page under 20 MB/s of random bytes and of NMEA
+#     sentences, and the connection page under a flood of "$", each followed
+#     by closing the program.
 # Processor time is the program's own (all its threads), not the clock's:
 # the load average is printed beside it.
 #   bash scripts/measure-streams.sh [BEFORE-REVISION (default: main)] [BEFORE-BUILD-DIR]
@@ -60,3 +64,19 @@ echo "== satellites page, 60 satellites at 10 Hz for 30 s"
 run --page Satellites --sats 60 --hz 10 --seconds 30
 echo "== receiver parameters page, answering receiver, 30 s"
 run --page ReceiverParams --answers --seconds 30
+
+# The program on processors 0 and 1, which four busy loops share with it.
+busy_run() {
+    taskset -c 0,1 stress-ng -c 4 -q &
+    local busy=$!
+    run --cpus 0,1 "$@"
+    kill "$busy"
+    wait "$busy" 2>/dev/null
+}
+
+echo "== beside busy loops: terminal page, 20 MB/s of random bytes for 30 s, then closing"
+busy_run --page Terminal --rate 20000000 --content random --seconds 30 --close
+echo "== beside busy loops: terminal page, 20 MB/s of NMEA sentences for 30 s, then closing"
+busy_run --page Terminal --rate 20000000 --seconds 30 --close
+echo "== beside busy loops: connection page, 20 MB/s of \"\$\" for 30 s, then closing"
+busy_run --page Connect --rate 20000000 --content dollars --seconds 30 --close

@@ -1,6 +1,8 @@
 #include "model/TextInSight.h"
 
 #include <QQmlEngine>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 
 namespace model {
 
@@ -21,8 +23,11 @@ void TextInSight::setItem(QQuickItem* item)
     if (m_item)
         m_item->setFlag(QQuickItem::ItemObservesViewport, false);
     m_item = item;
-    if (m_item)
+    if (m_item) {
         m_item->setFlag(QQuickItem::ItemObservesViewport, true);
+        if (auto* const text = m_item->property("textDocument").value<QQuickTextDocument*>())
+            text->textDocument()->setUndoRedoEnabled(false);
+    }
     emit itemChanged();
 }
 

@@ -10,7 +10,9 @@ namespace model {
 // in (its nearest clipping ancestor), so that a frame costs what is shown,
 // not the whole text. The text item keeps this only while its text is
 // changed by inserting and removing: setting a short text as a whole makes
-// it draw everything again.
+// it draw everything again. Its text keeps no undo record either: the
+// program changes it, not the user, and a record of every insert and
+// removal would grow without end.
 class TextInSight : public QObject
 {
     Q_OBJECT

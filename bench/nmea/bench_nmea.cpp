@@ -52,9 +52,23 @@ void parseStream(benchmark::State& state)
     state.counters["sentences"] = benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
 }
 
+// A device that sends nothing but "$", in the port's blocks.
+void parseDollars(benchmark::State& state)
+{
+    QByteArray const block(4086, '$');
+    nmea::protocol::Parser parser;
+    for (auto _ : state) {
+        do {
+            parser.process(block);
+        } while (!parser.finished());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * block.size());
+}
+
 } // namespace
 
 // Block sizes as a serial port, a TCP socket and a large read deliver them.
 BENCHMARK(parseStream)->Arg(32)->Arg(512)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseDollars)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

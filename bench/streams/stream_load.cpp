@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -27,9 +28,12 @@
 // timer in its event loop came late, how many bytes the receiver got out,
 // and on request the time the program took to close once asked to.
 //
-// Streams: --rate bytes of NMEA sentences a second; --sats satellites in an
-// SA6 message --hz times a second (also the answer to the page's request);
-// --answers: the receiver answers the receiver parameters page's requests.
+// Streams: --rate bytes a second of NMEA sentences, or with --content of
+// random bytes (a receiver in a binary output mode) or of "$" alone in
+// 64 KiB writes; --sats satellites in an SA6 message --hz times a second
+// (also the answer to the page's request); --answers: the receiver answers
+// the receiver parameters page's requests. --cpus runs the program on the
+// given processors only (taskset), as beside other work.
 
 namespace {
 
@@ -63,6 +67,26 @@ QByteArray nmea(qint64 size, int& counter)
     return text;
 }
 
+// Random bytes of about size, cut from a pool so that making them costs
+// the peer little.
+QByteArray randomBytes(qint64 size, qint64& offset)
+{
+    static QByteArray const pool = [] {
+        QRandomGenerator random(504);
+        QByteArray bytes(4 * 1024 * 1024, Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
+        return bytes;
+    }();
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        qint64 const take = qMin<qint64>(size - bytes.size(), pool.size() - offset);
+        bytes += pool.mid(offset, take);
+        offset = (offset + take) % pool.size();
+    }
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +99,9 @@ int main(int argc, char** argv)
                        "Connect"});
     options.addOption({"settle", "Seconds from the page shown to the measured stretch.", "n", "5"});
     options.addOption({"seconds", "Seconds of the measured stretch.", "n", "30"});
-    options.addOption({"rate", "Bytes of NMEA text a second streamed over the stretch.", "n", "0"});
+    options.addOption({"rate", "Bytes a second streamed over the stretch.", "n", "0"});
+    options.addOption({"content", "What the stream holds: nmea, random or dollars.", "kind", "nmea"});
+    options.addOption({"cpus", "Run the program on these processors only (taskset list).", "list"});
     options.addOption({"sats", "Satellites in each SA6 message.", "n", "0"});
     options.addOption({"hz", "SA6 messages a second.", "n", "1"});
     options.addOption({"answers", "Answer the receiver parameters page's requests."});
@@ -151,20 +177,27 @@ int main(int argc, char** argv)
     bool measuring = false;
     bool holding = false;
     long long late = 0;
+    // Each second's lateness over the stretch.
+    QList<long long> lateBySecond;
     QObject::connect(&program, &QProcess::readyReadStandardError, [&] {
         reported += program.readAllStandardError();
         qsizetype end = 0;
         while ((end = reported.indexOf('\n')) >= 0) {
             QByteArray const line = reported.left(end);
             reported.remove(0, end + 1);
-            if (measuring && line.startsWith("e2e late="))
+            if (measuring && line.startsWith("e2e late=")) {
                 late = qMax(late, line.mid(9).toLongLong());
+                lateBySecond << line.mid(9).toLongLong();
+            }
             else if (line.startsWith("e2e stuck") || line.startsWith("e2e holding"))
                 std::fprintf(stderr, "%s\n", line.constData());
             holding = holding || line.startsWith("e2e holding");
         }
     });
-    program.start(options.value("watched"), {"--program"});
+    if (options.isSet("cpus"))
+        program.start(QStringLiteral("taskset"), {"-c", options.value("cpus"), options.value("watched"), "--program"});
+    else
+        program.start(options.value("watched"), {"--program"});
     if (!program.waitForStarted()) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(options.value("watched")));
         return 1;
@@ -181,6 +214,8 @@ int main(int argc, char** argv)
 
     int const seconds = options.value("seconds").toInt();
     qint64 const rate = options.value("rate").toLongLong();
+    QString const content = options.value("content");
+    qint64 randomOffset = 0;
     int const hz = qMax(1, options.value("hz").toInt());
     long long const anonBefore = statusKb(pid, "RssAnon");
     long long anonPeak = anonBefore;
@@ -188,6 +223,7 @@ int main(int argc, char** argv)
     double const loadBefore = loadAverage();
     measuring = true;
     late = 0;
+    lateBySecond.clear();
     qint64 sent = 0;
     int counter = 0;
     QElapsedTimer stretch;
@@ -199,8 +235,13 @@ int main(int argc, char** argv)
         if (rate > 0 && peer.connected()) {
             // On pace, with at most a few MB in flight.
             qint64 const due = rate * now / 1000 - sent;
-            if (due > 0 && peer.bytesToWrite() < 4 * 1024 * 1024) {
-                QByteArray const text = nmea(qMin<qint64>(due, 1024 * 1024), counter);
+            qint64 const unit = content == QLatin1String("dollars") ? 64 * 1024 : 1;
+            if (due >= unit && peer.bytesToWrite() < 4 * 1024 * 1024) {
+                qint64 const size = qMin<qint64>(due, 1024 * 1024);
+                QByteArray const text = content == QLatin1String("random") ? randomBytes(size, randomOffset)
+                                        : content == QLatin1String("dollars")
+                                            ? QByteArray(64 * 1024, '$')
+                                            : nmea(size, counter);
                 peer.write(text);
                 sent += text.size();
             }
@@ -226,12 +267,21 @@ int main(int argc, char** argv)
     double const loadAfter = loadAverage();
 
     double const cpu = 100.0 * double(ticksAfter - ticksBefore) / double(sysconf(_SC_CLK_TCK)) / took;
-    std::printf("page %s, rate %lld B/s, sats %d at %d Hz, answers %s, over %.1f s\n",
-                qPrintable(options.value("page")), rate, sats, hz, options.isSet("answers") ? "yes" : "no", took);
+    std::printf("page %s, rate %lld B/s of %s, sats %d at %d Hz, answers %s, cpus %s, over %.1f s\n",
+                qPrintable(options.value("page")), rate, qPrintable(content), sats, hz,
+                options.isSet("answers") ? "yes" : "no",
+                options.isSet("cpus") ? qPrintable(options.value("cpus")) : "all", took);
     std::printf("  processor: %.1f %% of a core (all threads)\n", cpu);
     std::printf("  anonymous memory: %lld kB before, peak +%lld kB, end +%lld kB\n", anonBefore,
                 anonPeak - anonBefore, anonEnd - anonBefore);
-    std::printf("  10 ms timer late at most: %lld ms\n", late);
+    std::printf("  10 ms timer late at most: %lld ms, over 1 s in %lld of %lld seconds\n", late,
+                static_cast<long long>(std::count_if(lateBySecond.begin(), lateBySecond.end(),
+                                                     [](long long ms) { return ms > 1000; })),
+                static_cast<long long>(lateBySecond.size()));
+    QByteArrayList series;
+    for (long long const ms : std::as_const(lateBySecond))
+        series << QByteArray::number(ms);
+    std::printf("  lateness by second (ms): %s\n", series.join(' ').constData());
     if (rate > 0)
         std::printf("  streamed: %.2f MB (%.2f MB/s), %lld bytes still unsent at the end\n", double(sent) / 1e6,
                     double(sent - unsent) / 1e6 / took, static_cast<long long>(unsent));

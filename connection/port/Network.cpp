@@ -17,6 +17,7 @@ Network::Network(IObserver& observer, std::unique_ptr<Mode> mode)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(connectTimeout);
+    m_socket.setReadBufferSize(readBufferSize);
     connect(&m_timeout, &QTimer::timeout, this, &Network::timedOut);
     connect(&m_socket, &QTcpSocket::stateChanged, this, &Network::stateChanged);
     connect(&m_socket, &QTcpSocket::readyRead, this, [this] { read(m_socket); });
@@ -110,6 +111,9 @@ void Network::timedOut()
 
 void Network::fail(QString const& text)
 {
+    // What the device sent before it went away still counts.
+    if (m_socket.isOpen())
+        readRest(m_socket);
     errorOccured(text);
     if (m_socket.isOpen())
         m_socket.close();

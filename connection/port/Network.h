@@ -21,6 +21,10 @@ public:
 
     // How long opening may take before the attempt is given up.
     static constexpr int connectTimeout = 10000;
+    // The most the socket takes in ahead of the reading. A device that sends
+    // faster than the program reads waits in the system's buffers, and TCP
+    // slows it down, instead of the program's memory growing.
+    static constexpr qint64 readBufferSize = 4 * blocksPerTurn * blockSize;
 
     Network(IObserver& observer, std::unique_ptr<Mode> mode);
     ~Network() override;

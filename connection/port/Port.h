@@ -4,8 +4,9 @@
 #include "connection/port/IPort.h"
 
 #include <QDeadlineTimer>
-
-class QIODevice;
+#include <QIODevice>
+#include <QPointer>
+#include <QTimer>
 
 namespace connection::port {
 
@@ -16,14 +17,22 @@ class Port : public IPort
 public:
     // Received bytes are passed on in blocks of at most this many bytes.
     static constexpr qint64 blockSize = 4086;
+    // At most this many blocks are passed on in one turn of the event loop.
+    static constexpr int blocksPerTurn = 8;
     // How long stop() lets bytes already handed to send() reach the device.
     static constexpr int drainTimeout = 1000;
 
     explicit Port(IObserver& observer);
 
 protected:
-    // Passes on everything the device has available, block by block.
+    // Passes on what the device has available, block by block, at most
+    // blocksPerTurn blocks at a time: what is left follows in the next turns
+    // of the event loop, so that a fast stream leaves the window its time.
+    // The blocks keep their order and nothing is left behind.
     void read(QIODevice& device);
+    // Passes on at once everything the device still holds, before it is
+    // closed.
+    void readRest(QIODevice& device);
     static void write(QIODevice& device, QByteArray const& data);
     // Waits, at most until deadline, until the device has handed on what it
     // still holds. Only for devices that can wait without an event loop.
@@ -44,7 +53,15 @@ protected:
     }
 
 private:
+    // At most blocks blocks of the device's bytes; true when bytes are left.
+    bool readBlocks(QIODevice& device, int blocks);
+    // One turn's share of the device's bytes; the rest is read in the next.
+    void readTurn(QIODevice& device);
+
     IObserver& m_observer;
+    // Reads on in the next turn while the device still holds bytes.
+    QTimer m_more;
+    QPointer<QIODevice> m_reading;
 };
 
 } // namespace connection::port

@@ -9,10 +9,13 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using connection::port::network::PortNumber;
 using settings::connection::ISource;
@@ -45,6 +48,78 @@ private:
     QPointer<QTcpSocket> m_socket;
     QByteArray m_received;
 };
+
+// A device on 127.0.0.1 that sends its data as fast as the connection takes
+// it and then, on request, hangs up.
+class Sender
+{
+public:
+    Sender(QByteArray data, bool hangUp)
+        : m_data(std::move(data))
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this, hangUp] {
+            QTcpSocket* const socket = m_server.nextPendingConnection();
+            socket->write(m_data);
+            if (hangUp)
+                socket->disconnectFromHost();
+        });
+    }
+
+    QString portText() const { return QString::number(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QByteArray const m_data;
+};
+
+// Notes how many blocks the port hands out before the event loop turns
+// again: the first block of a run posts a call that ends the run. Each block
+// may cost some time, as a slow reader's.
+class TurnObserver : public test::RecordingObserver
+{
+public:
+    explicit TurnObserver(std::function<void()> perBlock = {})
+        : m_perBlock(std::move(perBlock))
+    {
+    }
+
+    void rawDataReceived(QByteArray const& data) override
+    {
+        RecordingObserver::rawDataReceived(data);
+        m_bytes += data.size();
+        if (m_run++ == 0) {
+            QMetaObject::invokeMethod(
+                &m_turns,
+                [this] {
+                    m_longestRun = qMax(m_longestRun, m_run);
+                    m_run = 0;
+                },
+                Qt::QueuedConnection);
+        }
+        if (m_perBlock)
+            m_perBlock();
+    }
+
+    qint64 bytes() const { return m_bytes; }
+    int longestRun() const { return qMax(m_longestRun, m_run); }
+
+private:
+    std::function<void()> const m_perBlock;
+    QObject m_turns;
+    qint64 m_bytes = 0;
+    int m_run = 0;
+    int m_longestRun = 0;
+};
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
 
 // A port number nothing listens on.
 quint16 closedPort()
@@ -96,6 +171,9 @@ private slots:
     void proxyLogin();
     void stopLetsPendingBytesOut();
     void silentProxyTimesOut();
+    void floodComesAFewBlocksATurn();
+    void everythingSentBeforeAHangUpArrives();
+    void slowReaderKeepsTheSocketBufferBounded();
 };
 
 void tst_connection_network_port::portNumber_data()
@@ -349,6 +427,77 @@ void tst_connection_network_port::silentProxyTimesOut()
                                              QStringLiteral("stop")}));
     QCOMPARE(stoppedObserver.events(),
              QStringList({QStringLiteral("message:Connecting to 127.0.0.1:8002 ..."), QStringLiteral("stop")}));
+}
+
+// A device that sends megabytes at once: the port hands them out a few
+// blocks a turn of the event loop, in order.
+void tst_connection_network_port::floodComesAFewBlocksATurn()
+{
+    QByteArray const data = randomBytes(6 * 1024 * 1024 + 1234, 54);
+    Sender sender(data, false);
+    test::TempSettings settings;
+    setEndPoint(settings, sender.portText());
+    TurnObserver observer;
+    connection::port::Network port(observer, std::make_unique<NewMode>(settings->source(), settings->port()));
+    port.start();
+    QVERIFY(QTest::qWaitFor([&] { return observer.bytes() >= data.size(); }, 60000));
+    QTest::qWait(10);
+    QCOMPARE(observer.bytes(), data.size());
+    QVERIFY(observer.received() == data);
+    for (QByteArray const& block : observer.blocks())
+        QVERIFY(block.size() <= connection::port::Port::blockSize);
+    QVERIFY(observer.blocks().size() > 10 * connection::port::Port::blocksPerTurn);
+    QVERIFY2(observer.longestRun() <= connection::port::Port::blocksPerTurn,
+             qPrintable(QString::number(observer.longestRun())));
+    QVERIFY(!observer.has(QStringLiteral("stop")));
+}
+
+// A device that sends megabytes and hangs up at once: everything it sent
+// arrives, in order, before the stop.
+void tst_connection_network_port::everythingSentBeforeAHangUpArrives()
+{
+    QByteArray const data = randomBytes(6 * 1024 * 1024 + 1234, 55);
+    Sender sender(data, true);
+    test::TempSettings settings;
+    setEndPoint(settings, sender.portText());
+    TurnObserver observer;
+    connection::port::Network port(observer, std::make_unique<NewMode>(settings->source(), settings->port()));
+    port.start();
+    QVERIFY(observer.waitFor(QStringLiteral("stop"), 60000));
+    QTest::qWait(10);
+    QCOMPARE(observer.bytes(), data.size());
+    QVERIFY(observer.received() == data);
+    QStringList const events = observer.events();
+    QCOMPARE(events.mid(events.size() - 2),
+             QStringList({QStringLiteral("error:The remote host closed the connection"), QStringLiteral("stop")}));
+}
+
+// A reader slower than the device: the socket takes in no more than its
+// buffer ahead of the reading, whatever the device sends.
+void tst_connection_network_port::slowReaderKeepsTheSocketBufferBounded()
+{
+    QByteArray const data = randomBytes(24 * 1024 * 1024, 7);
+    Sender sender(data, true);
+    test::TempSettings settings;
+    setEndPoint(settings, sender.portText());
+    QTcpSocket* socket = nullptr;
+    qint64 mostAhead = 0;
+    TurnObserver observer([&] {
+        mostAhead = qMax(mostAhead, socket->bytesAvailable());
+        // About 40 MB/s: far below what 127.0.0.1 carries.
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() < 100000) {
+        }
+    });
+    connection::port::Network port(observer, std::make_unique<NewMode>(settings->source(), settings->port()));
+    socket = port.findChild<QTcpSocket*>();
+    QVERIFY(socket);
+    port.start();
+    QVERIFY(observer.waitFor(QStringLiteral("stop"), 90000));
+    QCOMPARE(observer.bytes(), data.size());
+    QVERIFY(observer.received() == data);
+    QVERIFY2(mostAhead <= connection::port::Network::readBufferSize, qPrintable(QString::number(mostAhead)));
 }
 
 QTEST_GUILESS_MAIN(tst_connection_network_port)

@@ -391,10 +391,10 @@ TestCase {
         verify(terminalPeer.start())
         CommunicationModel.terminalModeModel = terminalPeer.communicationModel.terminalModeModel
         SettingsModel.satSystems = terminalPeer.settingsModel.satSystems
-        // The output area listens to the main model's received data, which
-        // the stand-in here does not have; it is tested over the real one
+        // The output area takes the received data of the real main model,
+        // which the stand-in here is not; it is tested over the real one
         // (tst_TerminalModePage).
-        ignoreWarning(/InputTextArea\.qml.*onResponsedRawData/)
+        ignoreWarning(/InputTextArea\.qml.*Unable to assign/)
         // In the mode the settings know no device family.
         SettingsModel.family = ""
         MainModel.connectDevice()

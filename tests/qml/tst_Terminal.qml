@@ -272,21 +272,21 @@ Harness {
         }
 
         // The output area, which gathers blocks into a showing a second.
-        function area() { return find(page, (i) => i.pendingLength !== undefined) }
+        function area() { return find(page, (i) => i.textWaiting !== undefined) }
 
         // Received and shown.
         function receive(text) {
             const before = rawSpy.count
             peer.write(text)
             tryVerify(() => rawSpy.count > before)
-            tryCompare(area(), "pendingLength", 0)
+            tryCompare(area(), "textWaiting", false)
         }
 
         // Blocks as the main model hands them on, shown.
         function feed(blocks) {
             for (const block of blocks)
-                root.mainModel.responsedRawData(block)
-            tryCompare(area(), "pendingLength", 0, 10000)
+                root.mainModel.received(block, true)
+            tryCompare(area(), "textWaiting", false, 10000)
         }
 
         // Many small blocks into a full area: exactly the newest text stays,
@@ -322,6 +322,19 @@ Harness {
             verify(kept.length >= 100000 - 60, "kept " + kept.length)
             verify(kept.startsWith("$GPGGA,"), kept.slice(0, 40))
             verify(expected.endsWith(kept))
+        }
+
+        // The output keeps no undo record of what it showed: a record of
+        // every showing would grow without end.
+        function test_noUndoRecord() {
+            open("razero", 1000)
+            feed(["one\n"])
+            let block = ""
+            for (let i = 0; block.length < 3000; ++i)
+                block += "row " + i + "\n"
+            feed([block])
+            compare(shown(), block.slice(block.length - 1000))
+            compare(output().canUndo, false)
         }
 
         // Dark pixels of text in the inside of the output area as drawn.

@@ -6,15 +6,15 @@ import main.View
 // What the device sends, as plain text: appended while the terminal runs and
 // the page is shown, at most `bufferSize` characters kept (the oldest go
 // first), the view following the newest line unless the user scrolled away.
-// While a stream runs the blocks are gathered and shown once a second: a block
-// costs what it holds, not what is already shown, and a showing draws only the
-// lines in sight.
+// While a stream runs the received text is gathered and shown once a second:
+// a block costs what it holds, not what is already shown, and a showing
+// draws only the lines in sight.
 Rectangle {
     id: area
 
     required property var modelTerminal
-    // Characters received and not shown yet.
-    readonly property int pendingLength: gathered.length
+    // Received text waits for the next showing.
+    readonly property bool textWaiting: gathered.waiting
 
     function clear() {
         gathered.drop()
@@ -22,43 +22,27 @@ Rectangle {
         scrollView.contentHeight = scrollView.availableHeight
     }
 
-    // A received block (bytes of whole UTF-8 characters, which the text area
-    // takes as text) waits for the next showing; what the limit would drop
-    // anyway is not kept waiting.
+    // Text as if the device had sent it.
     function append(data) {
-        if (!modelTerminal.active || !visible)
-            return
-        gathered.add(data, textTerminal.bufferSize)
-        if (!gathered.running) {
-            show()
-            gathered.start()
-        }
+        if (modelTerminal.active && visible)
+            gathered.append(data)
     }
 
-    // The gathered blocks go to the end of the text; then, when the text has
-    // grown a tenth past the limit, the oldest lines go in one step.
-    function show() {
+    // The text gathered since the last showing (at most `bufferSize`
+    // characters, the newest) goes to the end of the text; then, when the
+    // text has grown a tenth past the limit, the oldest lines go in one step.
+    function show(text) {
         const maxLength = textTerminal.bufferSize
-        if (gathered.length === 0)
-            return
-        const endsWithLineFeed = gathered.endsWithLineFeed
-        const text = gathered.take()
-        // No room at all: nothing is kept.
-        if (maxLength <= 0) {
-            if (textTerminal.length > 0)
-                textTerminal.clear()
-            return
-        }
         if (text.length >= maxLength) {
             // The text shown before would all go: the newest part replaces it
             // (removed and inserted: a whole new text would be drawn whole).
             textTerminal.remove(0, textTerminal.length)
-            textTerminal.insert(0, text.length > maxLength ? text.slice(text.length - maxLength) : text)
+            textTerminal.insert(0, text)
         } else {
             textTerminal.insert(textTerminal.length, text)
             trim(maxLength)
         }
-        scrollView.update(textTerminal.contentHeight + (endsWithLineFeed ? 0 : 6))
+        scrollView.update(textTerminal.contentHeight + (text.endsWith("\n") ? 0 : 6))
     }
 
     // Once the text is more than a tenth over maxLength: the oldest
@@ -80,17 +64,6 @@ Rectangle {
     border.width: 1
     border.color: Material.frameColor
 
-    // Listening only while the text is shown and the terminal runs: the
-    // main model converts the raw blocks only while someone listens.
-    Connections {
-        target: area.visible && area.modelTerminal.active ? mainModel : null
-
-        function onResponsedRawData(data) {
-            // The block comes as bytes; its text is their UTF-8 reading.
-            area.append(typeof data === "string" ? data : data.toString())
-        }
-    }
-
     Connections {
         target: area.modelTerminal
 
@@ -99,43 +72,16 @@ Rectangle {
         }
     }
 
-    // Blocks received since the text was last shown; showing again at most
-    // every interval ms while they keep coming (a person reads no faster, and
-    // a showing redraws the window).
-    Timer {
+    // The received text, taken only while the text is shown and the terminal
+    // runs, shown at once after a quiet spell and then at most once a second
+    // while it keeps coming (a person reads no faster, and a showing redraws
+    // the window).
+    ReceivedText {
         id: gathered
 
-        property var blocks: []
-        property int length: 0
-        property bool endsWithLineFeed: false
-
-        function add(data, maxLength) {
-            blocks.push(data)
-            length += data.length
-            endsWithLineFeed = data.endsWith("\n")
-            // Whole blocks that the limit would drop anyway.
-            while (blocks.length > 1 && length - blocks[0].length >= maxLength)
-                length -= blocks.shift().length
-        }
-
-        function take() {
-            const text = blocks.length === 1 ? blocks[0] : blocks.join("")
-            drop()
-            return text
-        }
-
-        function drop() {
-            blocks = []
-            length = 0
-        }
-
-        interval: 1000
-        onTriggered: {
-            if (length > 0) {
-                area.show()
-                start()
-            }
-        }
+        source: area.visible && area.modelTerminal.active ? mainModel : null
+        limit: textTerminal.bufferSize
+        onShown: (text) => area.show(text)
     }
 
     ScrollView {

@@ -101,6 +101,26 @@ Parser::Scan Parser::scan(QByteArrayView text)
     return r;
 }
 
+// Fields hold no "$": of the "$"s before the next "*" only the last can begin
+// a sentence that ends there, and with no "*" left only the last "$" of the
+// text (whose sentence is still to come). So after a "$" that began no
+// sentence, a run of "$"s costs a search, not a scan of every one.
+qsizetype Parser::nextStart()
+{
+    QByteArrayView const text(m_text);
+    while (m_pos < text.size()) {
+        qsizetype const star = text.indexOf('*', m_pos);
+        qsizetype const end = star < 0 ? text.size() : star;
+        qsizetype const start = text.sliced(m_pos, end - m_pos).lastIndexOf('$');
+        if (start >= 0)
+            return m_pos + start;
+        if (star < 0)
+            break;
+        m_pos = star + 1;
+    }
+    return -1;
+}
+
 void Parser::process(QByteArray const& block)
 {
     if (!m_inBlock && m_state.wait() && m_state.waitData().block() == WaitFields
@@ -136,9 +156,12 @@ void Parser::process(QByteArray const& block)
         QByteArrayView const text = QByteArrayView(m_text).sliced(start);
         Scan const s = scan(text);
         switch (s.kind) {
-        case Kind::NotSentence:
+        case Kind::NotSentence: {
             m_pos = start + 1;
+            qsizetype const next = nextStart();
+            m_pos = next < 0 ? m_text.size() : next;
             continue;
+        }
         case Kind::Incomplete:
             if (text.size() > maxPending) {
                 qDebug() << "NMEA sentence longer than" << maxPending << "bytes dropped";

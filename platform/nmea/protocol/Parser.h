@@ -48,6 +48,9 @@ private:
     };
 
     static Scan scan(QByteArrayView text);
+    // The offset of the next "$" in m_text from m_pos on that may begin a
+    // sentence, or -1.
+    qsizetype nextStart();
     QByteArray prefix(QByteArrayView address);
     static bool validAddress(QByteArrayView address);
 

@@ -1,12 +1,15 @@
 #include "nmea/protocol/Parser.h"
 #include "receiver/protocol/Core.h"
 #include "receiver/protocol/ICoreObserver.h"
+#include "support/LoopWatch.h"
+#include "support/StreamingPeer.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -226,6 +229,70 @@ private slots:
         QCOMPARE(feedBlocks({"$GPGGA,1*\r$GPTHS,77.52,E*34\r\n"}), expected);
     }
 
+    // Runs of "$" and stray "*" around sentences: each sentence is read
+    // once, whole or byte by byte.
+    void dollarsAndStarsAroundSentences_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<Answers>("expected");
+        Answers const ths{{"GPTHS,77.52,E", "GPTHS"}};
+        Answers const both{{"GPTHS,77.52,E", "GPTHS"}, {"GPZDA,201530.00,04,07,2002,00,00", "GPZDA"}};
+        QByteArray const zda = "$GPZDA,201530.00,04,07,2002,00,00*60\r\n";
+        QTest::newRow("dollars before") << QByteArray(5000, '$') + "GPTHS,77.52,E*34\r\n" << ths;
+        QTest::newRow("dollars between") << "$GPTHS,77.52,E*34\r\n" + QByteArray(300, '$') + zda << both;
+        QTest::newRow("dollars after") << "$GPTHS,77.52,E*34\r\n" + QByteArray(300, '$') << ths;
+        QTest::newRow("stars before") << QByteArray("***$**$$*$GPTHS,77.52,E*34\r\n") << ths;
+        QTest::newRow("stars and dollars between")
+            << "$GPTHS,77.52,E*34\r\n$*$$**$G*$GP*" + zda << both;
+        QTest::newRow("dollar inside fields") << QByteArray("$GPGGA,1,$GPTHS,77.52,E*34\r\n") << ths;
+        QTest::newRow("star right after the address") << QByteArray("$GPGGA*00$GPTHS,77.52,E*34\r\n") << ths;
+        QTest::newRow("nothing but dollars and stars") << QByteArray("$*$$*$**$$$*").repeated(50) << Answers();
+    }
+
+    void dollarsAndStarsAroundSentences()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(Answers, expected);
+        QCOMPARE(feedBlocks({stream}), expected);
+        QList<QByteArray> bytes;
+        for (char const c : stream)
+            bytes.append(QByteArray(1, c));
+        QCOMPARE(feedBlocks(bytes), expected);
+        QCOMPARE(feedBlocks(randomBlocks(stream, 9, 13)), expected);
+    }
+
+    // A device that sends nothing but "$", as fast as the connection takes
+    // it: the parser keeps no more than the last "$", the memory in use stays
+    // flat, the event loop keeps turning, and a sentence after it is read.
+    void dollarFloodKeepsMemoryFlatAndTheLoopTurning()
+    {
+        qint64 const total = 64 * 1024 * 1024;
+        support::StreamingPeer device({}, {}, QByteArray(64 * 1024, '$'), total);
+        Recorder recorder;
+        auto parser = std::make_unique<nmea::protocol::Parser>();
+        nmea::protocol::Parser* const watched = parser.get();
+        receiver::protocol::Core core(std::move(parser), recorder);
+        QTcpSocket socket;
+        qsizetype mostKept = 0;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
+            while (socket.bytesAvailable() > 0) {
+                core.parse(socket.read(4086));
+                mostKept = qMax(mostKept, watched->state().waitData().data().size());
+            }
+        });
+        socket.connectToHost(QHostAddress::LocalHost, device.port());
+        support::LoopWatch watch;
+        watch.start();
+        QVERIFY(device.waitStreamed(total, 60000));
+        QVERIFY(support::LoopWatch::runUntil([&] { return socket.bytesAvailable() == 0; }, 5000));
+        watch.stop();
+        QCOMPARE(mostKept, 1);
+        QVERIFY2(watch.grewLessThan(8 * 1024 * 1024), qPrintable(QString::number(watch.growth())));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.turning()));
+        core.parse("GPTHS,77.52,E*34\r\n");
+        QCOMPARE(recorder.answers, (Answers{{"GPTHS,77.52,E", "GPTHS"}}));
+    }
+
     void unreadableChecksumIsDropped()
     {
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unreadable checksum"));
@@ -267,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestNmeaParser)
+QTEST_GUILESS_MAIN(TestNmeaParser)
 #include "tst_nmea_parser.moc"

@@ -31,6 +31,7 @@
 #include "kit/Style.h"
 #include "kit/Translations.h"
 #include "model/ReconnectWaiter.h"
+#include "model/ReceivedText.h"
 #include "model/TextInSight.h"
 
 #include <QQmlEngine>
@@ -54,6 +55,7 @@ void registerTypes()
     singleton<CommunicationModel>("communication.Model", "CommunicationModel");
     singleton<MainModel>("main.Model", "MainModel");
     singleton<Style>("main.Model.Style", "MainStyle");
+    model::ReceivedText::registerType();
     model::TextInSight::registerType();
     QString const onlyEnums = QStringLiteral("Error: only enums");
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums", onlyEnums);

@@ -1,0 +1,154 @@
+#include "model/ReceivedText.h"
+
+#include "Model.h"
+
+#include <QQmlEngine>
+
+#include <utility>
+
+namespace model {
+
+namespace {
+
+// Bytes enough for the newest limit characters, whatever they hold: a
+// character takes at most 4 bytes, and the first few bytes kept may finish a
+// character that began before them.
+qsizetype bytesFor(int limit)
+{
+    return 4 * qsizetype(limit) + 4;
+}
+
+} // namespace
+
+ReceivedText::ReceivedText(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(interval);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (show())
+            m_timer.start();
+    });
+}
+
+void ReceivedText::registerType()
+{
+    qmlRegisterType<ReceivedText>("main.View", 1, 0, "ReceivedText");
+}
+
+Model* ReceivedText::source() const
+{
+    return m_source;
+}
+
+void ReceivedText::setSource(Model* source)
+{
+    if (m_source == source)
+        return;
+    disconnect(m_blocks);
+    m_source = source;
+    if (m_source)
+        m_blocks = connect(m_source, &Model::received, this, &ReceivedText::add);
+    emit sourceChanged();
+}
+
+void ReceivedText::setLimit(int limit)
+{
+    if (m_limit == limit)
+        return;
+    m_limit = limit;
+    if (m_limit <= 0)
+        drop();
+    else
+        keepWithinLimit();
+    updateWaiting();
+    emit limitChanged();
+}
+
+void ReceivedText::add(QByteArray const& block, bool continued)
+{
+    if (!continued)
+        restart();
+    if (block.isEmpty() || m_limit <= 0) {
+        updateWaiting();
+        return;
+    }
+    m_waiting.append(block);
+    m_bytes += block.size();
+    keepWithinLimit();
+    // The first block after a quiet spell at once, then once an interval.
+    if (!m_timer.isActive() && show())
+        m_timer.start();
+    updateWaiting();
+}
+
+void ReceivedText::append(QString const& text)
+{
+    add(text.toUtf8());
+}
+
+void ReceivedText::drop()
+{
+    // A character begun at the end of what goes is still finished by the
+    // bytes that follow.
+    if (!m_waiting.isEmpty())
+        take();
+    m_text.clear();
+    updateWaiting();
+}
+
+bool ReceivedText::show()
+{
+    QString const text = take();
+    updateWaiting();
+    if (text.isEmpty())
+        return false;
+    emit shown(text);
+    return true;
+}
+
+QString ReceivedText::take()
+{
+    QString text = std::exchange(m_text, {});
+    if (!m_waiting.isEmpty()) {
+        text += m_decoder.decode(m_waiting.size() == 1 ? m_waiting.first() : m_waiting.join());
+        m_waiting.clear();
+        m_bytes = 0;
+    }
+    if (text.size() > m_limit)
+        text.remove(0, text.size() - qMax(m_limit, 0));
+    return text;
+}
+
+void ReceivedText::restart()
+{
+    if (!m_waiting.isEmpty())
+        m_text = take();
+    m_decoder.reset();
+}
+
+void ReceivedText::keepWithinLimit()
+{
+    qsizetype const kept = bytesFor(m_limit);
+    bool dropped = false;
+    while (m_waiting.size() > 1 && m_bytes - m_waiting.first().size() >= kept) {
+        m_bytes -= m_waiting.takeFirst().size();
+        dropped = true;
+    }
+    // What came before the blocks kept is beyond the limit too.
+    if (dropped) {
+        m_text.clear();
+        m_decoder.reset();
+    }
+}
+
+void ReceivedText::updateWaiting()
+{
+    bool const waiting = m_bytes > 0 || !m_text.isEmpty();
+    if (waiting == m_isWaiting)
+        return;
+    m_isWaiting = waiting;
+    emit waitingChanged();
+}
+
+} // namespace model

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/Utf8Stream.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+Q_MOC_INCLUDE("Model.h")
+class Model;
+
+namespace model {
+
+// What the device sends, gathered for a view that shows it as text: the
+// first block after a quiet spell is shown at once, the blocks that follow
+// while the stream runs once every interval. Only what the view keeps waits
+// (enough bytes for the newest limit characters), and the bytes are read as
+// UTF-8 only when shown, so a block costs little more than being kept,
+// whatever it holds. The text shown is the one the main model's blocks read
+// one by one would give (Model::responsedRawData).
+class ReceivedText : public QObject
+{
+    Q_OBJECT
+    // The main model whose blocks are taken; none while the view takes none
+    // (what waits is still shown).
+    Q_PROPERTY(Model* source READ source WRITE setSource NOTIFY sourceChanged)
+    // The most characters the view keeps; none at all for 0 or less.
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+    // Something received waits for the next showing.
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+
+public:
+    // Milliseconds between two showings while a stream runs.
+    static constexpr int interval = 1000;
+
+    explicit ReceivedText(QObject* parent = nullptr);
+
+    // The type for the views: "ReceivedText" in "main.View".
+    static void registerType();
+
+    Model* source() const;
+    void setSource(Model* source);
+    int limit() const { return m_limit; }
+    void setLimit(int limit);
+    bool waiting() const { return m_isWaiting; }
+
+    // A block of bytes as the device sent it; continued: it follows the
+    // block before it in the same stream.
+    void add(QByteArray const& block, bool continued = true);
+    // Text, as a block of its UTF-8 bytes.
+    Q_INVOKABLE void append(QString const& text);
+    // Drops what waits.
+    Q_INVOKABLE void drop();
+
+signals:
+    void sourceChanged();
+    void limitChanged();
+    void waitingChanged();
+    // What came since the last showing, at most limit characters, the
+    // newest.
+    void shown(QString const& text);
+
+private:
+    // Shows what waits; false when that is no text (nothing, or only the
+    // start of a character).
+    bool show();
+    // The text of what waits, which then waits no more.
+    QString take();
+    // The stream ended: what waits is read with what came before it, and a
+    // character left unfinished is dropped.
+    void restart();
+    // Drops the oldest blocks that the view would drop anyway.
+    void keepWithinLimit();
+    void updateWaiting();
+
+    QPointer<Model> m_source;
+    QMetaObject::Connection m_blocks;
+    int m_limit = 0;
+    QByteArrayList m_waiting;
+    qsizetype m_bytes = 0;
+    // The text of a stream that ended before it was shown.
+    QString m_text;
+    // Holds the start of a character that the next bytes finish.
+    Utf8Stream m_decoder;
+    bool m_isWaiting = false;
+    QTimer m_timer{this};
+};
+
+} // namespace model

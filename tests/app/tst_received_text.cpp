@@ -1,0 +1,262 @@
+#include "Model.h"
+#include "model/ReceivedText.h"
+#include "settings/Collection.h"
+#include "support/LoopWatch.h"
+#include "support/RecordingHub.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using model::ReceivedText;
+
+namespace {
+
+// The main model over throw-away settings, its received text gathered as
+// the terminal's output area gathers it, and the blocks the model hands on
+// one by one beside it.
+struct Fixture
+{
+    QTemporaryDir dir;
+    settings::Collection collection{dir.filePath(QStringLiteral("settings.ini"))};
+    support::RecordingHub hub;
+    Model model{hub, collection.connection()};
+    ReceivedText text;
+    QSignalSpy shown{&text, &ReceivedText::shown};
+    std::optional<QSignalSpy> blocks;
+
+    explicit Fixture(int limit, bool oneByOne = true)
+    {
+        if (oneByOne)
+            blocks.emplace(&model, &Model::responsedRawData);
+        text.setLimit(limit);
+        text.setSource(&model);
+    }
+
+    void receive(QByteArray const& block) { emit hub.hub().responsedRawData(block); }
+
+    QTimer const& timer() const { return *text.findChild<QTimer*>(); }
+
+    // Shown at the next showing and quiet again.
+    bool settle() { return QTest::qWaitFor([this] { return !text.waiting() && !timer().isActive(); }, 5000); }
+
+    QString shownText(qsizetype from = 0) const
+    {
+        QString all;
+        for (qsizetype i = from; i < shown.size(); ++i)
+            all += shown.at(i).first().toString();
+        return all;
+    }
+
+    // What the blocks read one by one gave, from the one at index from on.
+    QString blockText(qsizetype from = 0) const
+    {
+        QString all;
+        for (qsizetype i = from; i < blocks->size(); ++i)
+            all += QString::fromUtf8(blocks->at(i).first().toByteArray());
+        return all;
+    }
+};
+
+QByteArray randomBytes(qsizetype size, QRandomGenerator& random)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+// The stream cut into blocks of 1 to most bytes.
+QByteArrayList cut(QByteArray const& stream, int most, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArrayList pieces;
+    for (qsizetype at = 0; at < stream.size();) {
+        qsizetype const size = random.bounded(1, most + 1);
+        pieces << stream.mid(at, size);
+        at += size;
+    }
+    return pieces;
+}
+
+QString newest(QString const& text, int limit)
+{
+    return text.size() > limit ? text.right(limit) : text;
+}
+
+} // namespace
+
+class TestReceivedText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A burst of blocks after a quiet spell: the first is shown at once, the
+    // rest at the next showing, as one text: the newest limit characters of
+    // what the blocks read one by one gave.
+    void burstShowsWhatTheBlocksGave_data()
+    {
+        QTest::addColumn<QByteArrayList>("burst");
+        QTest::addColumn<int>("limit");
+        QRandomGenerator random(504);
+        QByteArray lines;
+        for (int i = 0; i < 3000; ++i)
+            lines += "$GPGGA,line " + QByteArray::number(i) + ",5546.3381,N,03737.1824,E,4,24,0.6*5B\r\n";
+        QTest::newRow("NMEA lines in blocks of a socket") << cut(lines, 4086, 1) << 100000;
+        QTest::newRow("NMEA lines over the limit") << cut(lines, 4086, 2) << 1000;
+        QByteArrayList binary;
+        for (int i = 0; i < 300; ++i)
+            binary << randomBytes(4086, random);
+        QTest::newRow("random bytes") << binary << 100000;
+        QTest::newRow("random bytes, small limit") << binary << 777;
+        QByteArray const words = QByteArray("Привет, € and 😀 ✓ ").repeated(400);
+        QTest::newRow("characters cut between blocks") << cut(words, 3, 3) << 100000;
+        QTest::newRow("characters cut at the limit") << cut(words, 5, 4) << 11;
+        QTest::newRow("one character kept") << cut(words, 7, 5) << 1;
+        QByteArray broken;
+        for (int i = 0; i < 2000; ++i)
+            broken += QByteArrayList{"\xE9", "\xC3", "\xF0\x9F", "\x80", "ok", "\xE2\x82", "\xFF"}.at(i % 7);
+        QTest::newRow("malformed sequences") << cut(broken, 4, 6) << 33;
+        QTest::newRow("a block over the limit") << QByteArrayList{lines.left(5000), lines.mid(5000, 20000)} << 10;
+    }
+
+    void burstShowsWhatTheBlocksGave()
+    {
+        QFETCH(QByteArrayList, burst);
+        QFETCH(int, limit);
+        Fixture f(limit);
+        f.receive("first\n");
+        QCOMPARE(f.shown.size(), 1);
+        QCOMPARE(f.shownText(), newest(QStringLiteral("first\n"), limit));
+        for (QByteArray const& block : std::as_const(burst))
+            f.receive(block);
+        QCOMPARE(f.shown.size(), 1);
+        QVERIFY(f.text.waiting());
+        QVERIFY(f.settle());
+        QCOMPARE(f.shown.size(), 2);
+        QString const text = f.shown.at(1).first().toString();
+        QVERIFY(text.size() <= limit);
+        QCOMPARE(text, newest(f.blockText(1), limit));
+    }
+
+    // A stream that keeps coming is shown once an interval; after a quiet
+    // interval the next block is shown at once again.
+    void showsOnceAnIntervalAndAtOnceAfterQuiet()
+    {
+        Fixture f(100000);
+        QElapsedTimer clock;
+        clock.start();
+        f.receive("a");
+        QCOMPARE(f.shownText(), QStringLiteral("a"));
+        f.receive("b");
+        f.receive("c");
+        QCOMPARE(f.shown.size(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return f.shown.size() == 2; }, 5000));
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= ReceivedText::interval * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(f.shown.at(1).first().toString(), QStringLiteral("bc"));
+        QVERIFY(f.settle());
+        QCOMPARE(f.shown.size(), 2);
+        f.receive("d");
+        QCOMPARE(f.shown.size(), 3);
+        QCOMPARE(f.shown.at(2).first().toString(), QStringLiteral("d"));
+    }
+
+    // The stream breaks where the port closes and where blocks came that
+    // nobody took: a character left unfinished there is dropped, as the
+    // blocks read one by one drop it; what waited is still shown.
+    void streamBreaks_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expected");
+        QString const bad = QStringLiteral("\uFFFD");
+        QTest::newRow("split é") << QStringList{"c3", "a978"} << QStringLiteral("\u00e9x");
+        QTest::newRow("port closed inside é") << QStringList{"61c3", "close", "a978"} << "a" + bad + "x";
+        QTest::newRow("port closed while waiting")
+            << QStringList{"61", "62c3", "close", "a978"} << "ab" + bad + "x";
+        QTest::newRow("blocks nobody took") << QStringList{"61c3", "off", "7a7a", "on", "a9"} << "a" + bad;
+        QTest::newRow("off and on with nothing between") << QStringList{"61c3", "off", "on", "a9"} << "a\u00e9";
+        QTest::newRow("waiting text shown after off")
+            << QStringList{"61", "62", "off", "63"} << QStringLiteral("ab");
+    }
+
+    void streamBreaks()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        Fixture f(100);
+        for (QString const& step : std::as_const(steps)) {
+            if (step == QLatin1String("close"))
+                f.hub.disconnectDevice();
+            else if (step == QLatin1String("off"))
+                f.text.setSource(nullptr);
+            else if (step == QLatin1String("on"))
+                f.text.setSource(&f.model);
+            else
+                f.receive(QByteArray::fromHex(step.toLatin1()));
+        }
+        QVERIFY(f.settle());
+        QCOMPARE(f.shownText(), expected);
+    }
+
+    // Dropping what waits keeps the start of a character for the bytes that
+    // finish it; text appended by hand reads as its UTF-8 bytes.
+    void dropKeepsAnUnfinishedCharacter()
+    {
+        Fixture f(100);
+        f.receive("a");
+        f.receive("b\xC3");
+        QVERIFY(f.text.waiting());
+        f.text.drop();
+        QVERIFY(!f.text.waiting());
+        f.receive("\xA9");
+        f.text.append(QStringLiteral("Привет"));
+        QVERIFY(f.settle());
+        QCOMPARE(f.shownText(), QStringLiteral("a\u00e9Привет"));
+    }
+
+    // No room: nothing is kept and nothing shown.
+    void noRoomKeepsNothing()
+    {
+        Fixture f(0);
+        f.receive("abc");
+        QVERIFY(!f.text.waiting());
+        QCOMPARE(f.shown.size(), 0);
+        f.text.setLimit(5);
+        f.receive("abcdefgh");
+        QCOMPARE(f.shownText(), QStringLiteral("defgh"));
+    }
+
+    // A flood between two showings keeps only what the view keeps: the
+    // memory in use stays flat, however much comes.
+    void floodKeepsMemoryFlat()
+    {
+        Fixture f(100000, false);
+        QRandomGenerator random(7);
+        QByteArrayList blocks;
+        for (int i = 0; i < 64; ++i)
+            blocks << randomBytes(4086, random);
+        f.receive("first");
+        qint64 const before = support::LoopWatch::memoryBytes();
+        qint64 most = before;
+        // 40 MB within one interval.
+        for (int i = 0; i < 10000; ++i) {
+            f.receive(blocks.at(i % blocks.size()));
+            if (i % 500 == 0)
+                most = qMax(most, support::LoopWatch::memoryBytes());
+        }
+        QVERIFY(f.text.waiting());
+        QVERIFY2(most - before < 4 * 1024 * 1024, qPrintable(QString::number(most - before)));
+        QVERIFY(f.settle());
+        QCOMPARE(f.shown.size(), 2);
+        QCOMPARE(f.shown.at(1).first().toString().size(), 100000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceivedText)
+#include "tst_received_text.moc"
