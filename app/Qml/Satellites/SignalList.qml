@@ -24,8 +24,10 @@ Satellites.List {
         width: list.widthCell
     }
 
+    // A column name, on the header's line under the system's title.
     component Title: CText.Title {
         width: list.widthCell
+        anchors.verticalCenterOffset: list.heightTitle / 2
     }
 
     // The x of a cell whose left edge lies `cells` cell widths left of the
@@ -91,8 +93,11 @@ Satellites.List {
         }
     }
 
+    heightSection: heightCell + heightTitle
+
     // The header reads the view's context property `section`, so that a
-    // header the view reuses for another section shows that section.
+    // header the view reuses for another section shows that section. The
+    // system's title stands on a line of its own over the column names.
     listSectionDelegate: Rectangle {
         id: header
 
@@ -102,13 +107,12 @@ Satellites.List {
         }
 
         width: list.widthList
-        height: list.heightCell
+        height: list.heightSection
         color: root.modelStyle.color.general.secondary
 
-        Title {
+        SatellitesList.SectionTitle {
             objectName: "title"
-            anchors.left: parent.left
-            font.pointSize: 11
+            height: list.heightTitle
             text: list.model.title(section)
         }
 
