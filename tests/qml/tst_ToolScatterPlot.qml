@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Enums
 import QtCharts
 import Kit
 import "content/Find.js" as Find
@@ -19,6 +20,16 @@ Harness {
     ScatterPlotFeed { id: feed }
 
     TextMetrics { id: labelMetrics }
+
+    Component {
+        id: toolsComponent
+
+        Loader {
+            width: 1024
+            height: 768 - 120
+            source: "qrc:/main/Qml/Razero/Tools.qml"
+        }
+    }
 
     FontMetrics { id: titleMetrics }
 
@@ -345,8 +356,10 @@ Harness {
         }
 
         // Before Start the time axis has no bounds: its title stands under
-        // the height graph all the same, not over it. The title is the one
-        // grey text right of the plot's left edge; the labels are not drawn.
+        // the height graph all the same, not over it. The grey titles are
+        // all that is drawn in grey as dark as theirs (the labels are not
+        // drawn): nothing of them over the plot's top, the time title under
+        // its bottom (the height title stands beside the plot).
         function test_timeTitleUnderTheGraphBeforeStart_data() {
             return [{ tag: "English", language: "" }, { tag: "Russian", language: "ru" }]
         }
@@ -354,28 +367,35 @@ Harness {
         function test_timeTitleUnderTheGraphBeforeStart(data) {
             if (data.language)
                 verify(Translations.load(data.language))
-            const view = makeFeedView(330, 600)
-            const height = charts(view)[1]
-            verify(isNaN(feed.model.height.xAxis.min.getTime()), "no bounds before Start")
-            waitForRendering(height)
-            const image = grabImage(height)
+            // The receiver's tools page in the window's page area at the
+            // default size.
+            root.settingsModel.family = "razero"
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            const page = createTemporaryObject(toolsComponent, root.contentItem)
+            tryVerify(() => charts(page).length === 2, 5000, "the scatter plot is made")
+            const height = charts(page)[1]
+            verify(isNaN(model().height.xAxis.min.getTime()), "no bounds before Start")
+            waitForRendering(page)
+            // The page stands at the window's origin; its shot holds the chart.
+            const image = grabImage(page)
+            const chart = height.mapToItem(page, 0, 0)
             const plot = height.plotArea
             let above = 0
             let under = 0
-            for (let y = 0; y < image.height; ++y) {
-                for (let x = Math.ceil(plot.x) + 3; x < image.width; ++x) {
-                    const c = image.pixel(x, y)
-                    // The core of the grey title's strokes.
+            for (let y = 0; y < height.height; ++y) {
+                for (let x = 0; x < height.width; ++x) {
+                    const c = image.pixel(Math.round(chart.x) + x, Math.round(chart.y) + y)
+                    // The core of a grey title's strokes.
                     if (c.a === 1 && c.r === c.g && c.g === c.b && c.r <= 0x90 / 255) {
-                        if (y < plot.y + plot.height)
+                        if (y < plot.y)
                             ++above
-                        else
+                        else if (y > plot.y + plot.height)
                             ++under
                     }
                 }
             }
-            compare(above, 0, "nothing of the title over the plot's bottom")
-            verify(under > 20, "the title under the plot: " + under)
+            compare(above, 0, "nothing of a title over the plot")
+            verify(under > 20, "the time title under the plot: " + under)
         }
 
         function test_russianTexts() {
