@@ -24,10 +24,8 @@ Satellites.List {
         width: list.widthCell
     }
 
-    // A column name, on the header's line under the system's title.
     component Title: CText.Title {
         width: list.widthCell
-        anchors.verticalCenterOffset: list.heightTitle / 2
     }
 
     // The x of a cell whose left edge lies `cells` cell widths left of the
@@ -93,11 +91,8 @@ Satellites.List {
         }
     }
 
-    heightSection: heightCell + heightTitle
-
     // The header reads the view's context property `section`, so that a
-    // header the view reuses for another section shows that section. The
-    // system's title stands on a line of its own over the column names.
+    // header the view reuses for another section shows that section.
     listSectionDelegate: Rectangle {
         id: header
 
@@ -107,12 +102,13 @@ Satellites.List {
         }
 
         width: list.widthList
-        height: list.heightSection
+        height: list.heightCell
         color: root.modelStyle.color.general.secondary
 
-        SatellitesList.SectionTitle {
+        Title {
             objectName: "title"
-            height: list.heightTitle
+            anchors.left: parent.left
+            font.pointSize: 11
             text: list.model.title(section)
         }
 
