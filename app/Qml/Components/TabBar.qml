@@ -5,8 +5,7 @@ import "." as C
 
 // The row of tabs over a portrait view's pages: one tab per entry of
 // `model` (items with a `title`, usually a swipe view's content children),
-// the current one bold and larger; a title wider than its tab shrinks
-// and may take two lines.
+// the current one bold and larger; a title wider than its tab shrinks.
 QQC.TabBar {
     id: bar
 
@@ -37,16 +36,15 @@ QQC.TabBar {
             rightPadding: 2
             spacing: 0
 
-            // A title wider than its tab is drawn smaller, in up to two
-            // lines broken between its words.
+            // A title wider than its tab is drawn smaller, on one line.
             contentItem: C.Text {
                 text: tab.title
                 font.bold: tab.current
                 fontShift: tab.current ? 3 : 1
                 color: bar.Material.accentColor
-                wrapMode: Text.WordWrap
-                fontSizeMode: Text.Fit
-                minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 4)
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 5)
             }
         }
     }
