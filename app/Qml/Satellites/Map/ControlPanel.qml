@@ -18,6 +18,13 @@ Item {
     readonly property string degree: "\u00B0"
     // The mask as the model last reported it, as text.
     property string maskText: knownMask()
+    // The panel's own height holds two lines of systems beside the mask
+    // editor. Systems that need more lines there take the whole width
+    // instead, with the editor under them, and the panel grows to hold
+    // them.
+    readonly property int heightOwn: 60
+    readonly property bool stacked: elMaskBlock.visible
+                                    && systems.linesFor(width - elMaskBlock.width - 8) * systems.heightLine > heightOwn
 
     function knownMask() {
         const known = model ? model.elevationMask : undefined
@@ -46,14 +53,6 @@ Item {
         mainModel.error("")
         model.setElevationMask(Math.trunc(number))
     }
-
-    // The panel's own height holds two lines of systems beside the mask
-    // editor. Systems that need more lines there take the whole width
-    // instead, with the editor under them, and the panel grows to hold
-    // them.
-    readonly property int heightOwn: 60
-    readonly property bool stacked: elMaskBlock.visible
-                                    && systems.linesFor(width - elMaskBlock.width - 8) * systems.heightLine > heightOwn
 
     height: stacked ? systems.implicitHeight + heightOwn : Math.max(heightOwn, systems.implicitHeight)
 
