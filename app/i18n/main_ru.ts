@@ -3008,7 +3008,7 @@
     <name>Tools</name>
     <message>
         <source>Scatter Plot</source>
-        <translation>Разброс точек</translation>
+        <translation>Диаграмма рассеивания</translation>
     </message>
     <message>
         <source>Additional</source>

@@ -216,7 +216,7 @@ Harness {
         function test_desktopTools_data() {
             return [{ tag: "English", language: "", titles: ["Scatter Plot", "Additional"],
                       sections: ["Reboot Receiver", "Distance to Last"] },
-                    { tag: "Russian", language: "ru", titles: ["Разброс точек", "Дополнительно"],
+                    { tag: "Russian", language: "ru", titles: ["Диаграмма рассеивания", "Дополнительно"],
                       sections: ["Перезагрузка приемника", "Расстояние до позиции"] }]
         }
         function test_desktopTools(data) {
@@ -244,7 +244,7 @@ Harness {
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
             const tools = pages(views).filter(p => p.visible)[0]
             const tabs = Find.all(tools, o => ("checkable" in o) && ("title" in o))
-            compare(tabs.map(t => t.title), ["Разброс точек", "Дополнительно"])
+            compare(tabs.map(t => t.title), ["Диаграмма рассеивания", "Дополнительно"])
         }
     }
 }

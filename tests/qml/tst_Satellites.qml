@@ -66,6 +66,12 @@ Harness {
     }
 
     Component {
+        id: holderComponent
+
+        Item {}
+    }
+
+    Component {
         id: systemsComponent
 
         ControlPanel.Systems {
@@ -731,7 +737,7 @@ Harness {
                                                   "modelSystems": peer.satSystems })
             const block = Find.item(panel, o => o.objectName === "elMaskBlock")
             compare(block.visible, data.shown)
-            const strip = Find.item(panel, o => ("widthCellMin" in o))
+            const strip = Find.item(panel, o => o.objectName === "systems")
             compare(strip.width, data.shown ? 600 - 160 - 8 : 600)
             panel.destroy()
             wait(0)
@@ -818,11 +824,15 @@ Harness {
             wait(0)
         }
 
+        // The boxes stand in the order of the list, one after another with a
+        // gap of 12 px, and a box starts the next line only when it would
+        // pass the strip's right edge; nothing lies outside the strip.
         function test_systemCells_data() {
             return [
-                { tag: "four", count: 4, cell: 150, content: 240 },
-                { tag: "twelve", count: 12, cell: 60, content: 720 },
-                { tag: "none", count: 0, cell: 0, content: 0 },
+                { tag: "four", count: 4, lines: 1 },
+                { tag: "twelve", count: 12, lines: 2 },
+                { tag: "forty", count: 40, lines: 0 },
+                { tag: "none", count: 0, lines: 0 },
             ]
         }
 
@@ -831,11 +841,133 @@ Harness {
             for (let i = 0; i < data.count; ++i)
                 rowsModel.append({ "name": "S" + i, "colorSystem": "red", "visibleSystem": true })
             const strip = createTemporaryObject(systemsComponent, root.contentItem, { "model": rowsModel })
-            compare(strip.contentWidth, data.content)
-            const cells = Find.all(strip, o => ("colorSystem" in o))
+            const cells = Find.all(strip, o => ("colorSystem" in o)).sort((a, b) => a.index - b.index)
             compare(cells.length, data.count)
-            for (const cell of cells)
-                compare(cell.width, data.cell)
+            if (data.lines > 0)
+                compare(strip.lines, data.lines)
+            else if (data.count > 0)
+                verify(strip.lines > 2, "forty boxes take more than two lines: " + strip.lines)
+            compare(strip.implicitHeight, strip.lines * 28)
+            const top = (strip.height - strip.implicitHeight) / 2
+            for (let i = 0; i < cells.length; ++i) {
+                const cell = cells[i]
+                const box = Find.item(cell, o => ("checked" in o))
+                compare(box.width, Math.ceil(box.implicitWidth), cell.name + " whole")
+                verify(cell.x >= 0 && cell.x + cell.width <= strip.width, cell.name + " across the strip")
+                const line = (cell.y - top) / 28
+                verify(line >= 0 && line < strip.lines && line === Math.round(line), cell.name + " on a line: " + line)
+                if (i === 0) {
+                    compare(cell.x, 0)
+                    continue
+                }
+                const before = cells[i - 1]
+                if (before.y === cell.y)
+                    compare(cell.x, before.x + before.width + 12, cell.name + " after " + before.name)
+                else
+                    verify(cell.x === 0 && cell.y === before.y + 28 && before.x + before.width + 12 + cell.width > strip.width,
+                           cell.name + " starts a line only when it would not fit")
+            }
+        }
+
+        // Where a box's name ends and where its mark begins, in `item`.
+        function boxGeometry(box, item) {
+            const mark = box.indicator.mapToItem(item, 0, 0)
+            const label = box.contentItem
+            const textLeft = label.mapToItem(item, label.leftPadding, 0).x
+            return { box: box.mapToItem(item, 0, 0), markLeft: mark.x, markRight: mark.x + box.indicator.width,
+                     textLeft: textLeft, textRight: textLeft + label.contentWidth }
+        }
+
+        // Every system of the list in sight, each name whole with its box
+        // right beside it, the next system's box well apart, nothing over
+        // the elevation mask editor.
+        function checkSystems(view) {
+            const all = Find.all(view, o => ("checked" in o) && ("indicator" in o) && o.visible)
+            compare(all.map(b => b.text).sort(), ["BeiDou", "GLONASS", "GPS", "Galileo", "IRNSS", "QZSS", "SBAS"])
+            const block = Find.item(view, o => o.objectName === "elMaskBlock")
+            const editor = block && block.visible
+                    ? Find.all(block, o => ("text" in o) && o.visible).map(o => {
+                        const at = o.mapToItem(view, 0, 0)
+                        return { x: at.x, y: at.y, width: o.width, height: o.height }
+                    }) : []
+            const shown = all.map(b => ({ name: b.text, b: b, g: boxGeometry(b, view) }))
+            for (const s of shown) {
+                const g = s.g
+                verify(g.box.x >= 0 && g.box.x + s.b.width <= view.width, s.name + " across the view: " + g.box.x)
+                verify(g.box.y >= 0 && g.box.y + s.b.height <= view.height, s.name + " down the view: " + g.box.y)
+                verify(s.b.width >= s.b.implicitWidth, s.name + " whole: " + s.b.width + " of " + s.b.implicitWidth)
+                const own = g.textLeft - g.markRight
+                verify(own >= 0 && own <= 6, s.name + " beside its box: " + own)
+                for (const e of editor) {
+                    const apart = g.box.x + s.b.width <= e.x || e.x + e.width <= g.box.x
+                                  || g.box.y + s.b.height <= e.y || e.y + e.height <= g.box.y
+                    verify(apart, s.name + " clear of the mask editor")
+                }
+            }
+            // Along each line: the gap before the next box is at least three
+            // times the gap inside a box.
+            for (const s of shown) {
+                const next = shown.filter(o => Math.abs(o.g.box.y - s.g.box.y) < 1 && o.g.markLeft > s.g.markLeft)
+                                  .sort((a, b) => a.g.markLeft - b.g.markLeft)[0]
+                if (!next)
+                    continue
+                const between = next.g.markLeft - s.g.textRight
+                verify(between >= 3 * (s.g.textLeft - s.g.markRight) && between >= 12,
+                       s.name + " then " + next.name + ": " + between + " px apart")
+            }
+        }
+
+        // The satellites page in the window's page area at the default and
+        // at the minimum window (less the tool bar and the status line), the
+        // portrait sky plot on the minimum upright window, in both
+        // languages.
+        function test_systemsInSight_data() {
+            const out = []
+            for (const language of ["", "ru"]) {
+                const tag = language ? " ru" : " en"
+                out.push({ tag: "1024x768" + tag, language: language, width: 1024, height: 768 - 120, portrait: false })
+                out.push({ tag: "640x480" + tag, language: language, width: 640, height: 480 - 120, portrait: false })
+                out.push({ tag: "portrait 480x640" + tag, language: language, width: 480, height: 640 - 120, portrait: true })
+            }
+            return out
+        }
+
+        function test_systemsInSight(data) {
+            if (data.language)
+                verify(Translations.load(data.language))
+            root.settingsModel.pages.satellites = 1
+            const holder = createTemporaryObject(holderComponent, root.contentItem,
+                                                 { "width": data.width, "height": data.height })
+            verify(peer.connectDevice())
+            view = (data.portrait ? portraitComponent : desktopComponent).createObject(holder)
+            root.mainModel.connectDevice()
+            verify(peer.waitReceived(maskRead))
+            const plot = skyPlot()
+            tryVerify(() => plot.visible && plot.width > 0)
+            const map = plot.parent
+            waitForRendering(map)
+            checkSystems(map)
+            // The plot keeps its room above the panel.
+            const panel = Find.item(map, o => ("stacked" in o))
+            compare(plot.y + plot.height, panel.y)
+            verify(plot.height >= map.height / 2, "the plot keeps the most of the view: " + plot.height)
+        }
+
+        // The terminal mode's sky plot has no mask editor: the systems take
+        // the whole width of the panel.
+        function test_systemsInSightWithoutEditor_data() {
+            return [{ tag: "1024x768", width: 1024 / 2 - 28 }, { tag: "640x480", width: 640 / 2 - 28 },
+                    { tag: "portrait", width: 480 }]
+        }
+
+        function test_systemsInSightWithoutEditor(data) {
+            const panel = createTemporaryObject(controlPanelComponent, root.contentItem,
+                                                { "model": noMaskModel, "modelSystems": peer.satSystems,
+                                                  "width": data.width })
+            waitForRendering(panel)
+            const strip = Find.item(panel, o => o.objectName === "systems")
+            compare(strip.width, data.width)
+            checkSystems(panel)
         }
 
         function test_russian() {

@@ -118,6 +118,53 @@ Harness {
             compare(peer.received(), "")
         }
 
+        // The section titles over the rows of each system, over five groups
+        // in which the device reports other systems: the table reuses its
+        // headers for other systems.
+        function test_sectionTitlesFollowTheRows() {
+            const groups = [
+                ["GPGSV,1,1,02,05,45,120,41,12,10,300,30", "GLGSV,1,1,01,65,35,290,38", "GAGSV,1,1,01,11,20,100,35"],
+                ["GPGSV,1,1,00", "GAGSV,1,1,02,11,20,100,35,12,25,110,36", "GBGSV,1,1,01,21,50,40,40"],
+                ["GLGSV,1,1,00", "GAGSV,1,1,00", "GPGSV,1,1,01,07,60,20,44", "GQGSV,1,1,01,195,30,150,33"],
+                ["GBGSV,1,1,00", "GQGSV,1,1,00", "GLGSV,1,1,02,70,15,10,31,71,25,60,32", "GIGSV,1,1,01,03,40,250,39"],
+                ["GPGSV,1,1,00", "GIGSV,1,1,00", "GLGSV,1,1,00", "GAGSV,1,1,01,30,50,50,45", "GBGSV,1,1,02,22,10,10,30,23,12,12,31"],
+            ]
+            const counts = [4, 4, 3, 4, 3]
+            const component = Qt.createComponent("qrc:/main/Qml/TerminalMode/Nmea/Satellites/List.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const list = createTemporaryObject(component, holder, { model: peer.satellites })
+            const walk = (item, predicate, found) => {
+                if (predicate(item))
+                    found.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i], predicate, found)
+                return found
+            }
+            const yIn = item => item.mapToItem(list.contentItem, 0, 0).y
+            // The system of a row, from its icon.
+            const systemOf = row => String(row.systemImage).replace(/^.*\//, "").replace(".svg", "")
+            for (let g = 0; g < groups.length; ++g) {
+                for (const sentence of groups[g])
+                    peer.sentence(sentence)
+                tryCompare(list, "count", counts[g], 3000)
+                list.forceLayout()
+                waitForRendering(list)
+                const titles = walk(list.contentItem, i => i.objectName === "title" && i.visible, [])
+                                   .sort((a, b) => yIn(a) - yIn(b))
+                // The rows of the last set go as the event loop turns.
+                const shownRows = () => walk(list.contentItem, i => i.satID !== undefined && i.visible, [])
+                tryVerify(() => shownRows().length === counts[g], 3000, "group " + (g + 1) + ": " + shownRows().length + " rows")
+                const rows = shownRows()
+                for (const row of rows) {
+                    const above = titles.filter(t => yIn(t) < yIn(row)).pop()
+                    verify(above, "group " + (g + 1) + ": a title over " + row.satID)
+                    compare(above.text.split(" ")[0].toLowerCase(), systemOf(row),
+                            "group " + (g + 1) + ": the title over satellite " + row.satID)
+                }
+            }
+            compare(peer.received(), "")
+        }
+
         // In the mode the satellites page, desktop and portrait, shows the
         // satellites of the streamed GSV group: the NMEA table lists them,
         // the sky plot draws them in their systems' colours, a system the

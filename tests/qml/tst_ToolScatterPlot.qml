@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Enums
 import QtCharts
 import Kit
 import "content/Find.js" as Find
@@ -13,6 +14,24 @@ Harness {
     id: root
 
     ReceiverPeer { id: peer; link: "search" }
+
+    // The real model fed its fixes at once, with its time axis moved by
+    // hand: the labels after minutes of positions without waiting them.
+    ScatterPlotFeed { id: feed }
+
+    TextMetrics { id: labelMetrics }
+
+    Component {
+        id: toolsComponent
+
+        Loader {
+            width: 1024
+            height: 768 - 120
+            source: "qrc:/main/Qml/Razero/Tools.qml"
+        }
+    }
+
+    FontMetrics { id: titleMetrics }
 
     readonly property string request: "$GET,MSG,GGA\r\n"
 
@@ -29,6 +48,8 @@ Harness {
             peer.reset()
             verify(peer.open(), "the scripted receiver is found")
             root.communicationModel.razeroModel = peer.razeroModel
+            feed.model.stop()
+            feed.model.clear()
         }
 
         function model() {
@@ -43,6 +64,33 @@ Harness {
             view.width = width || 500
             view.height = height || 700
             return view
+        }
+
+        function makeFeedView(width, height) {
+            const component = Qt.createComponent("qrc:/main/Qml/Tools/ScatterPlot.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const view = createTemporaryObject(component, root.contentItem, { model: feed.model })
+            verify(view !== null)
+            view.width = width
+            view.height = height
+            return view
+        }
+
+        // "hh:mm" of an instant in UTC.
+        function utc(date) {
+            return String(date.getUTCHours()).padStart(2, "0") + ":" + String(date.getUTCMinutes()).padStart(2, "0")
+        }
+
+        // Every line of an axis title as the chart is given it, each no
+        // longer than `room`, and together all the words of the title.
+        function checkTitleFits(axis, room, what) {
+            titleMetrics.font = axis.titleFont
+            const shown = axis.titleText.replace(/<\/?span[^>]*>/g, "")
+            const lines = shown.split("<br>")
+            for (const line of lines)
+                verify(titleMetrics.advanceWidth(line) <= room, what + ": \"" + line + "\" in " + room + " px")
+            compare(lines.join(" "), axis.title.replace(/<br>/g, " "), what + ": every word")
+            return lines
         }
 
         function button(view) {
@@ -224,6 +272,130 @@ Harness {
             const requests = peer.count(root.request)
             wait(1200)
             compare(peer.count(root.request), requests)
+        }
+
+        // The time axis moved three times, as after 1, 5 and 9 minutes of
+        // positions: the start label stays, the two labels read the bounds
+        // in order at the two ends of the axis and stand apart; the title
+        // keeps its duration line.
+        function test_timeAxisMoves_data() {
+            return [{ tag: "English", language: "", title: "Time (UTC), duration<br>%1 min" },
+                    { tag: "Russian", language: "ru", title: "Время (UTC), длительность<br>%1 мин" }]
+        }
+
+        function test_timeAxisMoves(data) {
+            if (data.language)
+                verify(Translations.load(data.language))
+            // The scatter plot panel of the tools page at the default window.
+            const view = makeFeedView(330, 600)
+            const height = charts(view)[1]
+            const axis = height.axisX
+            const bounds = feed.model.height.xAxis
+            feed.model.start()
+            // Two heights, so that the labels are shown.
+            feed.fix(60.0, 30.0, 100.0, 4)
+            feed.fix(60.00001, 30.00002, 100.2, 4)
+            verify(axis.labelsColor.a > 0)
+            const start = bounds.min.getTime()
+            for (const minutes of [1, 5, 9]) {
+                feed.passTime(minutes * 60)
+                const what = minutes + " min"
+                compare(bounds.max.getTime() - start, (minutes + 1) * 60000, what)
+                compare(bounds.min.getTime(), start, what)
+                compare(axis.categoriesLabels, [utc(bounds.min), utc(bounds.max)], what + ": the start label kept")
+                compare(axis.title, data.title.arg(minutes + 1), what)
+                waitForRendering(height)
+                // Where the chart draws the labels: centred on their values.
+                const series = height.seriesOf(4)
+                const at = value => height.mapToPosition(Qt.point(value, 100.1), series).x
+                labelMetrics.font = axis.labelsFont
+                labelMetrics.text = axis.categoriesLabels[0]
+                const first = { x: at(start), half: labelMetrics.advanceWidth / 2 }
+                labelMetrics.text = axis.categoriesLabels[1]
+                const last = { x: at(bounds.max.getTime()), half: labelMetrics.advanceWidth / 2 }
+                const plot = height.plotArea
+                verify(first.x > plot.x && first.x < plot.x + plot.width / 10, what + ": the start label at the left end: " + first.x)
+                verify(Math.abs(last.x - (plot.x + plot.width)) < 1, what + ": the end label at the right end: " + last.x)
+                verify(first.x + first.half + 4 <= last.x - last.half, what + ": the labels apart: " + first.x + ", " + last.x)
+                verify(first.x - first.half >= 0 && last.x + last.half <= height.width, what + ": the labels in the chart")
+                checkTitleFits(axis, plot.width, what)
+            }
+            feed.model.stop()
+        }
+
+        // Axis titles break their lines where the axis is short, in both
+        // languages, before Start and with points, on the tools page's panel
+        // at the default window and in portrait: no line is longer than its
+        // axis, and no word is lost.
+        function test_axisTitlesFit_data() {
+            const out = []
+            for (const language of ["", "ru"])
+                for (const size of [[330, 600], [400, 600]])
+                    out.push({ tag: (language || "en") + " " + size[0], language: language, width: size[0], height: size[1] })
+            return out
+        }
+
+        function test_axisTitlesFit(data) {
+            if (data.language)
+                verify(Translations.load(data.language))
+            const view = makeFeedView(data.width, data.height)
+            const check = () => {
+                for (const chart of charts(view)) {
+                    waitForRendering(chart)
+                    checkTitleFits(chart.axisX, chart.plotArea.width, "across")
+                    checkTitleFits(chart.axisY, chart.plotArea.height, "up")
+                }
+            }
+            check()
+            feed.model.start()
+            feed.fix(60.0, 30.0, 100.0, 4)
+            feed.fix(60.00001, 30.00002, 100.2, 4)
+            feed.passTime(9 * 60)
+            check()
+            feed.model.stop()
+        }
+
+        // Before Start the time axis has no bounds: its title stands under
+        // the height graph all the same, not over it. The grey titles are
+        // all that is drawn in grey as dark as theirs (the labels are not
+        // drawn): nothing of them over the plot's top, the time title under
+        // its bottom (the height title stands beside the plot).
+        function test_timeTitleUnderTheGraphBeforeStart_data() {
+            return [{ tag: "English", language: "" }, { tag: "Russian", language: "ru" }]
+        }
+
+        function test_timeTitleUnderTheGraphBeforeStart(data) {
+            if (data.language)
+                verify(Translations.load(data.language))
+            // The receiver's tools page in the window's page area at the
+            // default size.
+            root.settingsModel.family = "razero"
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            const page = createTemporaryObject(toolsComponent, root.contentItem)
+            tryVerify(() => charts(page).length === 2, 5000, "the scatter plot is made")
+            const height = charts(page)[1]
+            verify(isNaN(model().height.xAxis.min.getTime()), "no bounds before Start")
+            waitForRendering(page)
+            // The page stands at the window's origin; its shot holds the chart.
+            const image = grabImage(page)
+            const chart = height.mapToItem(page, 0, 0)
+            const plot = height.plotArea
+            let above = 0
+            let under = 0
+            for (let y = 0; y < height.height; ++y) {
+                for (let x = 0; x < height.width; ++x) {
+                    const c = image.pixel(Math.round(chart.x) + x, Math.round(chart.y) + y)
+                    // The core of a grey title's strokes.
+                    if (c.a === 1 && c.r === c.g && c.g === c.b && c.r <= 0x90 / 255) {
+                        if (y < plot.y)
+                            ++above
+                        else if (y > plot.y + plot.height)
+                            ++under
+                    }
+                }
+            }
+            compare(above, 0, "nothing of a title over the plot")
+            verify(under > 20, "the time title under the plot: " + under)
         }
 
         function test_russianTexts() {

@@ -222,7 +222,7 @@ Harness {
             Translations.load("ru")
             const holder = make(landscapeComponent)
             compare(panels(holder.page).map(p => p.name),
-                    ["Разброс точек", "Дополнительно", "Загрузчик прошивки"])
+                    ["Диаграмма рассеивания", "Дополнительно", "Загрузчик прошивки"])
             compare(sectionTitles(holder.page), ["Перезагрузка приемника", "Расстояние до позиции", "Ntrip клиент"])
             const reset = Find.all(holder.page, o => ("confirmText" in o))
             compare(reset.map(b => b.text), ["Перезагрузка", "Сброс к заводским настройкам", "Выключение",

@@ -44,7 +44,7 @@ QQC.TabBar {
                 color: bar.Material.accentColor
                 wrapMode: Text.NoWrap
                 fontSizeMode: Text.HorizontalFit
-                minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 4)
+                minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 5)
             }
         }
     }

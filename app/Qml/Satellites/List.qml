@@ -13,6 +13,10 @@ ListView {
     readonly property real widthList: width
     readonly property real widthCell: width / model.columns
     readonly property real heightCell: root.modelStyle.size.height.cell
+    // The title line over the column names of a table whose headers have
+    // one, and the height of a section's header.
+    readonly property real heightTitle: 24
+    property real heightSection: heightCell
     // The row kept at the top of the view; -1 while no row is kept.
     property int indexAtPos: -1
 
@@ -51,7 +55,7 @@ ListView {
     onMovementEnded: {
         indexAtPos = rowAtTop(0)
         if (indexAtPos === -1)
-            indexAtPos = rowAtTop(heightCell)
+            indexAtPos = rowAtTop(heightSection)
         model.onStopScrolling()
     }
 }

@@ -58,4 +58,12 @@ void ScatterPlotFeed::fix(double lat, double lon, double height, int solution)
         m_stream->observer->dataUpdated();
 }
 
+void ScatterPlotFeed::passTime(int seconds)
+{
+    auto* const axis = m_stream->model->height()->xAxis();
+    if (!axis->min().isValid())
+        return;
+    axis->setBounds(axis->min().addSecs(seconds));
+}
+
 } // namespace kit

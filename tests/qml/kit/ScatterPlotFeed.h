@@ -23,6 +23,10 @@ public:
     // A position as the receiver reports it; solution: 0 no solution,
     // 1 standalone, 2 DGPS, 3 float, 4 fix, 5 other.
     Q_INVOKABLE void fix(double lat, double lon, double height, int solution);
+    // Moves the height graph's time axis as a fix arriving `seconds` after
+    // the first one does (the graph stamps fixes with the clock, which a
+    // test cannot wait minutes for). Nothing before the first fix.
+    Q_INVOKABLE void passTime(int seconds);
 
 private:
     struct Stream;

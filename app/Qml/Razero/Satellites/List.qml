@@ -14,8 +14,10 @@ Satellites.List {
         width: list.widthCell
     }
 
+    // A column name, on the header's line under the system's title.
     component Title: CText.Title {
         width: list.widthCell
+        anchors.verticalCenterOffset: list.heightTitle / 2
     }
 
     listDelegate: Item {
@@ -103,11 +105,18 @@ Satellites.List {
         }
     }
 
+    heightSection: heightCell + heightTitle
+
     // The header reads the view's context property `section`: a header that
     // the view reuses for another section gets the new one only there, a
-    // declared property would keep the section it was made for.
+    // declared property would keep the section it was made for. The system's
+    // title stands on a line of its own over the column names; it is asked
+    // for again on every rebuild of the model.
     listSectionDelegate: Rectangle {
         id: header
+
+        // Bumped on every rebuild of the model.
+        property int rebuilds: 0
 
         function getTitle() {
             return list.model.title(section)
@@ -118,23 +127,25 @@ Satellites.List {
         }
 
         width: list.widthList
-        height: list.heightCell
+        height: list.heightSection
         color: root.modelStyle.color.general.secondary
 
         Connections {
             target: list.model
 
             function onRebuildOccured() {
-                ttl.text = header.getTitle()
+                ++header.rebuilds
             }
         }
 
-        Title {
+        SatellitesList.SectionTitle {
             id: ttl
             objectName: "title"
-            anchors.left: parent.left
-            font.pointSize: 11
-            text: header.getTitle()
+            height: list.heightTitle
+            text: {
+                header.rebuilds
+                return header.getTitle()
+            }
         }
 
         Title {

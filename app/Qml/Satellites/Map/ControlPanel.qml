@@ -18,6 +18,13 @@ Item {
     readonly property string degree: "\u00B0"
     // The mask as the model last reported it, as text.
     property string maskText: knownMask()
+    // The panel's own height holds two lines of systems beside the mask
+    // editor. Systems that need more lines there take the whole width
+    // instead, with the editor under them, and the panel grows to hold
+    // them.
+    readonly property int heightOwn: 60
+    readonly property bool stacked: elMaskBlock.visible
+                                    && systems.linesFor(width - elMaskBlock.width - 8) * systems.heightLine > heightOwn
 
     function knownMask() {
         const known = model ? model.elevationMask : undefined
@@ -47,14 +54,17 @@ Item {
         model.setElevationMask(Math.trunc(number))
     }
 
-    height: 60
+    height: stacked ? systems.implicitHeight + heightOwn : Math.max(heightOwn, systems.implicitHeight)
 
     ControlPanel.Systems {
+        id: systems
+
+        objectName: "systems"
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.right: elMaskBlock.visible ? elMaskBlock.left : parent.right
-        anchors.rightMargin: elMaskBlock.visible ? 8 : 0
+        anchors.right: elMaskBlock.visible && !panel.stacked ? elMaskBlock.left : parent.right
+        anchors.rightMargin: elMaskBlock.visible && !panel.stacked ? 8 : 0
+        height: panel.stacked ? implicitHeight : panel.height
         model: panel.modelSystems
     }
 
@@ -63,9 +73,9 @@ Item {
 
         objectName: "elMaskBlock"
         width: 160
-        height: parent.height
+        height: panel.heightOwn
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.bottom: parent.bottom
         // A model that has no mask to edit says so with `noElMask`.
         visible: !!panel.model && panel.model.noElMask === undefined
 

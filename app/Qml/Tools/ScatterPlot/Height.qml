@@ -1,6 +1,7 @@
 import QtQuick
 import QtCharts
 import "." as ScatterPlot
+import "Title.js" as Title
 
 // The height over the time of arrival. The time labels are the UTC time of
 // day, as the title says, at the two ends of the axis.
@@ -21,14 +22,28 @@ Item {
         return two(date.getUTCHours()) + ":" + two(date.getUTCMinutes())
     }
 
+    // The start and the end label of the bounds. The labels are the axis'
+    // keys: all of the last bounds go first (from a copy: the axis' own list
+    // is live and each removal shortens it), and an end label that reads as
+    // the start label (a span of a whole day) is told apart by an invisible
+    // mark, since the axis refuses a label it holds already. Without bounds
+    // the axis keeps two labels all the same, unseen as long as the height
+    // axis shows none: a chart stands the title of an axis without labels
+    // above the graph.
     function relabel() {
-        for (const label of timeAxis.categoriesLabels)
+        for (const label of Array.from(timeAxis.categoriesLabels))
             timeAxis.remove(label)
-        if (!valid(timeModel.min) || !valid(timeModel.max))
+        if (!valid(timeModel.min) || !valid(timeModel.max)) {
+            timeAxis.startValue = 0
+            timeAxis.append("00:00", 0)
+            timeAxis.append("00:01", 1)
             return
+        }
+        const start = utc(timeModel.min)
+        const end = utc(timeModel.max)
         timeAxis.startValue = timeModel.min.getTime()
-        timeAxis.append(utc(timeModel.min), timeModel.min.getTime())
-        timeAxis.append(utc(timeModel.max), timeModel.max.getTime())
+        timeAxis.append(start, timeModel.min.getTime())
+        timeAxis.append(end === start ? end + "\u200B" : end, timeModel.max.getTime())
     }
 
     width: parent ? parent.width : 0
@@ -43,6 +58,8 @@ Item {
     }
 
     ScatterPlot.GraphsView {
+        id: chart
+
         model: graph.model
         axisX: timeAxis
         axisY: yAxis
@@ -52,6 +69,7 @@ Item {
         id: yAxis
 
         axisModel: graph.model.yAxis
+        room: chart.plotArea.height
         labelFormat: "%.3f"
         title: qsTr("Height, scatter%1%2 m").arg("<br>").arg((axisModel.max - axisModel.min).toFixed(3))
     }
@@ -70,7 +88,11 @@ Item {
         // The title as shown, grey as that of the height axis.
         property string title: qsTr("Time (UTC), duration%1%2 min").arg("<br>").arg(graph.timeModel.duration)
 
-        titleText: "<span style=\"color:gray\">" + title + "</span>"
+        readonly property FontMetrics titleMetrics: FontMetrics {
+            font: timeAxis.titleFont
+        }
+
+        titleText: "<span style=\"color:gray\">" + Title.fitted(title, titleMetrics, chart.plotArea.width) + "</span>"
 
         // Labels shown with those of the height axis (see ValueAxis).
         property Binding hiddenLabels: Binding {

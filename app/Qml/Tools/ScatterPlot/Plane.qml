@@ -16,6 +16,8 @@ Item {
     width: parent ? parent.width : 0
 
     ScatterPlot.GraphsView {
+        id: chart
+
         model: graph.model
         axisX: xAxis
         axisY: yAxis
@@ -25,6 +27,7 @@ Item {
         id: xAxis
 
         axisModel: graph.model.xAxis
+        room: chart.plotArea.width
         title: qsTr("%1, scatter%2%3 m").arg(qsTr("Longitude")).arg("<br>")
                                              .arg(((axisModel.max - axisModel.min) * graph.factorLongitude).toFixed(3))
     }
@@ -33,6 +36,7 @@ Item {
         id: yAxis
 
         axisModel: graph.model.yAxis
+        room: chart.plotArea.height
         title: qsTr("%1, scatter%2%3 m").arg(qsTr("Latitude")).arg("<br>")
                                              .arg(((axisModel.max - axisModel.min) * graph.factor).toFixed(3))
     }

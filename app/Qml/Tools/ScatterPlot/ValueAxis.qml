@@ -1,5 +1,6 @@
 import QtQuick
 import QtCharts
+import "Title.js" as Title
 
 // A numeric axis of the scatter plot over an axis model: ticks and labels
 // only at the two ends of the model's range, and none while that range is a
@@ -15,8 +16,13 @@ ValueAxis {
 
     required property var axisModel
     readonly property bool spread: axisModel.max > axisModel.min
-    // The title as shown, grey (axis titles are rich text).
+    // The title as shown, grey (axis titles are rich text), its lines
+    // broken to the axis' length `room` (see Title.js).
     property string title
+    property real room: 0
+    readonly property FontMetrics titleMetrics: FontMetrics {
+        font: axis.titleFont
+    }
 
     function apply() {
         const low = axisModel.min
@@ -45,7 +51,7 @@ ValueAxis {
     labelsFont.pointSize: 8
     titleFont.pointSize: 10
     titleFont.bold: true
-    titleText: "<span style=\"color:gray\">" + title + "</span>"
+    titleText: "<span style=\"color:gray\">" + Title.fitted(title, titleMetrics, room) + "</span>"
 
     Component.onCompleted: apply()
 

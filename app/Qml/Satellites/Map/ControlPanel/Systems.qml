@@ -1,72 +1,100 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import "../../../Components" as C
 
 // One check box per satellite system in the system's colour. A left click
 // shows or hides the system, a right click shows it alone; the mark
-// follows the system list. When the boxes do not fit, each keeps 60 px, or
-// the width of its box with its whole name when that is more, and the strip
-// scrolls sideways.
+// follows the system list.
+//
+// Every system stays in sight: the boxes stand one after another with
+// their whole names, and a box that would pass the strip's right edge
+// starts the next line. A box's name stands right beside its mark, and the
+// gap before the next box is three times as wide, so that each name reads
+// with its own box. The lines stand in the middle of the strip's height;
+// the strip asks for the height of its lines (`implicitHeight`).
 Item {
     id: strip
 
     required property var model
-    readonly property int widthCell: model.count > 0 ? Math.floor(width / model.count) : 0
-    readonly property int widthCellMin: 60
-    // The strip's width when every box keeps its least width of 60 px.
-    readonly property int contentWidth: model.count * widthCellMin
+    // The room between one system's name and the next system's mark, and
+    // between a mark and its name.
+    readonly property int gap: 12
+    readonly property int spacingBox: 4
+    readonly property int heightLine: 28
+    // Bumped as the boxes come and go, so that the places are found again.
+    property int built: 0
+    // Where each box stands on this strip: {x, line}.
+    readonly property var placed: places(width)
+    readonly property int lines: placed.length > 0 ? placed[placed.length - 1].line + 1 : 0
 
-    Flickable {
-        anchors.fill: parent
-        clip: true
-        contentWidth: row.width
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
+    // Where each box would stand on a strip `room` wide.
+    function places(room) {
+        built
+        const out = []
+        let x = 0
+        let line = 0
+        for (let i = 0; i < boxes.count; ++i) {
+            const cell = boxes.itemAt(i)
+            const width = cell ? cell.widthBox : 0
+            if (x > 0 && x + width > room) {
+                x = 0
+                ++line
+            }
+            out.push({ "x": x, "line": line })
+            x += width + gap
+        }
+        return out
+    }
 
-        RowLayout {
-            id: row
+    // The lines the boxes take on a strip `room` wide.
+    function linesFor(room) {
+        const found = places(room)
+        return found.length > 0 ? found[found.length - 1].line + 1 : 0
+    }
 
-            width: Math.max(strip.width, implicitWidth)
-            height: strip.height
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 0
+    implicitHeight: lines * heightLine
 
-            Repeater {
-                model: strip.model
+    Repeater {
+        id: boxes
 
-                Item {
-                    id: cell
+        model: strip.model
 
-                    required property bool visibleSystem
-                    required property color colorSystem
-                    required property string name
-                    required property int index
+        onItemAdded: ++strip.built
+        onItemRemoved: ++strip.built
 
-                    Layout.minimumWidth: Math.max(strip.widthCellMin, Math.ceil(box.implicitWidth))
-                    Layout.preferredWidth: strip.widthCell
-                    Layout.fillHeight: true
+        Item {
+            id: cell
 
-                    C.CheckBox {
-                        id: box
+            required property bool visibleSystem
+            required property color colorSystem
+            required property string name
+            required property int index
+            readonly property real widthBox: Math.ceil(box.implicitWidth)
+            readonly property var place: index < strip.placed.length ? strip.placed[index] : { "x": 0, "line": 0 }
 
-                        anchors.centerIn: parent
-                        checked: cell.visibleSystem
-                        text: cell.name
-                        Material.foreground: cell.colorSystem
+            x: place.x
+            y: (strip.height - strip.implicitHeight) / 2 + place.line * strip.heightLine
+            width: widthBox
+            height: strip.heightLine
 
-                        MouseArea {
-                            anchors.fill: parent
-                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            C.CheckBox {
+                id: box
 
-                            onClicked: mouse => {
-                                if (mouse.button === Qt.RightButton)
-                                    strip.model.setOneVisible(cell.index)
-                                else
-                                    strip.model.setVisible(cell.index)
-                            }
-                        }
+                anchors.fill: parent
+                spacing: strip.spacingBox
+                checked: cell.visibleSystem
+                text: cell.name
+                Material.foreground: cell.colorSystem
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+
+                    onClicked: mouse => {
+                        if (mouse.button === Qt.RightButton)
+                            strip.model.setOneVisible(cell.index)
+                        else
+                            strip.model.setVisible(cell.index)
                     }
                 }
             }

@@ -2,14 +2,21 @@ import QtQuick
 import "../../../../Components/Text" as CText
 
 // The header of one satellite system: its title over the icons and the
-// column names over their columns. The title is asked for when the header
-// is made and again on every rebuild of the model.
+// column names over their columns. It reads the view's context property
+// `section`: a header that the view reuses for another section gets the new
+// one only there, a declared property would keep the section it was made
+// for. (The view hands `section` to a header with required properties as
+// one of them, so the table's model and cell width are plain properties.)
+// The title is asked for when the header shows a section and again on every
+// rebuild of the model.
 Rectangle {
     id: hdr
 
-    required property var section
-    required property var model
-    required property real widthCell
+    property var model: null
+    property real widthCell: 0
+    // Bumped on every rebuild of the model, so that the title is asked for
+    // again.
+    property int rebuilds: 0
 
     component Title: CText.Title {
         width: hdr.widthCell
@@ -17,28 +24,30 @@ Rectangle {
     }
 
     function getTitle() {
-        return String(hdr.model.title(hdr.section))
+        // Made outside a list (a test, the gallery) it has no section.
+        return typeof section === "string" && hdr.model ? String(hdr.model.title(section)) : ""
     }
 
     color: root.modelStyle.color.general.secondary
-
-    // A header the list hands another section shows that section's title.
-    onSectionChanged: ttl.text = getTitle()
 
     Connections {
         target: hdr.model
 
         function onRebuildOccured() {
-            ttl.text = hdr.getTitle()
+            ++hdr.rebuilds
         }
     }
 
     Title {
         id: ttl
 
+        objectName: "title"
         anchors.left: parent.left
         font.pointSize: 11
-        Component.onCompleted: text = hdr.getTitle()
+        text: {
+            hdr.rebuilds
+            return hdr.getTitle()
+        }
     }
 
     Title {
