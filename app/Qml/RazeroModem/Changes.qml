@@ -24,7 +24,7 @@ Item {
     component Value: CText.Cell {
         required property Item drawnAs
 
-        fontShift: drawnAs.fontShift
+        font.pointSize: drawnAs.font.pointSize
         font.bold: drawnAs.font.bold
         wrapMode: drawnAs.wrapMode
         fontSizeMode: drawnAs.fontSizeMode
@@ -33,7 +33,8 @@ Item {
     }
 
     // The three columns of a row: title, initial value, new value. A header
-    // too wide for its column is drawn smaller, on one line.
+    // whose titles do not all fit their columns is drawn smaller, on one
+    // line, all three titles at the same size.
     component Columns: Item {
         id: columns
 
@@ -42,39 +43,59 @@ Item {
         required property string newValue
         property bool header: false
         readonly property real margin: view.margin
+        readonly property real labelSize: root.modelStyle.size.text.label
+        readonly property real headerSize: Math.max(labelSize - 3, Math.min(labelSize + 2,
+                                                                             fitted(titleCell), fitted(initCell), fitted(newCell)))
+
+        // The size at which a header title fills its column, in steps of
+        // half a point.
+        function fitted(cell) {
+            const wide = headerMetrics.advanceWidth(cell.text)
+            const room = cell.width - cell.leftPadding - cell.rightPadding
+            return wide > room ? Math.floor(2 * headerMetrics.font.pointSize * room / wide) / 2 : headerMetrics.font.pointSize
+        }
 
         width: view.width
         height: view.heightCell
 
         CText.Cell {
-            id: title
+            id: titleCell
 
             x: columns.margin
             width: view.widthTitle
             horizontalAlignment: Text.AlignLeft
             text: columns.title
-            fontShift: columns.header ? 2 : 0
+            font.pointSize: columns.header ? columns.headerSize : columns.labelSize
             font.bold: columns.header
-            wrapMode: columns.header ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
-            fontSizeMode: columns.header ? Text.HorizontalFit : Text.FixedSize
-            minimumPointSize: root.modelStyle.size.text.label - 3
+            wrapMode: columns.header ? Text.NoWrap : Text.WordWrap
             color: columns.header ? root.modelStyle.color.general.primary : "black"
         }
 
         Value {
-            id: initValue
+            id: initCell
 
-            drawnAs: title
-            x: title.x + title.width + columns.margin
+            drawnAs: titleCell
+            x: titleCell.x + titleCell.width + columns.margin
             width: view.widthDef
             text: columns.initValue
         }
 
         Value {
-            drawnAs: title
-            x: initValue.x + initValue.width + columns.margin
+            id: newCell
+
+            drawnAs: titleCell
+            x: initCell.x + initCell.width + columns.margin
             width: columns.width - x - columns.margin
             text: columns.newValue
+        }
+
+        // A header title at its own size, bold.
+        FontMetrics {
+            id: headerMetrics
+
+            font.family: titleCell.font.family
+            font.bold: true
+            font.pointSize: columns.labelSize + 2
         }
     }
 
