@@ -14,7 +14,12 @@ Item {
     readonly property var modelSize: root.modelStyle.size
     readonly property real margin: modelSize.margin.def
     readonly property real heightCell: modelSize.height.cell
-    readonly property real widthTitle: (width - 4 * margin) / 2
+    // The parameter column takes half the row, less where the value columns
+    // would not hold their titles at the smallest header size.
+    readonly property real widthTitle: Math.max(0, Math.min((width - 4 * margin) / 2,
+                                                            width - 6 * margin - 2 * widthValueTitle))
+    readonly property real widthValueTitle: Math.ceil(Math.max(smallestHeader.advanceWidth(qsTr("Initial")),
+                                                               smallestHeader.advanceWidth(qsTr("New")))) + 8
     readonly property real widthDef: (width - widthTitle) / 2
 
     width: parent ? parent.width : 0
@@ -48,10 +53,11 @@ Item {
                                                                              fitted(titleCell), fitted(initCell), fitted(newCell)))
 
         // The size at which a header title fills its column, in steps of
-        // half a point.
+        // half a point (with a little room to spare: the drawn width does
+        // not follow the size exactly).
         function fitted(cell) {
             const wide = headerMetrics.advanceWidth(cell.text)
-            const room = cell.width - cell.leftPadding - cell.rightPadding
+            const room = cell.width - cell.leftPadding - cell.rightPadding - 6
             return wide > room ? Math.floor(2 * headerMetrics.font.pointSize * room / wide) / 2 : headerMetrics.font.pointSize
         }
 
@@ -97,6 +103,14 @@ Item {
             font.bold: true
             font.pointSize: columns.labelSize + 2
         }
+    }
+
+    // A header title at the smallest size its header shrinks to.
+    FontMetrics {
+        id: smallestHeader
+
+        font.bold: true
+        font.pointSize: view.modelSize.text.label - 3
     }
 
     ListView {
