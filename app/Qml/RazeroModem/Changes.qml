@@ -14,13 +14,15 @@ Item {
     readonly property var modelSize: root.modelStyle.size
     readonly property real margin: modelSize.margin.def
     readonly property real heightCell: modelSize.height.cell
-    // The parameter column takes half the row, less where the value columns
-    // would not hold their titles at the smallest header size.
-    readonly property real widthTitle: Math.max(0, Math.min((width - 4 * margin) / 2,
-                                                            width - 6 * margin - 2 * widthValueTitle))
-    readonly property real widthValueTitle: Math.ceil(Math.max(smallestHeader.advanceWidth(qsTr("Initial")),
-                                                               smallestHeader.advanceWidth(qsTr("New")))) + 8
-    readonly property real widthDef: (width - widthTitle) / 2
+    // The parameter column takes half the row, less where the two value
+    // columns would not hold their titles at the smallest header size (but
+    // not less than its own title needs); the value columns share the rest.
+    readonly property real widthTitle: Math.max(titleNeed, Math.min((width - 4 * margin) / 2,
+                                                                    width - 4 * margin - 2 * valueNeed))
+    readonly property real widthDef: (width - widthTitle - 4 * margin) / 2
+    readonly property real titleNeed: Math.ceil(smallestHeader.advanceWidth(qsTr("Parameter"))) + 8
+    readonly property real valueNeed: Math.ceil(Math.max(smallestHeader.advanceWidth(qsTr("Initial")),
+                                                         smallestHeader.advanceWidth(qsTr("New")))) + 8
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0

@@ -26,11 +26,12 @@ C.Text {
     readonly property bool fitting: shrinks && maximumLineCount <= 3
     // The width of the text on one line at its size, and the least width
     // that shows it whole: its longest word, at the smallest size for a
-    // cell that shrinks, which also keeps to two lines of that size. Both
-    // with the padding; the rows split their width by them (Columns.js).
+    // cell that shrinks, which also keeps to two lines of that size (with
+    // room for where the lines break). Both with the padding; the rows
+    // split their width by them (Columns.js).
     readonly property real naturalWidth: widest(metrics, text.split("\n")) + leftPadding + rightPadding
     readonly property real leastWidth: Math.max(widest(least, text.split(/\s+/)),
-                                                fitting ? widest(least, text.split("\n")) / 2 : 0)
+                                                fitting ? widest(least, text.split("\n")) * 0.65 : 0)
                                        + leftPadding + rightPadding
 
     function widest(measure, parts) {
