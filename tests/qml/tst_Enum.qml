@@ -87,7 +87,7 @@ Harness {
                     id: param
                     width: 300
                     widthValue: 90
-                    name: "Default message set period, s, with a label long enough to wrap over lines"
+                    name: "Default message set period, s, with a label long enough to wrap over lines, more than two of them in the row"
                     model: period
                     stack: stack
                 }

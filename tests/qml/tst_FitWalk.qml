@@ -11,9 +11,13 @@ import "content/FitExceptions.js" as FitExceptions
 
 // Every page of every device's view set, in the program's font, in English
 // and in Russian, on the desktop window's page area (1024 x 768 less the
-// tool bar and the status line) and on a phone held upright: no text is cut
-// unless its page asks for eliding (FitExceptions.js, each with its
-// reason), and no two sibling texts or controls overlap. The switch of the
+// tool bar and the status line), on the page area of the window at its
+// least size (640 x 480) and on a phone held upright: no text is cut unless
+// its page asks for eliding (FitExceptions.js, each with its reason), no
+// field shows only part of its value, and no two sibling texts or controls
+// overlap. The devices report long values: addresses, serial numbers and
+// names that must show whole, or end in an ellipsis where their page asks
+// for it, never broken across lines. The switch of the
 // language reaches every text at once, and back. A shot of every page in
 // both languages is left in fit-shots/ of the build folder.
 Harness {
@@ -98,12 +102,16 @@ Harness {
         // The page area of the desktop window at its default size, 1024 x
         // 768, less the tool bar (70) and the status line (50).
         readonly property var desktop: ({ width: 1024, height: 768 - 70 - 50 })
+        // The same at the window's least size, 640 x 480.
+        readonly property var minimum: ({ width: 640, height: 480 - 70 - 50 })
         readonly property var receiverPages: [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal,
                                               Enums.LastActivePage.Satellites, Enums.LastActivePage.Files,
                                               Enums.LastActivePage.Tools]
 
         // Shots are taken of the first pass in each language only.
         property bool shooting: true
+        // The texts the walk lets be cut at the size walked now.
+        property var exceptions: FitExceptions.list
         property var faults: []
         property var missed: []
 
@@ -138,6 +146,9 @@ Harness {
         function fillReceiver() {
             receiverPeer.write(frame("IdAll", "ID,ALL", "BRD-7731-A2-PRODUCTION,REV-2.14,RCV-0042-7719-3321,ANT-9X-GEODETIC"))
             receiverPeer.write(frame("VER", "VER", "RZ-1 4.12.187-rc3 (2024-05-01 10:00:00)"))
+            receiverPeer.write(frame("WfSts", "WIFI,STATUS", "ON\r\nCONNECTED,1,2,Survey-Office,4,5,6,-67,8,9,192.168.1.140"))
+            // Satellites with three-digit azimuths and elevations.
+            receiverPeer.sa6("3,12,67,299,45,41,38,0,0,0,U,70,23,188,40,36,0,0,0,0,U,5,8,312,35,30,0,0,0,0,U")
             receiverPeer.write(frame("FCur", "FILE", "YES,LOG_20240501_100000_INDEX_BASE_NORTH.rtcm,1714557600,0,104857600\r\n"))
             receiverPeer.write(frame("FSes", "SESSION", "STOP,1440,LOGFILE,INDEX\r\n"))
             receiverPeer.write(frame("FList", "LIST", "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm,104857600,2024-05-01 10:00:00\r\n"
@@ -149,12 +160,13 @@ Harness {
             root.height = size.height
         }
 
-        // The window as the view set sees it: the desktop page area, or a
-        // phone of 400 x 800 held upright (not landscape) less its tool bar
-        // (54 over a receiver or a Jevano, 60 over the others) and the
-        // status line (50).
+        // The window as the view set sees it: the desktop page area at the
+        // default or the least window size, or a phone of 400 x 800 held
+        // upright (not landscape) less its tool bar (54 over a receiver or a
+        // Jevano, 60 over the others) and the status line (50).
         function layOut(data, phoneToolbar) {
-            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : desktop)
+            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : data.minimum ? minimum : desktop)
+            exceptions = FitExceptions.list.concat(FitExceptions.pending, data.minimum ? FitExceptions.leastWindow : [])
             root.mobilePortrait = data.portrait
             root.android = data.portrait
             root.landscape = !data.portrait
@@ -200,10 +212,45 @@ Harness {
             tryVerify(() => saved, 5000, "shot " + name)
         }
 
+        // The place and size of everything the set shows, the scroll
+        // positions of its lists and the lines of its texts.
+        function geometry(set) {
+            const parts = []
+            const look = item => {
+                if (!item.visible)
+                    return
+                parts.push(item.x, item.y, item.width, item.height, item.opacity)
+                if ("contentY" in item)
+                    parts.push(item.contentX, item.contentY, item.contentHeight)
+                if (Fit.isText(item))
+                    parts.push(item.contentWidth, item.lineCount)
+                const kids = item.children || []
+                for (let i = 0; i < kids.length; ++i)
+                    look(kids[i])
+            }
+            look(set)
+            return parts.join(",")
+        }
+
+        // Waits until the layout of the set has settled: a section opening,
+        // a list or a tab moving, texts fitting to their new room, answers
+        // coming in. Settled is the same geometry over a few frames in a row.
+        function settle(set) {
+            let last = geometry(set)
+            let same = 0
+            const start = Date.now()
+            while (same < 4 && Date.now() - start < 5000) {
+                wait(16)
+                const now = geometry(set)
+                same = now === last ? same + 1 : 0
+                last = now
+            }
+        }
+
         // Checks what the set shows now; `where` names it in the report.
         function check(set, where, texts) {
-            wait(60)
-            for (const f of Fit.faults(set, FitExceptions.list))
+            settle(set)
+            for (const f of Fit.faults(set, exceptions))
                 faults.push(where + ": " + f.path + " \"" + f.text + "\" " + f.fault)
             for (const t of Fit.texts(set))
                 texts.push(Object.assign({ where: where }, t))
@@ -258,7 +305,6 @@ Harness {
                     if (moved.indexOf(list) < 0)
                         moved.push(list)
                 }
-                wait(closed.length > 0 ? 250 : 80)
                 check(set, where, texts)
                 shoot(set, where + "-s" + step)
             }
@@ -274,7 +320,7 @@ Harness {
                 root.settingsModel.mainToolbar.lastActivePage = page.page
                 if (fill)
                     fill()
-                wait(150)
+                settle(set)
                 const where = name + "-" + page.page + "-" + language
                 const swipes = swipesOf(page)
                 if (swipes.length === 0) {
@@ -284,7 +330,7 @@ Harness {
                 const swipe = swipes[0]
                 for (let i = 0; i < swipe.count; ++i) {
                     swipe.setCurrentIndex(i)
-                    wait(400)
+                    settle(set)
                     // A tab shows something of its own: a text (empty
                     // while its device has not said it) or a text field,
                     // unless it is a list with nothing in it yet
@@ -363,6 +409,7 @@ Harness {
 
         function sizes_data() {
             return [{ tag: "desktop", portrait: false },
+                    { tag: "minimum", portrait: false, minimum: true },
                     { tag: "phone", portrait: true }]
         }
 

@@ -101,6 +101,45 @@ Harness {
             compare(altitude(view).text, "150.0000")
         }
 
+        // On a narrow panel (the tools of the least window) every field
+        // shows its whole number and every name keeps room for its words:
+        // a coordinate's name goes above its fields where they leave it too
+        // little, and the altitude's field takes the room of its number.
+        function test_narrowPanel_data() {
+            return [
+                { tag: "wide", width: 500, stacked: false },
+                { tag: "narrow", width: 300, stacked: false },
+                { tag: "tool column", width: 230, stacked: true },
+            ]
+        }
+
+        function test_narrowPanel(data) {
+            position.alt = 566.517
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            view.editor.width = data.width
+            for (const coordinate of ["lat", "lon"]) {
+                const line = row(view, coordinate)
+                const name = line.children[2]
+                compare(line.height, data.stacked ? 2 * 42 : 42, coordinate)
+                verify(name.width >= name.leastWidth, coordinate + " name " + name.width + " px")
+                verify(!name.truncated, coordinate)
+                for (const which of ["degree", "minute", "second"]) {
+                    const box = field(view, coordinate, which)
+                    const left = box.mapToItem(line, 0, 0).x
+                    verify(left >= 0 && left + box.width <= line.width, coordinate + " " + which + " inside its row")
+                    const sign = part(view, coordinate, which).children[0]
+                    verify(sign.mapToItem(line, sign.width, 0).x <= line.width, coordinate + " " + which + " sign")
+                    verify(name.mapToItem(line, name.width, 0).x <= left || name.y + name.height <= box.mapToItem(line, 0, 0).y,
+                           coordinate + " " + which + " beside or below the name")
+                }
+            }
+            const alt = altitude(view)
+            compare(alt.text, "566.5170")
+            verify(alt.contentWidth <= alt.width - alt.leftPadding - alt.rightPadding,
+                   "the whole altitude shows: " + alt.contentWidth + " px in " + alt.width + " px")
+            verify(!geo(view).children[2].children[0].truncated)
+        }
+
         function test_coordinateEntries_data() {
             return [
                 { tag: "degrees at the bound", coordinate: "lat", part: "degree", text: "90",

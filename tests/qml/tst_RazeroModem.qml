@@ -637,6 +637,35 @@ Harness {
             tryVerify(() => !dialog.visible)
         }
 
+        // The changes header draws its three titles at one size, each whole
+        // in its column, from a wide panel down to the panel of the least
+        // window, in Russian.
+        function test_changesHeader_data() {
+            return [{ tag: "wide", width: 500 }, { tag: "half", width: 300 }, { tag: "least window", width: 230 }]
+        }
+
+        function test_changesHeader(data) {
+            Translations.load("ru")
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            root.rig.model.params.uhf.pwr.index = 1
+            const list = changesList(view)
+            const changes = list.parent
+            changes.width = data.width
+            tryVerify(() => list.headerItem && list.headerItem.width === data.width)
+            const titles = ["Параметр", "Начальный", "Новый"].map(t => Find.item(list.headerItem, o => o.text === t))
+            for (const title of titles) {
+                verify(title !== null)
+                verify(!title.truncated, title.text)
+                verify(title.contentWidth <= title.width + 0.5, title.text + ": " + title.contentWidth + " px in " + title.width)
+                compare(title.fontInfo.pixelSize, titles[0].fontInfo.pixelSize, title.text + " drawn at the header's one size")
+                verify(title.fontInfo.pointSize >= 9, title.text)
+                verify(title.x + title.width <= data.width, title.text + " inside the row")
+            }
+            Translations.unload()
+        }
+
         // The page set makes its three pages at once, the terminal by its
         // path; the tool bar's page shows one of them.
         function test_pageSet_data() {

@@ -97,7 +97,9 @@ Harness {
             compare(cell.lineCount, 2)
             verify(cell.truncated)
             const word = make("Text/Cell", { text: "Averyveryverylongwordthatneverends" }, box)
-            compare(word.lineCount, 2, "a long word breaks inside the word")
+            compare(word.lineCount, 1, "a long word is never broken")
+            verify(word.truncated, "it ends in an ellipsis")
+            verify(word.contentWidth <= word.width, "within its cell: " + word.contentWidth)
             compare(make("Text/Cell", {}, null).width, 0, "no parent, no width")
         }
 
@@ -131,8 +133,8 @@ Harness {
 
         function test_paramColumns_data() {
             return [
-                { tag: "Param", path: "Text/Param", name: [2, 212], value: [208, 298] },
-                { tag: "Param_eq", path: "Text/Param_eq", name: [2, 152], value: [148, 298] },
+                { tag: "Param", path: "Text/Param", name: [2, 208], value: [208, 298] },
+                { tag: "Param_eq", path: "Text/Param_eq", name: [2, 148], value: [148, 298] },
             ]
         }
 
@@ -161,19 +163,110 @@ Harness {
 
         function test_fixedRowElides() {
             const box = panel(300, 100)
-            const row = make("Text/Param", { param: { name: "N", value: "alpha beta gamma delta epsilon zeta eta theta iota" } }, box)
+            const row = make("Text/Param", { param: { name: "N", value: "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho sigma tau" } }, box)
             compare(row.children[1].lineCount, 2)
             verify(row.children[1].truncated)
         }
 
+        // The longest word of a text at `pointSize` in the text's font.
+        function widestWord(text, pointSize) {
+            const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", root)
+            metrics.font = text.font
+            metrics.font.pointSize = pointSize
+            let most = 0
+            for (const word of text.text.split(/\s+/)) {
+                metrics.text = word
+                most = Math.max(most, metrics.advanceWidth)
+            }
+            return most
+        }
+
+        // A device value beside its name: shown whole on one line where the
+        // row has room for it, the name giving way (wrapping or shrinking,
+        // never inside a word), and the two never covering each other.
+        function test_valueShownWhole_data() {
+            return [
+                { tag: "Wi-Fi address", path: "Text/ParamDynHgt", width: 220, name: "IP", value: "192.168.1.140" },
+                { tag: "address in a cell row", path: "Text/Param", width: 220, name: "IP", value: "192.168.1.140" },
+                { tag: "board id", path: "Text/Param", width: 240, name: "Board", value: "GB-7Z3101-20817" },
+                { tag: "serial, equal columns", path: "Text/Param_eq", width: 260, name: "Serial number", value: "RZU450-2206-01822" },
+                { tag: "network name", path: "Text/ParamDynHgt", width: 220, name: "Network", value: "Survey-Office" },
+                { tag: "mount point, long name", path: "Text/Param", width: 300,
+                  name: "Mount point of the caster", value: "RTCM3_GNSS_NORTH" },
+                { tag: "Russian name", path: "Text/Param", width: 260, name: "Текущий файл", value: "LOG1159.TXT" },
+            ]
+        }
+
+        function test_valueShownWhole(data) {
+            const box = panel(data.width, 200)
+            const row = make(data.path, { param: { name: data.name, value: data.value } }, box)
+            const name = row.children[0]
+            const value = row.children[1]
+            compare(value.text, data.value)
+            compare(value.lineCount, 1)
+            verify(!value.truncated, "the value is shown whole")
+            verify(value.contentWidth <= value.width - value.leftPadding - value.rightPadding + 0.5,
+                   value.contentWidth + " px in " + value.width + " px")
+            verify(name.x + name.width <= value.x + 0.5, "the name stops where the value starts")
+            verify(!name.truncated, "the name is shown whole")
+            const smallest = name.fontSizeMode === Text.FixedSize ? name.font.pointSize : name.minimumPointSize
+            verify(widestWord(name, smallest) <= name.width - name.leftPadding - name.rightPadding + 0.5,
+                   "no word of the name is broken")
+        }
+
+        // A name with room beside its value stays on one line at its size,
+        // also where the row is laid out with a wide value column.
+        function test_nameWithRoomKeepsOneLine_data() {
+            return [
+                { tag: "receiver id", path: "Text/Param", widthValue: 0.7, name: "ID приемника", value: "0042" },
+                { tag: "current port", path: "Text/Param", widthValue: 0.7, name: "Текущий порт", value: "COM1" },
+                { tag: "growing row", path: "Text/ParamDynHgt", widthValue: 0.7, name: "Текущий порт", value: "COM1" },
+            ]
+        }
+
+        function test_nameWithRoomKeepsOneLine(data) {
+            const box = panel(260, 200)
+            const row = make(data.path, { param: { name: data.name, value: data.value } }, box)
+            row.widthValue = row.width * data.widthValue
+            const name = row.children[0]
+            compare(name.lineCount, 1)
+            compare(name.fontInfo.pointSize, name.font.pointSize, "at its own size")
+            verify(!name.truncated)
+        }
+
+        // A value wider than the whole row keeps one line and ends in an
+        // ellipsis; the name keeps its words whole beside it.
+        function test_valueTooLongForTheRow_data() {
+            return [
+                { tag: "cell row", path: "Text/Param" },
+                { tag: "growing row", path: "Text/ParamDynHgt" },
+            ]
+        }
+
+        function test_valueTooLongForTheRow(data) {
+            const box = panel(200, 200)
+            const row = make(data.path, { param: { name: "Current file", value: "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm" } },
+                             box)
+            const name = row.children[0]
+            const value = row.children[1]
+            compare(value.lineCount, 1)
+            verify(value.truncated, "it ends in an ellipsis")
+            verify(value.contentWidth <= value.width, "within its column")
+            verify(name.x + name.width <= value.x + 0.5, "the name stops where the value starts")
+            const smallest = name.fontSizeMode === Text.FixedSize ? name.font.pointSize : name.minimumPointSize
+            verify(widestWord(name, smallest) <= name.width - name.leftPadding - name.rightPadding + 0.5,
+                   "no word of the name is broken")
+            verify(!name.truncated)
+        }
+
         function test_growingRowShowsAllLines() {
             const box = panel(300, 400)
-            const row = make("Text/ParamDynHgt", { param: { name: "N", value: "alpha beta gamma delta" } }, box)
+            const row = make("Text/ParamDynHgt", { param: { name: "N", value: "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron" } }, box)
             const value = row.children[1]
             verify(value.lineCount > 2, "more than the two lines of a fixed row")
             verify(!value.truncated)
             compare(row.height, value.contentHeight + 12)
-            const tall = make("Text/ParamDynHgt", { param: { name: "a name long enough for two lines here", value: "1" } }, box)
+            const tall = make("Text/ParamDynHgt", { param: { name: "a name long enough for two lines here, and some more", value: "1" } }, box)
             const name = tall.children[0]
             compare(name.lineCount, 2)
             compare(tall.height, name.contentHeight + 12)

@@ -274,9 +274,13 @@ Harness {
             const row = createTemporaryObject(paramComponent, root.contentItem, { param: host })
             const field = row.children[1]
             compare(row.height, 42)
-            compare(field.x, 210)
-            compare(field.width, 90)
-            compare(row.children[0].width, 206)
+            // The field takes 0.3 of the row, more where its value needs it
+            // ("caster.example"), up to the room the name leaves.
+            verify(field.width >= 90, field.width)
+            verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding, "the whole value shows")
+            compare(field.x + field.width, 300)
+            compare(row.children[0].width, field.x - 4)
+            compare(row.children[0].lineCount, 1)
             compare(row.children[0].text, "Host")
             compare(field.text, "caster.example")
             compare(field.validator, null)

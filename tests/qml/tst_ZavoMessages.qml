@@ -293,9 +293,10 @@ Harness {
             compare(meas.height, 18 * 42)
             const shown = text => Find.item(meas, o => o.text === text && ("fontShift" in o))
             compare(shown("55.75").width, 150)
-            compare(shown("Latitude").width, 150)
+            // The name stops where the value starts (4 for the margins).
+            compare(shown("Latitude").width, 146)
             compare(shown("0").width, 90)
-            compare(shown("Latitude sigma").width, 210)
+            compare(shown("Latitude sigma").width, 206)
             verify(shown("2026-12-12") !== null)
             zavo.set("meas.position.lat.value", "55.76")
             verify(shown("55.76") !== null)

@@ -14,8 +14,15 @@ Item {
     readonly property var modelSize: root.modelStyle.size
     readonly property real margin: modelSize.margin.def
     readonly property real heightCell: modelSize.height.cell
-    readonly property real widthTitle: (width - 4 * margin) / 2
-    readonly property real widthDef: (width - widthTitle) / 2
+    // The parameter column takes half the row, less where the two value
+    // columns would not hold their titles at the smallest header size (but
+    // not less than its own title needs); the value columns share the rest.
+    readonly property real widthTitle: Math.max(titleNeed, Math.min((width - 4 * margin) / 2,
+                                                                    width - 4 * margin - 2 * valueNeed))
+    readonly property real widthDef: (width - widthTitle - 4 * margin) / 2
+    readonly property real titleNeed: Math.ceil(smallestHeader.advanceWidth(qsTr("Parameter"))) + 8
+    readonly property real valueNeed: Math.ceil(Math.max(smallestHeader.advanceWidth(qsTr("Initial")),
+                                                         smallestHeader.advanceWidth(qsTr("New")))) + 8
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -24,7 +31,7 @@ Item {
     component Value: CText.Cell {
         required property Item drawnAs
 
-        fontShift: drawnAs.fontShift
+        font.pointSize: drawnAs.font.pointSize
         font.bold: drawnAs.font.bold
         wrapMode: drawnAs.wrapMode
         fontSizeMode: drawnAs.fontSizeMode
@@ -33,7 +40,8 @@ Item {
     }
 
     // The three columns of a row: title, initial value, new value. A header
-    // too wide for its column is drawn smaller, on one line.
+    // whose titles do not all fit their columns is drawn smaller, on one
+    // line, all three titles at the same size.
     component Columns: Item {
         id: columns
 
@@ -42,40 +50,69 @@ Item {
         required property string newValue
         property bool header: false
         readonly property real margin: view.margin
+        readonly property real labelSize: root.modelStyle.size.text.label
+        readonly property real headerSize: Math.max(labelSize - 3, Math.min(labelSize + 2,
+                                                                             fitted(titleCell), fitted(initCell), fitted(newCell)))
+
+        // The size at which a header title fills its column, in steps of
+        // half a point (with a little room to spare: the drawn width does
+        // not follow the size exactly).
+        function fitted(cell) {
+            const wide = headerMetrics.advanceWidth(cell.text)
+            const room = cell.width - cell.leftPadding - cell.rightPadding - 6
+            return wide > room ? Math.floor(2 * headerMetrics.font.pointSize * room / wide) / 2 : headerMetrics.font.pointSize
+        }
 
         width: view.width
         height: view.heightCell
 
         CText.Cell {
-            id: title
+            id: titleCell
 
             x: columns.margin
             width: view.widthTitle
             horizontalAlignment: Text.AlignLeft
             text: columns.title
-            fontShift: columns.header ? 2 : 0
+            font.pointSize: columns.header ? columns.headerSize : columns.labelSize
             font.bold: columns.header
-            wrapMode: columns.header ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
-            fontSizeMode: columns.header ? Text.HorizontalFit : Text.FixedSize
-            minimumPointSize: root.modelStyle.size.text.label - 3
+            wrapMode: columns.header ? Text.NoWrap : Text.WordWrap
             color: columns.header ? root.modelStyle.color.general.primary : "black"
         }
 
         Value {
-            id: initValue
+            id: initCell
 
-            drawnAs: title
-            x: title.x + title.width + columns.margin
+            drawnAs: titleCell
+            x: titleCell.x + titleCell.width + columns.margin
             width: view.widthDef
             text: columns.initValue
         }
 
         Value {
-            drawnAs: title
-            x: initValue.x + initValue.width + columns.margin
+            id: newCell
+
+            drawnAs: titleCell
+            x: initCell.x + initCell.width + columns.margin
             width: columns.width - x - columns.margin
             text: columns.newValue
         }
+
+        // A header title at its own size, bold.
+        FontMetrics {
+            id: headerMetrics
+
+            font.family: titleCell.font.family
+            font.bold: true
+            font.pointSize: columns.labelSize + 2
+        }
+    }
+
+    // A header title at the smallest size its header shrinks to.
+    FontMetrics {
+        id: smallestHeader
+
+        font.bold: true
+        font.pointSize: view.modelSize.text.label - 3
     }
 
     ListView {

@@ -20,8 +20,11 @@ Satellites.List {
     readonly property int signalCount: signalRoles.length
     readonly property int statusCount: statusColumn ? 1 : 0
 
+    // A number wider than its column (a three-digit azimuth in a narrow
+    // table) is drawn smaller, never cut or broken.
     component Cell: CText.Cell {
         width: list.widthCell
+        shrinks: true
     }
 
     component Title: CText.Title {

@@ -25,6 +25,12 @@ function isText(item) {
     return ("truncated" in item) && ("elide" in item) && ("contentWidth" in item) && ("lineCount" in item)
 }
 
+// A one-line field that shows a value (a text field, a text input): its
+// text scrolls inside it where it is wider than the field.
+function isField(item) {
+    return ("cursorPosition" in item) && ("echoMode" in item) && ("contentWidth" in item) && !isText(item)
+}
+
 // A control of a row (scroll bars, which meet in a corner, are not).
 function isControl(item) {
     return ("availableWidth" in item) && ("hovered" in item) && !(("policy" in item) && ("stepSize" in item))
@@ -121,6 +127,33 @@ function cut(item) {
     return ""
 }
 
+// A field shows part of its value when the text is wider than its room
+// ("566.5170" scrolled to "6.5170", a degree field showing "°").
+function scrolled(item) {
+    if (item.text === "" || item.text === undefined || item.echoMode !== 0 /* Normal */)
+        return ""
+    const room = item.width - (item.leftPadding || 0) - (item.rightPadding || 0)
+    if (item.contentWidth > room + 1)
+        return "shows " + Math.round(room) + " px of " + Math.round(item.contentWidth) + " px"
+    return ""
+}
+
+// A text that some clipping ancestor cuts in part: its glyphs run past the
+// ancestor's edge ("GLONASS" losing its first letters). Only the ancestors
+// up to the nearest list or other flickable count: its rows pass under the
+// edges of what holds it as they scroll.
+function clippedPart(item, page) {
+    const box = paintedBox(item)
+    for (let at = item.parent; at && at !== page && !("contentY" in at); at = at.parent) {
+        if (!at.clip)
+            continue
+        const p = item.parent.mapToItem(at, box.x, box.y)
+        if (p.x < -1.5 || p.y < -1.5 || p.x + box.w > at.width + 1.5 || p.y + box.h > at.height + 1.5)
+            return "clipped by " + typeOf(at)
+    }
+    return ""
+}
+
 function overlap(a, b) {
     const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)
     const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
@@ -161,8 +194,10 @@ function faults(page, exceptions) {
                 squeezed(item)
             return
         }
-        if (isText(item)) {
-            const why = cut(item)
+        if (isText(item) || isField(item)) {
+            let why = isText(item) ? cut(item) : scrolled(item)
+            if (why === "" && item.text !== "" && item.text !== undefined)
+                why = clippedPart(item, page)
             const path = pathOf(item, page)
             if (why !== "" && !excepted(path, item.text, exceptions, item.objectName))
                 found.push({ path: path, text: item.text, fault: why })

@@ -11,6 +11,71 @@ const list = [
       reason: "the name of the file being written: a name longer than two lines of its column ends in an ellipsis" },
 ]
 
+// Texts not yet fitted to the page area of the window at its least size
+// (640 x 480 less the tool bar and the status line), each for its reason.
+// The walk at that size lets these be cut, and only these.
+const buttons = "a row of buttons across a narrow panel: their captions are wider than their buttons"
+const tables = "a table of four or more columns on a narrow panel: its titles do not fit their columns"
+const rows = "a row whose name and value together need more than the narrow panel has"
+const coordinates = "the degree, minute and second fields are wider than the narrowest tool panels and the Zavo base position"
+const leastWindow = [
+    { path: "Button/Caption", text: "Автоположение", reason: buttons },
+    { path: "Button/Caption", text: "Установить", reason: buttons },
+    { path: "ConfirmButton/Caption", text: "Reset to Factory Settings", reason: buttons },
+    { path: "ConfirmButton/Caption", text: "Сброс к заводским настройкам", reason: buttons },
+    { path: "DistToLast/Button", text: "AutoPos", reason: buttons },
+    { path: "DistToLast/Button", text: "Текущая", reason: buttons },
+    { path: "Network/Button", text: "Подключить", reason: buttons },
+    { path: "Position/PosButton", text: "Fix Position", reason: buttons },
+    { path: "Position/PosButton", text: "RefAutoSetup\nON", reason: buttons },
+    { path: "Position/PosButton", text: "RefAutoSetup\nOFF", reason: buttons },
+    { path: "RazeroModem/Button", text: "restart", reason: buttons },
+    { path: "RefStation/Button", text: "RTCM3 => BT2", reason: buttons },
+    { path: "Rover/Button", text: "Compass", reason: buttons },
+    { path: "Rover/Button", text: "Generic", reason: buttons },
+    { path: "Rover/Button", text: "RTCM", reason: buttons },
+    { path: "Rover/Button", text: "RTCM3", reason: buttons },
+    { path: "Header/Title", text: "Name", reason: tables },
+    { path: "Header/Title", text: "Имя", reason: tables },
+    { path: "Header/Title", text: "Offset, s", reason: tables },
+    { path: "Header/Title", text: "Period, s", reason: tables },
+    { path: "Header/Title", text: "Период, с", reason: tables },
+    { path: "Header/Title", text: "Сдвиг, с", reason: tables },
+    { path: "Header/Title", text: "Сообщение", reason: tables },
+    { path: "Logging/Header/Title & ", reason: tables },
+    { path: "Slots/Title", text: "Размер", reason: tables },
+    { path: "Slots/Title", text: "Файл", reason: tables },
+    { path: "List/Title", text: "L2C/A", reason: tables },
+    { path: "List/Title & ", reason: tables },
+    { path: "Total/Value", text: "Количество файлов: ", reason: tables },
+    { path: "Columns/Value", text: "Начальный", reason: tables },
+    { path: "Cell/Value", text: "Stop record file", reason: rows },
+    { path: "Cell/Value", text: "Остановить запись файла", reason: rows },
+    { path: "Cell/Value", text: "Порядковый номер", reason: rows },
+    { path: "Memory/Name", text: "Free Memory", reason: rows },
+    { path: "Memory/Name", text: "Свободная память", reason: rows },
+    { path: "Memory/Name & ", reason: rows },
+    { path: "Memory/Value", text: "0 байты / 0 байты", reason: rows },
+    { path: "ParamDynHgt/Name", text: "Остановить набор сообщений по умолчанию при закрытии файла", reason: rows },
+    { path: "ParamDynHgt/Name & ", reason: rows },
+    { path: "/Name", text: "Messages", reason: rows },
+    { path: "/Name", text: "Сообщения", reason: rows },
+    { path: "Param/Accepted", text: "RZ-M1-SURVEY-BASE", reason: rows },
+    { path: "Param/Accepted", text: "base-station-north", reason: rows },
+    { path: "Degree/Accepted2", text: "0", reason: coordinates },
+    { path: "Coordinate/Name", text: "Latitude", reason: coordinates },
+    { path: "Coordinate/Name", text: "Longitude", reason: coordinates },
+    { path: "Coordinate/Name", text: "Широта", reason: coordinates },
+    { path: "Coordinate/Name", text: "Долгота", reason: coordinates },
+    { path: "Second/TextField", text: ".", reason: coordinates },
+]
+
+// Texts cut at every size whose fit is mended with their view elsewhere.
+const pending = [
+    { path: "List/Title", text: "GLONASS (1/1)",
+      reason: "the satellites table's group title is laid out with the sky plot's system boxes" },
+]
+
 // Texts that read the same in both languages: names of systems, ports,
 // messages, units and device values that the receiver reports.
 const same = [
@@ -24,7 +89,9 @@ const same = [
     // Titles that have no Russian of their own: the English shows.
     "Revision", "SBaud Rate", "Supply", /^TCP Slot \d$/, "Nmea (GGA)",
     // Device values the scripted devices report.
-    /^LOG_\d+/,
+    /^LOG_\d+/, "Survey-Office",
+    // The satellites table's system titles and column abbreviations.
+    /^(GPS|GLONASS) \(\d+\/\d+\)$/, "ID", "EL", "AZ", "ST", "LTR",
     // Captions that stay in the device's own words.
     "Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF", "restart", "run",
 ]

@@ -19,6 +19,10 @@ Item {
     readonly property var modelStyle: root.modelStyle
     readonly property var modelSize: modelStyle.size
     readonly property var modelColor: modelStyle.color
+    // The widths of the choice on one line and at its least, with the arrow
+    // (see Text/Cell).
+    readonly property real naturalWidth: valueText.naturalWidth + arrow.width + 4
+    readonly property real leastWidth: valueText.leastWidth + arrow.width + 4
 
     implicitWidth: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell

@@ -1,6 +1,7 @@
 import QtQuick
 import "../Text" as CText
 import "." as CEnum
+import "../Text/Columns.js" as Columns
 
 // A choice parameter row: the name at the left, the choice cell at the
 // right, one cell high. The choice page is titled with the row's name. A
@@ -13,7 +14,10 @@ Item {
     required property var stack
     property string name: model.name !== undefined ? model.name : ""
     property real widthValue: width * 0.5
-    property real widthName: width - widthValue - 4
+    // The choice is `widthValue` wide while the name and the choice fit
+    // their lines side by side; else the name gives way (Text/Columns.js).
+    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, cell)
+    readonly property real widthName: width - shownWidthValue - 4
     property bool wraps: false
     // What the cell pushes when clicked (see Cell).
     property alias cellSource: cell.source
@@ -35,7 +39,7 @@ Item {
     CEnum.Cell {
         id: cell
 
-        width: row.widthValue
+        width: row.shownWidthValue
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: row.wraps ? parent.verticalCenter : undefined

@@ -40,9 +40,10 @@ Rectangle {
         name: bar.name
         color: "white"
         verticalAlignment: Text.AlignVCenter
-        // A title wider than the bar shrinks, down to the label size,
-        // before it wraps or loses its end.
+        // A title wider than the bar shrinks, down to three points below
+        // the label size, before it wraps (between words) or loses its end.
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPointSize: Math.min(font.pointSize, modelSize.text.label)
+        minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 3)
     }
 }

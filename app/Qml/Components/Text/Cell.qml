@@ -12,6 +12,9 @@ import ".." as C
 // word wider than the cell, makes the font smaller, down to three points
 // below the label size, in up to three lines rather than lose its end or
 // break inside a word. Device texts do not shrink; they end in an ellipsis.
+// No cell breaks a line inside a word: an address, a serial number or a
+// file name that does not fit its line ends in an ellipsis instead of
+// reading as another value over two lines.
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
 // as they are (the rows that grow with their texts).
@@ -21,12 +24,30 @@ C.Text {
     property bool shrinks: false
     property bool wraps: false
     readonly property bool fitting: shrinks && maximumLineCount <= 3
+    // The width of the text on one line at its size, and the least width
+    // that shows it whole: its longest word, at the smallest size for a
+    // cell that shrinks, which also keeps to two lines of that size (with
+    // room for where the lines break). Both with the padding; the rows
+    // split their width by them (Columns.js).
+    readonly property real naturalWidth: widest(metrics, text.split("\n")) + leftPadding + rightPadding
+    readonly property real leastWidth: Math.max(widest(least, text.split(/\s+/)),
+                                                fitting ? widest(least, text.split("\n")) * 0.65 : 0)
+                                       + leftPadding + rightPadding
+
+    function widest(measure, parts) {
+        if (measure.font.pointSize <= 0)
+            return 0
+        let most = 0
+        for (const part of parts)
+            most = Math.max(most, Math.ceil(measure.advanceWidth(part)) + 1)
+        return most
+    }
 
     width: parent ? parent.width : 0
     height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
     maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
-    wrapMode: fitting ? Text.WordWrap : Text.WrapAtWordBoundaryOrAnywhere
+    wrapMode: Text.WordWrap
     fontSizeMode: fitting ? Text.Fit : Text.FixedSize
     minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 3)
     lineHeightMode: fitting || maximumLineCount > 2 ? Text.ProportionalHeight : Text.FixedHeight
@@ -37,5 +58,12 @@ C.Text {
     FontMetrics {
         id: metrics
         font: cell.font
+    }
+
+    FontMetrics {
+        id: least
+        font.family: cell.font.family
+        font.bold: cell.font.bold
+        font.pointSize: cell.fitting ? cell.minimumPointSize : cell.font.pointSize
     }
 }

@@ -1,14 +1,17 @@
 import QtQuick
 import "." as CText
+import "Columns.js" as Columns
 
 // A read-only parameter row whose name and value wrap over as many lines as
-// they need; the row is as high as the taller of the two.
+// they need; the row is as high as the taller of the two. The value column
+// is `widthValue` wide while both texts fit their lines; else the name gives
+// way to the value (Columns.js).
 Item {
     id: row
 
     required property var param
     property real widthValue: width * 0.3
-    property real widthName: width - widthValue
+    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, valueText)
     property int paddingWidth: 2
     property int paddingHeight: 6
     property int fontShift: 0
@@ -20,7 +23,7 @@ Item {
     CText.Name {
         id: nameText
         text: row.param.name
-        width: row.widthName
+        width: row.width - row.shownWidthValue - 4
         wraps: true
         padding: row.paddingHeight
         leftPadding: row.paddingWidth
@@ -32,7 +35,7 @@ Item {
     CText.Value {
         id: valueText
         text: row.param.value
-        width: row.widthValue
+        width: row.shownWidthValue
         wraps: true
         padding: row.paddingHeight
         leftPadding: row.paddingWidth

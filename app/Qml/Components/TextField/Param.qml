@@ -1,6 +1,7 @@
 import QtQuick
 import "../Text" as CText
 import "." as CTextField
+import "../Text/Columns.js" as Columns
 
 // An editable parameter row: `param.name` at the left and a commit-on-finish
 // field at the right showing `param.value`. Every edit is reported by
@@ -13,7 +14,12 @@ Item {
 
     required property var param
     property real widthValue: width * 0.3
-    property real widthName: width - widthValue - 4
+    // The field is `widthValue` wide while the name and the whole value fit
+    // side by side; else the name gives way to the value (Columns.js).
+    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, {
+        naturalWidth: Math.ceil(field.contentWidth) + field.leftPadding + field.rightPadding + 2,
+        leastWidth: 0
+    })
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
@@ -29,8 +35,10 @@ Item {
     onOutOfBounds: field.text = field.value
 
     CText.Name {
+        id: nameText
+
         text: row.param.name
-        width: row.widthName
+        width: row.width - row.shownWidthValue - 4
         height: row.height
         anchors.verticalCenter: field.verticalCenter
     }
@@ -38,7 +46,7 @@ Item {
     CTextField.Accepted {
         id: field
 
-        width: row.widthValue
+        width: row.shownWidthValue
         height: row.height
         anchors.right: parent.right
         value: row.param.value

@@ -1,6 +1,7 @@
 import QtQuick
 import "../Text" as CText
 import "." as CTextField
+import "../Text/Columns.js" as Columns
 
 // An editable parameter row for a value of any type: as Param, but the
 // field's text is assigned from `param.value` on every change of it, and a
@@ -11,7 +12,12 @@ Item {
 
     required property var param
     property real widthValue: width * 0.3
-    property real widthName: width - widthValue - 4
+    // The field is `widthValue` wide while the name and the whole value fit
+    // side by side; else the name gives way to the value (Columns.js).
+    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, {
+        naturalWidth: Math.ceil(field.contentWidth) + field.leftPadding + field.rightPadding + 2,
+        leastWidth: 0
+    })
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
@@ -33,8 +39,10 @@ Item {
     }
 
     CText.Name {
+        id: nameText
+
         text: row.param.name
-        width: row.widthName
+        width: row.width - row.shownWidthValue - 4
         height: row.height
         anchors.verticalCenter: field.verticalCenter
     }
@@ -42,7 +50,7 @@ Item {
     CTextField.Accepted2 {
         id: field
 
-        width: row.widthValue
+        width: row.shownWidthValue
         height: row.height
         anchors.right: parent.right
         value: row.param.value

@@ -10,8 +10,11 @@ import "../../Components/Text" as CText
 Satellites.List {
     id: list
 
+    // A number wider than its column (a three-digit azimuth in a narrow
+    // table) is drawn smaller, never cut or broken.
     component Cell: CText.Cell {
         width: list.widthCell
+        shrinks: true
     }
 
     // A column name, on the header's line under the system's title.

@@ -23,6 +23,9 @@ Item {
             text: cell.text
             fontShift: 2
             font.bold: true
+            // A title wider than a narrow column is drawn smaller, its
+            // words whole.
+            shrinks: true
             color: modelStyle.color.general.primary
             horizontalAlignment: cell.horizontalAlignment
         }
@@ -32,7 +35,6 @@ Item {
         anchors.fill: parent
         sourceComponent: titleText
         onLoaded: {
-            item.wrapMode = Text.Wrap
             item.maximumLineCount = 2
             item.elide = Text.ElideRight
         }

@@ -17,9 +17,12 @@ ListView {
         font.bold: true
     }
 
+    // A column title wider than a narrow column is drawn smaller, its words
+    // whole.
     component Hdr: Cell {
         fontShift: 1
         color: control.modelStyle.color.general.primary
+        shrinks: true
     }
 
     width: parent ? parent.width : 0
