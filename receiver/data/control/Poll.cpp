@@ -25,6 +25,10 @@ void Poll::request()
 {
     if (out() || m_queued || !m_turns)
         return;
+    if (m_unanswered) {
+        go();
+        return;
+    }
     m_turns->ask(*this);
 }
 
@@ -33,6 +37,7 @@ void Poll::answered()
     if (!out())
         return;
     m_deadline.stop();
+    m_unanswered = false;
     if (m_turns)
         m_turns->release(*this);
 }
@@ -58,10 +63,12 @@ void Poll::drop()
 {
     m_deadline.stop();
     m_queued = false;
+    m_unanswered = false;
 }
 
 void Poll::timedOut()
 {
+    m_unanswered = true;
     if (m_turns)
         m_turns->release(*this);
 }

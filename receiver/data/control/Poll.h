@@ -19,7 +19,9 @@ class PollTurns;
 // so a slow device is not asked faster than it answers. An answer, or the
 // time-out of a request that gets none, frees the next one. The reads of a
 // hub also take turns (PollTurns): a request may wait for its turn before
-// it goes out.
+// it goes out. A read whose request went unanswered for its time-out takes
+// no turns until it is answered again, so that reads the device never
+// answers do not hold the turns of the others.
 class Poll : public QObject
 {
 public:
@@ -56,6 +58,8 @@ private:
     Send const m_send;
     QTimer m_deadline;
     bool m_queued = false;
+    // The last request got no answer within the time-out.
+    bool m_unanswered = false;
 };
 
 } // namespace receiver::data::control

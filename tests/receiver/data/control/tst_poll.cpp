@@ -16,10 +16,10 @@ namespace {
 // Periodic reads on one hub, each sending its own name.
 struct Reads
 {
-    Reads(support::RecordingHub& hub, int count, int timeout = 5000)
+    Reads(support::RecordingHub& hub, int count, int timeout = 5000, QByteArray const& prefix = "R")
     {
         for (int i = 0; i < count; ++i) {
-            QByteArray const name = "R" + QByteArray::number(i);
+            QByteArray const name = prefix + QByteArray::number(i);
             receiver::Signals& bus = hub;
             polls.push_back(std::make_unique<Poll>(hub, timeout, [&bus, name] { emit bus.send(name); }));
         }
@@ -119,6 +119,36 @@ private slots:
         QVERIFY(!reads[0].out());
         reads[0].request();
         QCOMPARE(hub.sent().last(), QByteArray("R0"));
+    }
+
+    // A read the device does not answer takes no more turns: its next
+    // requests go out beside the turns, one at a time, until it is answered.
+    void anUnansweredReadTakesNoTurns()
+    {
+        support::RecordingHub hub;
+        Reads slow(hub, 1, 200, "S");
+        Reads others(hub, 4);
+        slow.requestAll();
+        others.requestAll();
+        QCOMPARE(hub.sent(), (QByteArrayList{"S0", "R0", "R1"}));
+        QVERIFY(hub.waitSent(4, 3000));
+        QCOMPARE(hub.sent().last(), QByteArray("R2"));
+        slow[0].request();
+        QCOMPARE(hub.sent().last(), QByteArray("S0"));
+        QCOMPARE(PollTurns::of(hub).out(), 3);
+        QCOMPARE(PollTurns::of(hub).waiting(), 1);
+        slow[0].request();
+        QCOMPARE(hub.sent().size(), 5);
+        // Answered again, it takes its turn like the others.
+        slow[0].answered();
+        QCOMPARE(hub.sent().size(), 5);
+        slow[0].request();
+        QCOMPARE(hub.sent().size(), 5);
+        QVERIFY(slow[0].queued());
+        others[0].answered();
+        QCOMPARE(hub.sent().last(), QByteArray("R3"));
+        others[1].answered();
+        QCOMPARE(hub.sent(), (QByteArrayList{"S0", "R0", "R1", "R2", "S0", "R3", "S0"}));
     }
 
     void disconnectionFreesEveryTurn()
