@@ -235,6 +235,8 @@ Client::Fetch* Client::current(quint64 round)
 void Client::start(client::server::Input const& input, bool table, bool info)
 {
     abandon();
+    // A table shown from an earlier answer goes at once.
+    bool const shown = m_sourceTable.data().count() > 0 || m_sourceTable.error().count() > 0;
     m_sourceTable.clear();
     m_fetch = std::make_unique<Fetch>();
     Fetch& fetch = *m_fetch;
@@ -276,6 +278,7 @@ void Client::start(client::server::Input const& input, bool table, bool info)
             return release(*reply);
         if (refusedAnswer(*reply)) {
             release(*reply);
+            fetch->reply = nullptr;
             plainFetch(*fetch, address);
             return;
         }
@@ -284,6 +287,7 @@ void Client::start(client::server::Input const& input, bool table, bool info)
         // What arrived before the failure counts.
         QByteArray const rest = reply->readAll();
         release(*reply);
+        fetch->reply = nullptr;
         if (wantsCredentials && askWithCredentials(*fetch))
             return;
         if (!take(*fetch, rest, true))
@@ -308,6 +312,8 @@ void Client::start(client::server::Input const& input, bool table, bool info)
         if (rest)
             tableUpdated();
     });
+    if (shown)
+        tableUpdated();
 }
 
 void Client::headerRead(Fetch& fetch, QByteArray const& server, QByteArray const& ntripVersion)

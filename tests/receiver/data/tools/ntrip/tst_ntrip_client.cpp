@@ -119,6 +119,7 @@ private slots:
     void info();
     void infoOfTheSameCasterIsKept();
     void askedWhileTheAnswerComes();
+    void tableJoinsAnAnswerThatWantsCredentials();
     void answerServesAgain_data();
     void answerServesAgain();
     void infoRefused();
@@ -234,6 +235,33 @@ void TestNtripClient::askedWhileTheAnswerComes()
     QTest::qWait(100);
     QCOMPARE(caster.requests().size(), 1);
     QCOMPARE(caster.connections(), 1);
+    QVERIFY(f.errors().isEmpty());
+}
+
+// The information is asked for without the credentials; a caster that
+// wants them for it, while the table is wanted too, is asked again with
+// them, and that answer gives both.
+void TestNtripClient::tableJoinsAnAnswerThatWantsCredentials()
+{
+    Fixture f;
+    support::ScriptedCaster caster;
+    QByteArray const refusal = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NTRIP\"\r\n"
+                               "Content-Length: 0\r\n\r\n";
+    Input const in = f.input(caster.port());
+    f.client.requestInfo(in);
+    QVERIFY(caster.waitRequests(1));
+    f.client.requestSourceTable(in);
+    // The HTTP client sends the credentials once the caster asks for them.
+    caster.addAnswer(refusal);
+    caster.addAnswer(httpAnswer("Server: caster\r\n", str1 + "\r\nENDSOURCETABLE\r\n"));
+    caster.write(refusal);
+    QVERIFY(QTest::qWaitFor([&] { return f.mountPoints().size() == 1; }, 5000));
+    QCOMPARE(caster.requests().size(), 3);
+    QVERIFY(header(caster.requests().first(), "Authorization").isEmpty());
+    QCOMPARE(header(caster.requests().last(), "Authorization"), "Basic " + ("user:" + password.toLatin1()).toBase64());
+    QTRY_COMPARE(f.observer.replies.size(), 1);
+    QCOMPARE(f.observer.replies.first().server, QStringLiteral("caster"));
+    QVERIFY(f.observer.canceled.isEmpty());
     QVERIFY(f.errors().isEmpty());
 }
 
