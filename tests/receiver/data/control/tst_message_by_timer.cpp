@@ -227,7 +227,8 @@ void TestMessageByTimer::silenceCountsFromTheRequest()
     QCOMPARE(hub.sent().count("$GET,MSG,GGA\r\n"), 0);
     QVERIFY(QTest::qWaitFor([&] { return hub.sent().contains("$GET,MSG,GGA\r\n"); }, 5000));
     qint64 const sent = clock.elapsed();
-    QVERIFY2(sent >= 2900, QByteArray::number(sent));
+    // The others' time-out of 3000 ms, less what a coarse timer may fire early.
+    QVERIFY2(sent >= 2800, QByteArray::number(sent));
     QVERIFY(QTest::qWaitFor([&] { return log.count("errorOccured") == 1; }, 6000));
     qint64 const silence = clock.elapsed() - sent;
     QVERIFY2(silence >= 4000, QByteArray::number(silence));
