@@ -49,6 +49,7 @@ bool Ports::switched(QByteArray const& port) const
 
 void Ports::dataUpdated()
 {
+    m_reading = false;
     // A row is a message on a port.
     auto const& table = m_data.data();
     qint64 const count = table.count();
@@ -61,15 +62,20 @@ void Ports::dataUpdated()
 
 void Ports::errorOccured()
 {
+    m_reading = false;
 }
 
 void Ports::disconnected()
 {
     m_timer.stop();
+    m_reading = false;
 }
 
 void Ports::request()
 {
+    if (m_reading)
+        return;
+    m_reading = true;
     m_data.complex().request();
 }
 

@@ -12,7 +12,9 @@
 namespace razero::model {
 
 // The messages switched on per port. From `update` until `idle`, or until the
-// receiver goes away, the table is read again every 3000 ms.
+// receiver goes away, the table is read again every 3000 ms; a read still
+// unanswered (the table's read ends in an answer or its time-out) holds the
+// next one back.
 class Ports : public utils::model::control::List,
               public receiver::data::control::IReadOnlyObserver,
               private data::ports::IDisconnectObserver
@@ -44,6 +46,8 @@ private:
 
     data::IPorts& m_data;
     QTimer m_timer{this};
+    // A read is under way.
+    bool m_reading = false;
 };
 
 } // namespace razero::model

@@ -42,6 +42,13 @@ Harness {
             peer.reset()
             peer.attach(root.mainModel)
             root.communicationModel.razeroModel = peer.razeroModel
+            // The receiver answers the measurements the page keeps asking
+            // for: a periodic read waits for its answer before the reads
+            // after it go out.
+            for (const name of ["GGA", "GST", "VTG", "THS", "ZDA", "MMB", "MTA", "MHU", "GSA"])
+                peer.answerSentence("$GET,MSG," + name + "\r\n", "GP" + name + ",")
+            peer.script("$WEATHR$GET,WEATHER\r\n", "WEATHR", "ANS,CMD,FAILED")
+            peer.script("$MAGNET$GET,MAGNETIC\r\n", "MAGNET", "ANS,CMD,FAILED")
         }
 
         function cleanup() {
@@ -171,6 +178,8 @@ Harness {
                     asked.push(Date.now())
             }
             peer.sentChanged.connect(note)
+            // Each list read answered: the next one goes a period later.
+            peer.script(root.portsRequest, "PORTS", "ANS,CMD,FAILED")
             const page = makePage()
             waitSent(root.portsRequest)
             for (const line of root.measRequests)
@@ -231,6 +240,10 @@ Harness {
         }
 
         function test_collapsingStopsPolling(data) {
+            // Each status read answered (a refusal ends it too): the next
+            // one goes a period later.
+            const id = data.line.substring(1, data.line.indexOf("$", 1))
+            peer.script(data.line, id, "ANS,CMD,FAILED")
             const page = makePage()
             const model = root.params[data.model]
             verify(!sent(data.line))
@@ -246,6 +259,10 @@ Harness {
         function test_disconnectionStopsAll() {
             for (const name of ["tcp", "ethernet", "wifi", "battery", "bluetooth"])
                 root.params[name].expanded = true
+            // Five status reads take turns: each is answered.
+            for (const line of ["$PrtTcp$GET,PORT,IP\r\n", "$EthSts$GET,ETH,STATUS\r\n", "$WfSts$GET,WIFI,STATUS\r\n",
+                                "$BATTR$GET,BATTERY\r\n", "$BtStat$GET,BT,STATUS\r\n"])
+                peer.script(line, line.substring(1, line.indexOf("$", 1)), "ANS,CMD,FAILED")
             makePage()
             waitSent("$PrtTcp$GET,PORT,IP\r\n")
             waitSent("$EthSts$GET,ETH,STATUS\r\n")

@@ -149,6 +149,7 @@ Harness {
         // it is left and opened again.
         function test_panelsMadeWhenFirstOpened() {
             connect()
+            peer.answer("$PORTS$GET,MSG,LIST\r\n", peer.frame("PORTS", "MSG,LIST", "GGA,VTG\r\n1,P1:1,0"))
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
             peer.mark()
             const set = make(false)
@@ -161,6 +162,10 @@ Harness {
                 root.settingsModel.mainToolbar.lastActivePage = shown
                 verify(loaders.every(l => !l.waiting && l.item !== null))
                 const made = loaders.map(l => l.item)
+                // The list read answered before the page is left: a read
+                // waits for its answer before it asks again.
+                if (shown === Enums.LastActivePage.ReceiverParams)
+                    tryVerify(() => root.communicationModel.razeroModel.ports.rowCount() > 0, 3000)
                 root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
                 root.settingsModel.mainToolbar.lastActivePage = shown
                 compare(loaders.map(l => l.item), made)

@@ -176,19 +176,20 @@ Harness {
             tryCompare(table.data, "count", 0)
         }
 
-        // A stream picked from the table is checked before it becomes the
-        // client's: a mount point that could not go into a command is refused
-        // on the status line and the page stays for another choice; a blank
-        // one passes the pick and is refused at Start.
-        function test_pickedMountPointChecked_data() {
+        // The tool sends the mount point in its own request to the caster,
+        // where "," and "$" are valid: a stream picked from the table becomes
+        // the client's as it is, less its control characters, and the page
+        // closes. A blank one passes the pick and is refused at Start.
+        function test_pickedMountPointTaken_data() {
             return [
-                { tag: "control character", mountPoint: "M\u0001P" },
-                { tag: "comma", mountPoint: "M,P" },
-                { tag: "dollar", mountPoint: "MP$" }
+                { tag: "comma", mountPoint: "M,P", taken: "M,P" },
+                { tag: "dollar", mountPoint: "MP$", taken: "MP$" },
+                { tag: "control character", mountPoint: "M\u0001P", taken: "MP" },
+                { tag: "blank", mountPoint: "MP X", taken: "MP X" }
             ]
         }
 
-        function test_pickedMountPointChecked(data) {
+        function test_pickedMountPointTaken(data) {
             const stream = (mountPoint) => "STR;" + mountPoint + ";Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;"
                 + "sNTRIP;none;B;N;9600;\r\n"
             // One table for every row: the caster answers from one queue.
@@ -199,27 +200,22 @@ Harness {
             const f = fields(view)
             type(f[0], "127.0.0.1")
             type(f[1], String(scripted.port))
-            // The scripted caster serves one connection at a time: the
-            // identification first.
             tryVerify(() => client().serverInfo === "scripted", 5000)
-            const before = client().mountPoint
+            root.mainModel.error("")
             mouseClick(Find.item(view, o => o.text === "Source Table").parent)
             tryVerify(() => !stack.busy)
             tryVerify(() => client().sourceTable.data.count === 4, 5000, "the table arrives")
             const list = Find.item(stack.currentItem, o => ("widthCellNmea" in o))
-            const bad = Find.item(list.contentItem, o => o.mountPoint === data.mountPoint)
-            verify(bad !== null)
-            mouseClick(bad)
-            compare(root.mainModel.lastError, "The mount point may not hold \",\", \"$\" or a control character")
-            compare(client().mountPoint, before)
-            compare(stack.depth, 2)
-            const blank = Find.item(list.contentItem, o => o.mountPoint === "MP X")
-            verify(blank !== null)
-            mouseClick(blank)
-            compare(client().mountPoint, "MP X")
-            compare(f[4].text, "MP X")
+            const row = Find.item(list.contentItem, o => o.mountPoint === data.mountPoint)
+            verify(row !== null)
+            mouseClick(row)
+            compare(client().mountPoint, data.taken)
+            compare(f[4].text, data.taken)
             compare(stack.depth, 1)
+            compare(root.mainModel.lastError, "")
             tryVerify(() => !stack.busy)
+            if (data.tag !== "blank")
+                return
             const connections = scripted.connections()
             mouseClick(button(view, "Start"))
             tryVerify(() => !client().corrections.process, 5000)

@@ -13,6 +13,7 @@ Harness {
     id: root
 
     ReceiverPeer { id: receiver }
+    ScriptedCasterPeer { id: caster }
 
     Component {
         id: landscapeComponent
@@ -181,6 +182,32 @@ Harness {
                                                   signalName: "stopProcess" })
             holder.destroy()
             tryCompare(stops, "count", 1)
+        }
+
+        // One look, one download: the page opened with the NTRIP client
+        // expanded on a caster asks it once, and the source table opened
+        // from there takes that same answer.
+        function test_oneDownloadPerLook() {
+            const table = "STR;MP1;Somewhere;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;\r\n"
+                + "ENDSOURCETABLE\r\n"
+            for (let i = 0; i < 10; ++i)
+                caster.addAnswer("HTTP/1.1 200 OK\r\nServer: scripted\r\nContent-Type: gnss/sourcetable\r\n"
+                                 + "Content-Length: " + table.length + "\r\n\r\n" + table, true)
+            const client = receiver.razeroModel.tools.ntripClient
+            client.host = "127.0.0.1"
+            client.port = caster.port
+            client.expanded = true
+            const holder = make(landscapeComponent)
+            tryVerify(() => client.serverInfo === "scripted", 5000, "the caster answers")
+            let row = null
+            tryVerify(() => (row = Find.item(holder.page, o => o.text === "Source Table" && o.visible)) !== null)
+            mouseClick(row.parent)
+            tryVerify(() => client.sourceTable.data.count === 1, 5000, "the table shows")
+            const list = Find.item(holder.page, o => ("widthCellNmea" in o) && o.visible)
+            verify(list !== null)
+            // Whatever else would still ask, asks within this.
+            wait(300)
+            compare(caster.requests(), 1)
         }
 
         // Portrait: the stored tab opens, a swipe stores its tab, the tab that

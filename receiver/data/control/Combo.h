@@ -27,7 +27,8 @@ namespace receiver::data::control {
 //
 // A write may wait for its verdict: built with a Wait, silence after a SET
 // ends the write once the waiter runs out and the observer hears
-// timeoutOccured(); without one a write stays open until an answer comes.
+// timeoutOccured(); an answer that comes later makes the choice be read
+// again. Without one a write stays open until an answer comes.
 template <typename Format, typename Cmd>
 class Combo : public QObject, public ICombo
 {
@@ -75,7 +76,9 @@ public:
                      << "for" << m_command.id << ": nothing sent";
             return;
         }
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed,
+                         Qt::UniqueConnection);
+        m_late = false;
         if (m_waiter)
             m_waiter->reset();
         emit m_signals.send(Format::setCommand(m_command, m_data.value(index)));
@@ -103,6 +106,12 @@ private:
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
         if (m_waiter)
             m_waiter->stop();
+        if (m_late) {
+            // The write was given up as unanswered: what came of it is read.
+            m_late = false;
+            request();
+            return;
+        }
         // A plain value counts as accepted: the observer reads the choice back.
         std::optional<bool> const verdict = m_classify(body);
         if (!m_observer)
@@ -115,7 +124,8 @@ private:
 
     void setSilence()
     {
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
+        // Still listening: a slow receiver may answer the write later.
+        m_late = true;
         if (m_observer)
             m_observer->timeoutOccured();
     }
@@ -127,6 +137,8 @@ private:
     Classifier const m_classify;
     Enum m_data;
     std::optional<utils::ResponseWaiter> m_waiter;
+    // The write in progress timed out; its answer may still come.
+    bool m_late = false;
 };
 
 } // namespace receiver::data::control

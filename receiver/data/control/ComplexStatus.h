@@ -4,10 +4,12 @@
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/IComplexStatus.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
+#include "receiver/data/control/Poll.h"
 #include "receiver/data/control/complex/IResponse.h"
 #include "receiver/protocol/Command.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QTimer>
 
@@ -15,17 +17,21 @@ namespace receiver::data::control {
 
 // Keeps a status fresh while it is shown: a request at once, then one every
 // period; every answer tagged with the id is parsed and reported when the
-// parser calls it final. idle() and the hub's disconnected() stop polling,
-// clear the parser and tell the observer.
+// parser calls it final. A request waits while the previous one is
+// unanswered, for 4000 ms at most (Poll). idle() and the hub's
+// disconnected() stop polling, clear the parser and tell the observer.
 template <typename Format, typename Cmd>
 class ComplexStatus : public QObject, public IComplexStatus
 {
 public:
+    static constexpr int timeout = 4000;
+
     ComplexStatus(receiver::Signals& hub, complex::IResponse& response, int period)
         : m_signals(hub)
         , m_response(response)
         , m_command(commandOf<Cmd>())
         , m_request(Format::defaultCommand(m_command))
+        , m_poll(hub, timeout, [this] { emit m_signals.send(m_request); })
     {
         m_timer.setInterval(period);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &ComplexStatus::idle);
@@ -45,12 +51,13 @@ public:
             QObject::connect(&m_signals, &receiver::Signals::responsed, this, &ComplexStatus::responsed);
             m_timer.start();
         }
-        emit m_signals.send(m_request);
+        m_poll.request();
     }
 
     void idle() override
     {
         m_timer.stop();
+        m_poll.stop();
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &ComplexStatus::responsed);
         m_response.clear();
         if (m_observer)
@@ -65,7 +72,14 @@ private:
         if (prefix != m_command.id)
             return;
         m_response.parse(body);
-        if (m_response.final() && m_observer)
+        if (!m_response.final()) {
+            // A refusal ends the request as well.
+            if (body == QByteArrayView("ANS,CMD,FAILED"))
+                m_poll.answered();
+            return;
+        }
+        m_poll.answered();
+        if (m_observer)
             m_observer->dataUpdated();
     }
 
@@ -75,6 +89,7 @@ private:
     receiver::protocol::Command const m_command;
     QByteArray const m_request;
     QTimer m_timer;
+    Poll m_poll;
 };
 
 } // namespace receiver::data::control

@@ -25,8 +25,10 @@ namespace receiver::data::control {
 // `static QString value(QByteArray const& body)`, the value text of a read
 // answer. A text holding a line break or a control character, or a character
 // outside Latin-1, is not sent: the status line says why. A write waits
-// 2000 ms twice for its answer, then the observer hears of the time-out. On
-// the hub's disconnected() both texts empty and a pending write is dropped.
+// 2000 ms twice for its answer, then the observer hears of the time-out; an
+// answer that comes later makes the value be read again, so that the
+// observer sees what the receiver holds. On the hub's disconnected() both
+// texts empty and a pending write is dropped.
 template <typename Format, typename Cmd>
 class Edit : public QObject, public IEdit
 {
@@ -67,6 +69,7 @@ public:
         }
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed,
                          Qt::UniqueConnection);
+        m_late = false;
         m_waiter.reset();
         emit m_signals.send(Format::setCommand(m_command, text));
     }
@@ -90,6 +93,12 @@ private:
             return;
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
         m_waiter.stop();
+        if (m_late) {
+            // The write was given up as unanswered: what came of it is read.
+            m_late = false;
+            request();
+            return;
+        }
         std::optional<bool> const verdict = m_classify(body);
         if (verdict.has_value()) {
             if (m_observer) {
@@ -109,7 +118,8 @@ private:
 
     void setTimedOut()
     {
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        // Still listening: a slow receiver may answer the write later.
+        m_late = true;
         if (m_observer)
             m_observer->timeoutOccured();
     }
@@ -117,6 +127,7 @@ private:
     void disconnected()
     {
         m_waiter.stop();
+        m_late = false;
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
         m_data.clear(utils::data::control::IString::Both);
     }
@@ -128,6 +139,8 @@ private:
     Classifier const m_classify;
     utils::data::control::String m_data;
     utils::ResponseWaiter m_waiter{ 2000, 2 };
+    // The write in progress timed out; its answer may still come.
+    bool m_late = false;
 };
 
 } // namespace receiver::data::control

@@ -4,6 +4,7 @@
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/IMessage.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
+#include "receiver/data/control/Poll.h"
 #include "receiver/data/control/message/IResponse.h"
 #include "receiver/protocol/Command.h"
 #include "utils/ResponseWaiter.h"
@@ -18,9 +19,11 @@ namespace receiver::data::control {
 
 // Keeps one receiver output fresh: asks for it at start() and every Period ms
 // until stop(), hands each answer tagged with the command id to the parser
-// and tells the observer. Silence for Period + 2000 ms is reported once per
-// stretch through the parser's idle() and errorOccured(); polling goes on.
-// The hub's disconnected() stops it like stop().
+// and tells the observer. A request still unanswered holds the next ones
+// back until its answer or Period + 2000 ms (Poll). A request unanswered
+// for twice that is reported once per stretch of silence through the
+// parser's idle() and errorOccured(); polling goes on. The hub's
+// disconnected() stops it like stop().
 template <typename Cmd, int Period>
 class MessageByTimer : public QObject, public IMessage, public IReadOnlyObserver
 {
@@ -33,6 +36,7 @@ public:
         , m_command(commandOf<Cmd>())
         , m_request(formatter(m_command))
         , m_waiter(Period + 2000, 2)
+        , m_poll(hub, Period + 2000, [this] { send(); })
     {
         m_timer.setInterval(Period);
         QObject::connect(&m_timer, &QTimer::timeout, this, &MessageByTimer::request);
@@ -54,13 +58,14 @@ public:
         if (!m_subscription)
             m_subscription = QObject::connect(&m_signals, &receiver::Signals::responsed,
                                               this, &MessageByTimer::responsed);
+        m_silent = false;
         request();
-        m_waiter.reset();
         m_timer.start();
     }
 
     void stop() override
     {
+        m_poll.stop();
         m_waiter.stop();
         m_timer.stop();
         if (m_subscription) {
@@ -84,7 +89,8 @@ public:
             m_observer->errorOccured();
     }
 
-    void request() { emit m_signals.send(m_request); }
+    // Asks for the output now, unless a request is still out.
+    void request() { m_poll.request(); }
 
     bool running() const { return m_timer.isActive(); }
     receiver::protocol::Command const& command() const { return m_command; }
@@ -95,12 +101,24 @@ private:
         if (prefix != m_command.id)
             return;
         m_response.parse(body);
-        m_waiter.reset();
+        m_poll.answered();
+        m_waiter.stop();
+        m_silent = false;
         dataUpdated();
+    }
+
+    // Silence counts from a request that went out, not from one that waits
+    // for its turn.
+    void send()
+    {
+        if (!m_silent && !m_waiter.isActive())
+            m_waiter.reset();
+        emit m_signals.send(m_request);
     }
 
     void silence()
     {
+        m_silent = true;
         m_response.idle();
         errorOccured();
     }
@@ -113,6 +131,9 @@ private:
     IReadOnlyObserver* m_observer = nullptr;
     utils::ResponseWaiter m_waiter;
     QMetaObject::Connection m_subscription;
+    // Silence has been reported; the next answer ends it.
+    bool m_silent = false;
+    Poll m_poll;
 };
 
 } // namespace receiver::data::control

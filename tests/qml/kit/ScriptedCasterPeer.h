@@ -21,6 +21,8 @@ public:
 
     Q_INVOKABLE void addAnswer(QString const& answer, bool close) { m_caster.addAnswer(answer.toLatin1(), close); }
     Q_INVOKABLE int connections() const { return m_caster.connections(); }
+    // The request headers the caster got.
+    Q_INVOKABLE int requests() const { return int(m_caster.requests().size()); }
 
 private:
     support::ScriptedCaster m_caster;

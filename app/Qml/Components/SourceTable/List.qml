@@ -5,10 +5,10 @@ import "../Text" as CText
 // The streams of a caster's source table: mount point and data format, and
 // with `nmeaColumn` whether the stream wants GGA. With `fullInfo` a press
 // and hold shows or hides a stream's full line. A click on a stream selects
-// it, hands its mount point to `picked` and closes the page; a mount point
-// that could not go into a command (a control character, "," or "$") is
-// refused on the status line instead, and the page stays for another
-// choice.
+// it, hands its mount point to `picked` and closes the page. With
+// `intoCommand` (a mount point that goes into a receiver command) one that
+// could not go there (a control character, "," or "$") is refused on the
+// status line instead, and the page stays for another choice.
 ListView {
     id: list
 
@@ -19,6 +19,7 @@ ListView {
     readonly property real widthCellNmea: width - 2 * widthCellDef
     readonly property real heightCell: root.modelStyle.size.height.cell
     property bool showSelection: false
+    property bool intoCommand: true
 
     signal picked(string mountPoint)
 
@@ -39,7 +40,7 @@ ListView {
     }
 
     function pick(index, mountPoint) {
-        if (!acceptable(mountPoint)) {
+        if (intoCommand && !acceptable(mountPoint)) {
             mainModel.error(qsTr("The mount point may not hold \",\", \"$\" or a control character"))
             return
         }

@@ -8,6 +8,7 @@ Dop::Dop(receiver::Signals& hub)
     : m_signals(hub)
     , m_command("GSA", "GSA")
     , m_request(protocol::command::Format::singleMessageCommand(m_command))
+    , m_poll(hub, period + 2000, [this] { emit m_signals.send(m_request); })
 {
     m_timer.setInterval(period);
     connect(&m_timer, &QTimer::timeout, this, &Dop::tick);
@@ -40,6 +41,7 @@ void Dop::stop()
         m_subscription = {};
     }
     m_timer.stop();
+    m_poll.stop();
 }
 
 void Dop::idle()
@@ -77,13 +79,16 @@ void Dop::tick()
     m_data.update();
     if (m_observer)
         m_observer->dataUpdated();
-    emit m_signals.send(m_request);
+    m_poll.request();
 }
 
 void Dop::responsed(QByteArray const& body, QByteArray const& prefix)
 {
     // The record keeps the GSA sentences and lets everything else pass.
     m_data.parse(body, prefix);
+    // Any talker's GSA answers the request.
+    if (prefix.size() == 5 && prefix.endsWith("GSA"))
+        m_poll.answered();
 }
 
 } // namespace razero::data::meas::current

@@ -3,6 +3,7 @@
 #include "nmea/protocol/parser/message/gsa/Data.h"
 #include "razero/data/meas/current/IDop.h"
 #include "receiver/Signals.h"
+#include "receiver/data/control/Poll.h"
 #include "receiver/protocol/Command.h"
 
 #include <QByteArray>
@@ -13,7 +14,8 @@ namespace razero::data::meas::current {
 
 // A receiver sends one GSA sentence per satellite system, so every sentence
 // of a period is collected and turned into texts once per period. Each tick
-// makes the texts, tells the observer and asks for the sentences again; the
+// makes the texts, tells the observer and asks for the sentences again,
+// unless the last request is still unanswered (for 3000 ms at most); the
 // first request goes out one period after start(). The hub's disconnected()
 // stops it like stop().
 class Dop : public QObject, public IDop
@@ -51,6 +53,7 @@ private:
     nmea::protocol::parser::message::gsa::Data m_data;
     QTimer m_timer;
     QMetaObject::Connection m_subscription;
+    receiver::data::control::Poll m_poll;
 };
 
 } // namespace razero::data::meas::current

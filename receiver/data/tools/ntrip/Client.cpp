@@ -29,6 +29,12 @@ constexpr qint64 maxLine = 16 * 1024;
 Client::Client(receiver::Signals& hub, client::corrections::IFormat& format, client::corrections::INmea& nmea)
     : m_corrections(hub, format, nmea)
 {
+    m_forget.setSingleShot(true);
+    m_forget.setInterval(reuseFor);
+    connect(&m_forget, &QTimer::timeout, this, [this] {
+        if (m_fetch && !m_fetch->running)
+            m_fetch.reset();
+    });
 }
 
 Client::~Client()
@@ -87,78 +93,12 @@ QString Client::errorText(QNetworkReply const& reply, QUrl const& url)
 
 void Client::requestInfo(client::server::Input const& input)
 {
-    // No credentials: a caster tells about itself to anybody.
-    QNetworkReply* reply = manager().get(request(url(input), input));
-    QString const host = input.host;
-    int const port = input.port;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, host, port] {
-        m_serverInfo.parse(host, port, *reply);
-        release(*reply);
-        if (m_observer)
-            m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
-    });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, input] {
-        QString const text = reply->errorString();
-        bool const plain = refusedAnswer(*reply);
-        QUrl const address = reply->url();
-        release(*reply);
-        if (plain) {
-            plainInfo(address, input);
-            return;
-        }
-        if (m_observer)
-            m_observer->infoCanceled(text);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { release(*reply); });
+    ask(input, false);
 }
 
 void Client::requestSourceTable(client::server::Input const& input)
 {
-    QUrl address = url(input);
-    address.setUserName(input.login);
-    address.setPassword(input.password);
-    QNetworkReply* reply = manager().get(request(address, input));
-    reply->setReadBufferSize(readBufferSize);
-    // What this reply has given to the table so far.
-    auto const read = std::make_shared<TableRead>();
-    auto const tooLarge = [this, reply] {
-        release(*reply);
-        reply->abort();
-        tableTooLarge();
-    };
-
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, read, tooLarge] {
-        if (!readSourceTable(reply->readAll(), false, *read))
-            return tooLarge();
-        if (m_observer)
-            m_observer->sourceTableUpdated();
-        if (m_sourceTable.finished())
-            release(*reply);
-    });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address, input, read, tooLarge] {
-        if (refusedAnswer(*reply)) {
-            release(*reply);
-            plainSourceTable(address, input);
-            return;
-        }
-        // What arrived before the failure counts.
-        if (!readSourceTable(reply->readAll(), true, *read))
-            return tooLarge();
-        m_sourceTable.parse("Unsuccessfull request:\n");
-        m_sourceTable.parse(errorText(*reply, address).toLatin1());
-        release(*reply);
-        if (m_observer)
-            m_observer->sourceTableUpdated();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, read, tooLarge] {
-        if (!m_sourceTable.finished() && (reply->bytesAvailable() > 0 || !read->partial.isEmpty())) {
-            if (!readSourceTable(reply->readAll(), true, *read))
-                return tooLarge();
-            if (m_observer)
-                m_observer->sourceTableUpdated();
-        }
-        release(*reply);
-    });
+    ask(input, true);
 }
 
 void Client::requestCorrections(client::server::Input const& input)
@@ -245,73 +185,278 @@ QByteArray Client::plainRequest(QUrl const& url, client::server::Input const& in
     return request + "Connection: close\r\n\r\n";
 }
 
-void Client::plainInfo(QUrl const& url, client::server::Input const& input)
+void Client::ask(client::server::Input const& input, bool table)
 {
-    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, input, false), transferTimeout);
-    get->setParent(this);
-    QString const host = input.host;
-    int const port = input.port;
-    connect(get, &client::PlainGet::headerReady, this, [this, get, host, port] {
-        m_serverInfo.parse(host, port, get->header("server"), get->header("ntrip-version"));
-        get->disconnect(this);
-        get->deleteLater();
+    if (!m_fetch || !serves(*m_fetch, input)) {
+        start(input, table, !table);
+        return;
+    }
+    Fetch& fetch = *m_fetch;
+    if (table) {
+        fetch.tableAsked = true;
+        reread(fetch);
+    } else if (fetch.headerRead) {
         if (m_observer)
             m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
+    } else {
+        fetch.infoAsked = true;
+    }
+}
+
+bool Client::serves(Fetch const& fetch, client::server::Input const& input) const
+{
+    client::server::Input const& asked = fetch.input;
+    if (asked.host != input.host || asked.port != input.port || asked.version != input.version)
+        return false;
+    if (fetch.credentials && (asked.login != input.login || asked.password != input.password))
+        return false;
+    return fetch.running || (fetch.whole && fetch.ended.elapsed() < reuseFor);
+}
+
+void Client::abandon()
+{
+    m_forget.stop();
+    if (!m_fetch)
+        return;
+    if (QNetworkReply* const reply = m_fetch->reply) {
+        release(*reply);
+        reply->abort();
+    }
+    if (client::PlainGet* const get = m_fetch->plain)
+        dispose(*get);
+    m_fetch.reset();
+}
+
+Client::Fetch* Client::current(quint64 round)
+{
+    return m_fetch && m_fetch->round == round && m_fetch->running ? m_fetch.get() : nullptr;
+}
+
+void Client::start(client::server::Input const& input, bool table, bool info)
+{
+    abandon();
+    // A table shown from an earlier answer goes at once.
+    bool const shown = m_sourceTable.data().count() > 0 || m_sourceTable.error().count() > 0;
+    m_sourceTable.clear();
+    m_fetch = std::make_unique<Fetch>();
+    Fetch& fetch = *m_fetch;
+    fetch.round = ++m_round;
+    fetch.input = input;
+    fetch.credentials = table;
+    fetch.tableAsked = table;
+    fetch.infoAsked = info;
+
+    QUrl address = url(input);
+    // A caster tells about itself to anybody: the credentials go only with
+    // the table's request.
+    if (table) {
+        address.setUserName(input.login);
+        address.setPassword(input.password);
+    }
+    QNetworkReply* reply = manager().get(request(address, input));
+    reply->setReadBufferSize(readBufferSize);
+    fetch.reply = reply;
+    quint64 const round = fetch.round;
+
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, round] {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return release(*reply);
+        if (!fetch->headerRead)
+            headerRead(*fetch, reply->rawHeader("server"), reply->rawHeader("ntrip-version"));
+        if (current(round) == nullptr || !take(*fetch, reply->readAll(), false))
+            return;
+        if (m_sourceTable.finished()) {
+            release(*reply);
+            finish(*fetch, true);
+        }
+        tableUpdated();
     });
-    connect(get, &client::PlainGet::failed, this, [this, get](QString const& text) {
-        get->disconnect(this);
-        get->deleteLater();
-        if (m_observer)
-            m_observer->infoCanceled(text);
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, address, round] {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return release(*reply);
+        if (refusedAnswer(*reply)) {
+            release(*reply);
+            fetch->reply = nullptr;
+            plainFetch(*fetch, address);
+            return;
+        }
+        bool const wantsCredentials = reply->error() == QNetworkReply::AuthenticationRequiredError;
+        QString const text = errorText(*reply, address);
+        // What arrived before the failure counts.
+        QByteArray const rest = reply->readAll();
+        release(*reply);
+        fetch->reply = nullptr;
+        if (wantsCredentials && askWithCredentials(*fetch))
+            return;
+        if (!take(*fetch, rest, true))
+            return;
+        failed(*fetch, text);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, round] {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return release(*reply);
+        release(*reply);
+        if (!fetch->headerRead) {
+            headerRead(*fetch, reply->rawHeader("server"), reply->rawHeader("ntrip-version"));
+            if (current(round) == nullptr)
+                return;
+        }
+        bool const rest = !m_sourceTable.finished()
+            && (reply->bytesAvailable() > 0 || !fetch->read.partial.isEmpty());
+        if (rest && !take(*fetch, reply->readAll(), true))
+            return;
+        finish(*fetch, true);
+        if (rest)
+            tableUpdated();
+    });
+    if (shown)
+        tableUpdated();
+}
+
+void Client::headerRead(Fetch& fetch, QByteArray const& server, QByteArray const& ntripVersion)
+{
+    fetch.headerRead = true;
+    m_serverInfo.parse(fetch.input.host, fetch.input.port, server, ntripVersion);
+    if (fetch.infoAsked && m_observer)
+        m_observer->infoReplied({m_serverInfo.server, m_serverInfo.ntripVersion});
+}
+
+void Client::reread(Fetch& fetch)
+{
+    // The table may have been emptied since the answer began.
+    m_sourceTable.clear();
+    fetch.read = TableRead();
+    if (!readSourceTable(fetch.body, !fetch.running, fetch.read))
+        return;
+    if (!fetch.running || !fetch.body.isEmpty())
+        tableUpdated();
+}
+
+bool Client::take(Fetch& fetch, QByteArray const& arrived, bool toEnd)
+{
+    fetch.body += arrived;
+    if (readSourceTable(arrived, toEnd, fetch.read))
+        return true;
+    if (QNetworkReply* const reply = fetch.reply) {
+        release(*reply);
+        reply->abort();
+    }
+    if (client::PlainGet* const get = fetch.plain)
+        dispose(*get);
+    finish(fetch, false);
+    tableTooLarge();
+    return false;
+}
+
+void Client::failed(Fetch& fetch, QString const& text)
+{
+    m_sourceTable.parse("Unsuccessfull request:\n");
+    m_sourceTable.parse(text.toLatin1());
+    bool const infoCanceled = fetch.infoAsked && !fetch.headerRead;
+    finish(fetch, false);
+    if (infoCanceled && m_observer)
+        m_observer->infoCanceled(text);
+    tableUpdated();
+}
+
+void Client::finish(Fetch& fetch, bool whole)
+{
+    fetch.running = false;
+    fetch.whole = whole;
+    fetch.ended.start();
+    // Kept only while it may serve again.
+    if (!whole)
+        fetch.body.clear();
+    m_forget.start();
+}
+
+bool Client::askWithCredentials(Fetch& fetch)
+{
+    if (fetch.credentials || !fetch.tableAsked)
+        return false;
+    client::server::Input const input = fetch.input;
+    start(input, true, fetch.infoAsked && !fetch.headerRead);
+    return true;
+}
+
+void Client::tableUpdated()
+{
+    if (m_observer)
+        m_observer->sourceTableUpdated();
+}
+
+void Client::plainFetch(Fetch& fetch, QUrl const& url)
+{
+    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, fetch.input, fetch.credentials),
+                                     transferTimeout);
+    get->setParent(this);
+    fetch.reply = nullptr;
+    fetch.plain = get;
+    quint64 const round = fetch.round;
+
+    connect(get, &client::PlainGet::headerReady, this, [this, get, round] {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return dispose(*get);
+        QByteArray const status = get->statusLine();
+        headerRead(*fetch, get->header("server"), get->header("ntrip-version"));
+        if (current(round) == nullptr)
+            return;
+        // "ICY 200 OK" starts a stream, no table: the header is all there is
+        // to read.
+        if (status.startsWith("ICY ") && status.contains(" 200 ")) {
+            dispose(*get);
+            finish(*fetch, false);
+            return;
+        }
+        if (status.contains(" 200 "))
+            return;
+        dispose(*get);
+        if (status.contains(" 401 ") && askWithCredentials(*fetch))
+            return;
+        failed(*fetch, QString::fromLatin1(status));
+    });
+    connect(get, &client::PlainGet::readyRead, this, [this, get, round] {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return dispose(*get);
+        if (!take(*fetch, get->readAll(), false))
+            return;
+        if (m_sourceTable.finished()) {
+            dispose(*get);
+            finish(*fetch, true);
+        }
+        tableUpdated();
+    });
+    connect(get, &client::PlainGet::finished, this, [this, get, round] {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return dispose(*get);
+        dispose(*get);
+        if (!take(*fetch, get->readAll(), true))
+            return;
+        finish(*fetch, true);
+        tableUpdated();
+    });
+    connect(get, &client::PlainGet::failed, this, [this, get, round](QString const& text) {
+        Fetch* const fetch = current(round);
+        if (fetch == nullptr)
+            return dispose(*get);
+        dispose(*get);
+        if (!take(*fetch, get->readAll(), true))
+            return;
+        failed(*fetch, text);
     });
     get->start();
 }
 
-void Client::plainSourceTable(QUrl const& url, client::server::Input const& input)
+void Client::dispose(client::PlainGet& get)
 {
-    auto* get = new client::PlainGet(url.host(), quint16(url.port()), plainRequest(url, input, true), transferTimeout);
-    get->setParent(this);
-    auto done = [this, get] {
-        get->disconnect(this);
-        get->deleteLater();
-        if (m_observer)
-            m_observer->sourceTableUpdated();
-    };
-    auto const table = std::make_shared<TableRead>();
-    auto read = [this, get, table](bool toEnd) { return readSourceTable(get->readAll(), toEnd, *table); };
-    auto tooLarge = [this, get] {
-        get->disconnect(this);
-        get->deleteLater();
-        tableTooLarge();
-    };
-    connect(get, &client::PlainGet::headerReady, this, [this, get, done] {
-        if (get->statusLine().contains(" 200 "))
-            return;
-        m_sourceTable.parse("Unsuccessfull request:\n");
-        m_sourceTable.parse(get->statusLine());
-        done();
-    });
-    connect(get, &client::PlainGet::readyRead, this, [this, read, done, tooLarge] {
-        if (!read(false))
-            return tooLarge();
-        if (m_observer)
-            m_observer->sourceTableUpdated();
-        if (m_sourceTable.finished())
-            done();
-    });
-    connect(get, &client::PlainGet::finished, this, [read, done, tooLarge] {
-        if (!read(true))
-            return tooLarge();
-        done();
-    });
-    connect(get, &client::PlainGet::failed, this, [this, read, done, tooLarge](QString const& text) {
-        if (!read(true))
-            return tooLarge();
-        m_sourceTable.parse("Unsuccessfull request:\n");
-        m_sourceTable.parse(text.toLatin1());
-        done();
-    });
-    get->start();
+    get.disconnect(this);
+    get.deleteLater();
 }
 
 void Client::release(QNetworkReply& reply)

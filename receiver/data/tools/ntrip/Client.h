@@ -3,11 +3,15 @@
 #include "receiver/Signals.h"
 #include "receiver/data/tools/ntrip/IClient.h"
 #include "receiver/data/tools/ntrip/client/Corrections.h"
+#include "receiver/data/tools/ntrip/client/PlainGet.h"
 #include "receiver/data/tools/ntrip/client/ServerInfo.h"
 #include "utils/SourceTable.h"
 
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -18,8 +22,10 @@ class QNetworkReply;
 namespace receiver::data::tools::ntrip {
 
 // The NTRIP client tool: asks a caster what it is and what it streams, and
-// runs the correction stream into the receiver. Each request is answered by
-// its own reply; several can be in flight at once. A source table is read as
+// runs the correction stream into the receiver. What a caster is and what it
+// streams are one answer (its header and its source table): asking the same
+// caster for either while that answer comes, or within 10 s after it came
+// whole, takes that answer instead of asking again. A source table is read as
 // it arrives, one reply buffer at a time, and ends with an error line when it
 // grows past 20000 rows or 2 MiB.
 class Client : public QObject, public IClient
@@ -53,6 +59,9 @@ public:
     // Basic authorization when asked for.
     static QByteArray plainRequest(QUrl const& url, client::server::Input const& input, bool credentials);
 
+    // How long an answer that came whole serves the same caster again.
+    static constexpr int reuseFor = 10000;
+
 private:
     QNetworkAccessManager& manager();
     // What one source-table answer has given so far.
@@ -63,13 +72,57 @@ private:
         QByteArray partial;
     };
 
+    // One answer of a caster to "GET /": its header tells what the caster
+    // is, its body is the source table.
+    struct Fetch
+    {
+        quint64 round = 0;
+        client::server::Input input;
+        // Asked with the credentials (the table was asked first); without
+        // them a caster that wants them is asked again with them when the
+        // table is wanted.
+        bool credentials = false;
+        bool infoAsked = false;
+        bool tableAsked = false;
+        bool headerRead = false;
+        bool running = true;
+        // It ended with the whole table.
+        bool whole = false;
+        // What arrived of the table (within the table's bounds).
+        QByteArray body;
+        TableRead read;
+        QElapsedTimer ended;
+        QPointer<QNetworkReply> reply;
+        QPointer<client::PlainGet> plain;
+    };
+
+    void ask(client::server::Input const& input, bool table);
+    // The running answer, or a whole one just come, is the caster's.
+    bool serves(Fetch const& fetch, client::server::Input const& input) const;
+    void start(client::server::Input const& input, bool table, bool info);
+    // Stops the answer under way, if any, and forgets the last one.
+    void abandon();
+    // The fetch of this round while it is the current one.
+    Fetch* current(quint64 round);
+    void headerRead(Fetch& fetch, QByteArray const& server, QByteArray const& ntripVersion);
+    // The table again from what has arrived of it.
+    void reread(Fetch& fetch);
+    // Takes the arrived bytes into the fetch's table; false past its bounds.
+    bool take(Fetch& fetch, QByteArray const& arrived, bool toEnd);
+    void failed(Fetch& fetch, QString const& text);
+    void finish(Fetch& fetch, bool whole);
+    // A caster that asks for credentials is asked again with them, when the
+    // table is wanted and they were not sent; true when it is.
+    bool askWithCredentials(Fetch& fetch);
+    void tableUpdated();
+    void plainFetch(Fetch& fetch, QUrl const& url);
+    void dispose(client::PlainGet& get);
+
     // Takes the bytes that arrived into the table (toEnd: no more follow);
     // false when the table grows past its bounds.
     bool readSourceTable(QByteArray const& arrived, bool toEnd, TableRead& read);
     // Ends a table that grew past its bounds with an error line.
     void tableTooLarge();
-    void plainInfo(QUrl const& url, client::server::Input const& input);
-    void plainSourceTable(QUrl const& url, client::server::Input const& input);
     // An NTRIP 1.0 caster answers without an HTTP status line, which the
     // HTTP client takes for a closed connection with nothing read.
     static bool refusedAnswer(QNetworkReply const& reply);
@@ -80,6 +133,10 @@ private:
     utils::SourceTable m_sourceTable;
     client::ServerInfo m_serverInfo;
     std::unique_ptr<QNetworkAccessManager> m_manager;
+    std::unique_ptr<Fetch> m_fetch;
+    quint64 m_round = 0;
+    // Forgets an answer once it no longer serves.
+    QTimer m_forget;
 };
 
 } // namespace receiver::data::tools::ntrip

@@ -23,6 +23,16 @@ Input inputOf(settings::receiver::tools::ntrip::IClient& settings)
     return input;
 }
 
+// A mount point goes into the request line of the caster's request:
+// control characters would end or split it.
+QString withoutControls(QString value)
+{
+    value.removeIf([](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+    });
+    return value;
+}
+
 } // namespace
 
 Client::Client(settings::receiver::tools::ntrip::IClient& settings, receiver::data::tools::ntrip::IClient& data)
@@ -83,8 +93,9 @@ void Client::setPassword(QString const& value)
 
 void Client::setMountPoint(QString const& value)
 {
-    m_settings.mountPoint().setValue(value);
-    m_input.mountPoint = value;
+    QString const mountPoint = withoutControls(value);
+    m_settings.mountPoint().setValue(mountPoint);
+    m_input.mountPoint = mountPoint;
     emit mountPointChanged();
 }
 

@@ -50,6 +50,8 @@ public:
     QString password() const { return m_input.password; }
     void setPassword(QString const& value);
     QString mountPoint() const { return m_input.mountPoint; }
+    // Typed or picked from the source table: kept without its control
+    // characters, everything else as it is.
     void setMountPoint(QString const& value);
 
     client::Nmea* nmea() { return &m_nmea; }

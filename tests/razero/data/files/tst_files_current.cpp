@@ -130,10 +130,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         current.complex().request();
-        QVERIFY(hub.waitSent(2, 3000));
-        QVERIFY(clock.elapsed() >= 1500);
         hub.respond("0,A0001,86400,1,2048\r\n", "FCur");
         QVERIFY(current.data().writing());
+        QVERIFY(hub.waitSent(2, 3000));
+        QVERIFY(clock.elapsed() >= 1500);
 
         hub.disconnectDevice();
         QVERIFY(!current.data().writing());

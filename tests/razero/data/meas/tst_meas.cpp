@@ -104,6 +104,7 @@ private slots:
     void disconnectionStopsEveryMeasurement();
     void dopAsksOncePerPeriodAfterStart();
     void dopStartsOnceStopsOnDisconnection();
+    void dopAsksAgainOnlyWhenAnswered();
     void dopIdleAndClear();
 };
 
@@ -274,6 +275,24 @@ void TestMeas::dopStartsOnceStopsOnDisconnection()
     QVERIFY(dop.running());
     dop.stop();
     QVERIFY(!dop.running());
+}
+
+// While the sentences asked for have not come, the periods go on making
+// the texts but ask nothing more; a GSA of any talker is the answer.
+void TestMeas::dopAsksAgainOnlyWhenAnswered()
+{
+    Fixture f;
+    auto& dop = f.meas.current().dop();
+    dop.attachObserver(&f.calls);
+    dop.start();
+    QVERIFY(f.hub.waitSent(1, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return f.calls.list.size() >= 2; }, 3000));
+    QCOMPARE(f.hub.sent().size(), 1);
+    f.wire.sentence(measurements.front().sentence);
+    f.wire.sentence(glonassGsa);
+    QVERIFY(f.hub.waitSent(2, 1500));
+    QCOMPARE(f.hub.sent(), (QByteArrayList{"$GET,MSG,GSA\r\n", "$GET,MSG,GSA\r\n"}));
+    dop.stop();
 }
 
 void TestMeas::dopIdleAndClear()

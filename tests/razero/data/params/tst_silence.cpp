@@ -151,9 +151,11 @@ void TestSilence::pollersStopOnDisconnect()
     support::RecordingHub hub;
     Pollers p(hub);
     p.start();
-    QCOMPARE(hub.sent().size(), 4);
+    // Three polls take the turns; the fourth goes out as one is answered.
+    QCOMPARE(hub.sent().size(), 3);
     hub.respond("ON\r\nCONNECTED,1,2,Net,4,5,6,-50,8,9,10.0.0.1", "WfSts");
     QVERIFY(p.wifi.status().connected());
+    QCOMPARE(hub.sent().size(), 4);
 
     hub.disconnectDevice();
     // The shown states are emptied and the views told.

@@ -196,9 +196,6 @@ private slots:
         clock.start();
         stream.msg().start();
         QCOMPARE(hub.sent(), QByteArrayList{"$GET,MSG,GGA\r\n"});
-        QVERIFY(hub.waitSent(2, 2500));
-        QVERIFY(clock.elapsed() >= 900);
-        QCOMPARE(hub.sent().last(), QByteArray("$GET,MSG,GGA\r\n"));
 
         hub.respond(gga("4"), "GPGST");
         QCOMPARE(observer.updates, 0);
@@ -206,6 +203,10 @@ private slots:
         QCOMPARE(observer.updates, 1);
         QVERIFY(stream.plane().valid);
         QCOMPARE(int(stream.height().solution), 4);
+        // Answered: the next request goes a period later.
+        QVERIFY(hub.waitSent(2, 2500));
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(hub.sent().last(), QByteArray("$GET,MSG,GGA\r\n"));
 
         hub.disconnectDevice();
         int const sent = int(hub.sent().size());

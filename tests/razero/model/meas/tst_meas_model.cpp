@@ -28,6 +28,25 @@ struct Fixture
 
     meas::Current& current() { return *model.current(); }
     meas::Sensors& sensors() { return *model.sensors(); }
+
+    // Answers every request as it goes, as a receiver does: the periodic
+    // reads go out a few at a time, the next as one is answered.
+    void answerAll()
+    {
+        for (qsizetype i = answered; i < hub.sent().size(); ++i) {
+            QByteArray const& line = hub.sent().at(i);
+            hub.respond("x", line.startsWith("$GET,MSG,") ? "GP" + line.mid(9).trimmed()
+                                                          : line.mid(1, line.indexOf('$', 1) - 1));
+        }
+        answered = hub.sent().size();
+    }
+    void clear()
+    {
+        hub.clear();
+        answered = 0;
+    }
+
+    qsizetype answered = 0;
 };
 
 struct Member
@@ -92,6 +111,7 @@ private slots:
     {
         Fixture f;
         emit f.current().update();
+        f.answerAll();
         // The DOP collects the GSA sentences and asks one period later.
         QCOMPARE(f.hub.sent(), (QByteArrayList{"$GET,MSG,GGA\r\n", "$GET,MSG,GST\r\n", "$GET,MSG,VTG\r\n",
                                                "$GET,MSG,THS\r\n", "$GET,MSG,MMB\r\n", "$GET,MSG,MTA\r\n",
@@ -103,7 +123,7 @@ private slots:
         QVERIFY(!f.current().dop()->sats()->value().isEmpty());
 
         emit f.current().idle();
-        f.hub.clear();
+        f.clear();
         QString const solution = f.current().position()->solution()->value();
         f.wire.sentence("GPGGA,123519,4807.038,N,01131.000,E,4,08,0.9,545.4,M,46.9,M,,");
         QCOMPARE(f.current().position()->solution()->value(), solution);
@@ -117,14 +137,18 @@ private slots:
         Fixture f;
         emit f.sensors().update();
         QCOMPARE(f.hub.sent(), (QByteArrayList{"$WEATHR$GET,WEATHER\r\n", "$MAGNET$GET,MAGNETIC\r\n"}));
-        f.hub.clear();
+        f.answerAll();
+        f.clear();
         emit f.current().idle();
         emit f.current().update();
+        f.answerAll();
         QVERIFY(!f.hub.sent().contains("$WEATHR$GET,WEATHER\r\n"));
+        emit f.current().idle();
         emit f.sensors().idle();
-        f.hub.clear();
+        f.clear();
         // The root passes its signals to both sections.
         emit f.model.update();
+        f.answerAll();
         QCOMPARE(f.hub.sent().size(), 10);
         emit f.model.idle();
     }

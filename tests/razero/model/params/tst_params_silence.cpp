@@ -87,9 +87,19 @@ private slots:
         emit m.wifi()->update();
         emit m.ethernet()->update();
         emit m.battery()->update();
+        // Each request refused as it goes: the status reads take turns, the
+        // next goes out as one is answered.
+        qsizetype answered = 0;
+        auto const answerAll = [&] {
+            for (; answered < r.hub.sent().size(); ++answered) {
+                QByteArray const& line = r.hub.sent().at(answered);
+                r.hub.respond("ANS,CMD,FAILED", line.mid(1, line.indexOf('$', 1) - 1));
+            }
+        };
+        answerAll();
         QCOMPARE(r.hub.sent().size(), 6);
         // The fastest polls come again within a second or so.
-        QVERIFY(r.hub.waitSent(8, 2500));
+        QVERIFY(QTest::qWaitFor([&] { answerAll(); return r.hub.sent().size() >= 8; }, 2500));
 
         r.hub.disconnectDevice();
         r.hub.clear();

@@ -61,6 +61,7 @@ private slots:
         emit f.ports.update();
         QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
         QVERIFY(f.timer()->isActive());
+        f.answer();
         QVERIFY(f.hub.waitSent(2, 4500));
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 2800, QByteArray::number(clock.elapsed()));
@@ -77,14 +78,50 @@ private slots:
     {
         Fixture f;
         emit f.ports.update();
+        f.answer();
         emit f.ports.update();
         QCOMPARE(f.hub.sent(), (QByteArrayList{listLine, listLine}));
         QVERIFY(f.timer()->isActive());
         f.hub.disconnectDevice();
         QVERIFY(!f.timer()->isActive());
-        // The next view `update` starts again.
+        // The next view `update` starts again, whatever was asked before.
         emit f.ports.update();
         QVERIFY(f.timer()->isActive());
+        QCOMPARE(f.hub.sent().size(), 3);
+        emit f.ports.idle();
+    }
+
+    // The table is not asked for again while its last request is
+    // unanswered: an answer, a refusal or the read's time-out (two
+    // silences of 2000 ms) lets the next one go.
+    void aReadWaitsForItsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("within");
+        QTest::newRow("answered") << table << 500;
+        QTest::newRow("refused") << QByteArray("FAILED") << 500;
+        QTest::newRow("never answered") << QByteArray() << 5000;
+    }
+
+    void aReadWaitsForItsAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, within);
+        Fixture f;
+        emit f.ports.update();
+        f.timer()->setInterval(100);
+        // Five periods pass unanswered.
+        QTest::qWait(550);
+        QCOMPARE(f.hub.sent().size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        if (answer == "FAILED")
+            f.wire.confirm("PORTS", false);
+        else if (!answer.isEmpty())
+            f.answer(answer);
+        QVERIFY(f.hub.waitSent(2, within));
+        if (answer.isEmpty())
+            QVERIFY2(clock.elapsed() >= 3000, QByteArray::number(clock.elapsed()));
         emit f.ports.idle();
     }
 

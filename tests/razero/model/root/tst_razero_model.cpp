@@ -8,6 +8,22 @@
 
 #include <memory>
 
+namespace {
+
+// The prefix the receiver puts on its answer to a command: a message asked
+// for once comes back under its talker and name, anything else under the
+// command's id.
+QByteArray answerPrefix(QByteArray const& command)
+{
+    if (command.startsWith("$GET,MSG,")) {
+        QByteArray const name = command.mid(9).trimmed();
+        return name == "SA6" ? name : "GP" + name;
+    }
+    return command.mid(1, command.indexOf('$', 1) - 1);
+}
+
+} // namespace
+
 // The root as the communication model builds it: the data layer over the hub
 // and the connection settings, the models over it and the settings.
 class TstRazeroModel : public QObject
@@ -72,6 +88,10 @@ private slots:
             razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
             QObject* const area = model.property(name.constData()).value<QObject*>();
             QVERIFY(QMetaObject::invokeMethod(area, "update"));
+            // Periodic reads go out a few at a time, the next as one is
+            // answered: every request is answered as it goes.
+            for (qsizetype i = 0; i < hub.sent().size() && i < 50; ++i)
+                hub.respond("x", answerPrefix(hub.sent().at(i)));
             QCOMPARE(hub.sent(), sent);
             QVERIFY(QMetaObject::invokeMethod(area, "idle"));
         }

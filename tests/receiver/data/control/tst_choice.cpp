@@ -66,6 +66,7 @@ private slots:
     void comboReadAlwaysNotifies();
     void comboWriteVerdicts_data();
     void comboWriteVerdicts();
+    void comboLateAnswerReadsTheChoiceAgain();
     void comboIndexOutsideListSendsNothing_data();
     void comboIndexOutsideListSendsNothing();
     void comboReadAndWriteShareTheFirstAnswer();
@@ -188,6 +189,37 @@ void TestChoice::comboWriteVerdicts()
     QCOMPARE(f.combo.data().index(), qint64(-1));
     f.hub.respond(answer, "WRLED");
     QCOMPARE(f.log.calls.size(), 1);
+}
+
+// A write answered after its time-out: the choice is read again, so that
+// the observer learns what the receiver holds now.
+void TestChoice::comboLateAnswerReadsTheChoiceAgain()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ReadWriteObserver observer(log);
+    Combo<Format, Wireless> combo(hub, razero::data::control::Helper::fnSendRsp(), {100, 1});
+    combo.attachObserver(&observer);
+    combo.set(1);
+    QVERIFY(QTest::qWaitFor([&] { return !log.calls.isEmpty(); }, 3000));
+    QCOMPARE(log.calls, QStringList{"timeoutOccured"});
+    log.clear();
+
+    hub.respond("ANS,CMD,OK", "WRLED");
+    QCOMPARE(hub.sent(), (QByteArrayList{"$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n", "$WRLED$GET,WIRELESS,LEDMODE\r\n"}));
+    QVERIFY(log.calls.isEmpty());
+    hub.respond("WIFI", "WRLED");
+    QCOMPARE(combo.data().index(), qint64(1));
+    QCOMPARE(log.calls, QStringList{"dataUpdated"});
+    hub.respond("WIFI", "WRLED");
+    QCOMPARE(hub.sent().size(), 2);
+
+    // A write answered in time gets its verdict, and no read.
+    log.clear();
+    combo.set(0);
+    hub.respond("ANS,CMD,OK", "WRLED");
+    QCOMPARE(log.calls, QStringList{"validSendOccured"});
+    QCOMPARE(hub.sent().size(), 3);
 }
 
 void TestChoice::comboIndexOutsideListSendsNothing_data()

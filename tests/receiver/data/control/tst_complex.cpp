@@ -80,6 +80,8 @@ private slots:
     void statusPollsEveryPeriod();
     void statusTwoRequestsOneSubscription();
     void statusParsesFailureLikeAnyAnswer();
+    void statusWaitsForItsAnswer_data();
+    void statusWaitsForItsAnswer();
     void statusIdleClearsAndNotifies();
     void statusDisconnectionStopsClearsAndNotifies();
     void sharedIdIsTakenByBoth();
@@ -247,16 +249,18 @@ void TestComplex::statusPollsEveryPeriod()
     clock.start();
     status.request();
     QCOMPARE(hub.sent(), QByteArrayList{"$FCur$GET,INTMEM,FILE\r\n"});
-    QVERIFY(hub.waitSent(4, 2000));
+    // Each request answered at once: the next one goes a period later.
+    for (int n = 2; n <= 4; ++n) {
+        hub.respond(QByteArray::number(n), "FCur");
+        QVERIFY(hub.waitSent(n, 2000));
+    }
     QVERIFY2(clock.elapsed() >= 280, QByteArray::number(clock.elapsed()));
     for (QByteArray const& line : hub.sent())
         QCOMPARE(line, QByteArray("$FCur$GET,INTMEM,FILE\r\n"));
-    hub.respond("a", "FCur");
-    hub.respond("b", "FCur");
-    QCOMPARE(log.calls, (QStringList{"parse:a", "dataUpdated", "parse:b", "dataUpdated"}));
+    QCOMPARE(log.calls, (QStringList{"parse:2", "dataUpdated", "parse:3", "dataUpdated", "parse:4", "dataUpdated"}));
     // The parser is not cleared between polls, and nothing reports silence.
     QTest::qWait(300);
-    QCOMPARE(log.calls.size(), 4);
+    QCOMPARE(log.calls.size(), 6);
     status.idle();
 }
 
@@ -271,11 +275,15 @@ void TestComplex::statusTwoRequestsOneSubscription()
     int sent = 0;
     QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
     status.request();
+    // The second waits for the first one's answer.
     status.request();
-    QCOMPARE(sent, 2);
+    QCOMPARE(sent, 1);
     QCOMPARE(hub.listeners(), 1);
     emit hub.responsed("once", "FCur");
     QCOMPARE(log.calls, (QStringList{"parse:once", "dataUpdated"}));
+    status.request();
+    QCOMPARE(sent, 2);
+    QCOMPARE(hub.listeners(), 1);
     status.idle();
     QCOMPARE(hub.listeners(), 0);
 }
@@ -294,6 +302,45 @@ void TestComplex::statusParsesFailureLikeAnyAnswer()
     response.complete = false;
     hub.respond("partial", "FCur");
     QCOMPARE(log.calls.last(), QString("parse:partial"));
+    status.idle();
+}
+
+// A status is not asked again while its last request is unanswered: a
+// complete answer or a refusal lets the next period's request go, a part of
+// an answer does not, and without any answer the next one goes after 4 s.
+void TestComplex::statusWaitsForItsAnswer_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("frees");
+    QTest::newRow("complete answer") << QByteArray("a") << true << true;
+    QTest::newRow("refusal") << QByteArray("ANS,CMD,FAILED") << false << true;
+    QTest::newRow("part of an answer") << QByteArray("a") << false << false;
+    QTest::newRow("another feature's answer") << QByteArray() << true << false;
+}
+
+void TestComplex::statusWaitsForItsAnswer()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, complete);
+    QFETCH(bool, frees);
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 100);
+    status.request();
+    // Five periods pass unanswered.
+    QTest::qWait(550);
+    QCOMPARE(hub.sent().size(), 1);
+    response.complete = complete;
+    if (answer.isEmpty())
+        hub.respond("a", "BtStat");
+    else
+        hub.respond(answer, "FCur");
+    QCOMPARE(hub.waitSent(2, frees ? 1000 : 500), frees);
+    if (!frees) {
+        QVERIFY(hub.waitSent(2, 4500));
+    }
     status.idle();
 }
 
@@ -343,6 +390,8 @@ void TestComplex::statusDisconnectionStopsClearsAndNotifies()
     // After reconnection the next request polls again.
     hub.connectDevice();
     status.request();
+    QCOMPARE(hub.sent().size(), 1);
+    hub.respond("again", "FCur");
     QVERIFY(hub.waitSent(2, 1000));
     status.idle();
 }

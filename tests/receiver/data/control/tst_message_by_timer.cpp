@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using receiver::data::control::IMessage;
 using receiver::data::control::MessageByTimer;
@@ -43,6 +44,9 @@ private slots:
     void takesOnlyItsOwnPrefix_data();
     void takesOnlyItsOwnPrefix();
     void silenceIsReportedAndPollingGoesOn();
+    void anUnansweredRequestHoldsTheNext_data();
+    void anUnansweredRequestHoldsTheNext();
+    void silenceCountsFromTheRequest();
     void stopEndsEverything();
     void secondStartSubscribesOnce();
     void disconnectionStops();
@@ -88,9 +92,12 @@ void TestMessageByTimer::requestsAtStartAndEveryPeriod()
     QCOMPARE(log.calls, QStringList{"init"});
     QCOMPARE(hub.sent().size(), 1);
 
+    // Each request answered at once.
+    hub.respond("1", "GPGGA");
     QVERIFY(hub.waitSent(2, 3000));
     qint64 const second = clock.elapsed();
     QVERIFY2(second >= 900 && second <= 1600, QByteArray::number(second));
+    hub.respond("2", "GPGGA");
     QVERIFY(hub.waitSent(3, 3000));
     qint64 const third = clock.elapsed();
     QVERIFY2(third >= 1800 && third <= 2800, QByteArray::number(third));
@@ -148,14 +155,83 @@ void TestMessageByTimer::silenceIsReportedAndPollingGoesOn()
     // The parser went idle just before the error was reported.
     QCOMPARE(log.calls.mid(log.calls.size() - 2), (QStringList{"idle", "errorOccured"}));
     QVERIFY(msg.running());
+    // Unanswered, a request holds the next one for its time-out of
+    // period + 2000 ms: one at the start and one after each time-out.
     qsizetype const sent = hub.sent().size();
-    QVERIFY(sent > 20);
-    QVERIFY(hub.waitSent(int(sent) + 2, 1000));
+    QVERIFY2(sent >= 2 && sent <= 3, QByteArray::number(sent));
+    QVERIFY(hub.waitSent(int(sent) + 1, 3000));
 
     // A taken answer re-arms the waiter; the next stretch of silence is
     // reported again, not before.
     hub.respond("x", "GPGGA");
     QCOMPARE(log.count("errorOccured"), 1);
+    msg.stop();
+}
+
+// A slow receiver is not asked faster than it answers: while a request is
+// unanswered the periods pass without one; its answer, or its time-out,
+// lets the next period's request go.
+void TestMessageByTimer::anUnansweredRequestHoldsTheNext_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("answered late") << true;
+    QTest::newRow("never answered") << false;
+}
+
+void TestMessageByTimer::anUnansweredRequestHoldsTheNext()
+{
+    QFETCH(bool, answer);
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    MessageByTimer<Gga, 100> msg(hub, response, &Format::singleMessageCommand);
+    QElapsedTimer clock;
+    clock.start();
+    msg.start();
+    QCOMPARE(hub.sent().size(), 1);
+    // Five periods pass unanswered.
+    QTest::qWait(550);
+    QCOMPARE(hub.sent().size(), 1);
+    if (answer)
+        hub.respond("late", "GPGGA");
+    QVERIFY(hub.waitSent(2, 3000));
+    qint64 const next = clock.elapsed();
+    if (answer)
+        QVERIFY2(next < 1200, QByteArray::number(next));
+    else
+        // The time-out of 2100 ms, less what a coarse timer may fire early.
+        QVERIFY2(next >= 1990, QByteArray::number(next));
+    QCOMPARE(hub.sent().size(), 2);
+    msg.stop();
+}
+
+// A request that waits for its turn behind other reads is not silence:
+// the time counts from the request that went out.
+void TestMessageByTimer::silenceCountsFromTheRequest()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    // Three reads hold every turn of the hub, unanswered for their time-out.
+    std::vector<std::unique_ptr<MessageByTimer<Magnetic, 1000>>> others;
+    for (int i = 0; i < 3; ++i) {
+        others.push_back(std::make_unique<MessageByTimer<Magnetic, 1000>>(hub, response, &Format::getCommand));
+        others.back()->start();
+    }
+    MessageByTimer<Gga, 50> msg(hub, response, &Format::singleMessageCommand);
+    msg.attachObserver(&observer);
+    QElapsedTimer clock;
+    clock.start();
+    msg.start();
+    QCOMPARE(hub.sent().count("$GET,MSG,GGA\r\n"), 0);
+    QVERIFY(QTest::qWaitFor([&] { return hub.sent().contains("$GET,MSG,GGA\r\n"); }, 5000));
+    qint64 const sent = clock.elapsed();
+    // The others' time-out of 3000 ms, less what a coarse timer may fire early.
+    QVERIFY2(sent >= 2800, QByteArray::number(sent));
+    QVERIFY(QTest::qWaitFor([&] { return log.count("errorOccured") == 1; }, 6000));
+    qint64 const silence = clock.elapsed() - sent;
+    QVERIFY2(silence >= 4000, QByteArray::number(silence));
     msg.stop();
 }
 

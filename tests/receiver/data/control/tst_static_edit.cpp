@@ -76,6 +76,8 @@ private slots:
     void editWriteVerdicts_data();
     void editWriteVerdicts();
     void editWriteAnsweredWithAValue();
+    void editLateAnswerReadsTheValueAgain_data();
+    void editLateAnswerReadsTheValueAgain();
     void editDisconnectionEmptiesTexts();
     void editReadAndWriteShareTheFirstAnswer();
 };
@@ -271,6 +273,43 @@ void TestStaticEdit::editWriteAnsweredWithAValue()
     QCOMPARE(f.edit.data().value(), QString(" 15 "));
     QCOMPARE(f.edit.data().name(), QString("Elevation mask"));
     QCOMPARE(f.log.calls, QStringList{"dataUpdated"});
+}
+
+// A slow receiver answers a write after its time-out: the value is read
+// again, so that the observer learns what the receiver holds now.
+void TestStaticEdit::editLateAnswerReadsTheValueAgain_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("holds");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << QByteArray("30") << QStringList{"dataUpdated"};
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << QByteArray("10") << QStringList{};
+}
+
+void TestStaticEdit::editLateAnswerReadsTheValueAgain()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, holds);
+    QFETCH(QStringList, calls);
+    EditFixture<ElMask> f;
+    f.edit.request();
+    f.hub.respond("10", "ElMask");
+    f.log.clear();
+    f.hub.clear();
+    f.edit.set("30");
+    QVERIFY(QTest::qWaitFor([&] { return !f.log.calls.isEmpty(); }, 6000));
+    QCOMPARE(f.log.calls, QStringList{"timeoutOccured"});
+    f.log.clear();
+
+    f.hub.respond(answer, "ElMask");
+    QCOMPARE(f.hub.sent(), (QByteArrayList{"$ElMask$SET,EMP,30\r\n", "$ElMask$GET,EMP\r\n"}));
+    QVERIFY(f.log.calls.isEmpty());
+    f.hub.respond(holds, "ElMask");
+    QCOMPARE(f.edit.data().value(), QString::fromLatin1(holds));
+    QCOMPARE(f.log.calls, calls);
+    // One late answer, one read.
+    f.hub.respond(holds, "ElMask");
+    QCOMPARE(f.hub.sent().size(), 2);
 }
 
 void TestStaticEdit::editDisconnectionEmptiesTexts()

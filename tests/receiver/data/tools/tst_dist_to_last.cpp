@@ -98,6 +98,8 @@ private slots:
         clock.start();
         process.msg().start();
         QCOMPARE(hub.sent(), QByteArrayList{"$GET,MSG,GGA\r\n"});
+        // Answered: the next request goes a period later.
+        hub.respond("GPGGA,", "GPGGA");
         QVERIFY(hub.waitSent(2, 2500));
         QVERIFY(clock.elapsed() >= 900);
         hub.disconnectDevice();

@@ -17,10 +17,14 @@ SourceTable::SourceTable(utils::ISourceTable& table)
 
 void SourceTable::refresh()
 {
-    if (m_table.data().count() > 0)
+    if (m_table.data().count() > 0) {
         m_data.rebuild(m_table.data().count());
-    else
-        m_error.rebuild(m_table.error().count());
+        return;
+    }
+    // Rows of an earlier table would read past this one.
+    if (m_data.rowCount() > 0)
+        m_data.rebuild(0);
+    m_error.rebuild(m_table.error().count());
 }
 
 void SourceTable::empty()

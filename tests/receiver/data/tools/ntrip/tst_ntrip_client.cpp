@@ -118,6 +118,10 @@ private slots:
     void info_data();
     void info();
     void infoOfTheSameCasterIsKept();
+    void askedWhileTheAnswerComes();
+    void tableJoinsAnAnswerThatWantsCredentials();
+    void answerServesAgain_data();
+    void answerServesAgain();
     void infoRefused();
     void sourceTableReadToItsEnd();
     void endlessSourceTable_data();
@@ -181,7 +185,6 @@ void TestNtripClient::infoOfTheSameCasterIsKept()
     support::ScriptedCaster b;
     a.addAnswer(httpAnswer("Server: A1\r\n", "x"));
     a.addAnswer(httpAnswer("Server: A2\r\n", "x"));
-    a.addAnswer(httpAnswer("Server: A3\r\n", "x"));
     b.addAnswer(httpAnswer("Server: B\r\n", "x"));
     auto ask = [&](support::ScriptedCaster& caster) {
         qsizetype const n = f.observer.replies.size();
@@ -195,7 +198,116 @@ void TestNtripClient::infoOfTheSameCasterIsKept()
     QStringList servers;
     for (Output const& output : f.observer.replies)
         servers.append(output.server);
-    QCOMPARE(servers, (QStringList{"A1", "A1", "B", "A3"}));
+    // The second question to A takes its first answer; after B's answer A
+    // is asked again.
+    QCOMPARE(servers, (QStringList{"A1", "A1", "B", "A2"}));
+    QCOMPARE(a.requests().size(), 2);
+    QCOMPARE(b.requests().size(), 1);
+}
+
+// What a caster is and what it streams come in one answer: asking for
+// either while it comes, or just after it came whole, asks nothing more.
+void TestNtripClient::askedWhileTheAnswerComes()
+{
+    Fixture f;
+    support::ScriptedCaster caster;
+    Input const in = f.input(caster.port());
+    f.client.requestInfo(in);
+    QVERIFY(caster.waitRequests(1));
+    f.client.requestInfo(in);
+    f.client.requestSourceTable(in);
+    caster.write("HTTP/1.1 200 OK\r\nServer: caster\r\nContent-Type: gnss/sourcetable\r\nConnection: close\r\n\r\n"
+                 + str1 + "\r\n");
+    QVERIFY(QTest::qWaitFor([&] { return f.observer.replies.size() == 1 && f.mountPoints().size() == 1; }, 3000));
+    QCOMPARE(f.observer.replies.first().server, QStringLiteral("caster"));
+    // The table is emptied (the page closed) and asked for again meanwhile.
+    f.client.sourceTable().clear();
+    f.client.requestSourceTable(in);
+    QCOMPARE(f.mountPoints(), QByteArrayList{"MP1"});
+    caster.write(str2 + "\r\nENDSOURCETABLE\r\n");
+    caster.closeConnection();
+    QVERIFY(QTest::qWaitFor([&] { return f.mountPoints().size() == 2; }, 3000));
+    QCOMPARE(f.mountPoints(), (QByteArrayList{"MP1", "MP2"}));
+    f.client.requestSourceTable(in);
+    f.client.requestInfo(in);
+    QCOMPARE(f.mountPoints(), (QByteArrayList{"MP1", "MP2"}));
+    QCOMPARE(f.observer.replies.size(), 2);
+    QTest::qWait(100);
+    QCOMPARE(caster.requests().size(), 1);
+    QCOMPARE(caster.connections(), 1);
+    QVERIFY(f.errors().isEmpty());
+}
+
+// The information is asked for without the credentials; a caster that
+// wants them for it, while the table is wanted too, is asked again with
+// them, and that answer gives both.
+void TestNtripClient::tableJoinsAnAnswerThatWantsCredentials()
+{
+    Fixture f;
+    support::ScriptedCaster caster;
+    QByteArray const refusal = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NTRIP\"\r\n"
+                               "Content-Length: 0\r\n\r\n";
+    Input const in = f.input(caster.port());
+    f.client.requestInfo(in);
+    QVERIFY(caster.waitRequests(1));
+    f.client.requestSourceTable(in);
+    // The HTTP client sends the credentials once the caster asks for them.
+    caster.addAnswer(refusal);
+    caster.addAnswer(httpAnswer("Server: caster\r\n", str1 + "\r\nENDSOURCETABLE\r\n"));
+    caster.write(refusal);
+    QVERIFY(QTest::qWaitFor([&] { return f.mountPoints().size() == 1; }, 5000));
+    QCOMPARE(caster.requests().size(), 3);
+    QVERIFY(header(caster.requests().first(), "Authorization").isEmpty());
+    QCOMPARE(header(caster.requests().last(), "Authorization"), "Basic " + ("user:" + password.toLatin1()).toBase64());
+    QTRY_COMPARE(f.observer.replies.size(), 1);
+    QCOMPARE(f.observer.replies.first().server, QStringLiteral("caster"));
+    QVERIFY(f.observer.canceled.isEmpty());
+    QVERIFY(f.errors().isEmpty());
+}
+
+// An answer serves again only when it came whole, from the same caster,
+// asked with the same credentials where they were sent.
+void TestNtripClient::answerServesAgain_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<bool>("tableFirst");
+    QTest::addColumn<QString>("otherLogin");
+    QTest::addColumn<int>("requests");
+    QByteArray const table = httpAnswer("Server: caster\r\n", str1 + "\r\nENDSOURCETABLE\r\n");
+    QTest::newRow("information, then the table") << table << false << QString() << 1;
+    QTest::newRow("table, then the information") << table << true << QString() << 1;
+    QTest::newRow("failed answer") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n") << false
+                                   << QString() << 2;
+    QTest::newRow("table, then the table with another login") << table << true << "other" << 2;
+    QTest::newRow("information, then the table with another login") << table << false << "other" << 1;
+}
+
+void TestNtripClient::answerServesAgain()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(bool, tableFirst);
+    QFETCH(QString, otherLogin);
+    QFETCH(int, requests);
+    Fixture f;
+    support::ScriptedCaster caster;
+    caster.addAnswer(first);
+    caster.addAnswer(httpAnswer("Server: caster\r\n", str2 + "\r\nENDSOURCETABLE\r\n"));
+    Input in = f.input(caster.port());
+    if (tableFirst)
+        f.client.requestSourceTable(in);
+    else
+        f.client.requestInfo(in);
+    QVERIFY(QTest::qWaitFor([&] { return f.observer.updates > 0; }, 3000));
+    QTest::qWait(50);
+    f.client.sourceTable().clear();
+    if (!otherLogin.isEmpty())
+        in.login = otherLogin;
+    f.client.requestSourceTable(in);
+    f.client.requestInfo(in);
+    QVERIFY(QTest::qWaitFor([&] { return f.mountPoints().size() == 1; }, 3000));
+    QTest::qWait(100);
+    QCOMPARE(caster.requests().size(), requests);
+    QCOMPARE(f.mountPoints(), QByteArrayList{requests == 1 ? "MP1" : "MP2"});
 }
 
 void TestNtripClient::infoRefused()
@@ -241,7 +353,6 @@ void TestNtripClient::sourceTableReadToItsEnd()
     QCOMPARE(f.client.sourceTable().data().nmea(0), QByteArray("1"));
     QCOMPARE(f.errors(), QStringList{"not a table line"});
 
-    // Another request adds to what the table holds until it is cleared.
     f.client.sourceTable().clear();
     QCOMPARE(f.client.sourceTable().data().count(), 0);
 }
@@ -356,13 +467,15 @@ void TestNtripClient::ntrip1Answers_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QByteArrayList>("mountPoints");
     QTest::addColumn<QStringList>("errors");
+    // The table is asked for once more, with the credentials.
+    QTest::addColumn<bool>("again");
     QByteArray const table = str1 + "\r\n" + str2 + "\r\nENDSOURCETABLE\r\n";
     QTest::newRow("source table") << "SOURCETABLE 200 OK\r\nServer: NTRIP Caster 1.0\r\nContent-Type: text/plain\r\n"
                                       "Content-Length: " + QByteArray::number(table.size()) + "\r\n\r\n" + table
-                                  << "NTRIP Caster 1.0" << QByteArrayList{"MP1", "MP2"} << QStringList{};
+                                  << "NTRIP Caster 1.0" << QByteArrayList{"MP1", "MP2"} << QStringList{} << false;
     QTest::newRow("refused") << QByteArray("ICY 401 Unauthorized\r\nServer: NTRIP Caster 1.0\r\n\r\n")
                              << "NTRIP Caster 1.0" << QByteArrayList{}
-                             << QStringList{"Unsuccessfull request:", "ICY 401 Unauthorized"};
+                             << QStringList{"Unsuccessfull request:", "ICY 401 Unauthorized"} << true;
 }
 
 void TestNtripClient::ntrip1Answers()
@@ -371,11 +484,12 @@ void TestNtripClient::ntrip1Answers()
     QFETCH(QString, server);
     QFETCH(QByteArrayList, mountPoints);
     QFETCH(QStringList, errors);
+    QFETCH(bool, again);
 
     Fixture f;
     support::ScriptedCaster caster;
     // The HTTP client tries a few times before it gives up.
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 24; ++i)
         caster.addAnswer(answer, true);
     f.client.requestInfo(f.input(caster.port(), Input::Ntrip1));
     QVERIFY(QTest::qWaitFor([&] { return !f.observer.replies.isEmpty() || !f.observer.canceled.isEmpty(); }, 3000));
@@ -384,18 +498,33 @@ void TestNtripClient::ntrip1Answers()
     QCOMPARE(header(caster.requests().last(), "Connection"), QByteArray("close"));
     QVERIFY(header(caster.requests().last(), "Authorization").isEmpty());
 
-    qsizetype const asked = caster.requests().size();
-    f.client.requestSourceTable(f.input(caster.port(), Input::Ntrip1));
+    // The information's answer holds the table; a caster that refused it
+    // is asked again with the credentials.
     QVERIFY(QTest::qWaitFor([&] { return f.observer.updates > 0; }, 3000));
     QTest::qWait(100);
-    QVERIFY(caster.requests().size() > asked);
+    qsizetype const asked = caster.requests().size();
+    f.client.sourceTable().clear();
+    f.client.requestSourceTable(f.input(caster.port(), Input::Ntrip1));
+    QVERIFY(QTest::qWaitFor([&] { return !f.mountPoints().isEmpty() || !f.errors().isEmpty(); }, 3000));
+    QTest::qWait(100);
+    QCOMPARE(caster.requests().size() > asked, again);
+    QCOMPARE(f.mountPoints(), mountPoints);
+    QCOMPARE(f.errors(), errors);
+
+    // The table asked for first goes with the credentials.
+    Fixture g;
+    qsizetype const before = caster.requests().size();
+    g.client.requestSourceTable(g.input(caster.port(), Input::Ntrip1));
+    QVERIFY(QTest::qWaitFor([&] { return g.observer.updates > 0; }, 3000));
+    QTest::qWait(100);
+    QVERIFY(caster.requests().size() > before);
     QByteArray const plain = caster.requests().last();
     QVERIFY(plain.startsWith("GET / HTTP/1.1\r\n"));
     QCOMPARE(header(plain, "Authorization"), "Basic " + ("user:" + password.toLatin1()).toBase64());
     QCOMPARE(header(plain, "User-Agent"), QByteArray("NTRIP ViziziZIDU"));
     QCOMPARE(header(plain, "Host"), "127.0.0.1:" + QByteArray::number(caster.port()));
-    QCOMPARE(f.mountPoints(), mountPoints);
-    QCOMPARE(f.errors(), errors);
+    QCOMPARE(g.mountPoints(), mountPoints);
+    QCOMPARE(g.errors(), errors);
 }
 
 // An NTRIP 1.0 request object goes while its connection is still open: after

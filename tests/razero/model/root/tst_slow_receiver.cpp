@@ -1,0 +1,121 @@
+#include "razero/Data.h"
+#include "razero/Model.h"
+#include "razero/Protocol.h"
+#include "razero/model/Meas.h"
+#include "razero/model/Params.h"
+#include "razero/model/Ports.h"
+#include "razero/model/Satellites.h"
+#include "receiver/IProtocolObserver.h"
+#include "receiver/Signals.h"
+#include "settings/Collection.h"
+#include "support/SlowReceiver.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+// The receiver's protocol and its line: what the models send goes to the
+// device, what the device answers is parsed onto the hub.
+class Line : private receiver::IProtocolObserver
+{
+public:
+    Line(receiver::Signals& hub, quint16 port)
+        : m_hub(hub)
+        , m_protocol(hub, *this)
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket,
+                         [this] { emit m_hub.responsedRawData(m_socket.readAll()); });
+        QObject::connect(&hub, &receiver::Signals::send, &m_socket,
+                         [this](QByteArray const& bytes) { m_socket.write(bytes); });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    bool open() { return m_socket.waitForConnected(3000); }
+
+private:
+    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
+    void confirmFailed() override {}
+
+    receiver::Signals& m_hub;
+    razero::Protocol m_protocol;
+    QTcpSocket m_socket;
+};
+
+void run(QObject* area, char const* signal)
+{
+    QVERIFY(QMetaObject::invokeMethod(area, signal));
+}
+
+} // namespace
+
+// The receiver parameters page and then the satellites page against a
+// receiver that answers one command at a time, 300 to 900 ms each: its
+// periodic reads wait for their answers, so no command waits long at the
+// device, and an elevation mask typed on the satellites page is answered
+// and shown.
+class TstSlowReceiver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesKeepPaceWithTheReceiver()
+    {
+        support::SlowReceiver device(300, 900);
+        QTemporaryDir dir;
+        settings::Collection settings(dir.filePath(QStringLiteral("ViziziZIDU.ini")));
+        receiver::Signals hub;
+        Line line(hub, device.port());
+        QVERIFY(line.open());
+        razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
+        emit hub.connected();
+
+        // What the parameters page polls with its status sections open.
+        razero::model::Params& params = *model.params();
+        std::initializer_list<QObject*> const page{ model.meas()->current(), model.meas()->sensors(),
+                                                    model.ports(), params.battery(), params.tcp(),
+                                                    params.bluetooth(), params.wifi(), params.ethernet() };
+        for (QObject* area : page)
+            run(area, "update");
+
+        QElapsedTimer clock;
+        clock.start();
+        // The page runs its time; no command waits 5 s at the device.
+        auto const pass = [&](qint64 until) {
+            while (clock.elapsed() < until && device.longestWait() < 5000)
+                QTest::qWait(100);
+            return device.longestWait() < 5000;
+        };
+        auto const longest = [&] {
+            return device.longestWaited() + " waited " + QByteArray::number(device.longestWait()) + " ms";
+        };
+        QVERIFY2(pass(12000), longest());
+        QVERIFY2(device.answered().size() >= 10, QByteArray::number(device.answered().size()));
+
+        // The user turns to the satellites page and types a mask.
+        for (QObject* area : page)
+            run(area, "idle");
+        razero::model::Satellites& satellites = *model.satellites();
+        run(&satellites, "update");
+        QTRY_VERIFY_WITH_TIMEOUT(!satellites.elevationMask().isEmpty(), 5000);
+        QCOMPARE(satellites.elevationMask(), QStringLiteral("10"));
+        emit satellites.setElevationMask(30);
+        QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("30"), 5000);
+        QCOMPARE(device.mask(), QByteArray("30"));
+        qint64 const set = device.answeredAfter("$ElMask$SET,EMP,30");
+        QVERIFY2(set >= 0 && set < 5000, QByteArray::number(set));
+        QVERIFY2(pass(clock.elapsed() + 4000), longest());
+        qInfo().noquote() << device.answered().size() << "commands answered, the longest after"
+                          << device.longestWait() << "ms";
+
+        emit hub.disconnected();
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSlowReceiver)
+#include "tst_slow_receiver.moc"

@@ -1,0 +1,97 @@
+#include "support/SlowReceiver.h"
+
+#include "support/ScriptedPeer.h"
+
+namespace support {
+
+SlowReceiver::SlowReceiver(int minMs, int maxMs)
+    : m_min(minMs)
+    , m_max(maxMs)
+{
+    m_clock.start();
+    m_server.listen(QHostAddress::LocalHost);
+    connect(&m_server, &QTcpServer::newConnection, this, &SlowReceiver::accept);
+    m_latency.setSingleShot(true);
+    connect(&m_latency, &QTimer::timeout, this, &SlowReceiver::answerFirst);
+}
+
+qint64 SlowReceiver::answeredAfter(QByteArray const& command) const
+{
+    qsizetype const at = m_answered.indexOf(command);
+    return at < 0 ? -1 : m_waits.at(at);
+}
+
+void SlowReceiver::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        if (m_socket)
+            m_socket->deleteLater();
+        m_socket = socket;
+        m_pending.clear();
+        m_queue.clear();
+        connect(socket, &QTcpSocket::readyRead, this, &SlowReceiver::read);
+    }
+}
+
+void SlowReceiver::read()
+{
+    if (!m_socket)
+        return;
+    m_pending += m_socket->readAll();
+    for (qsizetype end = m_pending.indexOf("\r\n"); end >= 0; end = m_pending.indexOf("\r\n")) {
+        m_queue.append({ m_pending.left(end), m_clock.elapsed() });
+        m_pending.remove(0, end + 2);
+    }
+    serveNext();
+}
+
+void SlowReceiver::serveNext()
+{
+    if (m_latency.isActive() || m_queue.isEmpty())
+        return;
+    m_latency.start(m_min + int(m_random.bounded(m_max - m_min + 1)));
+}
+
+void SlowReceiver::answerFirst()
+{
+    if (m_queue.isEmpty() || !m_socket)
+        return;
+    Command const command = m_queue.takeFirst();
+    m_socket->write(answerTo(command.line));
+    qint64 const wait = m_clock.elapsed() - command.arrived;
+    m_answered.append(command.line);
+    m_waits.append(wait);
+    if (wait > m_longest) {
+        m_longest = wait;
+        m_longestCommand = command.line;
+    }
+    serveNext();
+}
+
+QByteArray SlowReceiver::answerTo(QByteArray const& line)
+{
+    // "$GET,MSG,<name>": the message itself.
+    if (line.startsWith("$GET,MSG,")) {
+        QByteArray const name = line.mid(9);
+        if (name == "SA6")
+            return ScriptedPeer::framed("MSG,SA6,0");
+        return ScriptedPeer::framed("GP" + name + ",,,,,,,,");
+    }
+    // "$<id>$<verb>,<name>[,<value>]" or "$<id>$<name>".
+    qsizetype const second = line.indexOf('$', 1);
+    if (!line.startsWith('$') || second < 0)
+        return {};
+    QByteArray const id = line.mid(1, second - 1);
+    QByteArray const rest = line.mid(second + 1);
+    if (rest.startsWith("SET,")) {
+        QByteArrayList const parts = rest.split(',');
+        if (parts.size() >= 3 && parts.at(1) == "EMP")
+            m_mask = parts.at(2);
+        return ScriptedPeer::razeroConfirmation(id, true);
+    }
+    QByteArray const what = rest.startsWith("GET,") ? rest.mid(4) : rest;
+    return ScriptedPeer::razeroAnswer(id, what, what == "EMP" ? m_mask : QByteArray("0"));
+}
+
+} // namespace support

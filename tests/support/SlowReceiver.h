@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace support {
+
+// A Razero receiver on 127.0.0.1 behind a slow link: it takes the commands
+// one at a time in the order they arrived and answers each after a latency
+// drawn from [minMs, maxMs], as a radio link or a receiver at 9600 baud
+// does. Every command gets an answer: a message asked for once comes as
+// its NMEA sentence (SA6 as its own frame), a read as an answer frame, a
+// write as a confirmation. The elevation mask ("EMP") is held: a write
+// changes it, a read gives it.
+class SlowReceiver : public QObject
+{
+public:
+    SlowReceiver(int minMs, int maxMs);
+
+    quint16 port() const { return m_server.serverPort(); }
+
+    // The time from a command's arrival to its answer, longest so far, and
+    // the command that waited it.
+    qint64 longestWait() const { return m_longest; }
+    QByteArray longestWaited() const { return m_longestCommand; }
+    // Commands answered, and still waiting, in order.
+    QByteArrayList const& answered() const { return m_answered; }
+    qsizetype waiting() const { return m_queue.size(); }
+    QByteArray mask() const { return m_mask; }
+    // The time since the command arrived and its answer went out, or -1.
+    qint64 answeredAfter(QByteArray const& command) const;
+
+private:
+    struct Command
+    {
+        QByteArray line;
+        qint64 arrived = 0;
+    };
+
+    void accept();
+    void read();
+    void serveNext();
+    void answerFirst();
+    QByteArray answerTo(QByteArray const& line);
+
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_pending;
+    QList<Command> m_queue;
+    QTimer m_latency;
+    QElapsedTimer m_clock;
+    QRandomGenerator m_random{ 5402 };
+    int const m_min;
+    int const m_max;
+    qint64 m_longest = 0;
+    QByteArray m_longestCommand;
+    QByteArrayList m_answered;
+    QList<qint64> m_waits;
+    QByteArray m_mask = "10";
+};
+
+} // namespace support
