@@ -8,6 +8,8 @@ echo "== testing"
 cd "$top/build-tests"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+# Leak stacks end at the allocating frame, so that a suppression can name only
+# what a library allocates itself (see lsan.supp); what was suppressed is shown.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=1:malloc_context_size=2"
 export VIZIZI_KEEP_LOADED="$top/build-tests/bin/libvizizi_keep_loaded.so"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -73,6 +73,12 @@ public:
     {
         if (radians)
             value *= 57.29577951308232;
+        if (!std::isfinite(value) || std::abs(value) > 180) {
+            // No place on the earth (a broken field): no text, and the next
+            // coordinate builds its own.
+            *this = Coord();
+            return text;
+        }
         (hemi.*update)(value);
         if (hemi.changed || std::abs(last - value) > eps) {
             last = value;

@@ -32,6 +32,9 @@ constexpr qint64 gapBound = 3000;
 constexpr qint64 busyBound = 110;
 constexpr qint64 gapBound = 1000;
 #endif
+// A sleep takes as long under the sanitizers: the loop itself waits at most
+// one tick (10 ms) between two ticks.
+constexpr qint64 blockedBound = 500;
 
 } // namespace
 
@@ -47,9 +50,12 @@ void LoopWatch::start()
     m_start = m_peak = memoryBytes();
     m_longestGap = 0;
     m_longestBusy = 0;
+    m_longestBlocked = 0;
     m_clock.start();
     m_last = 0;
+    m_lastNs = 0;
     m_lastCpu = threadCpuMs();
+    m_lastScheduled = scheduled();
     m_timer.start();
 }
 
@@ -76,14 +82,34 @@ qint64 LoopWatch::threadCpuMs()
     return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
 }
 
+std::optional<LoopWatch::Scheduled> LoopWatch::scheduled()
+{
+    // "<ns on a processor> <ns runnable, waiting for one> <time slices>"
+    QFile schedstat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<QByteArray> const fields = schedstat.readAll().simplified().split(' ');
+    if (fields.size() < 2)
+        return std::nullopt;
+    bool running = false;
+    bool waiting = false;
+    Scheduled const times{fields.at(0).toLongLong(&running), fields.at(1).toLongLong(&waiting)};
+    if (!running || !waiting)
+        return std::nullopt;
+    return times;
+}
+
 QString LoopWatch::turning() const
 {
-    return QStringLiteral("longest busy %1 ms, longest gap %2 ms").arg(m_longestBusy).arg(m_longestGap);
+    return QStringLiteral("longest busy %1 ms, longest blocked %2 ms, longest gap %3 ms")
+        .arg(m_longestBusy)
+        .arg(m_longestBlocked)
+        .arg(m_longestGap);
 }
 
 bool LoopWatch::keptTurning() const
 {
-    return m_longestBusy <= busyBound && m_longestGap <= gapBound;
+    return m_longestBusy <= busyBound && m_longestBlocked <= blockedBound && m_longestGap <= gapBound;
 }
 
 qint64 LoopWatch::memoryBytes()
@@ -125,6 +151,18 @@ void LoopWatch::tick()
     qint64 const cpu = threadCpuMs();
     m_longestBusy = qMax(m_longestBusy, cpu - m_lastCpu);
     m_lastCpu = cpu;
+    // The time between two ticks that the thread neither ran nor waited for
+    // a processor: it slept in a call that waits (a preempted thread on a
+    // loaded machine waits for a processor instead, and is not counted).
+    qint64 const nowNs = m_clock.nsecsElapsed();
+    std::optional<Scheduled> const times = scheduled();
+    if (times && m_lastScheduled) {
+        qint64 const off = (nowNs - m_lastNs) - (times->running - m_lastScheduled->running)
+            - (times->waiting - m_lastScheduled->waiting);
+        m_longestBlocked = qMax(m_longestBlocked, off / 1000000);
+    }
+    m_lastNs = nowNs;
+    m_lastScheduled = times;
     m_peak = qMax(m_peak, memoryBytes());
 }
 

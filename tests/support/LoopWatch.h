@@ -6,13 +6,16 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace support {
 
 // Watches the process while a hostile peer works on it: a timer of 10 ms
-// notes the longest time the event loop took to run it, both as time on the
-// clock and as time the thread itself ran in between, and the memory in use
-// is sampled on every tick against where it stood at start().
+// notes the longest time the event loop took to run it, as time on the
+// clock, as time the thread itself ran in between, and as time it was
+// blocked in between (neither running nor waiting for a processor: asleep in
+// a call that waits), and the memory in use is sampled on every tick against
+// where it stood at start().
 class LoopWatch : public QObject
 {
 public:
@@ -22,12 +25,14 @@ public:
     void stop();
 
     // The loop kept turning: between two ticks, work on the thread never
-    // held it up for more than 110 ms of processor time, and nothing stopped
-    // it for a second on the clock (a loaded machine may still leave the
-    // process waiting for a processor now and then). Under the sanitizers,
-    // which slow every instruction, the bounds are 1 s and 3 s.
+    // held it up for more than 110 ms of processor time, a call that waits
+    // never blocked it for more than 500 ms, and nothing stopped it for a
+    // second on the clock (a loaded machine may still leave the thread
+    // waiting for a processor now and then; that wait is not blocking).
+    // Under the sanitizers, which slow every instruction but no sleep, the
+    // bounds of processor time and clock are 1 s and 3 s.
     bool keptTurning() const;
-    // Both figures, for a failure message.
+    // The figures, for a failure message.
     QString turning() const;
     // The most the memory in use grew above its start, in bytes.
     qint64 growth() const { return m_peak - m_start; }
@@ -44,8 +49,17 @@ public:
     static bool runUntil(std::function<bool()> const& done, int ms);
 
 private:
+    // The calling thread's time on a processor and waiting for one, in ns.
+    struct Scheduled
+    {
+        qint64 running = 0;
+        qint64 waiting = 0;
+    };
+
     // Processor time the calling thread has used, in ms.
     static qint64 threadCpuMs();
+    // Read from the kernel's scheduler statistics; nothing where it keeps none.
+    static std::optional<Scheduled> scheduled();
     void tick();
 
     QTimer m_timer;
@@ -54,6 +68,9 @@ private:
     qint64 m_longestGap = 0;
     qint64 m_lastCpu = 0;
     qint64 m_longestBusy = 0;
+    qint64 m_lastNs = 0;
+    std::optional<Scheduled> m_lastScheduled;
+    qint64 m_longestBlocked = 0;
     qint64 m_start = 0;
     qint64 m_peak = 0;
 };

@@ -50,6 +50,19 @@ ListView {
         keepAtTop()
     }
 
+    // Rows added or taken away are laid out by the view only later, at the
+    // latest when it next moves: a move of the user's would then bring back
+    // the row kept before it. They are laid out (and the row kept) as soon
+    // as the model has rebuilt them.
+    Connections {
+        target: list.model
+        ignoreUnknownSignals: true
+
+        function onRebuildOccured() {
+            list.forceLayout()
+        }
+    }
+
     onMovementStarted: model.onStartScrolling()
 
     onMovementEnded: {

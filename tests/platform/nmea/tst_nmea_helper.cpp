@@ -176,6 +176,31 @@ private slots:
         QCOMPARE(c.hemi.letter, QString("S"));
     }
 
+    // A value no coordinate has gives no text, whatever came before; the
+    // next real one is built again.
+    void coordBeyondTheEarth_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("radians");
+        QTest::newRow("beyond an int") << 1e20 << false;
+        QTest::newRow("below an int") << -1e20 << false;
+        QTest::newRow("just beyond 180") << 180.001 << false;
+        QTest::newRow("radians beyond 180") << 3.2 << true;
+        QTest::newRow("infinite") << qInf() << false;
+        QTest::newRow("not a number") << qQNaN() << false;
+    }
+    void coordBeyondTheEarth()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, radians);
+        using Hemi = utils::Coord::Hemi;
+        utils::Coord c;
+        QString const text = c.coord(&Hemi::updateLon, 48.1173, false);
+        QCOMPARE(c.coord(&Hemi::updateLon, value, radians), QString());
+        QCOMPARE(c.coord(&Hemi::updateLon, 48.1173, false), text);
+        QCOMPARE(c.coord(&Hemi::updateLon, -180.0, false), utils::Format::geo(180, 0, 0.0, "W"));
+    }
+
     void coordOfLongitudeInRadians()
     {
         using Hemi = utils::Coord::Hemi;

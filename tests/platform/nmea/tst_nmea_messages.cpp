@@ -107,6 +107,13 @@ private slots:
         QTest::newRow("GGA float, south") << "GGA"
             << QByteArray("GPGGA,000001,3354.000,S,01830.000,E,5,9,1.1,10.0,M,,M,2.4,12")
             << QStringList{"?S", "?E", "10.000", "Float", "2.4", "12"};
+        // Degrees no coordinate has (and no int holds) show no text.
+        QTest::newRow("GGA beyond any coordinate") << "GGA"
+            << QByteArray("GPGGA,123519,0099999999999999999999999.0,N,000-1e300,W,1,08,0.9,545.4,M,46.9,M,,")
+            << QStringList{"", "", "592.300", "Standalone", "", ""};
+        QTest::newRow("GGA not a number") << "GGA"
+            << QByteArray("GPGGA,123519,00nan,N,000inf,E,1,08,0.9,545.4,M,46.9,M,,")
+            << QStringList{"", "", "592.300", "Standalone", "", ""};
         QTest::newRow("GGA without fix") << "GGA" << QByteArray("GPGGA,,,,,,0,00,99.99,,,,,,")
             << QStringList{"", "", "", "No solution", "", ""};
         QTest::newRow("GST") << "GST" << QByteArray("GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031")

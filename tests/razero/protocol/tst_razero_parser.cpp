@@ -5,8 +5,9 @@
 #include "receiver/protocol/Core.h"
 #include "support/MessageLog.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <ctime>
 
 using support::MessageLog;
 
@@ -14,6 +15,13 @@ using Item = receiver::protocol::Collector::Item;
 using Items = QList<Item>;
 
 namespace {
+
+qint64 threadCpuMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
+}
 
 Items run(QByteArrayList const& blocks)
 {
@@ -217,14 +225,15 @@ private slots:
 
     // Parsing time grows with the bytes, not with their square: a long
     // answer in tiny blocks, blocks that keep a frame start waiting, and one
-    // block of many frame starts, are each read a bounded number of times. The bounds are far above the linear cost and far below
-    // what rescanning would take.
+    // block of many frame starts, are each read a bounded number of times.
+    // The bounds are far above the linear cost and far below what rescanning
+    // would take.
     void costIsLinearInTheBytes_data()
     {
         QTest::addColumn<QByteArrayList>("blocks");
         QTest::addColumn<Items>("expected");
-        // Rows that reject a frame at every start also write a debug line at
-        // every start: a bound of their own, still far below rescanning.
+        // Where a frame is given up for a long text (too long, or no field),
+        // one debug line tells it for the whole block.
         QTest::addColumn<int>("bound");
         QByteArray body;
         for (int i = 0; body.size() < 60 * 1024; ++i)
@@ -260,14 +269,6 @@ private slots:
             << Items{{"ANS,CMD,OK", ""}} << 1000;
         QTest::newRow("1 MB of message starts") << QByteArrayList{repeated("$MSG,SA6,"), ok}
                                                 << Items{{"ANS,CMD,OK", ""}} << 1000;
-        // The star ends every message's body; its checksum reads as 0 and
-        // matches none of them.
-        QTest::newRow("message starts, then a star")
-            << QByteArrayList{QByteArray("$MSG,SA6,").repeated(8000) + "*\r\n", ok} << Items{{"ANS,CMD,OK", ""}}
-            << 5000;
-        QTest::newRow("answers with long bodies and a star far behind")
-            << QByteArrayList{repeated("$ANS,GET,X,60000\r\n").left(256 * 1024) + "*00\r\n", ok}
-            << Items{{"ANS,CMD,OK", ""}} << 5000;
     }
     void costIsLinearInTheBytes()
     {
@@ -275,10 +276,48 @@ private slots:
         QFETCH(Items, expected);
         QFETCH(int, bound);
         MessageLog log;
-        QElapsedTimer timer;
-        timer.start();
+        // The work is counted, not the time on the clock: a loaded machine
+        // stretches the one and not the other.
+        qint64 const start = threadCpuMs();
         QCOMPARE(run(blocks), expected);
-        QVERIFY2(timer.elapsed() < bound, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        qint64 const used = threadCpuMs() - start;
+        QVERIFY2(used < bound, qPrintable(QString::number(used) + " ms of processor time"));
+    }
+
+    // Frames rejected one by one on their check sum, each with a debug line
+    // of its own, cost as much as the same number of frames whose star is at
+    // hand: the text up to a star far behind is read once, not once per
+    // frame. The debug lines (tens of microseconds a frame under the
+    // sanitizers) make any bound on the clock either loose or fragile; the
+    // same frames with their star at hand, parsed just before, give the
+    // linear cost under the same load: the far star costs about 1.5 times
+    // that, rescanning for it about 5 times.
+    void costOfRejectedFramesIsLinear_data()
+    {
+        QTest::addColumn<QByteArray>("far");
+        QTest::addColumn<QByteArray>("near");
+        // The star ends every message's body; its checksum reads as 0 and
+        // matches none of them.
+        QTest::newRow("message starts, then a star")
+            << QByteArray("$MSG,SA6,").repeated(96000) + "*\r\n" << QByteArray("$MSG,SA6,x*\r\n").repeated(96000);
+        QTest::newRow("answers with long bodies and a star far behind")
+            << QByteArray("$ANS,GET,X,60000\r\n").repeated(29000) + "*00\r\n"
+            << QByteArray("$ANS,GET,X,1\r\nx*00\r\n").repeated(29000);
+    }
+    void costOfRejectedFramesIsLinear()
+    {
+        QFETCH(QByteArray, far);
+        QFETCH(QByteArray, near);
+        MessageLog log;
+        qint64 const start = threadCpuMs();
+        QCOMPARE(run({near, ok}), Items({{"ANS,CMD,OK", ""}}));
+        qint64 const linear = threadCpuMs() - start;
+        QCOMPARE(MessageLog::lines().size(), qsizetype(far.count('$')));
+        qint64 const farStart = threadCpuMs();
+        QCOMPARE(run({far, ok}), Items({{"ANS,CMD,OK", ""}}));
+        qint64 const used = threadCpuMs() - farStart;
+        QVERIFY2(used < 3 * linear + 100,
+                 qPrintable(QStringLiteral("%1 ms of processor time against %2 ms").arg(used).arg(linear)));
     }
 
     void invalidBeginSign_data()

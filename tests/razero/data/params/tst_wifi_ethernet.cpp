@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using razero::data::params::Ethernet;
 using razero::data::params::Wifi;
 
@@ -258,6 +260,10 @@ void TestWifiEthernet::scan_data()
                                                << QStringList{ "A", "B" } << QList<long long>{ -40, -80 };
     QTest::newRow("fraction truncated") << QByteArray("ON\r\nA,-55.7,B,x") << "dataUpdated"
                                         << QStringList{ "A", "B" } << QList<long long>{ -55, 0 };
+    QTest::newRow("strength beyond a 64-bit number")
+        << QByteArray("ON\r\nA,99999999999999999999,B,-1e20,C,inf,D,-9223372036854775808,E,9.2e18\r\n")
+        << "dataUpdated" << QStringList{ "A", "B", "C", "D", "E" }
+        << QList<long long>{ 0, 0, 0, std::numeric_limits<long long>::min(), 9200000000000000000LL };
     QTest::newRow("control character in a name") << QByteArray("ON\r\nA\x01" "B,-40,C,-50") << "dataUpdated"
                                                  << QStringList{ "C" } << QList<long long>{ -50 };
     QTest::newRow("no networks") << QByteArray("ON\r\n\r\n") << "errorOccured" << QStringList() << QList<long long>();

@@ -10,6 +10,22 @@
 
 namespace razero::data::params::wifi::networks {
 
+namespace {
+
+// The signal strength as a whole number; one that is no number, or none a
+// long long holds, reads as 0.
+long long strength(QByteArrayView text)
+{
+    double const value = std::trunc(utils::Format::toDouble(text).value_or(0));
+    // -2^63 is a long long, 2^63 is not; NaN fails both comparisons.
+    if (value >= -0x1p63 && value < 0x1p63)
+        return static_cast<long long>(value);
+    qDebug() << "Wi-Fi networks: a signal strength out of range:" << text;
+    return 0;
+}
+
+} // namespace
+
 bool Response::parse(QByteArray const& body)
 {
     m_items.clear();
@@ -29,8 +45,7 @@ bool Response::parse(QByteArray const& body)
             qDebug() << "Wi-Fi networks: a name with a control character is left out";
             continue;
         }
-        double const rssi = utils::Format::toDouble(fields.at(i + 1)).value_or(0);
-        m_items.append({ QString::fromLatin1(name), std::isfinite(rssi) ? static_cast<long long>(std::trunc(rssi)) : 0 });
+        m_items.append({ QString::fromLatin1(name), strength(fields.at(i + 1)) });
     }
     return true;
 }
