@@ -103,8 +103,8 @@ Parser::Scan Parser::scan(QByteArrayView text)
 
 // Fields hold no "$": of the "$"s before the next "*" only the last can begin
 // a sentence that ends there, and with no "*" left only the last "$" of the
-// text (whose sentence is still to come). So after a "$" that began no
-// sentence, a run of "$"s costs a search, not a scan of every one.
+// text (whose sentence is still to come). So a run of "$"s costs a search,
+// not a scan of every one.
 qsizetype Parser::nextStart()
 {
     QByteArrayView const text(m_text);
@@ -156,12 +156,13 @@ void Parser::process(QByteArray const& block)
         QByteArrayView const text = QByteArrayView(m_text).sliced(start);
         Scan const s = scan(text);
         switch (s.kind) {
-        case Kind::NotSentence: {
+        case Kind::NotSentence:
             m_pos = start + 1;
-            qsizetype const next = nextStart();
-            m_pos = next < 0 ? m_text.size() : next;
+            if (m_pos < m_text.size() && m_text[m_pos] == '$') {
+                qsizetype const next = nextStart();
+                m_pos = next < 0 ? m_text.size() : next;
+            }
             continue;
-        }
         case Kind::Incomplete:
             if (text.size() > maxPending) {
                 qDebug() << "NMEA sentence longer than" << maxPending << "bytes dropped";
