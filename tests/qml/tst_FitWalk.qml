@@ -166,7 +166,7 @@ Harness {
         // Jevano, 60 over the others) and the status line (50).
         function layOut(data, phoneToolbar) {
             place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : data.minimum ? minimum : desktop)
-            exceptions = FitExceptions.list.concat(FitExceptions.pending, data.minimum ? FitExceptions.leastWindow : [])
+            exceptions = FitExceptions.list.concat(data.minimum ? FitExceptions.leastWindow : [])
             root.mobilePortrait = data.portrait
             root.android = data.portrait
             root.landscape = !data.portrait

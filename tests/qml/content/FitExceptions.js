@@ -70,19 +70,13 @@ const leastWindow = [
     { path: "Second/TextField", text: ".", reason: coordinates },
 ]
 
-// Texts cut at every size whose fit is mended with their view elsewhere.
-const pending = [
-    { path: "List/Title", text: "GLONASS (1/1)",
-      reason: "the satellites table's group title is laid out with the sky plot's system boxes" },
-]
-
 // Texts that read the same in both languages: names of systems, ports,
 // messages, units and device values that the receiver reports.
 const same = [
     "Bluetooth", "Ethernet", "Galileo", "Wlan", "Rssi",
     // Satellite systems, the line end, the Jevano's log kind and the
     // modem's converter.
-    "GPS", "GLONASS", "BeiDou", "QZSS", "CR+LF", "AFRM", "ADC",
+    "GPS", "GLONASS", "BeiDou", "QZSS", "SBAS", "IRNSS", "CR+LF", "AFRM", "ADC",
     // Correction formats and the modem's choices, shown as the devices
     // name them.
     "Compass", "Generic", "High", "Low", "Duplex", "Master", "Slave",
