@@ -199,12 +199,21 @@ Harness {
             client.expanded = true
             const holder = make(landscapeComponent)
             tryVerify(() => client.serverInfo === "scripted", 5000, "the caster answers")
+            // The row in sight, its section laid out.
             let row = null
-            tryVerify(() => (row = Find.item(holder.page, o => o.text === "Source Table" && o.visible)) !== null)
+            const inSight = () => {
+                row = Find.item(holder.page, o => o.text === "Source Table" && o.visible)
+                if (row === null)
+                    return false
+                const at = row.parent.mapToItem(holder, row.parent.width / 2, row.parent.height / 2)
+                return at.y > 0 && at.y < holder.height
+            }
+            tryVerify(inSight, 5000, "the Source Table row in sight")
+            waitForRendering(holder)
             mouseClick(row.parent)
-            tryVerify(() => client.sourceTable.data.count === 1, 5000, "the table shows")
-            const list = Find.item(holder.page, o => ("widthCellNmea" in o) && o.visible)
-            verify(list !== null)
+            tryVerify(() => Find.item(holder.page, o => ("widthCellNmea" in o) && o.visible && o.count === 1) !== null,
+                      5000, "the table shows: " + client.sourceTable.data.count + " rows, "
+                      + client.sourceTable.error.count + " error lines, " + caster.requests() + " requests")
             // Whatever else would still ask, asks within this.
             wait(300)
             compare(caster.requests(), 1)
