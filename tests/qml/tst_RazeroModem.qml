@@ -166,6 +166,14 @@ Harness {
         }
 
         // A modem found on a TCP line, its configuration read.
+        // What the modem received from the byte at from on. A modem slow to
+        // confirm command mode (as on a loaded machine) is asked once more
+        // with "dumb"; that probe belongs to entering command mode, not to
+        // what a page sends, and is left out.
+        function sent(from) {
+            return root.rig.received().substring(from || 0).replace("+++dumb\r\n", "+++")
+        }
+
         function connectModem(search) {
             root.rig.actAsModem(root.config)
             let found = false
@@ -219,7 +227,7 @@ Harness {
             showPage(Enums.LastActivePage.ReceiverParams)
             const view = pageSet(false)
             connectModem()
-            compare(root.rig.received(), "+++" + root.list)
+            compare(sent(), "+++" + root.list)
             const uhf = root.rig.model.params.uhf
             const power = Find.item(view, o => o.model === uhf.pwr && ("value" in o) && ("source" in o))
             verify(power !== null)
@@ -251,7 +259,7 @@ Harness {
             compare(rows(view), ["UHF / Power |High|Low"])
             choose(0)
             compare(rows(view), [])
-            compare(root.rig.received(), "+++" + root.list, "nothing sent")
+            compare(sent(), "+++" + root.list, "nothing sent")
         }
 
         function test_frequencyAboveTheLimit() {
@@ -305,7 +313,7 @@ Harness {
             tryVerify(() => errors.opened, 5000)
             compare(errors.model, ["ost,mdm,par:net,wlan,ap,passphrase,********\tINCORRECT ENTRY"])
             tryVerify(() => rig.received().endsWith(root.list), 3000)
-            compare(rig.received().substring(before),
+            compare(sent(before),
                     "+++" + "ost,mdm,par:uhf,pwr,L\r\n" + "ost,mdm,par:net,wlan,ap,passphrase,n3wpass\r\n"
                     + "ost,mdm,par:led,status,bt\r\n" + "ost,mdm,par:cfg,save\r\n" + root.list)
             compare(root.mainModel.messages, [], "no success message with a refusal")

@@ -99,6 +99,12 @@ std::optional<LoopWatch::Scheduled> LoopWatch::scheduled()
     return times;
 }
 
+qint64 LoopWatch::waitedForProcessorMs()
+{
+    std::optional<Scheduled> const times = scheduled();
+    return times ? times->waiting / 1000000 : 0;
+}
+
 QString LoopWatch::turning() const
 {
     return QStringLiteral("longest busy %1 ms, longest blocked %2 ms, longest gap %3 ms")

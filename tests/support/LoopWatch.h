@@ -48,6 +48,12 @@ public:
     // every few ms.
     static bool runUntil(std::function<bool()> const& done, int ms);
 
+    // How long the calling thread has been kept waiting for a processor, in
+    // ms: on a loaded machine, the part of a span on the clock that the
+    // thread itself could not have shortened (0 where the kernel keeps no
+    // such figure).
+    static qint64 waitedForProcessorMs();
+
 private:
     // The calling thread's time on a processor and waiting for one, in ns.
     struct Scheduled

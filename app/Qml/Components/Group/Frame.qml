@@ -15,15 +15,12 @@ C.GroupBox {
     Material.elevation: android ? 0 : 1
     Material.accent: root.modelStyle.color.general.primary
 
-    // A title too long for a narrow panel is drawn smaller, down to the
-    // label size, in up to two lines, its words whole.
+    // A title too long for a narrow panel is drawn smaller, in up to two
+    // lines, its words whole (the title line's own rule).
     C.Title {
         anchors.top: parent.top
         width: parent.width
         height: group.titleHeight
         name: group.name
-        wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
-        minimumPointSize: Math.min(font.pointSize, modelSize.text.label)
     }
 }

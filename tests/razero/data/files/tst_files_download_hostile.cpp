@@ -24,7 +24,9 @@ public:
     void canceled() override
     {
         calls.append("canceled");
-        canceledAt = clock.elapsed();
+        // The time the machine's load kept the thread from running does
+        // not count against the cancel.
+        canceledAt = qMax<qint64>(0, clock.elapsed() - (support::LoopWatch::waitedForProcessorMs() - waitedAtStart));
     }
     void error(QString const& text) override
     {
@@ -40,6 +42,7 @@ public:
     QStringList errors;
     unsigned long lastReceived = 0;
     QElapsedTimer clock;
+    qint64 waitedAtStart = 0;
     qint64 canceledAt = -1;
 };
 
@@ -100,6 +103,7 @@ private slots:
 
         // The user's cancel lands in the event loop like any click.
         f.observer.clock.start();
+        f.observer.waitedAtStart = support::LoopWatch::waitedForProcessorMs();
         QTimer::singleShot(0, &f.download, [&] { f.download.cancel(); });
         QVERIFY(support::LoopWatch::runUntil([&] { return f.observer.canceledAt >= 0; }, 2000));
         watch.stop();

@@ -14,7 +14,9 @@ Item {
     component Sign: Text {
         text: circle.degrees + "\u00B0"
         textFormat: Text.PlainText
-        font.pointSize: 14
+        // On a small plot the labels shrink with it, so that the left and
+        // top labels of the innermost ring stay apart.
+        font.pointSize: Math.max(6, Math.min(14, circle.width / 18))
         font.bold: true
         color: "lightgray"
         visible: circle.visibleText
