@@ -181,7 +181,8 @@ Harness {
             verify(root.rig.openTcp(search === undefined ? true : search))
             tryVerify(() => found, 3000)
             root.mainModel.connectDevice()
-            tryVerify(() => root.rig.model.params.uhf.pwr.index === 0, 5000, "configuration read")
+            // A loaded machine may take its time over the whole list.
+            tryVerify(() => root.rig.model.params.uhf.pwr.index === 0, 15000, "configuration read")
         }
 
         // The first object below root, popups and other non-visual parts

@@ -78,12 +78,14 @@ Harness {
             return peer.sent.filter(l => l.startsWith(prefix))
         }
 
-        // What went out besides the page's own polling of its measurements
-        // and its port list, which comes round every few seconds and may
-        // fall inside any action on a slow machine.
+        // What went out besides the page's own polling of its measurements,
+        // its port list and the statuses of sections left open, which come
+        // round every few seconds and may fall inside any action on a slow
+        // machine.
         function acted() {
-            return peer.sent.filter(l => !l.startsWith("$GET,MSG,") && l !== root.portsRequest
-                                    && !l.startsWith("$WEATHR$") && !l.startsWith("$MAGNET$"))
+            const polls = ["$GET,MSG,", "$WEATHR$", "$MAGNET$", "$PrtTcp$GET,", "$EthSts$GET,", "$WfSts$GET,",
+                           "$BATTR$GET,", "$BtStat$GET,"]
+            return peer.sent.filter(l => l !== root.portsRequest && !polls.some(p => l.startsWith(p)))
         }
 
         // Opens the section titled `title` by its title bar; returns the

@@ -168,7 +168,11 @@ private slots:
             QCOMPARE(failed.size(), 1);
             line.port.write("go");
         }
-        QVERIFY(modem.waitStreamed(total, 10000));
+        // The modem is held to the program's reading (the socket takes in
+        // only a bounded buffer ahead of it): on a loaded machine under the
+        // sanitizers the 50 MiB may take a while; memory and loop are the
+        // bounds that matter.
+        QVERIFY(modem.waitStreamed(total, 30000));
         QTest::qWait(100);
         watch.stop();
         QCOMPARE(failed.size(), 1);
