@@ -105,7 +105,9 @@ class TestLogger : public QObject
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program_, QStringList {QStringLiteral("--child")} + arguments);
-        if (!process.waitForFinished(20000))
+        // A child that writes its log past the size limit needs a while
+        // under the sanitizers on a loaded machine.
+        if (!process.waitForFinished(60000))
             return {};
         return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
                 process.readAllStandardError()};

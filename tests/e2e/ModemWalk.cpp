@@ -110,7 +110,7 @@ QList<Walk::Step> modemWalk(QString const& shots)
     steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
                       return showsAll(window, {QStringLiteral("Current connection"), QStringLiteral("Modem Info")})
                              && scene::pageButton(window, value(Page::Tools)) != nullptr;
-                  }, 30000};
+                  }};
     steps << shot(shots + QStringLiteral("/modem-connect-en.png"));
     walkPages(steps, shots, false);
 

@@ -168,7 +168,7 @@ QList<Walk::Step> showPage(QString const& page)
     QList<Step> steps;
     steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
                       return scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }, 30000};
+                  }};
     if (known)
         steps << open(static_cast<Page>(shown), {});
     return steps;
@@ -180,7 +180,7 @@ QList<Walk::Step> receiverWalk(QString const& shots)
     steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
                       return showsAll(window, {QStringLiteral("Current connection"), QStringLiteral("Receiver Info")})
                              && scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }, 30000};
+                  }};
     steps << shot(shots + QStringLiteral("/receiver-connect-en.png"));
     walkPages(steps, shots, false);
     reboot(steps);

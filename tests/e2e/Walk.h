@@ -30,7 +30,8 @@ public:
         std::function<bool(QQuickWindow&)> act;
         // Whether the outcome is there.
         std::function<bool(QQuickWindow&)> done;
-        int timeoutMs = 15000;
+        // Long enough for a loaded machine running the sanitized program.
+        int timeoutMs = 30000;
         // When more than 0: the action again after that long without the
         // outcome (a click that a closing popup took).
         int retryMs = 0;

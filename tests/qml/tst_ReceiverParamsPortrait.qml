@@ -135,9 +135,10 @@ Harness {
             peer.razeroModel.params.refStation.expanded = true
             const page = createTemporaryObject(desktopComponent, root.contentItem)
             waitForRendering(page)
+            // The open sections' contents are made as the page settles.
             for (const text of ["Высота, м", "Дескриптор", "Режим", "Авто", "Положение", "Автоположение",
                                 "Установить", "Набор сообщений"])
-                verify(Find.item(page, o => o.text === text || o.name === text) !== null, text)
+                tryVerify(() => Find.item(page, o => o.text === text || o.name === text) !== null, 10000, text)
         }
     }
 }
