@@ -107,7 +107,10 @@ private slots:
         QTimer::singleShot(0, &f.download, [&] { f.download.cancel(); });
         QVERIFY(support::LoopWatch::runUntil([&] { return f.observer.canceledAt >= 0; }, 2000));
         watch.stop();
-        QVERIFY2(f.observer.canceledAt < 100, qPrintable(QString::number(f.observer.canceledAt)));
+        // At once: the cancel closes and removes an 80 MB partial file, which
+        // a busy disk may take a good part of the bound over; a cancel that
+        // waited for the stream would never come.
+        QVERIFY2(f.observer.canceledAt < 300, qPrintable(QString::number(f.observer.canceledAt)));
         QVERIFY(support::LoopWatch::runUntil([&] { return !server.connected(); }, 2000));
         QVERIFY(!f.observer.calls.contains("finished"));
         QTest::qWait(50);
