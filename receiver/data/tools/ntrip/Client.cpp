@@ -431,24 +431,24 @@ void Client::plainFetch(Fetch& fetch, QUrl const& url)
         }
         tableUpdated();
     });
-    connect(get, &client::PlainGet::finished, this, [this, get, round] {
+    // The fetch that an ended GET leaves to be finished, its last bytes
+    // taken; none when its round is over or those bytes already ended it.
+    auto const ended = [this, get, round]() -> Fetch* {
         Fetch* const fetch = current(round);
-        if (fetch == nullptr)
-            return dispose(*get);
         dispose(*get);
-        if (!take(*fetch, get->readAll(), true))
-            return;
-        finish(*fetch, true);
-        tableUpdated();
+        if (fetch == nullptr || !take(*fetch, get->readAll(), true))
+            return nullptr;
+        return fetch;
+    };
+    connect(get, &client::PlainGet::finished, this, [this, ended] {
+        if (Fetch* const fetch = ended()) {
+            finish(*fetch, true);
+            tableUpdated();
+        }
     });
-    connect(get, &client::PlainGet::failed, this, [this, get, round](QString const& text) {
-        Fetch* const fetch = current(round);
-        if (fetch == nullptr)
-            return dispose(*get);
-        dispose(*get);
-        if (!take(*fetch, get->readAll(), true))
-            return;
-        failed(*fetch, text);
+    connect(get, &client::PlainGet::failed, this, [this, ended](QString const& text) {
+        if (Fetch* const fetch = ended())
+            failed(*fetch, text);
     });
     get->start();
 }
