@@ -15,7 +15,8 @@ CPosition.Part {
     CTextField.Accepted {
         id: field
 
-        width: part.fieldWidth
+        width: part.shownFieldWidth
+        shrinks: true
         height: part.height
         value: part.value
         onSetValue: part.committed(text)

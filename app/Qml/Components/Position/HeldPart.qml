@@ -19,7 +19,8 @@ CPosition.Part {
     C.TextField {
         id: field
 
-        width: part.fieldWidth
+        width: part.shownFieldWidth
+        shrinks: true
         value: part.param
         inputMask: part.inputMask
         onTextEdited: part.edited = true

@@ -13,7 +13,8 @@ CPosition.Part {
     unitFades: true
 
     CTextField.Accepted2 {
-        width: part.fieldWidth
+        width: part.shownFieldWidth
+        shrinks: true
         value: part.coord.minute
         validator: IntValidator {}
         onSetValue: part.coord.minute = parseInt(text)
