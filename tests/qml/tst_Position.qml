@@ -145,6 +145,8 @@ Harness {
                     verify(box.font.pointSize >= 12 - 3, coordinate + " " + which + " at " + box.font.pointSize + " points")
                     if (data.fit === 1)
                         compare(box.font.pointSize, 12, coordinate + " " + which + " at its full size")
+                    compare(box.font.pointSize, field(view, coordinate, "degree").font.pointSize,
+                            coordinate + " " + which + " at the row's one size")
                     const sign = part(view, coordinate, which).children[0]
                     verify(sign.mapToItem(line, sign.width, 0).x <= line.width, coordinate + " " + which + " sign")
                     verify(name.mapToItem(line, name.width, 0).x <= left || name.y + name.height <= box.mapToItem(line, 0, 0).y,

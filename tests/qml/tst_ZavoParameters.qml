@@ -457,6 +457,7 @@ Harness {
                     verify(input.contentWidth <= input.width - input.leftPadding - input.rightPadding + 1,
                            name + " " + part + " \"" + input.text + "\" shows whole: " + input.contentWidth + " px in " + input.width + " px")
                     verify(input.font.pointSize >= 12 - 3, name + " " + part + " at " + input.font.pointSize + " points")
+                    compare(input.font.pointSize, field(section, name, "degrees").font.pointSize, name + " " + part + " at the row's one size")
                     verify(left.y >= label.mapToItem(row, 0, label.height).y - 1 || left.x >= label.mapToItem(row, label.width, 0).x,
                            name + " " + part + " beside or below the label")
                     verify(left.x + input.width <= direction.mapToItem(row, 0, 0).x || left.y >= direction.height,

@@ -29,7 +29,7 @@ Item {
 
         readonly property bool empty: row.model.selectedItems === ""
 
-        width: Math.min(row.width * 3 / 4, row.width - nameText.width - 4)
+        width: Math.min(row.width * 3 / 4, row.width - nameText.width)
         anchors.right: parent.right
         anchors.rightMargin: 2
         name: row.title

@@ -16,8 +16,6 @@ const list = [
 // The walk at that size lets these be cut, and only these.
 const buttons = "a row of buttons across a narrow panel: their captions are wider than their buttons"
 const tables = "a table of four or more columns on a narrow panel: its titles do not fit their columns"
-const rows = "a row whose name and value together need more than the narrow panel has"
-const coordinates = "the degree, minute and second fields are wider than the narrowest tool panels and the Zavo base position"
 const leastWindow = [
     { path: "Button/Caption", text: "Автоположение", reason: buttons },
     { path: "Button/Caption", text: "Установить", reason: buttons },

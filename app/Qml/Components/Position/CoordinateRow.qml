@@ -10,7 +10,8 @@ import "../Enum" as CEnum
 // Where they leave it less than that (a narrow panel), the name and the
 // hemisphere cell stand on a line above the parts, and the row is two cells
 // high; where the parts are wider than the whole row, their fields narrow in
-// proportion and their numbers shrink to show whole (Part's `fit`).
+// proportion (Part's `fit`). Numbers wider than their fields shrink, all of
+// the row's to one size.
 Item {
     id: row
 
@@ -32,6 +33,13 @@ Item {
     // The share of its asked width each field takes: less than all where
     // the parts are wider than the row.
     readonly property real fit: fieldsWidth > 0 ? Math.max(0, Math.min(1, (width - 2 - partsWidth + fieldsWidth) / fieldsWidth)) : 1
+    // The one size of the numbers: the smallest at which each fits its field.
+    readonly property real pointSize: {
+        let least = Infinity
+        for (let i = 0; i < fields.children.length; ++i)
+            least = Math.min(least, fields.children[i].fittingPointSize)
+        return least
+    }
     readonly property real heightCell: root.modelStyle.size.height.cell
 
     width: parent ? parent.width : 0
@@ -58,8 +66,10 @@ Item {
         height: row.heightCell
 
         Component.onCompleted: {
-            for (let i = 0; i < children.length; ++i)
+            for (let i = 0; i < children.length; ++i) {
                 children[i].fit = Qt.binding(() => row.fit)
+                children[i].pointSize = Qt.binding(() => row.pointSize)
+            }
         }
     }
 

@@ -6,9 +6,11 @@ import "." as CPosition
 // `shownFieldWidth` wide, and the unit sign 2 right of the field, `signTop`
 // below its top. The field is `fieldWidth` wide, or its `fit` share of that
 // where the row gives its parts less room than they ask (its text then
-// shrinks to show the whole number). The part is as wide as field, gap and
-// sign, and as high as its parent. With `unitFades` the sign turns grey while
-// the part is disabled.
+// shrinks to show the whole number). The field tells the size its number
+// fits at (`fittingPointSize`); the row shows the numbers of all its parts at
+// one size (`pointSize`, the smallest of theirs). The part is as wide as
+// field, gap and sign, and as high as its parent. With `unitFades` the sign
+// turns grey while the part is disabled.
 Item {
     id: part
 
@@ -16,6 +18,8 @@ Item {
     required property real fieldWidth
     property real fit: 1
     readonly property real shownFieldWidth: fieldWidth * fit
+    property real fittingPointSize: 0
+    property real pointSize: fittingPointSize
     property real signTop: 6
     property bool unitFades: false
 

@@ -10,15 +10,23 @@ import "Field.js" as Field
 // are removed from every edit. TextField and TextField2 give it the value
 // it shows. A field that `shrinks` (a number in a narrow row) makes its font
 // smaller where its text is wider than its room, down to three points below
-// its size, rather than show only part of the number.
+// its size, rather than show only part of the number; a row of such fields
+// may give them all the smallest of their sizes (`shrunkPointSize`).
 QQC.TextField {
     id: field
 
     property int fontShift: 0
     property bool shrinks: false
     readonly property real fullPointSize: modelSize.text.label + fontShift
-    // The width that shows the whole text at the full size.
+    // The width that shows the whole text at the full size, and the size at
+    // which the text fits the field.
     readonly property real naturalWidth: Math.ceil(whole.advanceWidth) + leftPadding + rightPadding + 2
+    readonly property real fittingPointSize: whole.advanceWidth > 0
+                                             ? Math.max(fullPointSize - 3, Math.min(fullPointSize, Math.floor(
+                                                   10 * fullPointSize * (width - leftPadding - rightPadding - 2)
+                                                   / whole.advanceWidth) / 10))
+                                             : fullPointSize
+    property real shrunkPointSize: fittingPointSize
     // Shows the eye button that hides or shows a secret.
     property bool passwordEye: false
     readonly property var modelStyle: root.modelStyle
@@ -28,10 +36,7 @@ QQC.TextField {
     implicitHeight: modelSize.height.cell
     Material.accent: modelColorGeneral.primary
     Material.background: modelColorGeneral.background
-    font.pointSize: shrinks && whole.advanceWidth > 0
-                    ? Math.max(fullPointSize - 3, Math.min(fullPointSize, Math.floor(
-                          10 * fullPointSize * (width - leftPadding - rightPadding - 2) / whole.advanceWidth) / 10))
-                    : fullPointSize
+    font.pointSize: shrinks ? shrunkPointSize : fullPointSize
     horizontalAlignment: TextInput.AlignRight
     leftPadding: 1
     rightPadding: passwordEye ? eye.width + 4 : 4

@@ -8,6 +8,7 @@ import "Coordinate" as VCoordinate
 // (a narrow panel), the name and the direction stand on a line above the
 // fields, which close up and narrow the degrees and minutes for the seconds
 // field to take the rest of that line, and the row is two cells high.
+// Numbers wider than their fields shrink, all of the row's to one size.
 Item {
     id: row
 
@@ -16,6 +17,8 @@ Item {
     required property var stack
     required property string inputMaskDegree
     readonly property real heightCell: root.modelStyle.size.height.cell
+    // The one size of the numbers: the smallest at which each fits its field.
+    readonly property real pointSize: Math.min(degree.fittingPointSize, minute.fittingPointSize, second.fittingPointSize)
     readonly property bool stacked: width - direction.width - (width * 0.2 + 10) - 40 - 44 < nameText.leastWidth
 
     // Writes the typed parts that differ from the model's.
@@ -45,6 +48,7 @@ Item {
     VCoordinate.Second {
         id: second
 
+        pointSize: row.pointSize
         objectName: "seconds"
         height: row.heightCell
         anchors.right: row.stacked ? parent.right : direction.left
@@ -56,6 +60,7 @@ Item {
     VCoordinate.Minute {
         id: minute
 
+        pointSize: row.pointSize
         objectName: "minutes"
         width: fieldWidth + 10 + (row.stacked ? 0 : 4)
         height: row.heightCell
@@ -68,6 +73,7 @@ Item {
     VCoordinate.Degree {
         id: degree
 
+        pointSize: row.pointSize
         objectName: "degrees"
         width: fieldWidth + 10 + (row.stacked ? 0 : 4)
         height: row.heightCell
