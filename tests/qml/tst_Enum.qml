@@ -319,7 +319,14 @@ Harness {
                 compare(cell.y, 42)
             } else {
                 verify(name.x + name.width <= cell.x + 0.5, "the name ends before the choice")
+                compare(cell.y, 0)
             }
+            // Widened again, the row puts the choice back beside the name.
+            param.width = 300
+            compare(param.stacked, false)
+            compare(param.height, 42)
+            compare(cell.y, 0)
+            fuzzyCompare(name.y + name.height / 2, cell.y + cell.height / 2, 1)
         }
 
         function test_growingRow() {

@@ -48,8 +48,8 @@ Item {
         width: row.shownWidthValue
         anchors.right: parent.right
         anchors.rightMargin: 2
+        y: row.stacked ? row.heightCell : 0
         anchors.verticalCenter: row.wraps ? parent.verticalCenter : undefined
-        anchors.bottom: row.stacked ? parent.bottom : undefined
         name: row.name
         model: row.model
         stack: row.stack
