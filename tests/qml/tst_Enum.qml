@@ -95,6 +95,24 @@ Harness {
         }
     }
 
+    Component {
+        id: narrowComponent
+        StackView {
+            id: stack
+            property alias param: param
+            property var choice: ({ values: ["Stop record file", "Erase oldest file"], index: 0 })
+            anchors.fill: parent
+            initialItem: Item {
+                CEnum.Param {
+                    id: param
+                    name: "Storage overflow action"
+                    model: stack.choice
+                    stack: stack
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "Enum"
         when: windowShown
@@ -266,6 +284,49 @@ Harness {
             compare(view.currentItem.name, "Ports")
             const loader = view.currentItem.contentItem.children[0].children[1]
             compare(loader.item.label, "own list")
+        }
+
+        // A choice that cannot show whole beside its name (the recording
+        // settings on the least window) goes below the name, on the row's
+        // whole width; where it can, the row stays one cell high.
+        function test_stackedRow_data() {
+            return [
+                { tag: "default window", width: 300, name: "Storage overflow action", value: "Stop record file", stacked: false },
+                { tag: "default window, Russian", width: 300, name: "Переполнение памяти", value: "Остановить запись файла", stacked: false },
+                { tag: "least window", width: 156, name: "Storage overflow action", value: "Stop record file", stacked: true },
+                { tag: "least window, Russian", width: 156, name: "Переполнение памяти", value: "Остановить запись файла", stacked: true },
+                { tag: "least window, short", width: 156, name: "File name suffix", value: "Time", stacked: false },
+            ]
+        }
+
+        function test_stackedRow(data) {
+            const view = createTemporaryObject(narrowComponent, root.contentItem)
+            const param = view.param
+            param.width = data.width
+            param.name = data.name
+            view.choice = { values: [data.value], index: 0 }
+            const name = param.children[0]
+            const cell = cellOf(param)
+            compare(valueText(cell).text, data.value)
+            compare(param.stacked, data.stacked)
+            compare(param.height, data.stacked ? 2 * 42 : 42)
+            verify(!name.truncated, "the name shows whole")
+            verify(!valueText(cell).truncated, "the choice shows whole: " + cell.width + " px")
+            compare(cell.x + cell.width, data.width - 2)
+            if (data.stacked) {
+                compare(cell.width, data.width - 4)
+                compare(name.y, 0)
+                compare(cell.y, 42)
+            } else {
+                verify(name.x + name.width <= cell.x + 0.5, "the name ends before the choice")
+                compare(cell.y, 0)
+            }
+            // Widened again, the row puts the choice back beside the name.
+            param.width = 300
+            compare(param.stacked, false)
+            compare(param.height, 42)
+            compare(cell.y, 0)
+            fuzzyCompare(name.y + name.height / 2, cell.y + cell.height / 2, 1)
         }
 
         function test_growingRow() {

@@ -22,9 +22,11 @@ Harness {
         readonly property string closeLine: "$FClose$SET,INTMEM,FILE,CLOSE\r\n"
         // The window's width as a test found it.
         property real widthBefore: 0
+        property real heightBefore: 0
 
         function init() {
             widthBefore = root.width
+            heightBefore = root.height
             root.reset()
             receiver.reset()
             root.communicationModel.razeroModel = receiver.razeroModel
@@ -36,6 +38,7 @@ Harness {
         function cleanup() {
             receiver.disconnectDevice()
             root.width = widthBefore
+            root.height = heightBefore
         }
 
         // The landscape page on a connected receiver that answers so.
@@ -111,8 +114,8 @@ Harness {
             verify(rowTexts(list)[2].indexOf("2") === 0, rowTexts(list)[2])
             const close = control.lastChild
             compare(close.text, "Close")
-            compare(control.height, bottomOf(close))
-            verify(!control.children[0].visible && !control.children[2].visible)
+            compare(control.contentHeight, bottomOf(close))
+            verify(!control.contentItem.children[0].visible && !control.contentItem.children[2].visible)
         }
 
         // No file: the model's "No Data" in red bold 14 pt, the stored
@@ -120,21 +123,21 @@ Harness {
         function test_nothingWritten() {
             const page = showPage("", "STOP,30,LOG,INDEX")
             const control = currentPanel(page).currentItem
-            const noData = control.children[0]
+            const noData = control.contentItem.children[0]
             tryCompare(noData, "text", "No Data")
             verify(noData.visible)
             compare(noData.color, Qt.color("red"))
             verify(noData.font.bold)
             compare(noData.font.pointSize, 14)
             compare(noData.height, 60)
-            const period = control.children[1]
-            const start = control.children[2]
+            const period = control.contentItem.children[1]
+            const start = control.contentItem.children[2]
             compare(period.y, bottomOf(noData) + 8)
             compare(start.y, bottomOf(period) + 8)
             compare(start.x + start.width / 2, control.width / 2)
             compare(start.text, "Start")
             compare(control.lastChild, start)
-            compare(control.height, bottomOf(start))
+            compare(control.contentHeight, bottomOf(start))
             // The stored period, one second at first.
             compare(period.children[1].value, "1")
         }
@@ -161,7 +164,7 @@ Harness {
             receiver.clearSent()
             mouseClick(control.lastChild)
             compare(control.writing, false)
-            verify(control.children[2].visible, "Start shows at once")
+            verify(control.contentItem.children[2].visible, "Start shows at once")
             const expected = (data.on ? [stopLine] : []).concat([closeLine, Wire.listRequest, Wire.currentRequest])
             compare(receiver.sent, expected)
         }
@@ -172,13 +175,13 @@ Harness {
             const page = showPage("", "STOP,30,LOG,INDEX")
             const stack = currentPanel(page)
             const control = stack.currentItem
-            tryCompare(control.children[0], "text", "No Data")
-            const titles = choose(stack, control.children[1].children[1], 6)
+            tryCompare(control.contentItem.children[0], "text", "No Data")
+            const titles = choose(stack, control.contentItem.children[1].children[1], 6)
             compare(titles, ["0.1", "0.2", "0.5", "1", "2", "3", "5", "7", "10", "15", "20", "30", "60"])
             compare(receiver.razeroModel.files.current.startPeriod.index, 6)
-            compare(control.children[1].children[1].value, "5")
+            compare(control.contentItem.children[1].children[1].value, "5")
             receiver.clearSent()
-            mouseClick(control.children[2])
+            mouseClick(control.contentItem.children[2])
             compare(receiver.sent, ["$FStart$$SET,PORT,FILE,MSG,MSM_NME,5\r\n"])
         }
 
@@ -254,8 +257,8 @@ Harness {
             const files = receiver.razeroModel.files
             const current = load("Current", files.current)
             const session = load("Session", files.session)
-            compare(current.currentItem.children[0].text, "")
-            verify(current.currentItem.children[2].visible)
+            compare(current.currentItem.contentItem.children[0].text, "")
+            verify(current.currentItem.contentItem.children[2].visible)
             compare(session.currentItem.children[0].children[1].value, "")
             compare(session.currentItem.children[1].param.value, "")
             compare(receiver.sent, [])
@@ -293,18 +296,47 @@ Harness {
             Translations.unload()
         }
 
+        // The file being written on the least window: where its rows are
+        // taller than the panel (Russian), they scroll, and Close comes
+        // whole into the panel; where they fit, nothing scrolls.
+        function test_closeWithinReach_data() {
+            return [{ tag: "default window", width: 1024, height: 768 - 120, language: "ru", scrolls: false },
+                    { tag: "least window", width: 640, height: 480 - 120, language: "en", scrolls: false },
+                    { tag: "least window, Russian", width: 640, height: 480 - 120, language: "ru", scrolls: true }]
+        }
+
+        function test_closeWithinReach(data) {
+            if (data.language !== "en")
+                Translations.load(data.language)
+            root.width = data.width
+            root.height = data.height
+            const page = showPage("0,A0001,86400,1,2048", "STOP,30,LOG,INDEX")
+            const stack = currentPanel(page)
+            const control = stack.currentItem
+            tryCompare(control, "writing", true)
+            const close = control.lastChild
+            waitForItemPolished(control)
+            compare(control.contentHeight, bottomOf(close))
+            compare(control.contentHeight > control.height, data.scrolls)
+            control.contentY = Math.max(0, control.contentHeight - control.height)
+            const bottom = close.mapToItem(stack, 0, close.height).y
+            verify(bottom <= stack.height + 0.5, "Close ends at " + bottom + " in a panel " + stack.height + " high")
+            verify(close.mapToItem(stack, 0, 0).y >= 0)
+            Translations.unload()
+        }
+
         function test_russian() {
             Translations.load("ru")
             const page = showPage("0,A0001,86400,1,2048", "STOP,30,LOG,INDEX")
             const control = currentPanel(page).currentItem
-            compare(control.children[1].name, "Период набора сообщений по умолчанию, с")
-            compare(control.children[2].text, "Старт")
+            compare(control.contentItem.children[1].name, "Период набора сообщений по умолчанию, с")
+            compare(control.contentItem.children[2].text, "Старт")
             tryCompare(control, "writing", true)
             const list = Find.having(control, "widthCell")
             const header = list.headerItem
             compare([header.children[0].text, header.children[1].text, header.children[2].text],
                     ["Имя", "Создан (UTC)", "Размер"])
-            compare(control.children[4].param.name, "Остановить набор сообщений по умолчанию при закрытии файла")
+            compare(control.contentItem.children[4].param.name, "Остановить набор сообщений по умолчанию при закрытии файла")
             compare(control.lastChild.text, "Закрыть")
             const row = sessionPanel(page).currentItem.children[1]
             row.checkValid("2000")

@@ -495,6 +495,14 @@ Harness {
             const zavo = StandIns.build("zavoModel")
             verify(receiverPeer.start())
             communication.zavoModel = zavo.root
+            // The longest base position the fields accept.
+            const position = zavo.root.parameters.base.position
+            for (const [coordinate, degrees] of [[position.latitude, "89"], [position.longitude, "179"]]) {
+                coordinate.degrees = degrees
+                coordinate.minutes = "59"
+                coordinate.seconds = "59.999"
+            }
+            position.height = "-12345.6789"
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel
             root.communicationModel = communication

@@ -7,6 +7,7 @@ import communication.Model
 import main.Model
 import Kit
 import "content/Find.js" as Find
+import "content/Fit.js" as Fit
 import "qrc:/main/Qml/Jevano" as VJevano
 import "qrc:/main/Qml/Android/Jevano" as VAndroidJevano
 import "qrc:/main/Qml/Jevano/Logfiles" as VLogfiles
@@ -59,6 +60,10 @@ Harness {
             jevano.set("logfile.file.afrmData.period.value", "2")
             jevano.set("logfile.memory.free.value", "1048576")
             jevano.set("logfile.memory.available.value", "4194304")
+        }
+
+        function cleanup() {
+            Translations.unload()
         }
 
         function openPage() {
@@ -421,6 +426,44 @@ Harness {
             compare(amounts.text, "1048576 bytes / 4194304 bytes")
             mouseClick(amounts)
             verify(amounts.text.indexOf("bytes") < 0)
+        }
+
+        // The amounts keep whole beside the label where it has room to wrap
+        // into, and below it on the narrow panel of the least window or when
+        // the amounts are in bytes; no word breaks, nothing overlaps, in
+        // either language.
+        function test_memoryFits_data() {
+            return [
+                { tag: "wide panel", width: 400, language: "en", stacked: false },
+                { tag: "wide panel, Russian", width: 400, language: "ru", stacked: false },
+                { tag: "default window", width: 276, language: "en", stacked: true },
+                { tag: "default window, Russian", width: 276, language: "ru", stacked: true },
+                { tag: "default window, bytes", width: 276, language: "en", bytes: true, stacked: true },
+                { tag: "least window", width: 166, language: "en", stacked: true },
+                { tag: "least window, Russian", width: 166, language: "ru", stacked: true },
+                { tag: "least window, Russian bytes", width: 166, language: "ru", bytes: true, stacked: true }
+            ]
+        }
+        function test_memoryFits(data) {
+            if (data.language === "ru")
+                verify(Translations.load("ru"))
+            jevano.set("logfile.memory.free.value", data.free || "1048576")
+            jevano.set("logfile.memory.available.value", data.available || "4194304")
+            const component = Qt.createComponent("qrc:/main/Qml/Jevano/Logfiles/ControlPanel/Memory.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const memory = createTemporaryObject(component, root.contentItem, { model: jevano.root.logfile, width: data.width })
+            const amounts = named(memory, "amounts")
+            if (data.bytes)
+                mouseClick(amounts)
+            waitForRendering(memory)
+            const label = memory.children[0]
+            compare(memory.stacked, data.stacked)
+            compare(Fit.faults(memory, []), [])
+            verify(amounts.x + amounts.width <= data.width - 2 + 0.5, "the amounts end 2 before the edge")
+            verify(label.x >= 2 && amounts.x >= 2)
+            verify(memory.height >= (data.stacked ? amounts.y + amounts.height : Math.max(label.height, amounts.height)))
+            if (!data.stacked)
+                compare(amounts.lineCount, 1)
         }
 
         // One card per slot; while recording the cards are disabled and the

@@ -65,6 +65,30 @@ Harness {
             return rowOf(page, index).children[2]
         }
 
+        // On a narrow panel (the parameters of the least window) the name
+        // keeps the width of its words and the cell takes the rest.
+        function test_narrowRow_data() {
+            return [
+                { tag: "default window", width: 400, title: "Messages", nameWidth: 100 },
+                { tag: "least window", width: 180, title: "Messages" },
+                { tag: "least window, Russian", width: 180, title: "Сообщения" },
+            ]
+        }
+
+        function test_narrowRow(data) {
+            const view = createTemporaryObject(viewComponent, root.contentItem)
+            view.row.width = data.width
+            view.row.title = data.title
+            const label = view.row.children[0]
+            const cell = view.row.children[1]
+            verify(!label.truncated, label.text + " shows whole in " + label.width + " px")
+            verify(label.width >= label.leastWidth)
+            if (data.nameWidth !== undefined)
+                compare(label.width, data.nameWidth)
+            compare(cell.width, Math.min(data.width * 3 / 4, data.width - label.width))
+            verify(!cellText(view).truncated)
+        }
+
         function test_row() {
             const view = createTemporaryObject(viewComponent, root.contentItem)
             const label = view.row.children[0]

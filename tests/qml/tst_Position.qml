@@ -104,19 +104,30 @@ Harness {
         // On a narrow panel (the tools of the least window) every field
         // shows its whole number and every name keeps room for its words:
         // a coordinate's name goes above its fields where they leave it too
-        // little, and the altitude's field takes the room of its number.
+        // little, the fields narrow where they are wider than the panel (the
+        // tools of the least window) and their numbers shrink, never below
+        // three points under the label size, and the altitude's field takes
+        // the room of its number.
         function test_narrowPanel_data() {
             return [
-                { tag: "wide", width: 500, stacked: false },
-                { tag: "narrow", width: 300, stacked: false },
-                { tag: "tool column", width: 230, stacked: true },
+                { tag: "wide", width: 500, stacked: false, fit: 1 },
+                { tag: "narrow", width: 300, stacked: false, fit: 1 },
+                { tag: "tool column", width: 230, stacked: true, fit: 1 },
+                { tag: "least window tools", width: 186, stacked: true, fit: (186 - 2 - 3 * 12) / 156 },
+                { tag: "least window terminal tools", width: 176, stacked: true, fit: (176 - 2 - 3 * 12) / 156 },
             ]
         }
 
         function test_narrowPanel(data) {
             position.alt = 566.517
+            position.lat.assign(89, 59, 59.999999, 0)
+            position.lon.assign(179, 59, 59.999999, 0)
             const view = createTemporaryObject(viewComponent, root.contentItem)
             view.editor.width = data.width
+            for (const coordinate of ["lat", "lon"])
+                waitForItemPolished(row(view, coordinate).children[1])
+            compare(field(view, "lon", "degree").text, "179")
+            compare(field(view, "lon", "second").text, "59.999999")
             for (const coordinate of ["lat", "lon"]) {
                 const line = row(view, coordinate)
                 const name = line.children[2]
@@ -126,7 +137,16 @@ Harness {
                 for (const which of ["degree", "minute", "second"]) {
                     const box = field(view, coordinate, which)
                     const left = box.mapToItem(line, 0, 0).x
-                    verify(left >= 0 && left + box.width <= line.width, coordinate + " " + which + " inside its row")
+                    verify(left >= 0 && left + box.width <= line.width, coordinate + " " + which + " inside its row: " + left + " + " + box.width)
+                    fuzzyCompare(box.width, { degree: 36, minute: 30, second: 90 }[which] * data.fit, 0.5,
+                                 coordinate + " " + which + " width")
+                    verify(box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 1,
+                           coordinate + " " + which + " shows its whole number: " + box.contentWidth + " px in " + box.width + " px")
+                    verify(box.font.pointSize >= 12 - 3, coordinate + " " + which + " at " + box.font.pointSize + " points")
+                    if (data.fit === 1)
+                        compare(box.font.pointSize, 12, coordinate + " " + which + " at its full size")
+                    compare(box.font.pointSize, field(view, coordinate, "degree").font.pointSize,
+                            coordinate + " " + which + " at the row's one size")
                     const sign = part(view, coordinate, which).children[0]
                     verify(sign.mapToItem(line, sign.width, 0).x <= line.width, coordinate + " " + which + " sign")
                     verify(name.mapToItem(line, name.width, 0).x <= left || name.y + name.height <= box.mapToItem(line, 0, 0).y,

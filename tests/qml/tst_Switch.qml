@@ -143,5 +143,34 @@ Harness {
             fuzzyCompare(toggle.y + toggle.height / 2, name.y + name.height / 2, 1)
             compare(name.x + name.width, toggle.x)
         }
+
+        // A word wider than the name's column (the file being written on the
+        // least window, in Russian) makes the name smaller, down to three
+        // points below the label size, rather than break inside the word;
+        // names whose words fit keep the label size.
+        function test_growingRowKeepsWords_data() {
+            return [
+                { tag: "wide", width: 300, name: "Остановить набор сообщений по умолчанию при закрытии файла", shrinks: false },
+                { tag: "least window", width: 140, name: "Остановить набор сообщений по умолчанию при закрытии файла", shrinks: true },
+                { tag: "least window, English", width: 140, name: "Stop default message set on close file", shrinks: false },
+            ]
+        }
+
+        function test_growingRowKeepsWords(data) {
+            const row = createTemporaryObject(growingComponent, root.contentItem,
+                                              { param: { name: data.name, value: true }, width: data.width })
+            const name = row.children[0]
+            verify(!name.truncated)
+            compare(name.font.pointSize < 12, data.shrinks, "at " + name.font.pointSize + " points")
+            verify(name.font.pointSize >= 12 - 3)
+            const measure = createTemporaryQmlObject("import QtQuick; TextMetrics {}", name)
+            measure.font = name.font
+            for (const word of data.name.split(" ")) {
+                measure.text = word
+                verify(measure.advanceWidth <= name.width - name.leftPadding - name.rightPadding + 0.5,
+                       word + " is " + measure.advanceWidth + " px in a column of " + name.width)
+            }
+            verify(name.y + name.height <= row.height + 0.5)
+        }
     }
 }

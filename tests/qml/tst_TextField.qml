@@ -289,6 +289,38 @@ Harness {
             compare(field.echoMode, TextInput.Normal)
         }
 
+        // A value wider than the room its name leaves (the modem's pass
+        // phrase on the least window) goes below the name on the row's
+        // whole width; one that fits stays beside it.
+        function test_paramStacks_data() {
+            return [
+                { tag: "fits", width: 300, name: "Pass phrase", value: "RZ-M1-SURVEY-BASE", stacked: false },
+                { tag: "least window", width: 180, name: "Pass phrase", value: "RZ-M1-SURVEY-BASE", stacked: true },
+                { tag: "least window, Russian", width: 180, name: "Имя удаленного устройства", value: "base-station-north", stacked: true },
+                { tag: "least window, short", width: 180, name: "PIN", value: "1234", stacked: false },
+            ]
+        }
+
+        function test_paramStacks(data) {
+            const row = createTemporaryObject(paramComponent, root.contentItem,
+                                              { param: { name: data.name, value: data.value }, width: data.width })
+            const name = row.children[0]
+            const field = row.children[1]
+            compare(field.text, data.value)
+            compare(row.stacked, data.stacked)
+            compare(row.height, data.stacked ? 2 * 42 : 42)
+            verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding,
+                   "the whole value shows: " + field.contentWidth + " px in " + field.width + " px")
+            verify(!name.truncated, "the name shows whole")
+            compare(field.x + field.width, data.width)
+            if (data.stacked) {
+                compare(name.y, 0)
+                compare(field.y, 42)
+            } else {
+                verify(name.x + name.width <= field.x + 0.5, "the name ends before the field")
+            }
+        }
+
         function test_paramCommit() {
             const row = createTemporaryObject(paramComponent, root.contentItem, { param: host })
             const field = row.children[1]

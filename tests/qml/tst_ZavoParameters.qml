@@ -40,8 +40,8 @@ Harness {
             zavo = F.build(StandIns, CommunicationModel)
         }
 
-        function makePanel() {
-            const panel = createTemporaryObject(panelComponent, root.contentItem, { modelZavo: zavo.root })
+        function makePanel(width) {
+            const panel = createTemporaryObject(panelComponent, root.contentItem, { modelZavo: zavo.root, width: width || 500 })
             verify(panel !== null)
             wait(50)
             return panel
@@ -419,6 +419,55 @@ Harness {
             compare(sign.mapToItem(input, 0, 0).x, data.field + 2)
             compare(sign.mapToItem(input, 0, 0).y, 4)
             compare(sign.textFormat, Text.PlainText)
+        }
+
+        // The longest position the fields accept shows whole on the panel of
+        // the least window too: there each coordinate's name and direction
+        // stand above its fields, which take the row's width, and the
+        // numbers shrink, never below three points under the label size.
+        function test_narrowBase_data() {
+            return [
+                { tag: "default window", width: 500, stacked: false },
+                { tag: "least window", width: 210, stacked: true }
+            ]
+        }
+
+        function test_narrowBase(data) {
+            zavo.set("parameters.base.position.latitude.degrees", "89")
+            zavo.set("parameters.base.position.latitude.minutes", "59")
+            zavo.set("parameters.base.position.latitude.seconds", "59.999")
+            zavo.set("parameters.base.position.longitude.degrees", "179")
+            zavo.set("parameters.base.position.longitude.minutes", "59")
+            zavo.set("parameters.base.position.longitude.seconds", "59.999")
+            zavo.set("parameters.base.position.height", "-12345.6789")
+            const panel = makePanel(data.width)
+            const section = open(panel, "Base")
+            for (const name of ["latitude", "longitude", "height"])
+                waitForItemPolished(Find.item(section, o => o.objectName === name))
+            for (const name of ["latitude", "longitude"]) {
+                const row = Find.item(section, o => o.objectName === name)
+                compare(row.height, data.stacked ? 2 * 42 : 42, name)
+                const label = Find.item(row, o => o.text === (name === "latitude" ? "Latitude" : "Longitude"))
+                verify(label.width >= label.leastWidth && !label.truncated, name + " label " + label.width + " px")
+                const direction = Find.item(row, o => o.objectName === "direction")
+                for (const part of ["degrees", "minutes", "seconds"]) {
+                    const input = field(section, name, part)
+                    const left = input.mapToItem(row, 0, 0)
+                    verify(left.x >= 0 && left.x + input.width <= row.width, name + " " + part + " inside its row")
+                    verify(input.contentWidth <= input.width - input.leftPadding - input.rightPadding + 1,
+                           name + " " + part + " \"" + input.text + "\" shows whole: " + input.contentWidth + " px in " + input.width + " px")
+                    verify(input.font.pointSize >= 12 - 3, name + " " + part + " at " + input.font.pointSize + " points")
+                    compare(input.font.pointSize, field(section, name, "degrees").font.pointSize, name + " " + part + " at the row's one size")
+                    verify(left.y >= label.mapToItem(row, 0, label.height).y - 1 || left.x >= label.mapToItem(row, label.width, 0).x,
+                           name + " " + part + " beside or below the label")
+                    verify(left.x + input.width <= direction.mapToItem(row, 0, 0).x || left.y >= direction.height,
+                           name + " " + part + " clear of the direction")
+                }
+            }
+            const height = field(section, "height")
+            compare(height.text, "-12345.6789")
+            verify(height.contentWidth <= height.width - height.leftPadding - height.rightPadding + 1,
+                   "the whole height shows: " + height.contentWidth + " px in " + height.width + " px")
         }
 
         function test_profile() {

@@ -4,7 +4,9 @@ import "Enum" as CEnum
 
 // A row labelled "Messages" whose cell lists the chosen messages of a
 // message catalogue model (or "< none >" in bold red); a click opens the
-// catalogue page, where switches choose the messages.
+// catalogue page, where switches choose the messages. The name takes a
+// quarter of the row, or its least width where the row is narrow; the cell
+// takes the rest.
 Item {
     id: row
 
@@ -16,7 +18,9 @@ Item {
     implicitHeight: root.modelStyle.size.height.cell
 
     CText.Name {
-        width: row.width / 4
+        id: nameText
+
+        width: Math.max(row.width / 4, leastWidth)
         text: row.title
     }
 
@@ -25,7 +29,7 @@ Item {
 
         readonly property bool empty: row.model.selectedItems === ""
 
-        width: row.width * 3 / 4
+        width: Math.min(row.width * 3 / 4, row.width - nameText.width)
         anchors.right: parent.right
         anchors.rightMargin: 2
         name: row.title

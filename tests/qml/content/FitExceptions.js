@@ -16,8 +16,6 @@ const list = [
 // The walk at that size lets these be cut, and only these.
 const buttons = "a row of buttons across a narrow panel: their captions are wider than their buttons"
 const tables = "a table of four or more columns on a narrow panel: its titles do not fit their columns"
-const rows = "a row whose name and value together need more than the narrow panel has"
-const coordinates = "the degree, minute and second fields are wider than the narrowest tool panels and the Zavo base position"
 const leastWindow = [
     { path: "Button/Caption", text: "Автоположение", reason: buttons },
     { path: "Button/Caption", text: "Установить", reason: buttons },
@@ -49,25 +47,6 @@ const leastWindow = [
     { path: "List/Title & ", reason: tables },
     { path: "Total/Value", text: "Количество файлов: ", reason: tables },
     { path: "Columns/Value", text: "Начальный", reason: tables },
-    { path: "Cell/Value", text: "Stop record file", reason: rows },
-    { path: "Cell/Value", text: "Остановить запись файла", reason: rows },
-    { path: "Cell/Value", text: "Порядковый номер", reason: rows },
-    { path: "Memory/Name", text: "Free Memory", reason: rows },
-    { path: "Memory/Name", text: "Свободная память", reason: rows },
-    { path: "Memory/Name & ", reason: rows },
-    { path: "Memory/Value", text: "0 байты / 0 байты", reason: rows },
-    { path: "ParamDynHgt/Name", text: "Остановить набор сообщений по умолчанию при закрытии файла", reason: rows },
-    { path: "ParamDynHgt/Name & ", reason: rows },
-    { path: "/Name", text: "Messages", reason: rows },
-    { path: "/Name", text: "Сообщения", reason: rows },
-    { path: "Param/Accepted", text: "RZ-M1-SURVEY-BASE", reason: rows },
-    { path: "Param/Accepted", text: "base-station-north", reason: rows },
-    { path: "Degree/Accepted2", text: "0", reason: coordinates },
-    { path: "Coordinate/Name", text: "Latitude", reason: coordinates },
-    { path: "Coordinate/Name", text: "Longitude", reason: coordinates },
-    { path: "Coordinate/Name", text: "Широта", reason: coordinates },
-    { path: "Coordinate/Name", text: "Долгота", reason: coordinates },
-    { path: "Second/TextField", text: ".", reason: coordinates },
 ]
 
 // Texts that read the same in both languages: names of systems, ports,

@@ -6,7 +6,10 @@ import "../Text/Columns.js" as Columns
 // A choice parameter row: the name at the left, the choice cell at the
 // right, one cell high. The choice page is titled with the row's name. A
 // row that `wraps` lets the name take as many lines as it needs and is as
-// high as the name, centred on the cell (ParamDynHgt).
+// high as the name, centred on the cell (ParamDynHgt). Where the choice
+// cannot show whole in its two lines beside the name at its least (a narrow
+// panel), the name stands on a line above the choice, and the row is two
+// cells high.
 Item {
     id: row
 
@@ -16,23 +19,26 @@ Item {
     property real widthValue: width * 0.5
     // The choice is `widthValue` wide while the name and the choice fit
     // their lines side by side; else the name gives way (Text/Columns.js).
-    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, cell)
-    readonly property real widthName: width - shownWidthValue - 4
     property bool wraps: false
+    readonly property bool stacked: !wraps && width - 4 - nameText.leastWidth < Math.max(cell.leastWidth, cell.naturalWidth * 0.65)
+    readonly property real shownWidthValue: stacked ? width - 4 : Columns.valueWidth(width - 4, widthValue, nameText, cell)
+    readonly property real widthName: stacked ? width - 4 : width - shownWidthValue - 4
+    readonly property real heightCell: root.modelStyle.size.height.cell
     // What the cell pushes when clicked (see Cell).
     property alias cellSource: cell.source
     property alias cellProps: cell.props
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: wraps ? nameText.height : root.modelStyle.size.height.cell
+    implicitHeight: wraps ? nameText.height : stacked ? 2 * heightCell : heightCell
 
     CText.Name {
         id: nameText
 
         width: row.widthName
-        height: row.wraps ? undefined : row.height
+        height: row.wraps ? undefined : row.stacked ? row.heightCell : row.height
         wraps: row.wraps
-        anchors.verticalCenter: cell.verticalCenter
+        anchors.verticalCenter: row.stacked ? undefined : cell.verticalCenter
+        anchors.top: row.stacked ? parent.top : undefined
         text: row.name
     }
 
@@ -42,6 +48,7 @@ Item {
         width: row.shownWidthValue
         anchors.right: parent.right
         anchors.rightMargin: 2
+        y: row.stacked ? row.heightCell : 0
         anchors.verticalCenter: row.wraps ? parent.verticalCenter : undefined
         name: row.name
         model: row.model

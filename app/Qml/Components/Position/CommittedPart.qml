@@ -12,10 +12,14 @@ CPosition.Part {
 
     signal committed(string text)
 
+    fittingPointSize: field.fittingPointSize
+
     CTextField.Accepted {
         id: field
 
-        width: part.fieldWidth
+        width: part.shownFieldWidth
+        shrinks: true
+        shrunkPointSize: part.pointSize
         height: part.height
         value: part.value
         onSetValue: part.committed(text)

@@ -9,7 +9,9 @@ import "../Enum" as CEnum
 // the label size the name may shrink where the parts leave it little room.
 // Where they leave it less than that (a narrow panel), the name and the
 // hemisphere cell stand on a line above the parts, and the row is two cells
-// high.
+// high; where the parts are wider than the whole row, their fields narrow in
+// proportion (Part's `fit`). Numbers wider than their fields shrink, all of
+// the row's to one size.
 Item {
     id: row
 
@@ -18,7 +20,26 @@ Item {
     required property var stack
     property int nameShrink: 3
     default property alias parts: fields.data
-    readonly property bool stacked: width - fields.width - hemisphere.width - 6 < nameText.leastWidth
+    // The width of the fields as wide as they ask, and of the parts with
+    // them (each field 2 before its 10 wide sign).
+    readonly property real fieldsWidth: {
+        let sum = 0
+        for (let i = 0; i < fields.children.length; ++i)
+            sum += fields.children[i].fieldWidth
+        return sum
+    }
+    readonly property real partsWidth: fieldsWidth + fields.children.length * (2 + 10)
+    readonly property bool stacked: width - partsWidth - hemisphere.width - 6 < nameText.leastWidth
+    // The share of its asked width each field takes: less than all where
+    // the parts are wider than the row.
+    readonly property real fit: fieldsWidth > 0 ? Math.max(0, Math.min(1, (width - 2 - partsWidth + fieldsWidth) / fieldsWidth)) : 1
+    // The one size of the numbers: the smallest at which each fits its field.
+    readonly property real pointSize: {
+        let least = Infinity
+        for (let i = 0; i < fields.children.length; ++i)
+            least = Math.min(least, fields.children[i].fittingPointSize)
+        return least
+    }
     readonly property real heightCell: root.modelStyle.size.height.cell
 
     width: parent ? parent.width : 0
@@ -43,6 +64,13 @@ Item {
         anchors.rightMargin: 2
         anchors.bottom: parent.bottom
         height: row.heightCell
+
+        Component.onCompleted: {
+            for (let i = 0; i < children.length; ++i) {
+                children[i].fit = Qt.binding(() => row.fit)
+                children[i].pointSize = Qt.binding(() => row.pointSize)
+            }
+        }
     }
 
     CText.Name {

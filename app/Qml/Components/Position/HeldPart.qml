@@ -15,11 +15,14 @@ CPosition.Part {
 
     height: parent ? parent.height : 0
     signTop: 4
+    fittingPointSize: field.fittingPointSize
 
     C.TextField {
         id: field
 
-        width: part.fieldWidth
+        width: part.shownFieldWidth
+        shrinks: true
+        shrunkPointSize: part.pointSize
         value: part.param
         inputMask: part.inputMask
         onTextEdited: part.edited = true

@@ -17,13 +17,17 @@ import ".." as C
 // reading as another value over two lines.
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
-// as they are (the rows that grow with their texts).
+// as they are (the rows that grow with their texts); one that also shrinks
+// makes its font smaller where a word is wider than the cell, down to three
+// points below the label size.
 C.Text {
     id: cell
 
     property bool shrinks: false
     property bool wraps: false
     readonly property bool fitting: shrinks && maximumLineCount <= 3
+    readonly property bool wordFitting: shrinks && wraps
+    readonly property real fullPointSize: modelSize.text.label + fontShift
     // The width of the text on one line at its size, and the least width
     // that shows it whole: its longest word, at the smallest size for a
     // cell that shrinks, which also keeps to two lines of that size (with
@@ -44,26 +48,33 @@ C.Text {
     }
 
     width: parent ? parent.width : 0
+    font.pointSize: wordFitting && widest(metrics, text.split(/\s+/)) > 0
+                    ? Math.max(minimumPointSize, Math.min(fullPointSize, Math.floor(
+                          10 * fullPointSize * (width - leftPadding - rightPadding) / widest(metrics, text.split(/\s+/))) / 10))
+                    : fullPointSize
     height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
     maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
     wrapMode: Text.WordWrap
     fontSizeMode: fitting ? Text.Fit : Text.FixedSize
-    minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 3)
+    minimumPointSize: Math.min(wordFitting ? fullPointSize : font.pointSize, modelSize.text.label - 3)
     lineHeightMode: fitting || maximumLineCount > 2 ? Text.ProportionalHeight : Text.FixedHeight
     lineHeight: fitting ? (height > 0 ? Math.min(1, height / 2 / metrics.height) : 1)
                         : maximumLineCount <= 2
                           ? Math.max(0.8 * metrics.height, Math.min(metrics.height, height / maximumLineCount)) : 1
 
+    // The text at its full size (the size a cell that fits its words
+    // starts from).
     FontMetrics {
         id: metrics
-        font: cell.font
+        font: cell.wordFitting ? Qt.font({ family: cell.font.family, bold: cell.font.bold, pointSize: cell.fullPointSize })
+                               : cell.font
     }
 
     FontMetrics {
         id: least
         font.family: cell.font.family
         font.bold: cell.font.bold
-        font.pointSize: cell.fitting ? cell.minimumPointSize : cell.font.pointSize
+        font.pointSize: cell.fitting || cell.wordFitting ? cell.minimumPointSize : cell.font.pointSize
     }
 }

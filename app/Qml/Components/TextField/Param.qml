@@ -8,7 +8,9 @@ import "../Text/Columns.js" as Columns
 // `checkValid(text)`; a commit writes the text into `param.value` and emits
 // `valid()`; `outOfBounds()`, emitted by the row's user, puts the value back
 // into the field, which goes on following `param.value`. In password mode
-// the text is masked and the eye button shows or hides it.
+// the text is masked and the eye button shows or hides it. Where the whole
+// value does not fit beside the name at its least (a narrow panel), the name
+// stands on a line above the field, and the row is two cells high.
 Item {
     id: row
 
@@ -16,10 +18,13 @@ Item {
     property real widthValue: width * 0.3
     // The field is `widthValue` wide while the name and the whole value fit
     // side by side; else the name gives way to the value (Columns.js).
-    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, {
-        naturalWidth: Math.ceil(field.contentWidth) + field.leftPadding + field.rightPadding + 2,
+    readonly property real naturalWidthValue: Math.ceil(field.contentWidth) + field.leftPadding + field.rightPadding + 2
+    readonly property bool stacked: width - 4 - nameText.leastWidth < naturalWidthValue
+    readonly property real shownWidthValue: stacked ? width - 4 : Columns.valueWidth(width - 4, widthValue, nameText, {
+        naturalWidth: naturalWidthValue,
         leastWidth: 0
     })
+    readonly property real heightCell: root.modelStyle.size.height.cell
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
@@ -30,7 +35,7 @@ Item {
     signal outOfBounds()
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: root.modelStyle.size.height.cell
+    implicitHeight: stacked ? 2 * heightCell : heightCell
 
     onOutOfBounds: field.text = field.value
 
@@ -38,17 +43,19 @@ Item {
         id: nameText
 
         text: row.param.name
-        width: row.width - row.shownWidthValue - 4
-        height: row.height
-        anchors.verticalCenter: field.verticalCenter
+        width: row.stacked ? row.width - 4 : row.width - row.shownWidthValue - 4
+        height: row.stacked ? row.heightCell : row.height
+        anchors.verticalCenter: row.stacked ? undefined : field.verticalCenter
+        anchors.top: row.stacked ? parent.top : undefined
     }
 
     CTextField.Accepted {
         id: field
 
         width: row.shownWidthValue
-        height: row.height
+        height: row.stacked ? row.heightCell : row.height
         anchors.right: parent.right
+        anchors.bottom: parent.bottom
         value: row.param.value
         validator: row.valueValidator
         inputMask: row.valueMask

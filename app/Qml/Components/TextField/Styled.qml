@@ -8,11 +8,25 @@ import "Field.js" as Field
 // field in the program's style, right-aligned, with the eye button that
 // hides or shows a secret where `passwordEye` is set. Control characters
 // are removed from every edit. TextField and TextField2 give it the value
-// it shows.
+// it shows. A field that `shrinks` (a number in a narrow row) makes its font
+// smaller where its text is wider than its room, down to three points below
+// its size, rather than show only part of the number; a row of such fields
+// may give them all the smallest of their sizes (`shrunkPointSize`).
 QQC.TextField {
     id: field
 
     property int fontShift: 0
+    property bool shrinks: false
+    readonly property real fullPointSize: modelSize.text.label + fontShift
+    // The width that shows the whole text at the full size, and the size at
+    // which the text fits the field.
+    readonly property real naturalWidth: Math.ceil(whole.advanceWidth) + leftPadding + rightPadding + 2
+    readonly property real fittingPointSize: whole.advanceWidth > 0
+                                             ? Math.max(fullPointSize - 3, Math.min(fullPointSize, Math.floor(
+                                                   10 * fullPointSize * (width - leftPadding - rightPadding - 2)
+                                                   / whole.advanceWidth) / 10))
+                                             : fullPointSize
+    property real shrunkPointSize: fittingPointSize
     // Shows the eye button that hides or shows a secret.
     property bool passwordEye: false
     readonly property var modelStyle: root.modelStyle
@@ -22,7 +36,7 @@ QQC.TextField {
     implicitHeight: modelSize.height.cell
     Material.accent: modelColorGeneral.primary
     Material.background: modelColorGeneral.background
-    font.pointSize: modelSize.text.label + fontShift
+    font.pointSize: shrinks ? shrunkPointSize : fullPointSize
     horizontalAlignment: TextInput.AlignRight
     leftPadding: 1
     rightPadding: passwordEye ? eye.width + 4 : 4
@@ -30,6 +44,16 @@ QQC.TextField {
     onTextEdited: Field.filter(field)
 
     Component.onCompleted: Field.fill(field, field.Material.backgroundColor)
+
+    // The text at the field's full size.
+    TextMetrics {
+        id: whole
+
+        font.family: field.font.family
+        font.bold: field.font.bold
+        font.pointSize: field.fullPointSize
+        text: field.displayText
+    }
 
     CTextField.Eye {
         id: eye

@@ -10,7 +10,8 @@ import "../../Components/Bottom.js" as Bottom
 // model's "No Data" text, the period of the default message set and
 // "Start"; while a file is written: its row, whether closing it also stops
 // the default messages, and "Close". Every value is the model's; the
-// buttons only emit its signals.
+// buttons only emit its signals. The rows scroll where they are taller than
+// the panel (the least window).
 StackView {
     id: stack
 
@@ -18,15 +19,19 @@ StackView {
 
     clip: true
 
-    initialItem: Item {
+    initialItem: Flickable {
         id: control
 
         property alias model: stack.model
-        readonly property var lastChild: Bottom.lastShown(control)
+        readonly property var lastChild: Bottom.lastShown(control.contentItem)
         readonly property bool writing: model.writing
 
         width: stack.width
-        height: Bottom.of(lastChild)
+        height: stack.height
+        contentWidth: width
+        contentHeight: Bottom.of(lastChild)
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
 
         C.Text {
             id: noData
@@ -58,7 +63,8 @@ StackView {
         C.Button {
             id: start
 
-            width: control.width / 2.5
+            // Wider on a narrow panel, as its caption needs.
+            width: Math.min(control.width, Math.max(control.width / 2.5, implicitWidth))
             anchors.top: period.bottom
             anchors.topMargin: period.anchors.topMargin
             anchors.horizontalCenter: noData.horizontalCenter
@@ -90,7 +96,8 @@ StackView {
         C.Button {
             id: close
 
-            width: control.width / 2.5
+            // Wider on a narrow panel, as its caption needs.
+            width: Math.min(control.width, Math.max(control.width / 2.5, implicitWidth))
             anchors.top: closeMessages.bottom
             anchors.topMargin: period.anchors.topMargin
             anchors.horizontalCenter: list.horizontalCenter

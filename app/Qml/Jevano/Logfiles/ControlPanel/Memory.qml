@@ -4,7 +4,8 @@ import "../../../Components/Text" as CText
 // The receiver's free memory against its available memory, red once no
 // more than a fifth is free. A click on the amounts shows them in bytes and
 // back. A change of recording reads the memory again, unless a download
-// runs.
+// runs. The amounts keep their line where the label, wrapped, still has its
+// least width beside them; else the label stands above them.
 Item {
     id: header
 
@@ -14,15 +15,17 @@ Item {
     readonly property real free: Number(memory.free.value)
     readonly property real available: Number(memory.available.value)
     readonly property color color: free > available / 5 ? primary : "red"
+    readonly property real room: width - 4
+    readonly property bool stacked: value.naturalWidth > room - 2 - label.leastWidth
 
-    height: Math.max(label.implicitHeight, value.implicitHeight)
+    height: stacked ? value.y + value.implicitHeight : Math.max(label.implicitHeight, value.implicitHeight)
 
     CText.Name {
         id: label
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined
-        width: (header.width - 4) / 2
+        width: header.stacked ? header.room : Math.min(header.room / 2, header.room - 2 - value.naturalWidth)
         height: implicitHeight
         maximumLineCount: undefined
         elide: Text.ElideNone
@@ -47,11 +50,11 @@ Item {
         }
 
         objectName: "amounts"
-        anchors.top: label.top
+        anchors.top: header.stacked ? label.bottom : label.top
         anchors.verticalCenter: undefined
-        anchors.left: label.right
-        anchors.leftMargin: 2
-        width: undefined
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        width: header.stacked ? header.room : header.room - 2 - label.width
         height: implicitHeight
         maximumLineCount: undefined
         elide: Text.ElideNone

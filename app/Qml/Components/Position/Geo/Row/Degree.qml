@@ -11,9 +11,14 @@ CPosition.Part {
     unit: "\u00b0"
     fieldWidth: 36
     unitFades: true
+    fittingPointSize: field.fittingPointSize
 
     CTextField.Accepted2 {
-        width: part.fieldWidth
+        id: field
+
+        width: part.shownFieldWidth
+        shrinks: true
+        shrunkPointSize: part.pointSize
         value: part.coord.degree
         validator: IntValidator {}
         onSetValue: part.coord.degree = parseInt(text)

@@ -11,9 +11,14 @@ CPosition.Part {
     unit: "'"
     fieldWidth: 30
     unitFades: true
+    fittingPointSize: field.fittingPointSize
 
     CTextField.Accepted2 {
-        width: part.fieldWidth
+        id: field
+
+        width: part.shownFieldWidth
+        shrinks: true
+        shrunkPointSize: part.pointSize
         value: part.coord.minute
         validator: IntValidator {}
         onSetValue: part.coord.minute = parseInt(text)

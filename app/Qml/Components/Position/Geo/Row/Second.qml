@@ -11,9 +11,14 @@ CPosition.Part {
     unit: "\""
     fieldWidth: 90
     unitFades: true
+    fittingPointSize: field.fittingPointSize
 
     CTextField.Accepted2 {
-        width: part.fieldWidth
+        id: field
+
+        width: part.shownFieldWidth
+        shrinks: true
+        shrunkPointSize: part.pointSize
         value: part.coord.second.toFixed(6)
         validator: DoubleValidator {
             locale: "en_US"

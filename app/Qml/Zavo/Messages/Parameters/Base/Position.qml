@@ -43,7 +43,6 @@ Item {
         id: coordinates
 
         width: editor.width * 0.65
-        height: root.modelStyle.size.height.cell * 3 + 6
         anchors.left: parent.left
         anchors.leftMargin: 2
         anchors.top: subtitle.bottom

@@ -3,7 +3,12 @@ import "../../../../../Components/Enum" as CEnum
 import "../../../../../Components/Text" as CText
 import "Coordinate" as VCoordinate
 
-// One coordinate row: name, degrees, minutes, seconds and the direction.
+// One coordinate row: name, degrees, minutes, seconds and the direction,
+// one cell high. Where the fields leave the name less than its least width
+// (a narrow panel), the name and the direction stand on a line above the
+// fields, which close up and narrow the degrees and minutes for the seconds
+// field to take the rest of that line, and the row is two cells high.
+// Numbers wider than their fields shrink, all of the row's to one size.
 Item {
     id: row
 
@@ -11,6 +16,10 @@ Item {
     required property var model
     required property var stack
     required property string inputMaskDegree
+    readonly property real heightCell: root.modelStyle.size.height.cell
+    // The one size of the numbers: the smallest at which each fits its field.
+    readonly property real pointSize: Math.min(degree.fittingPointSize, minute.fittingPointSize, second.fittingPointSize)
+    readonly property bool stacked: width - direction.width - (width * 0.2 + 10) - 40 - 44 < nameText.leastWidth
 
     // Writes the typed parts that differ from the model's.
     function commit() {
@@ -22,15 +31,16 @@ Item {
             model.seconds = second.text
     }
 
-    height: root.modelStyle.size.height.cell
+    height: stacked ? 2 * heightCell : heightCell
 
     CEnum.Cell {
         id: direction
 
         objectName: "direction"
         width: 35
-        height: row.height
+        height: row.heightCell
         anchors.right: parent.right
+        anchors.top: parent.top
         model: row.model.direction
         stack: row.stack
     }
@@ -38,31 +48,47 @@ Item {
     VCoordinate.Second {
         id: second
 
+        pointSize: row.pointSize
         objectName: "seconds"
-        anchors.right: direction.left
-        fieldWidth: row.width * 0.2
+        height: row.heightCell
+        anchors.right: row.stacked ? parent.right : direction.left
+        anchors.bottom: parent.bottom
+        fieldWidth: row.stacked ? row.width - minute.width - degree.width - 10 : row.width * 0.2
         param: row.model.seconds
     }
 
     VCoordinate.Minute {
         id: minute
 
+        pointSize: row.pointSize
         objectName: "minutes"
+        width: fieldWidth + 10 + (row.stacked ? 0 : 4)
+        height: row.heightCell
+        fieldWidth: row.stacked ? 22 : 26
         anchors.right: second.left
+        anchors.bottom: parent.bottom
         param: row.model.minutes
     }
 
     VCoordinate.Degree {
         id: degree
 
+        pointSize: row.pointSize
         objectName: "degrees"
+        width: fieldWidth + 10 + (row.stacked ? 0 : 4)
+        height: row.heightCell
+        fieldWidth: row.stacked ? 26 : 30
         anchors.right: minute.left
+        anchors.bottom: parent.bottom
         param: row.model.degrees
         inputMask: row.inputMaskDegree
     }
 
     CText.Name {
-        anchors.right: degree.left
+        id: nameText
+
+        anchors.right: row.stacked ? direction.left : degree.left
+        anchors.verticalCenter: direction.verticalCenter
         text: row.name
         // The fields leave the name little room on a narrow panel: it
         // may shrink further.

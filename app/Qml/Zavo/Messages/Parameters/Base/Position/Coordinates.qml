@@ -1,7 +1,8 @@
 import QtQuick
 import "." as VPosition
 
-// The latitude, longitude and height rows of the base position.
+// The latitude, longitude and height rows of the base position, 2 apart,
+// and 2 below the last row (a coordinate row stacks on a narrow panel).
 Item {
     id: coordinates
 
@@ -19,6 +20,8 @@ Item {
         longitude.commit()
         heightRow.commit()
     }
+
+    implicitHeight: heightRow.y + heightRow.height + 2
 
     VPosition.Coordinate {
         id: latitude

@@ -3,7 +3,8 @@ import "../../../../../Components" as C
 import "../../../../../Components/Text" as CText
 
 // The height row of the base position. The field keeps what the user typed
-// until the model's height changes; only a number is written.
+// until the model's height changes; only a number is written. The name gives
+// way to a long height.
 Item {
     id: row
 
@@ -23,6 +24,8 @@ Item {
     height: root.modelStyle.size.height.cell
 
     CText.Name {
+        id: nameText
+
         width: row.width - field.width
         text: qsTr("Height, m")
     }
@@ -31,7 +34,10 @@ Item {
         id: field
 
         objectName: "heightField"
-        width: row.width * 0.4
+        // A height wider than the field takes room from the name, down to
+        // the name's least width, and then shrinks.
+        width: Math.max(row.width * 0.4, Math.min(naturalWidth, row.width - nameText.leastWidth - 4))
+        shrinks: true
         anchors.right: parent.right
         value: row.model.height
         validator: RegularExpressionValidator {
