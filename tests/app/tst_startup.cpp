@@ -62,6 +62,8 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 
+    static constexpr int startLimit = 60000;
+
     std::unique_ptr<support::ProgramFolder> m_programFolder;
     QString m_folder;
     QString m_config;
@@ -79,7 +81,10 @@ class TestStartup : public QObject
     // in the temporary configuration folder, keeping the event loop of the
     // test turning for the scripted peers.
     // With done given, the program is stopped as soon as done() holds.
-    Run run(QString const& program, QStringList const& arguments, int ms = 20000,
+    // The program under the sanitizers takes a few seconds to start, and
+    // several times that on a loaded machine: ms is how long it may take,
+    // not how long it is waited for.
+    Run run(QString const& program, QStringList const& arguments, int ms = startLimit,
             std::function<bool()> const& done = {})
     {
         QProcess process;
@@ -106,7 +111,7 @@ class TestStartup : public QObject
         return result;
     }
 
-    Run runProbe(QString const& probe, int ms = 20000)
+    Run runProbe(QString const& probe, int ms = startLimit)
     {
         return run(m_folder + QStringLiteral("/tst_startup"),
                    {QStringLiteral("--child"), QStringLiteral("qrc:/probe/") + probe}, ms);
@@ -232,6 +237,9 @@ private slots:
 
     // The program itself: its main window opens the last connection, a
     // scripted receiver is found there, and the program keeps running.
+    // Under the sanitizers on a loaded machine the window loads for many
+    // seconds before the connection opens, and the settings file holds the
+    // receiver found some seconds after its answer.
     void programFindsReceiverAtStart()
     {
         support::ScriptedPeer peer;
@@ -241,9 +249,15 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(VIZIZI_PROGRAM), program));
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
 
-        Run const result = run(program, {}, 15000, [&] { return storedProtocol() == 0; });
+        // The settings are read only once the receiver has been asked.
+        Run const result = run(program, {}, startLimit, [&] {
+            return peer.received().contains("$VER$GET,VER\r\n") && storedProtocol() == 0;
+        });
         QVERIFY2(!result.finished, result.err.constData());
-        QCOMPARE(storedProtocol(), 0);
+        QVERIFY2(storedProtocol() == 0,
+                 qPrintable(QStringLiteral("the device received \"%1\"; the program said:\n%2")
+                                .arg(QString::fromLatin1(QByteArray(peer.received()).replace("\r\n", " ")),
+                                     QString::fromUtf8(result.err.right(2000)))));
         QCOMPARE(peer.connections(), 1);
         // The modem first (confirmed last), then the receiver.
         QVERIFY(peer.received().startsWith("+++"));

@@ -5,6 +5,7 @@ import Enums
 import Kit
 import "content/Find.js" as Find
 import "content/FilesReceiver.js" as Wire
+import "content/Settle.js" as Settle
 
 // The "Current" and "Record Parameters" panels of the Files page over the
 // program's own models and a scripted receiver: what they show of the
@@ -15,6 +16,7 @@ Harness {
     ReceiverPeer { id: receiver }
 
     TestCase {
+        id: test
         name: "FilesPanels"
         when: windowShown
 
@@ -82,8 +84,30 @@ Harness {
             return item.y + item.height
         }
 
+        // What went out besides the page's read of the file being written,
+        // which comes round every 2 s and may fall inside any action on a
+        // slow machine.
+        function acted() {
+            return receiver.sent.filter(l => l !== Wire.currentRequest)
+        }
+
+        // Clicks `item` once it stands still where the click reaches it.
+        function click(item) {
+            verify(item !== null, "an item to click")
+            verify(Settle.clickable(test, item), "still where a click reaches it: " + item)
+            mouseClick(item)
+        }
+
+        // The same, with the lines sent cleared just before the click: what
+        // was sent then starts with what the click put on the wire.
+        function clickAfresh(item) {
+            verify(Settle.clickable(test, item), "still where a click reaches it: " + item)
+            receiver.clearSent()
+            mouseClick(item)
+        }
+
         function choose(stack, cell, index) {
-            mouseClick(cell)
+            click(cell)
             tryCompare(stack, "busy", false)
             compare(stack.depth, 2)
             // Group/Page > Page > Loader > Enum/List > ListView
@@ -91,7 +115,7 @@ Harness {
             const titles = []
             for (let i = 0; i < list.count; ++i)
                 titles.push(list.itemAtIndex(i).children[0].text)
-            mouseClick(list.itemAtIndex(index))
+            click(list.itemAtIndex(index))
             tryCompare(stack, "busy", false)
             compare(stack.depth, 1)
             return titles
@@ -157,16 +181,16 @@ Harness {
             const toggle = row.children[1]
             verify(toggle.checked, "the stored flag is on at first")
             if (!data.on) {
-                mouseClick(toggle)
+                click(toggle)
                 verify(!toggle.checked)
             }
             compare(receiver.razeroModel.files.current.closeMessages, data.on)
-            receiver.clearSent()
-            mouseClick(control.lastChild)
+            clickAfresh(control.lastChild)
             compare(control.writing, false)
             verify(control.contentItem.children[2].visible, "Start shows at once")
             const expected = (data.on ? [stopLine] : []).concat([closeLine, Wire.listRequest, Wire.currentRequest])
-            compare(receiver.sent, expected)
+            compare(receiver.sent.slice(0, expected.length), expected)
+            compare(acted(), expected.slice(0, -1))
         }
 
         // Start sends the default message set at the chosen period, which
@@ -180,9 +204,8 @@ Harness {
             compare(titles, ["0.1", "0.2", "0.5", "1", "2", "3", "5", "7", "10", "15", "20", "30", "60"])
             compare(receiver.razeroModel.files.current.startPeriod.index, 6)
             compare(control.contentItem.children[1].children[1].value, "5")
-            receiver.clearSent()
-            mouseClick(control.contentItem.children[2])
-            compare(receiver.sent, ["$FStart$$SET,PORT,FILE,MSG,MSM_NME,5\r\n"])
+            clickAfresh(control.contentItem.children[2])
+            compare(acted(), ["$FStart$$SET,PORT,FILE,MSG,MSM_NME,5\r\n"])
         }
 
         // The four recording settings as the receiver reports them; a
@@ -206,11 +229,11 @@ Harness {
             receiver.clearSent()
             const titles = choose(stack, rows[3].children[1], 1)
             compare(titles, ["Ordinal number", "Time"])
-            compare(receiver.sent, ["$SET,INTMEM,SESSION,STOP,30,LOG,TIME\r\n", Wire.sessionRequest])
+            compare(acted(), ["$SET,INTMEM,SESSION,STOP,30,LOG,TIME\r\n", Wire.sessionRequest])
             // Choosing the current value only closes the page.
             receiver.clearSent()
             choose(stack, rows[0].children[1], 0)
-            compare(receiver.sent, [])
+            compare(acted(), [])
         }
 
         // Durations beyond the limits are reported while typed; a commit

@@ -4,6 +4,7 @@ import QtTest
 import Enums
 import Kit
 import "content/Find.js" as Find
+import "content/Settle.js" as Settle
 import "receiverParams/Fixture.js" as F
 import "qrc:/main/Qml/Razero" as Razero
 
@@ -93,12 +94,13 @@ Harness {
         function open(page, title, model) {
             const bar = F.titleBar(page, title, Find)
             verify(bar !== null, "title bar " + title)
-            // A bar that moved while the page laid out sections opened before
-            // is clicked again where it stands now.
-            for (let click = 0; click < 3 && !model.expanded; ++click) {
+            // The lists lay out their rows and the sections opened before
+            // first; a bar that moved all the same is clicked again where it
+            // stands now.
+            for (let attempt = 0; attempt < 3 && !model.expanded; ++attempt) {
+                verify(Settle.steady(test, bar), "title bar " + title + " laid out")
                 inSight(bar)
-                waitForRendering(page)
-                mouseClick(bar)
+                click(bar)
                 for (let waited = 0; waited < 2000 && !model.expanded; waited += 50)
                     wait(50)
             }
@@ -107,9 +109,15 @@ Harness {
             verify(section !== null, "section " + title)
             tryCompare(section, "expanded", true)
             // The row grows with a short animation.
-            wait(200)
-            waitForRendering(page)
+            verify(Settle.steady(test, section), "section " + title + " laid out")
             return section
+        }
+
+        // Clicks `item` once it stands still where the click reaches it.
+        function click(item) {
+            verify(item !== null, "an item to click")
+            verify(Settle.clickable(test, item), "still where a click reaches it: " + item)
+            mouseClick(item)
         }
 
         // Lets the lists around `bar` finish laying out, then scrolls the
@@ -132,9 +140,9 @@ Harness {
         function close(page, title, model) {
             const bar = F.titleBar(page, title, Find)
             if (model.expanded)
-                mouseClick(bar)
+                click(bar)
             tryVerify(() => !model.expanded)
-            wait(200)
+            verify(Settle.steady(test, bar), "section " + title + " closed")
         }
 
         // Types `text` into `field` as the user would and commits it.
@@ -307,10 +315,10 @@ Harness {
             compare(periodX(rt3), periodX(gga))
 
             peer.clearSent()
-            mouseClick(switchOf(gga))
+            click(switchOf(gga))
             compare(acted(), ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n"])
             verify(!switchOf(gga).checked)
-            mouseClick(switchOf(com1))
+            click(switchOf(com1))
             compare(acted(), ["$MsgOff$SET,PORT,COM1,MSG,GGA\r\n", "$PrtOff$SET,PORT,COM1,MSG,ALL\r\n"])
         }
 
@@ -372,7 +380,7 @@ Harness {
                         continue
                     if (!toggle.checked)
                         toggle.checked = true
-                    mouseClick(toggle)
+                    click(toggle)
                     expected.push("$PrtOff$SET,PORT," + title.text + ",MSG,ALL\r\n")
                 }
                 compare(acted(), expected, "refresh " + (t + 1))
@@ -477,7 +485,7 @@ Harness {
             const toggle = Find.item(section, o => "switchCheckedHandleColor" in o)
             verify(!toggle.checked)
             peer.clearSent()
-            mouseClick(toggle)
+            click(toggle)
             compare(acted(), ["$BtMode$SET,BT,ON\r\n"])
             verify(toggle.checked)
             peer.clearSent()
@@ -544,12 +552,12 @@ Harness {
             tryVerify(() => shown(section, "Bluetooth"))
             verify(shown(section, "Wireless"))
             const stack = stackOf(page, section)
-            mouseClick(Find.item(section, o => o.text === "Bluetooth"))
+            click(Find.item(section, o => o.text === "Bluetooth"))
             settle(stack, 2)
             peer.clearSent()
             const wifi = Find.item(stack.currentItem, o => o.text === "WiFi" && o.visible)
             verify(wifi !== null)
-            mouseClick(wifi)
+            click(wifi)
             compare(acted(), ["$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n"])
             settle(stack, 1)
             verify(shown(section, "Bluetooth"), "the choice shows once read back")
@@ -581,7 +589,7 @@ Harness {
             const page = makePage()
             const section = open(page, "Rover", root.params.rover)
             peer.clearSent()
-            mouseClick(Find.item(section, o => o.text === data.button && ("flat" in o)))
+            click(Find.item(section, o => o.text === data.button && ("flat" in o)))
             compare(acted(), [data.line])
             if (data.ok === "other")
                 peer.sendFrame("Spm", "SPM", "RTCMV3")
@@ -648,11 +656,9 @@ Harness {
             const connect = Find.item(section, o => o.text === "Connect" && ("flat" in o))
             tryVerify(() => connect.visible)
             verify(!connect.enabled)
-            // The section grows with a short animation.
-            wait(200)
             const stack = stackOf(page, section)
             peer.clearSent()
-            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            click(Find.item(section, o => o.text === "Network" && o.visible))
             settle(stack, 2)
             waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
             verify(shown(stack.currentItem, "Waiting ..."))
@@ -661,7 +667,7 @@ Harness {
             verify(shown(stack.currentItem, "-67"))
             verify(shown(stack.currentItem, "0"))
             waitForRendering(stack)
-            mouseClick(Find.item(stack.currentItem, o => o.text === "NetA" && o.visible))
+            click(Find.item(stack.currentItem, o => o.text === "NetA" && o.visible))
             settle(stack, 1)
             tryVerify(() => shown(section, "NetA"))
             verify(connect.enabled)
@@ -672,7 +678,7 @@ Harness {
             typeIn(password, "pw")
             compare(root.params.wifi.network.password, "pw")
             peer.clearSent()
-            mouseClick(connect)
+            click(connect)
             compare(acted(), ["$WfCon$SET,WIFI,CONNECT,NetA,,pw\r\n"])
             if (data.answer === "ok")
                 peer.confirm("WfCon", true)
@@ -698,11 +704,10 @@ Harness {
             const page = makePage()
             const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
             tryVerify(() => shown(section, "not connected"))
-            wait(200)
             const stack = stackOf(page, section)
             const networks = root.params.wifi.networks
             peer.clearSent()
-            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            click(Find.item(section, o => o.text === "Network" && o.visible))
             settle(stack, 2)
             waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
             keyClick(Qt.Key_Escape)
@@ -713,7 +718,7 @@ Harness {
             compare(networks.rowCount(), 0)
             compare(root.mainModel.errors, [])
             peer.clearSent()
-            mouseClick(Find.item(section, o => o.text === "Network" && o.visible))
+            click(Find.item(section, o => o.text === "Network" && o.visible))
             settle(stack, 2)
             waitSent("$WfNets$GET,WIFI,NETWORKS\r\n")
             verify(shown(stack.currentItem, "Waiting ..."))
@@ -723,11 +728,10 @@ Harness {
             const page = makePage()
             const section = wifiSection(page, "ON\r\nNOT CONNECTED\r\n")
             tryVerify(() => shown(section, "not connected"))
-            wait(200)
             const power = Find.item(section, o => "switchCheckedHandleColor" in o && o.visible)
             tryVerify(() => power.checked)
             peer.clearSent()
-            mouseClick(power)
+            click(power)
             compare(lines("$WfPwr$"), ["$WfPwr$SET,WIFI,POWER,OFF\r\n"])
             peer.confirm("WfPwr", false)
             tryCompare(root.mainModel, "lastError", "WiFi/Power: failed to set parameter")
@@ -743,12 +747,12 @@ Harness {
             compare(section.height, 3 * cellHeight)
             verify(shown(section, "< none >"))
             // The port BT2 chosen on its choice page.
-            mouseClick(Find.item(section, o => o.text === "P1" && o.visible))
+            click(Find.item(section, o => o.text === "P1" && o.visible))
             settle(stack, 2)
             const list = Find.item(stack.currentItem, o => o.count === 16)
             list.positionViewAtEnd()
             waitForRendering(stack)
-            mouseClick(Find.item(stack.currentItem, o => o.text === "BT2" && o.visible))
+            click(Find.item(stack.currentItem, o => o.text === "BT2" && o.visible))
             settle(stack, 1)
             // Picked in another order than the catalogue's.
             const names = root.params.messages.names
@@ -758,15 +762,14 @@ Harness {
             const send = Find.item(section, o => o.text === "Send" && ("flat" in o))
             tryVerify(() => send.visible)
             tryCompare(section, "height", 3 * cellHeight + 10 + send.height)
-            wait(200)
             peer.clearSent()
-            mouseClick(send)
+            click(send)
             const period = root.params.messages.period
             const p = period.values[period.index]
             compare(acted(), ["$SetMsg$SET,PORT,BT2,MSG,SA6," + p + "\r\n", "$SetMsg$SET,PORT,BT2,MSG,GGA," + p + "\r\n",
                                 "$SetMsg$SET,PORT,BT2,MSG,RT3_1005," + p + "\r\n"])
             // Twice pressed, twice sent.
-            mouseClick(send)
+            click(send)
             compare(acted().length, 6)
         }
 
@@ -847,7 +850,7 @@ Harness {
             coord.lon.second = 0
             coord.lon.direction.index = 1
             peer.clearSent()
-            mouseClick(Find.item(section, o => o.text === "Set" && ("flat" in o)))
+            click(Find.item(section, o => o.text === "Set" && ("flat" in o)))
             const geo = lines("$RefGeo$")
             compare(geo.length, 1, JSON.stringify(peer.sent))
             verify(geo[0].indexOf("REF,GEO,WGS84,33.90000000,S,70.65000000,W,") > 0, geo[0])
@@ -868,7 +871,7 @@ Harness {
             const page = makePage()
             const section = refStation(page)
             peer.clearSent()
-            mouseClick(Find.item(section, o => o.text === "RTCM3 => BT2" && ("flat" in o)))
+            click(Find.item(section, o => o.text === "RTCM3 => BT2" && ("flat" in o)))
             const expected = [["RT3_1006", "10"], ["RT3_1008", "10"], ["RT3_1033", "1"], ["RT3_1075", "1"],
                               ["RT3_1085", "1"], ["RT3_1095", "1"], ["RT3_1125", "1"], ["RT3_1230", "1"]]
             for (let i = 0; i < expected.length; ++i) {

@@ -4,6 +4,7 @@ import Enums
 import Kit
 import communication.Model
 import "content/Find.js" as Find
+import "content/Settle.js" as Settle
 import "zavo/Fixture.js" as F
 import "qrc:/main/Qml/Zavo/Messages" as ZavoMessages
 
@@ -43,20 +44,28 @@ Harness {
         function makePanel(width) {
             const panel = createTemporaryObject(panelComponent, root.contentItem, { modelZavo: zavo.root, width: width || 500 })
             verify(panel !== null)
-            wait(50)
+            waitForRendering(panel)
             return panel
         }
 
-        // Expands the section titled `title`; returns its root.
+        // Expands the section titled `title`; returns its root once its row
+        // has grown.
         function open(panel, title) {
             const bar = Find.item(panel, o => o.name === title && ("expanded" in o) && !("page" in o))
             verify(bar !== null, "title bar " + title)
-            mouseClick(bar)
+            click(bar)
             const section = Find.item(panel, o => ("expanded" in o) && ("page" in o) && o.expanded)
             verify(section !== null, "section " + title)
-            wait(200)
-            wait(50)
+            verify(Settle.steady(test, section), "section " + title + " laid out")
             return section
+        }
+
+        // Clicks `item` once it stands still where the click reaches it: a
+        // row that grows or a list that lays out moves what is below.
+        function click(item) {
+            verify(item !== null, "an item to click")
+            verify(Settle.clickable(test, item), "still where a click reaches it: " + item)
+            mouseClick(item)
         }
 
         function visibleText(item, text) {
@@ -66,10 +75,9 @@ Harness {
         // Clicks the entry `text` on the choice page on top of the stack.
         function pick(panel, text) {
             tryVerify(() => panel.depth === 2 && !panel.busy)
-            wait(50)
             const row = Find.item(panel.currentItem, o => o.text === text && o.visible && ("fontShift" in o))
             verify(row !== null, "entry " + text)
-            mouseClick(row)
+            click(row)
             tryVerify(() => panel.depth === 1 && !panel.busy)
         }
 
@@ -106,18 +114,17 @@ Harness {
             zavo.set("messages.collection.names.selectedItems", "GGA")
             verify(send.visible)
             compare(section.height, 322)
-            wait(200)
-            mouseClick(send)
+            click(send)
             compare(zavo.calls, ["messages.send"])
 
             // A choice page: another entry writes the index and selects it.
             zavo.clearCalls()
-            mouseClick(visibleText(section, "COM1"))
+            click(visibleText(section, "COM1"))
             pick(panel, "COM2")
             compare(zavo.calls, ["messages.collection.port.index=1", "messages.collection.port.selected(1)"])
             // The current one writes nothing.
             zavo.clearCalls()
-            mouseClick(visibleText(section, "COM2"))
+            click(visibleText(section, "COM2"))
             pick(panel, "COM2")
             compare(zavo.calls, [])
             verify(section.expanded)
@@ -154,7 +161,7 @@ Harness {
             zavo.clearCalls()
 
             // A pick on the Rx cell of port B sets port B's receive mode.
-            mouseClick(cellOf(section, "B", "rx"))
+            click(cellOf(section, "B", "rx"))
             compare(zavo.at("parameters.ports.rxMode").index, 0)
             compare(panel.currentItem.name, "RxMode")
             pick(panel, "RTCM3")
@@ -163,21 +170,21 @@ Harness {
 
             // A mode that is not among the values marks nothing; any pick sets.
             zavo.clearCalls()
-            mouseClick(cellOf(section, "C", "rx"))
+            click(cellOf(section, "C", "rx"))
             compare(zavo.at("parameters.ports.rxMode").index, -1)
             pick(panel, "NONE")
             compare(F.callsOf(zavo, "parameters.ports.set"), ["parameters.ports.setRxMode(2,0)"])
 
             // The marked entry sets nothing.
             zavo.clearCalls()
-            mouseClick(cellOf(section, "A", "tx"))
+            click(cellOf(section, "A", "tx"))
             pick(panel, "NMEA")
             compare(F.callsOf(zavo, "parameters.ports.set"), [])
 
             // The rows are refreshed while the page is open: the port clicked
             // is set, wherever it is now.
             zavo.clearCalls()
-            mouseClick(cellOf(section, "A", "response"))
+            click(cellOf(section, "A", "response"))
             const reordered = portRows()
             zavo.rows("parameters.ports", [reordered[2], reordered[1], reordered[0]])
             pick(panel, "OFF")
@@ -185,7 +192,7 @@ Harness {
 
             // The port clicked is gone: nothing is set.
             zavo.clearCalls()
-            mouseClick(cellOf(section, "C", "tx"))
+            click(cellOf(section, "C", "tx"))
             zavo.rows("parameters.ports", portRows().slice(0, 2))
             pick(panel, "RTCM3")
             compare(F.callsOf(zavo, "parameters.ports.set"), [])
@@ -212,9 +219,9 @@ Harness {
 
             // A dimmed cell takes no click; the response cell still opens.
             zavo.clearCalls()
-            mouseClick(rxA)
+            click(rxA)
             compare(panel.depth, 1)
-            mouseClick(cellOf(section, "A", "response"))
+            click(cellOf(section, "A", "response"))
             zavo.returns("parameters.ports.portTurnedOn", true)
             pick(panel, "ON")
             compare(F.callsOf(zavo, "parameters.ports.set"), ["parameters.ports.setResponse(0,0)"])
@@ -234,10 +241,10 @@ Harness {
             const sw = Find.item(section, o => o.objectName === "singleSelection")
             verify(!sw.checked)
             zavo.clearCalls()
-            mouseClick(sw)
+            click(sw)
             compare(zavo.calls, ["parameters.ports.singleSelection=true"])
             // The choice pages of both modes are titled with both names.
-            mouseClick(cellOf(section, "A", "tx"))
+            click(cellOf(section, "A", "tx"))
             tryVerify(() => panel.depth === 2 && !panel.busy)
             compare(panel.currentItem.name, "RxMode / TxMode")
             pick(panel, "NONE")
@@ -335,9 +342,9 @@ Harness {
             const section = open(panel, "Base")
             zavo.clearCalls()
             // Nothing typed: only the operation, once per click.
-            mouseClick(button(section, data.button))
+            click(button(section, data.button))
             compare(zavo.calls, [data.call])
-            mouseClick(button(section, data.button))
+            click(button(section, data.button))
             compare(zavo.calls, [data.call, data.call])
 
             // Typed values go first, only those that differ.
@@ -346,7 +353,7 @@ Harness {
             typeIn(field(section, "longitude", "degrees"), "037")
             typeIn(field(section, "height"), "-12.5")
             compare(zavo.calls, [])
-            mouseClick(button(section, data.button))
+            click(button(section, data.button))
             compare(zavo.calls, ["parameters.base.position.latitude.minutes=46",
                                  "parameters.base.position.height=-12.5", data.call])
 
@@ -365,12 +372,12 @@ Harness {
             zavo.clearCalls()
             typeIn(field(section, "latitude", "seconds"), "1")
             typeIn(field(section, "height"), "-")
-            mouseClick(button(section, "fixPosition"))
+            click(button(section, "fixPosition"))
             compare(zavo.calls, [])
             compare(root.mainModel.lastError, "The height must be a number")
             // Cleared, the height is refused too.
             typeIn(field(section, "height"), "")
-            mouseClick(button(section, "fixAuto"))
+            click(button(section, "fixAuto"))
             compare(zavo.calls, [])
         }
 
@@ -484,24 +491,24 @@ Harness {
                                                      period: "10", offset: "0" }])
             verify(send.visible)
             zavo.clearCalls()
-            mouseClick(send)
+            click(send)
             compare(zavo.calls, ["parameters.base.profile.send", "messages.update"])
 
             // The chooser highlights the current profile.
             zavo.clearCalls()
-            mouseClick(Find.item(section, o => o.objectName === "open"))
+            click(Find.item(section, o => o.objectName === "open"))
             tryVerify(() => panel.depth === 2 && !panel.busy)
             wait(50)
             compare(panel.currentItem.name, "Profiles")
             const chooser = Find.item(panel.currentItem, o => ("modelProfile" in o))
             compare(chooser.curIndex, 1)
-            mouseClick(Find.item(chooser, o => o.text === "static"))
+            click(Find.item(chooser, o => o.text === "static"))
             tryVerify(() => panel.depth === 1 && !panel.busy)
             compare(zavo.calls, ["parameters.base.profile.open(static)"])
 
             // A current profile that is not listed highlights nothing.
             zavo.set("parameters.base.profile.fileName", "gone")
-            mouseClick(Find.item(section, o => o.objectName === "open"))
+            click(Find.item(section, o => o.objectName === "open"))
             tryVerify(() => panel.depth === 2 && !panel.busy)
             wait(50)
             const other = Find.item(panel.currentItem, o => ("modelProfile" in o))
@@ -565,13 +572,11 @@ Harness {
             let section = open(panel, "Сообщения")
             for (const t of ["Порт", "Тип", "Триггер", "Период, с", "Сдвиг, с"])
                 verify(visibleText(section, t) !== null, t)
-            mouseClick(Find.item(panel, o => o.name === "Сообщения" && !("page" in o)))
-            wait(200)
+            click(Find.item(panel, o => o.name === "Сообщения" && !("page" in o)))
             section = open(panel, "Порты")
             for (const t of ["Порт", "Rx", "Tx", "Ответ", "Общий выбор для Rx и Tx режимов"])
                 verify(visibleText(section, t) !== null, t)
-            mouseClick(Find.item(panel, o => o.name === "Порты" && !("page" in o)))
-            wait(200)
+            click(Find.item(panel, o => o.name === "Порты" && !("page" in o)))
             section = open(panel, "База")
             for (const t of ["Позиция", "Широта", "Долгота", "Высота, м", "Сообщения", "Порт", "Имя", "Триггер",
                              "Период, с", "Сдвиг, с"])
@@ -579,12 +584,11 @@ Harness {
             // The button labels are the same in every language.
             compare(["fixPosition", "fixAuto", "refAutoOn", "refAutoOff"].map(n => button(section, n).text),
                     ["Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF"])
-            mouseClick(Find.item(panel, o => o.name === "База" && !("page" in o)))
-            wait(200)
+            click(Find.item(panel, o => o.name === "База" && !("page" in o)))
             section = open(panel, "Сырые данные")
             for (const t of ["Общее", "Угол возвышения, \u00b0"])
                 verify(visibleText(section, t) !== null, t)
-            mouseClick(Find.item(section, o => o.objectName === "open"))
+            click(Find.item(section, o => o.objectName === "open"))
             tryVerify(() => panel.depth === 2 && !panel.busy)
             compare(panel.currentItem.name, "Профили")
         }

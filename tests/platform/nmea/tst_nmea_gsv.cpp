@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <limits>
 
 using nmea::protocol::parser::message::Helper;
@@ -17,6 +18,15 @@ using nmea::protocol::parser::message::gsv::Data;
 using utils::satellites::System;
 
 namespace {
+
+// Processor time the calling thread has used, in ns: what the reader's work
+// costs, whatever else the machine runs meanwhile.
+qint64 threadCpuNs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000000000 + used.tv_nsec;
+}
 
 // The sentences of a stream, through the real sentence parser, block by block.
 QList<receiver::protocol::Collector::Item> sentences(QList<QByteArray> const& blocks)
@@ -199,8 +209,7 @@ private slots:
         total.start();
         qsizetype kept = 0;
         auto const feed = [&](Data& data, qsizetype from, qsizetype to) {
-            QElapsedTimer clock;
-            clock.start();
+            qint64 const start = threadCpuNs();
             for (qsizetype i = from; i < to; ++i) {
                 if (data.parse(bodies[i], bodies[i].first(5)))
                     kept = data.satellites().size();
@@ -208,10 +217,10 @@ private slots:
                 if (total.elapsed() > 60000)
                     return qint64(-1);
             }
-            return clock.nsecsElapsed();
+            return threadCpuNs() - start;
         };
-        // Each cost is the least of three runs: a run the machine
-        // interrupts does not count.
+        // Each cost is the thread's processor time, the least of three runs:
+        // neither a loaded machine nor a run it interrupts stretches it.
         qint64 first = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
             Data fresh;

@@ -4,7 +4,6 @@
 #include "support/LoopWatch.h"
 #include "support/StreamingPeer.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QRandomGenerator>
@@ -12,7 +11,18 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
+
+// Processor time the calling thread has used, in ms: what a parser's work
+// costs, whatever else the machine runs meanwhile.
+qint64 threadCpuMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
+}
 
 using Answer = QPair<QByteArray, QByteArray>; // (body, prefix)
 using Answers = QList<Answer>;
@@ -301,19 +311,22 @@ private slots:
     }
 
     // A sentence whose fields trickle in byte by byte is read once, not
-    // rescanned from its "$" on every block.
+    // rescanned from its "$" on every block. The bound is on the thread's
+    // processor time, which a loaded machine does not stretch: under the
+    // sanitizers reading the text once takes a few hundred ms of it,
+    // rescanning it on every block some 20 s.
     void fieldsInTinyBlocksAreReadOnce()
     {
         nmea::protocol::Parser parser;
         Answers out;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("longer than"));
-        QElapsedTimer timer;
-        timer.start();
+        qint64 const start = threadCpuMs();
         feed(parser, "$PASHR,", out);
         for (int i = 0; i < 200 * 1024; ++i)
             feed(parser, "A", out);
         feed(parser, "$GPTHS,77.52,E*34\r\n", out);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        qint64 const used = threadCpuMs() - start;
+        QVERIFY2(used < 1000, qPrintable(QString::number(used) + " ms of processor time"));
         QCOMPARE(out, (Answers{{"GPTHS,77.52,E", "GPTHS"}}));
     }
 

@@ -132,7 +132,7 @@ private slots:
         current.complex().request();
         hub.respond("0,A0001,86400,1,2048\r\n", "FCur");
         QVERIFY(current.data().writing());
-        QVERIFY(hub.waitSent(2, 3000));
+        QVERIFY(hub.waitSent(2, 10000));
         QVERIFY(clock.elapsed() >= 1500);
 
         hub.disconnectDevice();

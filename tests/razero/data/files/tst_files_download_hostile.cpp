@@ -97,21 +97,24 @@ private slots:
         support::LoopWatch watch;
         watch.start();
         f.start();
+        // More than the growth allowed below has to come through: a few
+        // seconds here, several times that on a loaded machine.
         qint64 const through = 80 * 1024 * 1024;
-        QVERIFY(support::LoopWatch::runUntil([&] { return f.observer.lastReceived >= through; }, 20000));
+        QVERIFY2(support::LoopWatch::runUntil([&] { return f.observer.lastReceived >= through; }, 90000),
+                 qPrintable(QStringLiteral("%1 bytes came through").arg(f.observer.lastReceived)));
         QVERIFY(QFileInfo(f.dir.path()).exists());
 
         // The user's cancel lands in the event loop like any click.
         f.observer.clock.start();
         f.observer.waitedAtStart = support::LoopWatch::waitedForProcessorMs();
         QTimer::singleShot(0, &f.download, [&] { f.download.cancel(); });
-        QVERIFY(support::LoopWatch::runUntil([&] { return f.observer.canceledAt >= 0; }, 2000));
+        QVERIFY(support::LoopWatch::runUntil([&] { return f.observer.canceledAt >= 0; }, 10000));
         watch.stop();
         // At once: the cancel closes and removes an 80 MB partial file, which
         // a busy disk may take a good part of the bound over; a cancel that
         // waited for the stream would never come.
         QVERIFY2(f.observer.canceledAt < 300, qPrintable(QString::number(f.observer.canceledAt)));
-        QVERIFY(support::LoopWatch::runUntil([&] { return !server.connected(); }, 2000));
+        QVERIFY(support::LoopWatch::runUntil([&] { return !server.connected(); }, 10000));
         QVERIFY(!f.observer.calls.contains("finished"));
         QTest::qWait(50);
         QVERIFY(entries(f.dir.path()).isEmpty());
@@ -140,7 +143,7 @@ private slots:
                          true);
         Fixture f(server.port());
         f.start();
-        QVERIFY(QTest::qWaitFor([&] { return f.observer.done(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.observer.done(); }, 20000));
         QCOMPARE(f.observer.calls, QStringList{"error"});
         QCOMPARE(f.observer.errors.first(),
                  QStringLiteral("Download: the receiver redirects to %1, which is not followed").arg(target));
@@ -157,7 +160,7 @@ private slots:
         server.addAnswer("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\nabc", true);
         Fixture f(server.port());
         f.start();
-        QVERIFY(QTest::qWaitFor([&] { return f.observer.done(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.observer.done(); }, 20000));
         QCOMPARE(f.observer.calls, QStringList{"finished"});
         QFile file(f.target);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -174,7 +177,7 @@ private slots:
                          true);
         Fixture f(server.port());
         f.start();
-        QVERIFY(QTest::qWaitFor([&] { return f.observer.done(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.observer.done(); }, 20000));
         QCOMPARE(f.observer.calls, QStringList{"finished"});
         QFile file(f.target);
         QVERIFY(file.open(QIODevice::ReadOnly));
