@@ -182,7 +182,8 @@ Harness {
             tryVerify(() => found, 3000)
             root.mainModel.connectDevice()
             // A loaded machine may take its time over the whole list.
-            tryVerify(() => root.rig.model.params.uhf.pwr.index === 0, 15000, "configuration read")
+            tryVerify(() => root.rig.model.params.uhf.pwr.index === 0, 15000,
+                      "configuration read; the modem received " + JSON.stringify(root.rig.received()))
         }
 
         // The first object below root, popups and other non-visual parts

@@ -104,12 +104,16 @@ void CfgList::onResponsedRawData(QByteArray data)
 
 void CfgList::onTimeout()
 {
-    fail();
+    // The answer may only be late (a slow link, or a program kept from
+    // running by a busy machine): the read goes on, and a complete answer
+    // still fills the groups and ends with finished(). What arrived so far
+    // is its beginning and stays.
+    emit failed();
 }
 
 void CfgList::fail()
 {
-    // Whatever still comes belongs to no read: once failed, never finished.
+    // Whatever still comes belongs to no answer: once failed, never finished.
     unsubscribe();
     m_waiter.stop();
     m_buffer = QByteArray();
