@@ -72,6 +72,8 @@ private:
     QByteArray const m_request;
     QByteArray m_buffer;
     utils::ResponseWaiter m_waiter;
+    // The read ran out of time, told so, and goes on listening.
+    bool m_late = false;
     data::Info m_info;
     data::Adc m_adc;
     data::Led m_led;

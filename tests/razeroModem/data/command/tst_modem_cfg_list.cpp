@@ -219,6 +219,25 @@ private slots:
         QCOMPARE(f.finished.size(), 0);
     }
 
+    // A late answer that never ends: the read stops at 64 KiB as ever, and
+    // its failure is told once.
+    void lateEndlessAnswer()
+    {
+        Fixture f;
+        f.list.process();
+        runOut(f.list);
+        QByteArray const block(4096, 'x');
+        for (int i = 0; i < 17; ++i)
+            f.hub.respondRaw(block);
+        f.hub.respondRaw("\r\n");
+        QCOMPARE(f.failed.size(), 1);
+        QCOMPARE(f.finished.size(), 0);
+        // The next read tells of its own failure.
+        f.list.process();
+        runOut(f.list);
+        QCOMPARE(f.failed.size(), 2);
+    }
+
     void clearStopsListening()
     {
         Fixture f;
