@@ -40,8 +40,14 @@ void Walk::poll()
     Step const& step = steps_[at_];
     if (clock_.elapsed() > step.timeoutMs) {
         report(QStringLiteral("stuck"), step.name);
-        if (window)
+        if (window) {
+            // What the page steps look at, before the long list of texts
+            // (a failure message may be cut short): the tool bar's page and
+            // whether a popup could take a click.
+            report(QStringLiteral("page"), QString::number(scene::activePage(*window)));
+            report(QStringLiteral("popup"), scene::popupShown(*window) ? QStringLiteral("yes") : QStringLiteral("no"));
             report(QStringLiteral("shown"), scene::texts(*window).join(QLatin1Char('|')));
+        }
         finish(2);
         return;
     }

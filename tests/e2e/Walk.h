@@ -17,7 +17,8 @@ namespace e2e {
 // then waits until the window shows its outcome. Reports on standard error
 // "e2e step=<name>" for each step done, and ends the program with 0 after
 // the last; a step that does not finish within its time reports
-// "e2e stuck=<name>" and what the window shows, and ends it with 2. After
+// "e2e stuck=<name>", the page shown, whether a popup is open and what the
+// window shows, and ends it with 2. After
 // the last step it reports "e2e fonts=<families>" of the texts shown. With
 // `hold` the program goes on after the last step, left alone.
 class Walk : public QObject

@@ -7,6 +7,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace razero_modem::data::command {
 
@@ -53,6 +54,7 @@ void CfgList::process()
     unsubscribe();
     resetAll();
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &CfgList::onResponsedRawData);
+    m_late = false;
     m_waiter.reset();
     emit m_hub.send(m_request);
 }
@@ -60,6 +62,7 @@ void CfgList::process()
 void CfgList::clear()
 {
     unsubscribe();
+    m_late = false;
     resetAll();
 }
 
@@ -98,22 +101,30 @@ void CfgList::onResponsedRawData(QByteArray data)
     }
     unsubscribe();
     m_waiter.stop();
+    m_late = false;
     m_buffer.truncate(end);
     parse();
 }
 
 void CfgList::onTimeout()
 {
-    fail();
+    // The answer may only be late (a slow link, or a program kept from
+    // running by a busy machine): the read goes on, and a complete answer
+    // still fills the groups and ends with finished(). What arrived so far
+    // is its beginning and stays.
+    m_late = true;
+    emit failed();
 }
 
 void CfgList::fail()
 {
-    // Whatever still comes belongs to no read: once failed, never finished.
+    // Whatever still comes belongs to no answer: once failed, never finished.
     unsubscribe();
     m_waiter.stop();
     m_buffer = QByteArray();
-    emit failed();
+    // A late read has told of its failure already.
+    if (!std::exchange(m_late, false))
+        emit failed();
 }
 
 void CfgList::parse()

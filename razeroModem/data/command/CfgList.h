@@ -27,9 +27,10 @@ namespace razero_modem::data::command {
 // Reads the modem's whole configuration: one request, one line of
 // "group,param  value" entries separated by TAB LF and ended by CR LF, each
 // entry handed to the group it names. Owns the seven parameter groups.
-// The answer ends at its CR LF however the chunks split it; a read that
-// runs out of time, or collects 64 KiB without a line end, fails once and
-// takes nothing more.
+// The answer ends at its CR LF however the chunks split it. A read that runs
+// out of time reports failed() once and goes on listening: a late answer
+// still ends it with finished(). One that collects 64 KiB without a line
+// end fails once and takes nothing more.
 class CfgList : public QObject
 {
     Q_OBJECT
@@ -52,8 +53,8 @@ public:
 
 signals:
     void finished();
-    // No complete answer in time, or none that fits: reported once; no
-    // finished() follows for this read.
+    // No complete answer in time (finished() may still follow when it comes
+    // late), or none that fits (nothing follows): reported once per read.
     void failed();
 
 private slots:
@@ -71,6 +72,8 @@ private:
     QByteArray const m_request;
     QByteArray m_buffer;
     utils::ResponseWaiter m_waiter;
+    // The read ran out of time, told so, and goes on listening.
+    bool m_late = false;
     data::Info m_info;
     data::Adc m_adc;
     data::Led m_led;

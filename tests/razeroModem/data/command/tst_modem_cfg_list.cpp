@@ -137,25 +137,47 @@ private slots:
         QCOMPARE(f.list.info().model().value(), QStringLiteral("A"));
     }
 
-    // No answer in time: failed() once, what was collected is dropped, and
-    // an answer that still comes is not taken.
+    // No answer in time: failed() once, and the read goes on. A late answer
+    // (a slow link, or a program that a busy machine kept from reading) is
+    // still taken whole, what arrived before the time ran out included, and
+    // ends the read with finished().
+    void lateAnswer_data()
+    {
+        QTest::addColumn<QByteArrayList>("before");
+        QTest::addColumn<QByteArrayList>("after");
+        QTest::newRow("all of it late") << QByteArrayList{} << QByteArrayList{ "inf,model  RZ\t\nuhf,pwr  L\r\n" };
+        QTest::newRow("begun in time")
+            << QByteArrayList{ "\r\n", "inf,mo" } << QByteArrayList{ "del  RZ\t", "\nuhf,pwr  L\r", "\n" };
+    }
+
     void lateAnswer()
     {
+        QFETCH(QByteArrayList, before);
+        QFETCH(QByteArrayList, after);
         Fixture f;
         f.list.process();
-        f.hub.respondRaw("inf,model  stale");
+        for (QByteArray const& chunk : before)
+            f.hub.respondRaw(chunk);
         runOut(f.list);
         QCOMPARE(f.failed.size(), 1);
-        f.hub.respondRaw("inf,model  RZ\r\n");
         QCOMPARE(f.finished.size(), 0);
+        for (QByteArray const& chunk : after)
+            f.hub.respondRaw(chunk);
+        QCOMPARE(f.finished.size(), 1);
         QCOMPARE(f.failed.size(), 1);
-        QCOMPARE(f.list.info().model().value(), QString());
+        QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
+        QCOMPARE(f.list.uhf().pwr().aliases().at(f.list.uhf().pwr().index()), QStringLiteral("Low"));
         QVERIFY(!f.list.findChild<utils::ResponseWaiter*>()->isActive());
-        // A fresh read works as ever.
-        f.list.process();
-        f.hub.respondRaw("inf,model  RZ\r\n");
+        // The read is over: what comes next is not taken.
+        f.hub.respondRaw("inf,model  other\r\n");
         QCOMPARE(f.finished.size(), 1);
         QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
+        // A fresh read works as ever.
+        f.list.process();
+        f.hub.respondRaw("inf,model  RZ-2\r\n");
+        QCOMPARE(f.finished.size(), 2);
+        QCOMPARE(f.failed.size(), 1);
+        QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ-2"));
     }
 
     // The CR LF ends the list wherever the chunks split it.
@@ -195,6 +217,25 @@ private slots:
         f.hub.respondRaw("\r\n");
         QCOMPARE(f.failed.size(), 1);
         QCOMPARE(f.finished.size(), 0);
+    }
+
+    // A late answer that never ends: the read stops at 64 KiB as ever, and
+    // its failure is told once.
+    void lateEndlessAnswer()
+    {
+        Fixture f;
+        f.list.process();
+        runOut(f.list);
+        QByteArray const block(4096, 'x');
+        for (int i = 0; i < 17; ++i)
+            f.hub.respondRaw(block);
+        f.hub.respondRaw("\r\n");
+        QCOMPARE(f.failed.size(), 1);
+        QCOMPARE(f.finished.size(), 0);
+        // The next read tells of its own failure.
+        f.list.process();
+        runOut(f.list);
+        QCOMPARE(f.failed.size(), 2);
     }
 
     void clearStopsListening()
