@@ -489,6 +489,22 @@ Harness {
             compare(acted(), ["$BtMode$SET,BT,ON\r\n"])
             verify(toggle.checked)
             peer.clearSent()
+            // When each status read and the error went out. The section's
+            // own status read comes round every five seconds, which a busy
+            // machine can bring up beside the write's time-out; a re-read
+            // would go out with the error, in the same turn.
+            const reads = []
+            let errorAt = -1
+            const noteRead = () => {
+                if (lines("$BtStat$GET,BT,STATUS").length > reads.length)
+                    reads.push(Date.now())
+            }
+            const noteError = () => {
+                if (errorAt < 0 && root.mainModel.lastError !== "")
+                    errorAt = Date.now()
+            }
+            peer.sentChanged.connect(noteRead)
+            root.mainModel.errorsChanged.connect(noteError)
             if (data.answer === "ok")
                 peer.confirm("BtMode", true)
             else if (data.answer === "failed")
@@ -499,6 +515,9 @@ Harness {
             } else {
                 tryCompare(root.mainModel, "lastError", data.error, 5000)
             }
+            wait(50)
+            peer.sentChanged.disconnect(noteRead)
+            root.mainModel.errorsChanged.disconnect(noteError)
             if (data.reread) {
                 waitSent("$BtStat$GET,BT,STATUS\r\n")
                 // The receiver's mode read back: a refused switch returns.
@@ -507,7 +526,9 @@ Harness {
                 tryCompare(toggle, "checked", data.answer === "ok")
             } else {
                 verify(toggle.checked, "the switch stays where the user put it")
-                compare(lines("$BtStat$GET,BT,STATUS"), [])
+                verify(errorAt >= 0)
+                verify(!reads.some(at => Math.abs(at - errorAt) < 25),
+                       "no re-read with the time-out: " + JSON.stringify(reads.map(at => at - errorAt)))
             }
         }
 
