@@ -128,17 +128,35 @@ Harness {
             compare(swipe.contentChildren[2].title, "Параметры")
         }
 
-        function test_russianSectionTexts() {
+        function test_russianSectionTexts_data() {
+            return [
+                { tag: "reference station", index: 1,
+                  texts: ["Положение", "Автоположение", "Установить", "Набор сообщений"] },
+                { tag: "rover", index: 2, texts: ["Режим", "Авто"] },
+                { tag: "antenna", index: 10, texts: ["Высота, м", "Дескриптор"] },
+            ]
+        }
+
+        // The list makes a section's contents only near its view: with the
+        // reference station and the rover open, the antenna lies beyond it
+        // until the list is scrolled there, as a user would.
+        function test_russianSectionTexts(data) {
             verify(Translations.load("ru"))
             peer.razeroModel.params.antenna.expanded = true
             peer.razeroModel.params.rover.expanded = true
             peer.razeroModel.params.refStation.expanded = true
             const page = createTemporaryObject(desktopComponent, root.contentItem)
             waitForRendering(page)
-            // The open sections' contents are made as the page settles.
-            for (const text of ["Высота, м", "Дескриптор", "Режим", "Авто", "Положение", "Автоположение",
-                                "Установить", "Набор сообщений"])
-                tryVerify(() => Find.item(page, o => o.text === text || o.name === text) !== null, 10000, text)
+            const list = Find.item(page, o => ("cacheBuffer" in o) && ("positionViewAtIndex" in o) && o.count === 12)
+            verify(list !== null)
+            // The open sections still grow as the page settles: bring the
+            // section into view again on every look.
+            for (const text of data.texts) {
+                tryVerify(() => {
+                    list.positionViewAtIndex(data.index, ListView.Contain)
+                    return Find.item(page, o => o.text === text || o.name === text) !== null
+                }, 10000, text)
+            }
         }
     }
 }
