@@ -18,11 +18,33 @@ import ".." as C
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
 // as they are (the rows that grow with their texts).
+//
+// A cell of a size group (`sizes`, the titles of one table header) is drawn
+// at the group's size: the smallest that any of its titles fits at, within
+// the floor above.
 C.Text {
     id: cell
 
     property bool shrinks: false
     property bool wraps: false
+    // The size of the text on its own.
+    property real pointSize: modelSize.text.label + fontShift
+    property SizeGroup sizes: null
+    // The size at which the text fits its cell on its own (0 outside a
+    // group).
+    readonly property real fittingPointSize: fitSize.item ? fitSize.item.fitted : 0
+    // The hidden copy that measures the text on its own, while in a group;
+    // it is no child of the text, so that it is no part of the view.
+    readonly property Loader fitSize: Loader {
+        active: cell.sizes !== null && cell.fitting
+        sourceComponent: FitSize {
+            of: cell
+            pointSize: cell.pointSize
+            floor: Math.min(cell.pointSize, cell.modelSize.text.label - 3)
+        }
+    }
+    // The group joined now.
+    property QtObject joined: null
     readonly property bool fitting: shrinks && maximumLineCount <= 3
     // The width of the text on one line at its size, and the least width
     // that shows it whole: its longest word, at the smallest size for a
@@ -34,6 +56,17 @@ C.Text {
                                                 fitting ? widest(least, text.split("\n")) * 0.65 : 0)
                                        + leftPadding + rightPadding
 
+    // Joins the group named now, leaving the one before.
+    function joinSizes() {
+        if (joined === sizes)
+            return
+        if (joined)
+            joined.leave(cell)
+        joined = sizes
+        if (sizes)
+            sizes.join(cell)
+    }
+
     function widest(measure, parts) {
         if (measure.font.pointSize <= 0)
             return 0
@@ -44,6 +77,7 @@ C.Text {
     }
 
     width: parent ? parent.width : 0
+    font.pointSize: sizes && sizes.pointSize > 0 ? Math.min(pointSize, sizes.pointSize) : pointSize
     height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
     maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
@@ -59,6 +93,14 @@ C.Text {
         id: metrics
         font: cell.font
     }
+
+    onSizesChanged: joinSizes()
+    Component.onCompleted: joinSizes()
+    Component.onDestruction: {
+        if (joined)
+            joined.leave(cell)
+    }
+
 
     FontMetrics {
         id: least
