@@ -14,7 +14,14 @@ Text {
     required property real pointSize
     required property real floor
     property int lines: 2
-    readonly property real fitted: text === "" || width <= 0 ? 0 : Math.min(pointSize, fontInfo.pointSize)
+    // The size found, or `pointSize` itself where the text fits at it (the
+    // font's own size then reads a little off, rounded to whole pixels).
+    readonly property real fitted: {
+        if (text === "" || width <= 0 || fontInfo.pointSize <= 0)
+            return 0
+        const unshrunk = Math.round(pointSize * fontInfo.pixelSize / fontInfo.pointSize)
+        return fontInfo.pixelSize >= unshrunk ? pointSize : Math.min(pointSize, fontInfo.pointSize)
+    }
 
     visible: false
     width: of.width

@@ -11,12 +11,7 @@ import "Logging" as VLogging
 ListView {
     id: control
 
-    // The five columns share what the switches and the margins leave.
-    readonly property real widthCell: Math.max(0, width - switchRoom.implicitWidth - 14) / 5
-    // A switch as wide as the rows' and the header's, never shown.
-    readonly property C.Switch switchRoom: C.Switch {
-        visible: false
-    }
+    readonly property real widthCell: width / 6
     readonly property real widthName: widthCell * 1.3
     readonly property real widthType: widthCell * 0.9
     readonly property real widthTriger: widthCell * 1.3
