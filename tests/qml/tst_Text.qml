@@ -332,6 +332,7 @@ Harness {
             const caption = button.contentItem
             const plain = make("Text", { text: data.text }, root.contentItem)
             plain.font.pointSize = button.font.pointSize
+            plain.font.weight = button.font.weight
             waitForRendering(caption)
             verify(!caption.truncated, "the caption is whole")
             verify(caption.contentWidth <= caption.width + 0.5, caption.contentWidth + " in " + caption.width)

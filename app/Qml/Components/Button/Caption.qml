@@ -64,6 +64,7 @@ C.Text {
         const own = fittingPointSize > 0 ? fittingPointSize : button.font.pointSize
         return sizes && sizes.pointSize > 0 ? Math.min(own, sizes.pointSize) : own
     }
+    font.weight: button.font.weight
     font.capitalization: button.font.capitalization
     maximumLineCount: 4
     wrapMode: Text.WordWrap

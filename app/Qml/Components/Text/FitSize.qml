@@ -16,12 +16,22 @@ Text {
     property int lines: 2
     // The size found, or `pointSize` itself where the text fits at it (the
     // font's own size then reads a little off, rounded to whole pixels).
-    readonly property real fitted: {
-        if (text === "" || width <= 0 || fontInfo.pointSize <= 0)
+    readonly property real fitted: text === "" || width <= 0 ? 0 : found
+    // Taken when the layout tells its font, not read in a binding: reading
+    // the font may lay the text out again.
+    property real found: 0
+
+    function find() {
+        const info = fontInfo
+        if (info.pointSize <= 0)
             return 0
-        const unshrunk = Math.round(pointSize * fontInfo.pixelSize / fontInfo.pointSize)
-        return fontInfo.pixelSize >= unshrunk ? pointSize : Math.min(pointSize, fontInfo.pointSize)
+        const unshrunk = Math.round(pointSize * info.pixelSize / info.pointSize)
+        return info.pixelSize >= unshrunk ? pointSize : Math.min(pointSize, info.pointSize)
     }
+
+    onFontInfoChanged: found = find()
+    onPointSizeChanged: found = find()
+    Component.onCompleted: found = find()
 
     visible: false
     width: of.width
