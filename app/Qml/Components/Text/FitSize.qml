@@ -17,9 +17,11 @@ Text {
     // The size found, or `pointSize` itself where the text fits at it (the
     // font's own size then reads a little off, rounded to whole pixels).
     readonly property real fitted: text === "" || width <= 0 ? 0 : found
-    // Taken when the layout tells its font, not read in a binding: reading
-    // the font may lay the text out again.
-    property real found: 0
+    // Taken once the layout has told its font, not read in a binding nor
+    // in the middle of a layout: reading the font may lay the text out
+    // again, and the size found resizes what measures it. Until then the
+    // text is taken to fit at its own size.
+    property real found: pointSize
 
     function find() {
         const info = fontInfo
@@ -29,9 +31,13 @@ Text {
         return info.pixelSize >= unshrunk ? pointSize : Math.min(pointSize, info.pointSize)
     }
 
-    onFontInfoChanged: found = find()
-    onPointSizeChanged: found = find()
-    Component.onCompleted: found = find()
+    function take() {
+        found = find()
+    }
+
+    onFontInfoChanged: Qt.callLater(take)
+    onPointSizeChanged: Qt.callLater(take)
+    Component.onCompleted: Qt.callLater(take)
 
     visible: false
     width: of.width
