@@ -31,13 +31,9 @@ Text {
         return info.pixelSize >= unshrunk ? pointSize : Math.min(pointSize, info.pointSize)
     }
 
-    function take() {
-        found = find()
-    }
-
-    onFontInfoChanged: Qt.callLater(take)
-    onPointSizeChanged: Qt.callLater(take)
-    Component.onCompleted: Qt.callLater(take)
+    onFontInfoChanged: taking.restart()
+    onPointSizeChanged: taking.restart()
+    Component.onCompleted: taking.restart()
 
     visible: false
     width: of.width
@@ -60,6 +56,14 @@ Text {
     minimumPointSize: floor
     lineHeightMode: Text.ProportionalHeight
     lineHeight: height > 0 ? Math.min(1, height / lines / metrics.height) : 1
+
+    // Takes the size once the layout has settled; it goes with the copy.
+    Timer {
+        id: taking
+
+        interval: 0
+        onTriggered: copy.found = copy.find()
+    }
 
     FontMetrics {
         id: metrics
