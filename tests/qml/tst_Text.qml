@@ -3,6 +3,7 @@ import QtTest
 import Kit
 import "qrc:/main/Qml/Components" as C
 import "qrc:/main/Qml/Components/Button" as CButton
+import "qrc:/main/Qml/Components/Text" as CText
 
 // Text primitives, the hover tool tip and the read-only parameter rows.
 Harness {
@@ -326,12 +327,12 @@ Harness {
         }
 
         function test_buttonCaption(data) {
-            const button = createTemporaryObject(captionButton, root.contentItem, { text: data.text })
-            button.width = data.width
-            button.height = data.height
+            const button = createTemporaryObject(captionButton, root.contentItem,
+                                                 { text: data.text, width: data.width, height: data.height })
             const caption = button.contentItem
             const plain = make("Text", { text: data.text }, root.contentItem)
             plain.font.pointSize = button.font.pointSize
+            plain.font.weight = button.font.weight
             waitForRendering(caption)
             verify(!caption.truncated, "the caption is whole")
             verify(caption.contentWidth <= caption.width + 0.5, caption.contentWidth + " in " + caption.width)
@@ -339,6 +340,90 @@ Harness {
                 verify(caption.contentWidth < plain.contentWidth - 1, "smaller than the button's size")
             else if (caption.lineCount === 1)
                 fuzzyCompare(caption.contentWidth, plain.contentWidth, 0.5, "drawn at the button's own size")
+        }
+
+        // A caption's size on its own: the button's size where it fits,
+        // smaller where it must shrink.
+        function aloneSize(text, width, height) {
+            const button = createTemporaryObject(captionButton, root.contentItem,
+                                                 { text: text, width: width, height: height })
+            waitForRendering(button.contentItem)
+            return Math.min(button.font.pointSize, button.contentItem.fontInfo.pointSize)
+        }
+
+        // A row of buttons draws every caption whole and all at one size:
+        // the size that the most crowded caption needs on its own, the
+        // button's own where all fit. Where a word would not fit its button
+        // even at the smallest size, the buttons take more lines.
+        function test_buttonRow_data() {
+            return [
+                { tag: "wide", width: 600, most: 3, lines: 2, size: 14,
+                  texts: ["RTCM3", "RTCM", "CMR", "Compass", "Auto", "Generic"] },
+                { tag: "narrow", width: 210, most: 3, lines: 2, size: 0,
+                  texts: ["RTCM3", "RTCM", "CMR", "Compass", "Auto", "Generic"] },
+                { tag: "one short word", width: 200, most: 4, lines: 1, size: 0, texts: ["+++", "restart", "p", "run"] },
+                { tag: "too narrow for a word", width: 130, most: 2, lines: 2, size: 0,
+                  texts: ["Автоположение", "Установить"] },
+                { tag: "room for a word", width: 400, most: 2, lines: 1, size: 14,
+                  texts: ["Автоположение", "Установить"] },
+            ]
+        }
+
+        function test_buttonRow(data) {
+            const row = createTemporaryObject(buttonRow, root.contentItem, { width: data.width, most: data.most })
+            for (const text of data.texts)
+                createTemporaryObject(rowButton, row, { text: text })
+            const buttons = Array.from(row.children)
+            tryVerify(() => buttons.every(b => b.contentItem.fontInfo.pointSize > 0))
+            waitForRendering(row)
+            const lines = new Set(buttons.map(b => b.y)).size
+            compare(lines, data.lines, "lines of buttons")
+            const sizes = buttons.map(b => b.contentItem.font.pointSize)
+            compare(new Set(sizes).size, 1, "one size: " + sizes)
+            let need = 14
+            for (const b of buttons) {
+                const caption = b.contentItem
+                verify(!caption.truncated, caption.text + " whole")
+                verify(caption.contentWidth <= caption.width + 0.5, caption.text + ": " + caption.contentWidth + " in " + caption.width)
+                verify(b.x >= 0 && b.x + b.width <= row.width + 0.5, caption.text + " within the row: " + b.x + " + " + b.width)
+                need = Math.min(need, aloneSize(b.text, b.width, b.height))
+            }
+            verify(sizes[0] >= 9, "no smaller than the floor")
+            if (data.size > 0)
+                compare(sizes[0], data.size, "the button's own size where all fit")
+            else
+                verify(sizes[0] < 14, "shrunk")
+            fuzzyCompare(sizes[0], need, 0.3, "the size the most crowded caption needs")
+        }
+
+        // The titles of a header share one size: the size the narrowest
+        // needs; a header whose titles all fit keeps the label size.
+        function test_headerTitlesOneSize_data() {
+            return [
+                { tag: "room", widths: [120, 120, 120], size: 12 },
+                { tag: "one narrow column", widths: [120, 40, 120], size: 0 },
+            ]
+        }
+
+        function test_headerTitlesOneSize(data) {
+            const header = createTemporaryObject(titleHeader, root.contentItem)
+            const texts = ["Сообщение", "Период, с", "Сдвиг, с"]
+            const titles = data.widths.map((w, i) => header.title(texts[i], w, i * 130))
+            tryVerify(() => titles.every(t => t.fittingPointSize > 0))
+            waitForRendering(header)
+            const sizes = titles.map(t => t.font.pointSize)
+            compare(new Set(sizes).size, 1, "one size: " + sizes)
+            for (const t of titles)
+                verify(!t.truncated, t.text + " whole")
+            if (data.size > 0)
+                compare(sizes[0], data.size)
+            else
+                verify(sizes[0] < 12 && sizes[0] >= 9, "shrunk, within the floor: " + sizes[0])
+            compare(sizes[0], Math.min(...titles.map(t => t.fittingPointSize)))
+            // Once the narrow column widens, every title takes the label size
+            // again.
+            titles[1].width = 120
+            tryCompare(titles[0].font, "pointSize", 12)
         }
 
         function tipOf(area) {
@@ -377,6 +462,42 @@ Harness {
     Component {
         id: panelComponent
         Item {}
+    }
+
+    Component {
+        id: buttonRow
+        CButton.Row {}
+    }
+
+    Component {
+        id: rowButton
+        CButton.RowButton {}
+    }
+
+    Component {
+        id: titleHeader
+
+        Item {
+            id: header
+
+            width: 400
+            height: 42
+
+            function title(text, width, x) {
+                const title = titleComponent.createObject(header, { text: text, x: x, sizes: titles })
+                title.width = width
+                return title
+            }
+
+            CText.SizeGroup {
+                id: titles
+            }
+
+            Component {
+                id: titleComponent
+                CText.Title {}
+            }
+        }
     }
 
     Component {

@@ -27,8 +27,10 @@ Satellites.List {
         shrinks: true
     }
 
+    // A column name at the size its header's names share.
     component Title: CText.Title {
         width: list.widthCell
+        sizes: parent ? parent.titles : null
     }
 
     // The x of a cell whose left edge lies `cells` cell widths left of the
@@ -99,6 +101,8 @@ Satellites.List {
     listSectionDelegate: Rectangle {
         id: header
 
+        readonly property CText.SizeGroup titles: CText.SizeGroup {}
+
         // The name of the section's signal `index` (from 1).
         function sn(index) {
             return list.model.freqAbbr(section, index)
@@ -112,6 +116,7 @@ Satellites.List {
             objectName: "title"
             anchors.left: parent.left
             font.pointSize: 11
+            sizes: null
             text: list.model.title(section)
         }
 

@@ -1,6 +1,8 @@
 import QtQuick
 import "../Components" as C
+import "../Components/Button" as CButton
 import "../Components/ExpandedList" as CExpandedList
+import "../Components/Text" as CText
 import "DistToLast" as DistToLast
 import "../Components/Bottom.js" as Bottom
 
@@ -16,6 +18,11 @@ CExpandedList.Actions {
 
     width: parent ? parent.width : 0
     height: Bottom.of(lastChild)
+
+    // The two buttons' captions at one size.
+    CText.SizeGroup {
+        id: captions
+    }
 
     C.Position {
         id: position
@@ -37,6 +44,7 @@ CExpandedList.Actions {
         width: parent.width / 3
         enabled: !section.active
         text: qsTr("AutoPos")
+        contentItem: CButton.Caption { button: autoPos; sizes: captions }
 
         onClicked: section.model.autoPos()
     }
@@ -49,6 +57,7 @@ CExpandedList.Actions {
         anchors.horizontalCenterOffset: -autoPos.anchors.horizontalCenterOffset
         width: parent.width / 3
         text: section.active ? qsTr("Stop") : qsTr("Start")
+        contentItem: CButton.Caption { button: startStop; sizes: captions }
 
         onClicked: {
             if (section.active)

@@ -20,14 +20,35 @@ import ".." as C
 // as they are (the rows that grow with their texts); one that also shrinks
 // makes its font smaller where a word is wider than the cell, down to three
 // points below the label size.
+//
+// A cell of a size group (`sizes`, the titles of one table header) is drawn
+// at the group's size: the smallest that any of its titles fits at, within
+// the floor above.
 C.Text {
     id: cell
 
     property bool shrinks: false
     property bool wraps: false
+    // The size of the text on its own.
+    property real pointSize: modelSize.text.label + fontShift
+    property SizeGroup sizes: null
+    // The size at which the text fits its cell on its own (0 outside a
+    // group).
+    readonly property real fittingPointSize: fitSize.item ? fitSize.item.fitted : 0
+    // The hidden copy that measures the text on its own, while in a group;
+    // it is no child of the text, so that it is no part of the view.
+    readonly property Loader fitSize: Loader {
+        active: cell.sizes !== null && cell.fitting
+        sourceComponent: FitSize {
+            of: cell
+            pointSize: cell.pointSize
+            floor: Math.min(cell.pointSize, cell.modelSize.text.label - 3)
+        }
+    }
+    // The group joined now.
+    property QtObject joined: null
     readonly property bool fitting: shrinks && maximumLineCount <= 3
     readonly property bool wordFitting: shrinks && wraps
-    readonly property real fullPointSize: modelSize.text.label + fontShift
     // The width of the text on one line at its size, and the least width
     // that shows it whole: its longest word, at the smallest size for a
     // cell that shrinks, which also keeps to two lines of that size (with
@@ -37,6 +58,17 @@ C.Text {
     readonly property real leastWidth: Math.max(widest(least, text.split(/\s+/)),
                                                 fitting ? widest(least, text.split("\n")) * 0.65 : 0)
                                        + leftPadding + rightPadding
+
+    // Joins the group named now, leaving the one before.
+    function joinSizes() {
+        if (joined === sizes)
+            return
+        if (joined)
+            joined.leave(cell)
+        joined = sizes
+        if (sizes)
+            sizes.join(cell)
+    }
 
     function widest(measure, parts) {
         if (measure.font.pointSize <= 0)
@@ -48,16 +80,20 @@ C.Text {
     }
 
     width: parent ? parent.width : 0
-    font.pointSize: wordFitting && widest(metrics, text.split(/\s+/)) > 0
-                    ? Math.max(minimumPointSize, Math.min(fullPointSize, Math.floor(
-                          10 * fullPointSize * (width - leftPadding - rightPadding) / widest(metrics, text.split(/\s+/))) / 10))
-                    : fullPointSize
+    // The size of its own: a cell that wraps and shrinks makes its longest
+    // word fit the cell; a cell of a size group takes the group's size where
+    // that is smaller.
+    readonly property real ownPointSize: wordFitting && widest(metrics, text.split(/\s+/)) > 0
+                    ? Math.max(minimumPointSize, Math.min(pointSize, Math.floor(
+                          10 * pointSize * (width - leftPadding - rightPadding) / widest(metrics, text.split(/\s+/))) / 10))
+                    : pointSize
+    font.pointSize: sizes && sizes.pointSize > 0 ? Math.min(ownPointSize, sizes.pointSize) : ownPointSize
     height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
     maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
     wrapMode: Text.WordWrap
     fontSizeMode: fitting ? Text.Fit : Text.FixedSize
-    minimumPointSize: Math.min(wordFitting ? fullPointSize : font.pointSize, modelSize.text.label - 3)
+    minimumPointSize: Math.min(wordFitting ? pointSize : font.pointSize, modelSize.text.label - 3)
     lineHeightMode: fitting || maximumLineCount > 2 ? Text.ProportionalHeight : Text.FixedHeight
     lineHeight: fitting ? (height > 0 ? Math.min(1, height / 2 / metrics.height) : 1)
                         : maximumLineCount <= 2
@@ -67,8 +103,15 @@ C.Text {
     // starts from).
     FontMetrics {
         id: metrics
-        font: cell.wordFitting ? Qt.font({ family: cell.font.family, bold: cell.font.bold, pointSize: cell.fullPointSize })
+        font: cell.wordFitting ? Qt.font({ family: cell.font.family, bold: cell.font.bold, pointSize: cell.pointSize })
                                : cell.font
+    }
+
+    onSizesChanged: joinSizes()
+    Component.onCompleted: joinSizes()
+    Component.onDestruction: {
+        if (joined)
+            joined.leave(cell)
     }
 
     FontMetrics {

@@ -18,16 +18,23 @@ ListView {
     enabled: !modelLogfile.file.afrmData.mode.value
     opacity: enabled ? 1 : 0.4
 
+    // The titles share one size; Size stands over its column and the
+    // switches' room beside it, which has no title of its own.
     header: Rectangle {
         width: view.width
         height: view.heightCell
         color: view.modelStyle.color.general.secondary
+
+        CText.SizeGroup {
+            id: titles
+        }
 
         CText.Title {
             id: slotTitle
 
             anchors.left: parent.left
             width: view.widthSlot
+            sizes: titles
             text: qsTr("Slot")
         }
 
@@ -35,22 +42,22 @@ ListView {
             anchors.left: slotTitle.right
             anchors.right: sizeTitle.left
             width: undefined
+            sizes: titles
             text: qsTr("File")
         }
 
         CText.Title {
             id: sizeTitle
 
-            anchors.right: placeholder.left
-            width: (view.width - slotTitle.width - placeholder.width) / 2
+            anchors.right: parent.right
+            width: (view.width - slotTitle.width - placeholder.width) / 2 + placeholder.width
+            sizes: titles
             text: qsTr("Size")
         }
 
         C.Switch {
             id: placeholder
 
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             visible: false
         }
     }

@@ -10,7 +10,9 @@ ListView {
     id: ports
 
     required property int page
-    readonly property real widthPeriod: width * 0.3
+    // The period column: a third of the row, less where the message title
+    // would not fit beside it.
+    readonly property real widthPeriod: headerItem ? headerItem.widthPeriod : width * 0.3
     readonly property real heightCell: root.modelStyle.size.height.cell
     readonly property color colorTitle: root.modelStyle.color.general.secondary
 
@@ -18,7 +20,6 @@ ListView {
 
     header: VPorts.Header {
         width: ports.width
-        widthPeriod: ports.widthPeriod
     }
 
     section.property: "port"

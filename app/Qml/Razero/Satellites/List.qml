@@ -17,10 +17,12 @@ Satellites.List {
         shrinks: true
     }
 
-    // A column name, on the header's line under the system's title.
+    // A column name, on the header's line under the system's title, at the
+    // size its header's names share.
     component Title: CText.Title {
         width: list.widthCell
         anchors.verticalCenterOffset: list.heightTitle / 2
+        sizes: parent ? parent.titles : null
     }
 
     listDelegate: Item {
@@ -120,6 +122,7 @@ Satellites.List {
 
         // Bumped on every rebuild of the model.
         property int rebuilds: 0
+        readonly property CText.SizeGroup titles: CText.SizeGroup {}
 
         function getTitle() {
             return list.model.title(section)

@@ -2,6 +2,7 @@ import QtQuick
 import "../../Components" as C
 import "../../Components/Button" as CButton
 import "../../Components/ExpandedList" as CExpandedList
+import "../../Components/Text" as CText
 import "../../Components/ConnectPage.js" as ConnectPage
 
 // The receiver's reboot actions, each behind a confirmation. Once the
@@ -12,11 +13,22 @@ CExpandedList.Actions {
 
     readonly property int topMargin: 8
 
+    // The buttons' captions at one size.
+    CText.SizeGroup {
+        id: captions
+    }
+
     component ConfirmButton: C.ConfirmButton {
+        id: confirmButton
+
         width: panel.width * 0.75
         height: 75
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: panel.topMargin
+        contentItem: CButton.Caption {
+            button: confirmButton
+            sizes: captions
+        }
     }
 
     height: childrenRect.height + 2 * topMargin
@@ -36,7 +48,6 @@ CExpandedList.Actions {
         anchors.top: reboot.bottom
         text: qsTr("Reset to Factory Settings")
         confirmText: qsTr("Are you sure to RESET the receiver to FACTORY SETTINGS?")
-        contentItem: CButton.Caption { button: factory }
         onConfirmed: panel.model.clearSettings()
     }
 
@@ -55,7 +66,6 @@ CExpandedList.Actions {
         anchors.top: shutdown.bottom
         text: qsTr("Fast Restart")
         confirmText: qsTr("Are you sure to RESTART the firmware?")
-        contentItem: CButton.Caption { button: fastRestart }
         onConfirmed: panel.model.fastRestart()
     }
 

@@ -3,6 +3,7 @@ import "../../Text" as CText
 
 // "Total files: " and the count at the right end of a file-list tool bar,
 // as high as the bar; its user anchors its left, 8 right of the last button.
+// Where the bar is narrow both shrink together, the words kept whole.
 Item {
     id: total
 
@@ -19,12 +20,30 @@ Item {
         color: "white"
         font.bold: true
         fontShift: 4
+        shrinks: true
+        sizes: texts
     }
 
+    CText.SizeGroup {
+        id: texts
+    }
+
+    // The count is as wide as it is at its own size: its width does not
+    // follow the size the two share.
     Value {
         id: value_
+
+        width: countMetrics.font.pointSize > 0 ? Math.ceil(countMetrics.advanceWidth(text)) + 2 : 0
         anchors.rightMargin: 4
         text: total.count.toString()
+    }
+
+    FontMetrics {
+        id: countMetrics
+
+        font.family: value_.font.family
+        font.bold: true
+        font.pointSize: value_.pointSize
     }
 
     Value {

@@ -57,51 +57,50 @@ CExpandedList.Actions {
         stack: refStation.stack
     }
 
-    C.Button {
-        id: autoPos
+    CButton.Row {
+        id: positionButtons
 
-        width: refStation.width / 3
         anchors.top: editor.bottom
         anchors.topMargin: refStation.gap
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: -refStation.width / 4
-        text: qsTr("AutoPos")
-        contentItem: CButton.Caption { button: autoPos }
-        onClicked: {
-            refStation.clearStatusBar()
-            refStation.modelCoord.autoPos()
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+
+        CButton.RowButton {
+            text: qsTr("AutoPos")
+            onClicked: {
+                refStation.clearStatusBar()
+                refStation.modelCoord.autoPos()
+            }
         }
-    }
 
-    C.Button {
-        id: set
-
-        width: refStation.width / 3
-        anchors.verticalCenter: autoPos.verticalCenter
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: refStation.width / 4
-        text: qsTr("Set")
-        contentItem: CButton.Caption { button: set }
-        onClicked: {
-            refStation.clearStatusBar()
-            refStation.modelPosition.send()
+        CButton.RowButton {
+            text: qsTr("Set")
+            onClicked: {
+                refStation.clearStatusBar()
+                refStation.modelPosition.send()
+            }
         }
     }
 
     CText.Subtitle {
         id: messageSet
 
-        anchors.top: set.bottom
+        anchors.top: positionButtons.bottom
         anchors.topMargin: refStation.gap
         text: qsTr("Message Set")
     }
 
     C.Button {
+        id: toBt2
+
         width: refStation.width * 2 / 3
         anchors.top: messageSet.bottom
         anchors.topMargin: refStation.gap
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("RTCM3 => BT2")
+        contentItem: CButton.Caption { button: toBt2 }
         onClicked: {
             refStation.clearStatusBar()
             refStation.modelCorrections.sendRtcm3ToBt2()

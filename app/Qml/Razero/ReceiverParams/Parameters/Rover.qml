@@ -1,16 +1,14 @@
 import QtQuick
-import "../../../Components" as C
+import "../../../Components/Button" as CButton
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Text" as CText
 
-// The rover section: six buttons that set the receiver's correction input
-// mode; the receiver's answer goes to the status line.
+// The rover section: six buttons, three to a line, that set the receiver's
+// correction input mode; the receiver's answer goes to the status line.
 CExpandedList.Actions {
     id: rover
 
     required property var stack
-    readonly property int marginHor: 4
-    readonly property real widthBtn: (width - 4 * marginHor) / 3
 
     height: childrenRect.height + 2 * root.modelStyle.size.margin.bottomAfterEdit
 
@@ -21,64 +19,46 @@ CExpandedList.Actions {
         text: qsTr("Mode")
     }
 
-    C.Button {
-        id: rtcm3
-
-        width: rover.widthBtn
+    CButton.Row {
         anchors.top: mode.bottom
         anchors.topMargin: 4
         anchors.left: parent.left
         anchors.leftMargin: 2
-        text: qsTr("RTCM3")
-        onClicked: rover.model.rtcm3()
-    }
-
-    C.Button {
-        id: rtcm
-
-        width: rtcm3.width
-        anchors.top: rtcm3.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTr("RTCM")
-        onClicked: rover.model.rtcm()
-    }
-
-    C.Button {
-        id: cmr
-
-        width: rtcm3.width
-        anchors.top: rtcm3.top
         anchors.right: parent.right
-        anchors.rightMargin: rtcm3.anchors.leftMargin
-        text: qsTr("CMR")
-        onClicked: rover.model.cmr()
-    }
+        anchors.rightMargin: 2
+        most: 3
+        rowSpacing: 1
+        columnSpacing: 6
 
-    C.Button {
-        id: compass
+        CButton.RowButton {
+            text: qsTr("RTCM3")
+            onClicked: rover.model.rtcm3()
+        }
 
-        width: rtcm3.width
-        anchors.top: rtcm3.bottom
-        anchors.topMargin: 1
-        anchors.left: rtcm3.left
-        text: qsTr("Compass")
-        onClicked: rover.model.compass()
-    }
+        CButton.RowButton {
+            text: qsTr("RTCM")
+            onClicked: rover.model.rtcm()
+        }
 
-    C.Button {
-        width: rtcm3.width
-        anchors.top: compass.top
-        anchors.left: rtcm.left
-        text: qsTr("Auto")
-        onClicked: rover.model.auto_()
-    }
+        CButton.RowButton {
+            text: qsTr("CMR")
+            onClicked: rover.model.cmr()
+        }
 
-    C.Button {
-        width: rtcm3.width
-        anchors.top: compass.top
-        anchors.right: cmr.right
-        text: qsTr("Generic")
-        onClicked: rover.model.generic()
+        CButton.RowButton {
+            text: qsTr("Compass")
+            onClicked: rover.model.compass()
+        }
+
+        CButton.RowButton {
+            text: qsTr("Auto")
+            onClicked: rover.model.auto_()
+        }
+
+        CButton.RowButton {
+            text: qsTr("Generic")
+            onClicked: rover.model.generic()
+        }
     }
 
     Connections {

@@ -4,22 +4,33 @@ import "../../../Components/Text" as CText
 
 // The column titles of the message outputs. An invisible switch takes the
 // room of the rows' switches, so the period column lines up with theirs.
+// The period column takes a third of the row, less where the message title
+// needs the room (the rows take their period column from here); both titles
+// are drawn at one size.
 Rectangle {
     id: header
 
-    required property real widthPeriod
+    readonly property real widthPeriod: Math.max(period.leastWidth,
+                                                 Math.min(width * 0.3, width - room.width - 8 - message.leastWidth))
     readonly property var modelStyle: root.modelStyle
 
     height: modelStyle.size.height.cell + 8
     color: modelStyle.color.general.tertiary
 
+    CText.SizeGroup {
+        id: titles
+    }
+
     CText.Title {
+        id: message
+
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.right: period.left
         anchors.rightMargin: 4
         horizontalAlignment: Text.AlignLeft
         color: "white"
+        sizes: titles
         text: qsTr("Message")
     }
 
@@ -29,6 +40,7 @@ Rectangle {
         anchors.right: room.left
         width: header.widthPeriod
         color: "white"
+        sizes: titles
         text: qsTr("Period, s")
     }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../../Components" as C
+import "../../../Components/Button" as CButton
 import "../../../Components/Text" as CText
 import "../../../RazeroModem/Tools/FwLoader" as FwLoader
 
@@ -11,13 +11,10 @@ Item {
     required property var model
     property bool expanded: model.expanded
 
-    component Button: C.Button {
+    component Button: CButton.RowButton {
         required property string command
 
-        width: additional.widthBtn
-        height: additional.height
-        anchors.left: parent.left
-        anchors.leftMargin: additional.leftMargin
+        height: 50
         onClicked: mainModel.send(command)
     }
 
@@ -44,44 +41,32 @@ Item {
         model: control.model.fwLoader
     }
 
-    Item {
+    CButton.Row {
         id: additional
-
-        readonly property real leftMargin: 4
-        readonly property real widthBtn: (width - 5 * leftMargin) / 4
 
         anchors.top: start.bottom
         anchors.topMargin: 15
-        width: control.width
-        height: 50
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.right: parent.right
+        anchors.rightMargin: 4
 
         Button {
-            id: pluses
-
             text: "+++"
             command: "+++"
         }
 
         Button {
-            id: restart
-
-            anchors.left: pluses.right
             text: "restart"
             command: "ost,mdm,par:cfg,restart\r\n"
         }
 
         Button {
-            id: symP
-
-            anchors.left: restart.right
             text: "p"
             command: "p"
         }
 
         Button {
-            id: run
-
-            anchors.left: symP.right
             text: "run"
             command: "run\r\n"
         }

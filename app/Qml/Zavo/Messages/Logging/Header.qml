@@ -20,6 +20,11 @@ Rectangle {
     height: modelStyle.size.height.cell + 8
     color: modelStyle.color.general.tertiary
 
+    // The five titles at one size.
+    CText.SizeGroup {
+        id: titles
+    }
+
     CText.Title {
         id: nameTitle
 
@@ -30,6 +35,7 @@ Rectangle {
         anchors.rightMargin: anchors.leftMargin
         horizontalAlignment: Text.AlignLeft
         color: "white"
+        sizes: titles
         text: qsTr("Name")
     }
 
@@ -40,6 +46,7 @@ Rectangle {
         anchors.right: triggerTitle.left
         anchors.rightMargin: 2
         color: nameTitle.color
+        sizes: titles
         text: qsTr("Type")
     }
 
@@ -50,6 +57,7 @@ Rectangle {
         anchors.right: periodTitle.left
         anchors.rightMargin: 2
         color: nameTitle.color
+        sizes: titles
         text: qsTr("Trigger")
     }
 
@@ -60,6 +68,7 @@ Rectangle {
         anchors.right: offsetTitle.left
         anchors.rightMargin: 2
         color: nameTitle.color
+        sizes: titles
         text: qsTr("Period, s")
     }
 
@@ -70,6 +79,7 @@ Rectangle {
         anchors.right: allSwitch.left
         anchors.rightMargin: 2
         color: nameTitle.color
+        sizes: titles
         text: qsTr("Offset, s")
     }
 

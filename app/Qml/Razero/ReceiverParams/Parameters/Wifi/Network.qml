@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../../Components" as C
+import "../../../../Components/Button" as CButton
 import "../../../../Components/Text" as CText
 import "../../../../Components/TextField" as CTextField
 
@@ -73,12 +74,15 @@ Item {
     }
 
     C.Button {
+        id: connect
+
         width: network.width / 2
         anchors.top: password.bottom
         anchors.topMargin: 10
         anchors.horizontalCenter: parent.horizontalCenter
         enabled: network.networkName !== ""
         text: qsTr("Connect")
+        contentItem: CButton.Caption { button: connect }
         onClicked: network.model.setConnect()
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import "../../../../Components/Text" as CText
 
-// The column titles of a profile's table.
+// The column titles of a profile's table, at one size.
 Rectangle {
     id: header
 
@@ -13,12 +13,18 @@ Rectangle {
     height: modelStyle.size.height.cell
     color: modelStyle.color.general.secondary
 
+    // The titles at one size.
+    CText.SizeGroup {
+        id: titles
+    }
+
     CText.Name {
         id: port
 
         width: header.widthPort
         color: name.color
         font.bold: name.font.bold
+        sizes: titles
         text: qsTr("Port")
     }
 
@@ -27,6 +33,7 @@ Rectangle {
 
         width: header.widthName
         anchors.left: port.right
+        sizes: titles
         text: qsTr("Name")
     }
 
@@ -35,6 +42,7 @@ Rectangle {
 
         width: header.widthName
         anchors.left: name.right
+        sizes: titles
         text: qsTr("Trigger")
     }
 
@@ -43,12 +51,14 @@ Rectangle {
 
         width: header.widthPeriod
         anchors.left: trigger.right
+        sizes: titles
         text: qsTr("Period, s")
     }
 
     CText.Title {
         anchors.left: period.right
         anchors.right: parent.right
+        sizes: titles
         text: qsTr("Offset, s")
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../../Components" as C
+import "../../../../Components/Button" as CButton
 import "../../../../Components/Text" as CText
 import "Position" as VPosition
 
@@ -13,8 +14,8 @@ Item {
     required property var model
     required property var stack
 
-    component PosButton: C.Button {
-        width: editor.width * 0.3
+    // A button of the row under the coordinates.
+    component PosButton: CButton.RowButton {
         height: modelSize.height.cell * 1.5
         verticalPadding: 0
         font.pointSize: modelSize.text.button - 3
@@ -31,7 +32,7 @@ Item {
         operation()
     }
 
-    height: refAutoOff.y + refAutoOff.height
+    height: buttons.y + buttons.height
 
     CText.Subtitle {
         id: subtitle
@@ -50,45 +51,55 @@ Item {
         stack: editor.stack
     }
 
-    PosButton {
+    C.Button {
         id: fixPosition
 
         objectName: "fixPosition"
+        width: editor.width * 0.3
+        height: modelSize.height.cell * 1.5
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.top: coordinates.top
         anchors.topMargin: 2
+        verticalPadding: 0
+        font.pointSize: modelSize.text.button - 3
         text: "Fix Position"
+        contentItem: CButton.Caption {
+            button: fixPosition
+            sizes: buttons.sizes
+        }
         onClicked: editor.act(() => editor.model.setFixPosition())
     }
 
-    PosButton {
-        objectName: "fixAuto"
-        anchors.horizontalCenter: fixPosition.horizontalCenter
-        anchors.top: coordinates.bottom
-        anchors.topMargin: 8
-        text: "Fix Auto"
-        onClicked: editor.act(() => editor.model.setFixAuto())
-    }
+    // The base operations beside and under the coordinates, their captions
+    // at one size.
+    CButton.Row {
+        id: buttons
 
-    PosButton {
-        objectName: "refAutoOn"
         anchors.left: parent.left
         anchors.leftMargin: 2
+        anchors.right: parent.right
+        anchors.rightMargin: 2
         anchors.top: coordinates.bottom
         anchors.topMargin: 8
-        text: "RefAutoSetup\nON"
-        onClicked: editor.act(() => editor.model.setRefAutoSetup(true))
-    }
+        spacing: 0.05 * editor.width - 2
 
-    PosButton {
-        id: refAutoOff
+        PosButton {
+            objectName: "refAutoOn"
+            text: "RefAutoSetup\nON"
+            onClicked: editor.act(() => editor.model.setRefAutoSetup(true))
+        }
 
-        objectName: "refAutoOff"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: coordinates.bottom
-        anchors.topMargin: 8
-        text: "RefAutoSetup\nOFF"
-        onClicked: editor.act(() => editor.model.setRefAutoSetup(false))
+        PosButton {
+            objectName: "refAutoOff"
+            text: "RefAutoSetup\nOFF"
+            onClicked: editor.act(() => editor.model.setRefAutoSetup(false))
+        }
+
+        PosButton {
+            objectName: "fixAuto"
+            text: "Fix Auto"
+            onClicked: editor.act(() => editor.model.setFixAuto())
+        }
     }
 }
