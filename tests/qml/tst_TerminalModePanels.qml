@@ -179,7 +179,7 @@ Harness {
                 verify(button, captions[i])
                 compare(button.width, 95)
                 compare(button.height, 50)
-                compare(button.x, 4 + 99 * i)
+                compare(button.mapToItem(section, 0, 0).x, 4 + 99 * i)
                 mouseClick(button)
             }
             compare(MainModel.sent, texts)
