@@ -8,6 +8,12 @@
 
 namespace e2e {
 
+namespace {
+
+constexpr int pollMs = 100;
+
+} // namespace
+
 using scene::report;
 
 Walk::Walk(QList<Step> steps, QObject* parent, bool hold)
@@ -16,8 +22,7 @@ Walk::Walk(QList<Step> steps, QObject* parent, bool hold)
     , hold_(hold)
 {
     connect(&timer_, &QTimer::timeout, this, &Walk::poll);
-    timer_.start(100);
-    clock_.start();
+    timer_.start(pollMs);
 }
 
 void Walk::poll()
@@ -38,7 +43,7 @@ void Walk::poll()
         return;
     }
     Step const& step = steps_[at_];
-    if (clock_.elapsed() > step.timeoutMs) {
+    if (++polls_ * pollMs > step.timeoutMs) {
         report(QStringLiteral("stuck"), step.name);
         if (window) {
             // What the page steps look at, before the long list of texts
@@ -66,7 +71,7 @@ void Walk::poll()
     report(QStringLiteral("step"), step.name);
     ++at_;
     acted_ = false;
-    clock_.restart();
+    polls_ = 0;
 }
 
 void Walk::finish(int code)

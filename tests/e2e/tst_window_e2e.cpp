@@ -12,6 +12,7 @@
 #include "support/ScriptedPeer.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +154,10 @@ class TestWindowE2e : public QObject
         }
         result.exitCode = process.exitCode();
         result.err = process.readAllStandardError();
+        // A failure's message is cut short; what the program said is shown
+        // whole (a sanitizer's report at its exit among it).
+        if (!result.finished || result.exitCode != 0)
+            qInfo().noquote() << "the program's standard error:\n" + QString::fromUtf8(result.err);
         return result;
     }
 
