@@ -421,9 +421,11 @@ Harness {
             compare(memory.color, data.red ? Qt.color("red") : root.modelStyle.color.general.primary)
             if (data.text === undefined)
                 return
-            compare(amounts.text, Qt.locale().formattedDataSize(1048576, 2, 2) + " / " + Qt.locale().formattedDataSize(4194304, 2, 2))
+            const whole = t => t.replace(/ /g, "\u00a0")
+            compare(amounts.text, whole(Qt.locale().formattedDataSize(1048576, 2, 2)) + " / "
+                                  + whole(Qt.locale().formattedDataSize(4194304, 2, 2)))
             mouseClick(amounts)
-            compare(amounts.text, "1048576 bytes / 4194304 bytes")
+            compare(amounts.text, "1048576\u00a0bytes / 4194304\u00a0bytes")
             mouseClick(amounts)
             verify(amounts.text.indexOf("bytes") < 0)
         }
@@ -464,6 +466,11 @@ Harness {
             verify(memory.height >= (data.stacked ? amounts.y + amounts.height : Math.max(label.height, amounts.height)))
             if (!data.stacked)
                 compare(amounts.lineCount, 1)
+            // Where the amounts wrap, a number stays beside its unit.
+            const parts = amounts.text.split(" / ")
+            compare(parts.length, 2)
+            for (const part of parts)
+                verify(part.length > 0 && part.indexOf(" ") < 0, part)
         }
 
         // One card per slot; while recording the cards are disabled and the

@@ -5,7 +5,8 @@ import "../../../Components/Text" as CText
 // more than a fifth is free. A click on the amounts shows them in bytes and
 // back. A change of recording reads the memory again, unless a download
 // runs. The amounts keep their line where the label, wrapped, still has its
-// least width beside them; else the label stands above them.
+// least width beside them; else the label stands above them. A line breaks
+// between the two amounts, never within one.
 Item {
     id: header
 
@@ -40,13 +41,14 @@ Item {
 
         property bool memoryInBytes: false
 
+        // An amount keeps its number beside its unit when the line breaks.
         function formatMemory(amount) {
             const number = parseInt(Number(amount))
-            if (memoryInBytes)
-                return number + qsTr(" bytes")
-            if (isNaN(number))
+            if (isNaN(number) && !memoryInBytes)
                 return ""
-            return Qt.locale(Qt.uiLanguage).formattedDataSize(number, 2, 2)
+            const text = memoryInBytes ? number + qsTr(" bytes")
+                                       : Qt.locale(Qt.uiLanguage).formattedDataSize(number, 2, 2)
+            return text.replace(/ /g, "\u00a0")
         }
 
         objectName: "amounts"
