@@ -44,6 +44,11 @@ Storage::~Storage()
     sync();
 }
 
+QString Storage::key(QString const& group, QString const& name)
+{
+    return group + QLatin1Char('/') + name;
+}
+
 QString const& Storage::filePath() const
 {
     return path_;

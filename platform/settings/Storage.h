@@ -27,6 +27,9 @@ public:
     Storage(Storage const&) = delete;
     Storage& operator=(Storage const&) = delete;
 
+    // The key of name within group.
+    static QString key(QString const& group, QString const& name);
+
     QString const& filePath() const;
 
     bool contains(QString const& key) const;

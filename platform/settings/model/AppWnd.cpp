@@ -1,18 +1,7 @@
 #include "settings/model/AppWnd.h"
+#include "settings/model/Store.h"
 
 namespace settings::model {
-
-namespace {
-
-bool store(ISettingValue<int>& setting, int value)
-{
-    if (setting.value() == value)
-        return false;
-    setting.setValue(value);
-    return true;
-}
-
-} // namespace
 
 AppWnd::AppWnd(IAppWnd& settings)
     : settings_(settings)

@@ -1,19 +1,7 @@
 #include "settings/model/Pages.h"
+#include "settings/model/Store.h"
 
 namespace settings::model {
-
-namespace {
-
-// Stores value and tells whether it changed.
-bool store(ISettingValue<int>& setting, int value)
-{
-    if (setting.value() == value)
-        return false;
-    setting.setValue(value);
-    return true;
-}
-
-} // namespace
 
 Pages::Pages(IPages& settings)
     : menu_(settings.menu())

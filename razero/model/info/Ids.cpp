@@ -2,14 +2,14 @@
 
 namespace razero::model::info {
 
-using Param = data::info::ids::IData;
+using Id = data::info::ids::IData;
 
 Ids::Ids(data::info::IIds& data)
     : m_data(data)
-    , m_board(data.data().param(Param::Board))
-    , m_revision(data.data().param(Param::Revision))
-    , m_receiver(data.data().param(Param::Receiver))
-    , m_antenna(data.data().param(Param::Antenna))
+    , m_board(data.data().param(Id::Board))
+    , m_revision(data.data().param(Id::Revision))
+    , m_receiver(data.data().param(Id::Receiver))
+    , m_antenna(data.data().param(Id::Antenna))
 {
     m_data.complex().attachObserver(this);
     connect(this, &Ids::update, this, &Ids::request);

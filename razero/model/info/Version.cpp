@@ -2,15 +2,15 @@
 
 namespace razero::model::info {
 
-using Param = data::info::version::IData;
+using Part = data::info::version::IData;
 
 Version::Version(data::info::IVersion& data)
     : m_data(data)
-    , m_model(data.data().param(Param::Model))
-    , m_gnss(data.data().param(Param::GnssFw))
-    , m_web(data.data().param(Param::Web))
-    , m_uboot(data.data().param(Param::Uboot))
-    , m_linuxVer(data.data().param(Param::LinuxVer))
+    , m_model(data.data().param(Part::Model))
+    , m_gnss(data.data().param(Part::GnssFw))
+    , m_web(data.data().param(Part::Web))
+    , m_uboot(data.data().param(Part::Uboot))
+    , m_linuxVer(data.data().param(Part::LinuxVer))
 {
     m_data.complex().attachObserver(this);
     connect(this, &Version::update, this, [this] { m_data.complex().request(); });

@@ -9,18 +9,13 @@ QString const keyAddress = QStringLiteral("address");
 QString const keyDeviceClass = QStringLiteral("deviceClass");
 QString const keyLowEnergy = QStringLiteral("lowEnergy");
 
-QString key(QString const& group, QString const& name)
-{
-    return group + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 Bluetooth::Bluetooth(Storage& storage, QString const& group)
-    : name_(storage, key(group, keyName))
-    , address_(storage, key(group, keyAddress))
-    , deviceClass_(storage, key(group, keyDeviceClass), 0)
-    , lowEnergy_(storage, key(group, keyLowEnergy), false)
+    : name_(storage, Storage::key(group, keyName))
+    , address_(storage, Storage::key(group, keyAddress))
+    , deviceClass_(storage, Storage::key(group, keyDeviceClass), 0)
+    , lowEnergy_(storage, Storage::key(group, keyLowEnergy), false)
 {
 }
 

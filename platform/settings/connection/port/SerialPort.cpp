@@ -11,28 +11,23 @@ QString const keyParity = QStringLiteral("parity");
 QString const keyStopBits = QStringLiteral("stopBits");
 QString const keyFlowControl = QStringLiteral("flowControl");
 
-QString key(QString const& group, QString const& name)
-{
-    return group + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 SerialPort::SerialPort(Storage& storage, QString const& group)
-    : portName_(storage, key(group, keyPortName))
-    , baudRate_(storage, key(group, keyBaudRate), QStringLiteral("115200"),
+    : portName_(storage, Storage::key(group, keyPortName))
+    , baudRate_(storage, Storage::key(group, keyBaudRate), QStringLiteral("115200"),
                 {QStringLiteral("1200"), QStringLiteral("2400"), QStringLiteral("4800"),
                  QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
                  QStringLiteral("57600"), QStringLiteral("115200"), QStringLiteral("230400"),
                  QStringLiteral("460800"), QStringLiteral("921600")})
-    , dataBits_(storage, key(group, keyDataBits), QStringLiteral("8"),
+    , dataBits_(storage, Storage::key(group, keyDataBits), QStringLiteral("8"),
                 {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")})
-    , parity_(storage, key(group, keyParity), QStringLiteral("None"),
+    , parity_(storage, Storage::key(group, keyParity), QStringLiteral("None"),
               {QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd"),
                QStringLiteral("Space"), QStringLiteral("Mark")})
-    , stopBits_(storage, key(group, keyStopBits), QStringLiteral("One"),
+    , stopBits_(storage, Storage::key(group, keyStopBits), QStringLiteral("One"),
                 {QStringLiteral("One"), QStringLiteral("OneAndHalf"), QStringLiteral("Two")})
-    , flowControl_(storage, key(group, keyFlowControl), QStringLiteral("None"),
+    , flowControl_(storage, Storage::key(group, keyFlowControl), QStringLiteral("None"),
                    {QStringLiteral("None"), QStringLiteral("Hardware"), QStringLiteral("Software")})
 {
 }

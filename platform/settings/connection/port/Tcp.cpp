@@ -9,18 +9,13 @@ QString const keyPort = QStringLiteral("port");
 QString const keyLogin = QStringLiteral("login");
 QString const keyPassword = QStringLiteral("password");
 
-QString key(QString const& group, QString const& name)
-{
-    return group + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 Tcp::Tcp(Storage& storage, QString const& group)
-    : host_(storage, key(group, keyHost))
-    , port_(storage, key(group, keyPort))
-    , login_(storage, key(group, keyLogin))
-    , password_(storage, key(group, keyPassword))
+    : host_(storage, Storage::key(group, keyHost))
+    , port_(storage, Storage::key(group, keyPort))
+    , login_(storage, Storage::key(group, keyLogin))
+    , password_(storage, Storage::key(group, keyPassword))
 {
 }
 

@@ -11,11 +11,8 @@ using receiver::protocol::parser::IState;
 
 namespace {
 
-constexpr char identifier[] = "ANS";
 constexpr QByteArrayView ok("ANS,CMD,OK");
 constexpr QByteArrayView failed("ANS,CMD,FAILED");
-
-enum Stage { Header = 1, Body = 2, Sum = 3 };
 
 } // namespace
 

@@ -9,14 +9,6 @@ namespace razero::protocol::parser::message {
 using receiver::protocol::parser::IResult;
 using receiver::protocol::parser::IState;
 
-namespace {
-
-constexpr char identifier[] = "MSG";
-
-enum Stage { Name = 1, Body = 2, Sum = 3 };
-
-} // namespace
-
 QByteArray MSG::id() const
 {
     return QByteArray::fromRawData(identifier, sizeof(identifier) - 1);

@@ -21,6 +21,10 @@ public:
     static QByteArrayList const& accepted();
 
 private:
+    static constexpr char identifier[] = "MSG";
+    // The part of a frame that a wait for more holds.
+    enum Stage { Name = 1, Body = 2, Sum = 3 };
+
     // body: the body read from text, empty when the result holds it.
     void sum(QByteArrayView text, receiver::protocol::parser::IState& state,
              receiver::protocol::parser::IResult& result, QByteArrayView body, qsizetype offset);

@@ -6,7 +6,7 @@ namespace receiver::model::tools::ntrip::client::source_table {
 
 namespace {
 
-enum Role { MountPoint = 256, DataFormat = 257, Nmea = 258, FullInfo = 259 };
+enum DataRole { MountPoint = 256, DataFormat = 257, Nmea = 258, FullInfo = 259 };
 
 } // namespace
 

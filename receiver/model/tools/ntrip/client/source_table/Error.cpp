@@ -4,19 +4,19 @@ namespace receiver::model::tools::ntrip::client::source_table {
 
 namespace {
 
-enum Role { Name = 256 };
+enum ErrorRole { Line = 256 };
 
 } // namespace
 
 Error::Error(utils::source_table::IError& error)
-    : List({{Name, "name"}})
+    : List({{Line, "name"}})
     , m_error(error)
 {
 }
 
 QVariant Error::data(QModelIndex const& index, int role) const
 {
-    if (!index.isValid() || role != Name)
+    if (!index.isValid() || role != Line)
         return {};
     return m_error.line(index.row());
 }
