@@ -33,6 +33,9 @@ function(vizizi_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test vizizi_testsupport ${ARG_LIBS})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
+    # A test compiles file by file: GCC keeps quiet about a test class that
+    # holds the file's own local types only in the file it is given.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
