@@ -80,7 +80,10 @@ Harness {
             verify(!page.visible)
             compare(receiver.razeroModel.files.current.noData, "")
             receiver.clearSent()
-            wait(2300)
+            // Away longer than a request's time-out (4 s): a poll that went
+            // out just before leaving, whose answer the page no longer
+            // reads, holds the device's turn until then.
+            wait(5000)
             compare(receiver.sent, [])
 
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
