@@ -14,6 +14,9 @@ Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer
 {
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Protocol::onTimeout);
     connect(&m_cmdMode, &data::command::CmdMode::valid, this, &Protocol::onValid);
+    // The modem has answered: the search now waits, within the handshake's
+    // own bound, for the answer to its probe.
+    connect(&m_cmdMode, &data::command::CmdMode::confirmed, &m_waiter, &utils::ResponseWaiter::stop);
 }
 
 void Protocol::confirm(authorization_t)

@@ -14,7 +14,9 @@ class Signals;
 namespace razero_modem {
 
 // Recognises a Razero modem: it counts as found when it confirms command mode
-// within 1000 ms. Each confirm() ends in exactly one verdict.
+// within 1000 ms, and is reported once its answers are all read (the answer
+// to a probe may follow the confirmation). Each confirm() ends in exactly one
+// verdict.
 class Protocol : public QObject, public receiver::IProtocol
 {
 public:

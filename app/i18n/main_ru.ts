@@ -3227,6 +3227,13 @@
     </message>
 </context>
 <context>
+    <name>razero_modem::data::Params</name>
+    <message>
+        <source>Can not read the modem configuration</source>
+        <translation>Не удается прочитать конфигурацию модема</translation>
+    </message>
+</context>
+<context>
     <name>razero_modem::data::tools::Xmodem</name>
     <message>
         <source>The modem cancelled the upload</source>

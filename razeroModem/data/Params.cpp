@@ -10,7 +10,8 @@
 namespace razero_modem::data {
 
 Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol)
-    : m_protocol(protocol)
+    : m_hub(hub)
+    , m_protocol(protocol)
     , m_helper(command::data::Helper::instance())
     , m_changes(std::make_unique<command::data::Changes>(m_helper))
     , m_cmdMode(hub)
@@ -36,6 +37,7 @@ Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& 
         if (m_observer)
             m_observer->configObtained();
     });
+    connect(&m_cfgList, &command::CfgList::failed, this, &Params::onConfigFailed);
     connect(&m_cfgSave, &command::CfgSave::finished, this, [this] {
         if (m_observer)
             m_observer->saveConfigFinished();
@@ -56,11 +58,23 @@ Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& 
 
 Params::~Params() = default;
 
+bool Params::modem() const
+{
+    return m_protocol.last().value() == settings::connection::IReceiverProtocol::RazeroModem;
+}
+
 void Params::onConnected()
 {
     // The hub reports every confirmed device; only a modem is asked.
-    if (m_protocol.last().value() == settings::connection::IReceiverProtocol::RazeroModem)
+    if (modem())
         requestConfig();
+}
+
+void Params::onConfigFailed()
+{
+    // The groups stay as the read left them; "Update" reads again.
+    if (modem())
+        emit m_hub.error(tr("Can not read the modem configuration"));
 }
 
 void Params::attachObserver(IParamsObserver* observer)

@@ -24,7 +24,9 @@ class IHelper;
 }
 
 // The modem's parameters object: reads the configuration at once and again
-// on every connection confirmed as a modem, and saves the change list.
+// on every connection confirmed as a modem, and saves the change list. A read
+// that gets no configuration on a modem's connection is told on the status
+// line (the hub's error()).
 class Params : public QObject, public IParams
 {
     Q_OBJECT
@@ -50,7 +52,10 @@ public:
 
 private:
     void onConnected();
+    void onConfigFailed();
+    bool modem() const;
 
+    receiver::Signals& m_hub;
     settings::connection::IReceiverProtocol& m_protocol;
     command::data::IHelper& m_helper;
     std::unique_ptr<IChanges> const m_changes;

@@ -6,6 +6,7 @@
 #include "TerminalModeWalk.h"
 #include "Walk.h"
 #include "WindowWatcher.h"
+#include "razeroModem/support/ModemPeer.h"
 #include "settings/Collection.h"
 #include "support/FileMode.h"
 #include "support/ProgramFolder.h"
@@ -390,6 +391,24 @@ private slots:
         QCOMPARE(seen.value(QStringLiteral("pages")), QStringLiteral("Connect,ReceiverParams,Terminal,Tools,Menu"));
         QVERIFY(QFileInfo(shot).size() > 0);
     }
+    // A modem slow to confirm command mode, each answer 500 ms after its
+    // request: the search probes it, and the modem's answer to the probe
+    // comes after its confirmation. The window still shows its identity,
+    // read on the connection.
+    void slowModem()
+    {
+        support::ModemPeer modem;
+        modem.config = { { "inf,id", "M-9" }, { "inf,model", "RZ-UHF" }, { "uhf,pwr", "H" } };
+        modem.latencyMs = 500;
+        pointAt(modem.port());
+        Run const result = run({ QStringLiteral("Current connection"), QStringLiteral("Modem Info"),
+                                 QStringLiteral("M-9"), QStringLiteral("RZ-UHF") },
+                               QString(), false);
+        QVERIFY2(result.finished && result.exitCode == 0,
+                 (modem.received.join(" | ") + "\n" + result.err).constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+    }
+
     // The terminal mode, switched on beforehand: a device that streams NMEA
     // and answers nothing is taken as it is, without a device search. The
     // tool bar shows the mode's two pages, the window has no page set of the

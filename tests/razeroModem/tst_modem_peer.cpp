@@ -70,6 +70,57 @@ private slots:
         QCOMPARE(hub.messages(), (QStringList{ "Searching Razero UHF...", "Razero UHF found" }));
     }
 
+    // A modem slow to confirm command mode: the search probes it, and the
+    // answer to the probe comes after the modem has confirmed. The search
+    // reads that answer before it reports the modem; the configuration read
+    // on the connection takes no stale answer for the configuration, and the
+    // identity shows, and stays, once the modem has said everything.
+    void slowModem_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<int>("latencyMax");
+        QTest::newRow("300 ms") << 300 << 0;
+        QTest::newRow("500 ms") << 500 << 0;
+        QTest::newRow("300-900 ms") << 300 << 900;
+    }
+
+    void slowModem()
+    {
+        QFETCH(int, latency);
+        QFETCH(int, latencyMax);
+        support::RecordingHub hub;
+        ModemPeer modem(hub);
+        modem.config = configuration;
+        modem.config.prepend({ "inf,id", "M-9" });
+        modem.latencyMs = latency;
+        modem.latencyMaxMs = latencyMax;
+        QVERIFY(modem.open());
+        support::Settings settings;
+        razero_modem::data::Params data(hub, settings.protocol());
+        model::Params params(settings.collection().receiver().razeroModem().params(), data);
+        // The read of a new parameters object is answered first.
+        QVERIFY(ModemPeer::waitFor([&] { return params.info()->id()->value() == "M-9"; }));
+
+        Search search;
+        razero_modem::Protocol protocol(hub, search);
+        protocol.confirm({ false, {}, {} });
+        QVERIFY(ModemPeer::waitFor([&] { return search.confirmed.size() + search.failed > 0; }));
+        QCOMPARE(search.confirmed, QList<int>{ 1 });
+        // The device is confirmed as the program does it: the read again.
+        QSignalSpy shown(params.info(), &model::Info::update);
+        settings.confirmed(settings::connection::IReceiverProtocol::RazeroModem);
+        hub.connectDevice();
+        QCOMPARE(hub.sent().count("ost,mdm,par:cfg,list\r\n"), 2);
+        QVERIFY(ModemPeer::waitFor([&] { return !shown.isEmpty(); }, 5000));
+        QVERIFY2(params.info()->id()->value() == "M-9", qPrintable(QString::fromLatin1(modem.received.join(" | "))));
+        QCOMPARE(params.info()->model()->value(), QStringLiteral("RZ-UHF"));
+        // Whatever the modem still says changes nothing.
+        QTest::qWait(2 * qMax(latency, latencyMax));
+        QCOMPARE(params.info()->id()->value(), QStringLiteral("M-9"));
+        QCOMPARE(params.uhf()->rx()->value(), QStringLiteral("433.1"));
+        QCOMPARE(hub.errors(), QStringList{});
+    }
+
     // A whole session: the list read at once, edits, a save with one change
     // refused, the list read again, and the restart.
     void session()

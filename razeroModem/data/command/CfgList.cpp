@@ -78,32 +78,51 @@ void CfgList::resetAll()
 
 void CfgList::onResponsedRawData(QByteArray data)
 {
-    // Line ends before the answer are what is left of the modem's previous
-    // answer ("Set cmd mode" and its CR LF may come apart).
-    if (m_buffer.isEmpty()) {
-        qsizetype skip = 0;
-        while (skip < data.size() && (data.at(skip) == '\r' || data.at(skip) == '\n'))
-            ++skip;
-        if (skip == data.size())
-            return;
-        data.remove(0, skip);
-    }
     // A CR LF may be split between the previous chunk and this one.
-    qsizetype const from = m_buffer.size();
+    qsizetype from = std::max<qsizetype>(0, m_buffer.size() - 1);
     m_buffer.append(data);
-    qsizetype const end = m_buffer.indexOf(utils::View::crlf, std::max<qsizetype>(0, from - 1));
-    if (end < 0) {
-        if (m_buffer.size() > maxAnswer) {
-            qDebug() << "configuration list: no line end in" << m_buffer.size() << "bytes";
-            fail();
+    for (;;) {
+        // Line ends before a line are what is left of an earlier answer
+        // ("Set cmd mode" and its CR LF may come apart).
+        qsizetype skip = 0;
+        while (skip < m_buffer.size() && (m_buffer.at(skip) == '\r' || m_buffer.at(skip) == '\n'))
+            ++skip;
+        if (skip > 0) {
+            m_buffer.remove(0, skip);
+            from = 0;
         }
-        return;
+        qsizetype const end = m_buffer.indexOf(utils::View::crlf, from);
+        if (end < 0)
+            break;
+        if (isConfiguration(QByteArrayView(m_buffer).first(end))) {
+            unsubscribe();
+            m_waiter.stop();
+            m_late = false;
+            m_buffer.truncate(end);
+            parse();
+            return;
+        }
+        // The answer to another command, late ("INCORRECT ENTRY" to a
+        // probe, "Set cmd mode"): the configuration is still to come.
+        qDebug() << "configuration list: skipped" << m_buffer.left(std::min<qsizetype>(end, 64));
+        m_buffer.remove(0, end + utils::View::crlf.size());
+        from = 0;
     }
-    unsubscribe();
-    m_waiter.stop();
-    m_late = false;
-    m_buffer.truncate(end);
-    parse();
+    if (m_buffer.size() > maxAnswer) {
+        qDebug() << "configuration list: no line end in" << m_buffer.size() << "bytes";
+        fail();
+    }
+}
+
+bool CfgList::isConfiguration(QByteArrayView line)
+{
+    // At least one "group,param  value" entry.
+    for (QByteArrayView entry : utils::View::split(line, separator, Qt::SkipEmptyParts)) {
+        qsizetype const gap = entry.indexOf(keySeparator);
+        if (gap > 0 && entry.first(gap).contains(','))
+            return true;
+    }
+    return false;
 }
 
 void CfgList::onTimeout()

@@ -27,7 +27,9 @@ namespace razero_modem::data::command {
 // Reads the modem's whole configuration: one request, one line of
 // "group,param  value" entries separated by TAB LF and ended by CR LF, each
 // entry handed to the group it names. Owns the seven parameter groups.
-// The answer ends at its CR LF however the chunks split it. A read that runs
+// The answer ends at its CR LF however the chunks split it; a line without
+// any such entry is a late answer to another command and is skipped (the
+// read goes on for the configuration). A read that runs
 // out of time reports failed() once and goes on listening: a late answer
 // still ends it with finished(). One that collects 64 KiB without a line
 // end fails once and takes nothing more.
@@ -67,6 +69,8 @@ private:
     void resetAll();
     void parse();
     void parseEntry(QByteArrayView entry);
+    // Whether the line holds at least one configuration entry.
+    static bool isConfiguration(QByteArrayView line);
 
     receiver::Signals& m_hub;
     QByteArray const m_request;

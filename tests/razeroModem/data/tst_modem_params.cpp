@@ -103,6 +103,36 @@ private slots:
             QCOMPARE(hub.sent().first(), list);
     }
 
+    // A configuration that cannot be read (an answer without end) is told on
+    // the status line, on a modem's connection only; reading again still
+    // works.
+    void unreadableConfiguration_data()
+    {
+        QTest::addColumn<int>("confirmed");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("modem") << Protocol::RazeroModem << QStringList{ "Can not read the modem configuration" };
+        QTest::newRow("receiver") << Protocol::Razero << QStringList{};
+    }
+
+    void unreadableConfiguration()
+    {
+        QFETCH(int, confirmed);
+        QFETCH(QStringList, errors);
+        support::RecordingHub hub;
+        support::Settings settings;
+        settings.confirmed(confirmed);
+        Params params(hub, settings.protocol());
+        int const before = params.uhf().pwr().index();
+        hub.respondRaw(QByteArray(70 * 1024, 'x'));
+        QCOMPARE(hub.errors(), errors);
+        hub.respondRaw("uhf,pwr  L\r\n");
+        QCOMPARE(params.uhf().pwr().index(), before);
+        params.requestConfig();
+        hub.respondRaw("uhf,pwr  L\r\n");
+        QCOMPARE(params.uhf().pwr().index(), 1);
+        QCOMPARE(hub.errors(), errors);
+    }
+
     // Reading again empties the change list.
     void readEmptiesChanges()
     {
@@ -123,7 +153,7 @@ private slots:
         Params params(hub, settings.protocol());
         Observer observer;
         params.attachObserver(&observer);
-        hub.respondRaw("\r\n");
+        hub.respondRaw("uhf,pwr  H\r\n");
         QStringList ran;
         params.toCommandMode([&] { ran << "first"; });
         params.toCommandMode([&] { ran << "second"; });

@@ -4,14 +4,18 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QQueue>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace support {
 
@@ -24,30 +28,42 @@ namespace support {
 // probe "dumb" with "INCORRECT ENTRY"), serves its configuration list,
 // answers each change line with "PROGRAMMED OK" (rejected lines with
 // "INCORRECT ENTRY") and applies it, and the store command with
-// "PROGRAMMED OK" split before its line end.
+// "PROGRAMMED OK" split before its line end. A slow modem (latencyMs) answers
+// each request that long after it, or a time drawn between latencyMs and
+// latencyMaxMs, one answer after the other as a modem does.
 class ModemPeer : public QObject
 {
 public:
     QList<QPair<QByteArray, QByteArray>> config;
     QByteArrayList rejected;
     bool silentCmd = false;
+    int latencyMs = 0;
+    int latencyMaxMs = 0;
     QByteArrayList received;
 
     explicit ModemPeer(receiver::Signals& hub)
-        : m_hub(hub)
+        : ModemPeer()
+    {
+        connect(&hub, &receiver::Signals::send, &m_port, [this](QByteArray cmd) { m_port.write(cmd); });
+        connect(&m_port, &QTcpSocket::readyRead, this, [this, &hub] { emit hub.responsedRawData(m_port.readAll()); });
+        m_port.connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+    }
+
+    // The modem alone, for a program that connects to port().
+    ModemPeer()
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             m_modem = m_server.nextPendingConnection();
+            m_inbox.clear();
             connect(m_modem, &QTcpSocket::readyRead, this, &ModemPeer::onRequest);
         });
+        m_clock.start();
         m_pacer.setInterval(5);
         connect(&m_pacer, &QTimer::timeout, this, &ModemPeer::writeNext);
-        connect(&m_hub, &receiver::Signals::send, &m_port, [this](QByteArray cmd) { m_port.write(cmd); });
-        connect(&m_port, &QTcpSocket::readyRead, this,
-                [this] { emit m_hub.responsedRawData(m_port.readAll()); });
-        m_port.connectToHost(QHostAddress::LocalHost, m_server.serverPort());
     }
+
+    quint16 port() const { return m_server.serverPort(); }
 
     bool open() { return m_port.waitForConnected(2000) && waitFor([this] { return bool(m_modem); }); }
 
@@ -127,6 +143,18 @@ private:
 
     void answer(QByteArrayList pieces)
     {
+        if (latencyMs > 0) {
+            int const latency = latencyMaxMs > latencyMs ? int(m_random.bounded(latencyMs, latencyMaxMs + 1)) : latencyMs;
+            qint64 const now = m_clock.elapsed();
+            m_due = std::max(m_due, now + latency);
+            QTimer::singleShot(int(m_due - now), this, [this, pieces] { enqueue(pieces); });
+            return;
+        }
+        enqueue(pieces);
+    }
+
+    void enqueue(QByteArrayList const& pieces)
+    {
         for (QByteArray const& piece : pieces)
             m_outbox.enqueue(piece);
         if (!m_pacer.isActive())
@@ -143,13 +171,16 @@ private:
         m_modem->flush();
     }
 
-    receiver::Signals& m_hub;
     QTcpServer m_server;
     QTcpSocket m_port;
     QPointer<QTcpSocket> m_modem;
     QByteArray m_inbox;
     QQueue<QByteArray> m_outbox;
     QTimer m_pacer;
+    // The slow modem's clock, and when its last answer is due.
+    QElapsedTimer m_clock;
+    qint64 m_due = 0;
+    QRandomGenerator m_random{ 7 };
 };
 
 } // namespace support

@@ -188,6 +188,13 @@ private slots:
         QTest::newRow("line end of command mode first") << QByteArrayList{ "\r\n", "inf,model  RZ\r\n" };
         QTest::newRow("one to three bytes")
             << QByteArrayList{ "\r", "\ni", "nf,", "m", "ode", "l  R", "Z", "\r", "\n" };
+        // Late answers to other commands are no configuration: the read goes
+        // on for it.
+        QTest::newRow("the probe's answer first") << QByteArrayList{ "INCORRECT ENTRY\r\n", "inf,model  RZ\r\n" };
+        QTest::newRow("command mode's answer in pieces")
+            << QByteArrayList{ "Set cmd", " mode\r", "\nINCORRECT ENTRY\r\ninf,mod", "el  RZ\r\n" };
+        QTest::newRow("stale answers and the list in one chunk")
+            << QByteArrayList{ "Set cmd mode\r\nPROGRAMMED OK\r\ninf,model  RZ\r\nuhf,pwr  L\r\n" };
     }
 
     void splitLineEnd()
@@ -197,6 +204,19 @@ private slots:
         f.list.process();
         for (QByteArray const& chunk : chunks)
             f.hub.respondRaw(chunk);
+        QCOMPARE(f.finished.size(), 1);
+        QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
+    }
+
+    // Only the late answers: the read is still waiting, and fails in time.
+    void onlyStaleAnswers()
+    {
+        Fixture f;
+        f.list.process();
+        f.hub.respondRaw("Set cmd mode\r\nINCORRECT ENTRY\r\n");
+        f.hub.respondRaw("a line without entries  \r\n");
+        QCOMPARE(f.finished.size(), 0);
+        f.hub.respondRaw("inf,model  RZ\r\n");
         QCOMPARE(f.finished.size(), 1);
         QCOMPARE(f.list.info().model().value(), QStringLiteral("RZ"));
     }

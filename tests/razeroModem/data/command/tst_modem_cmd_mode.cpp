@@ -109,6 +109,83 @@ private slots:
         QCOMPARE(seen.count, 1);
     }
 
+    // A slow modem confirms "+++" after the probe went out: its answer to
+    // the probe is still to come and is read before valid(), up to its line
+    // end, however the line splits it; the deadline no longer runs. A probe
+    // that stays unanswered holds valid() back only about twice as long as
+    // the modem took to confirm.
+    void probeAnswerIsRead_data()
+    {
+        QTest::addColumn<QByteArrayList>("confirmation");
+        QTest::addColumn<QByteArrayList>("rest");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("set cmd mode, then the probe's answer")
+            << QByteArrayList{ "Set cmd mode\r\n" } << QByteArrayList{ "INCORRECT ENTRY\r\n" } << true;
+        QTest::newRow("the probe's answer in pieces")
+            << QByteArrayList{ "Set cmd mode\r\n", "INCORR" } << QByteArrayList{ "ECT ENTRY\r", "\n" } << true;
+        QTest::newRow("its line end late") << QByteArrayList{ "Set cmd mode\r\nINCORRECT ENTRY" }
+                                           << QByteArrayList{ "\r\n" } << true;
+        QTest::newRow("both in one chunk")
+            << QByteArrayList{ "Set cmd mode\r\nINCORRECT ENTRY\r\n" } << QByteArrayList{} << false;
+        QTest::newRow("the probe's answer first")
+            << QByteArrayList{ "INCORRECT ENTRY\r\n" } << QByteArrayList{} << false;
+    }
+
+    void probeAnswerIsRead()
+    {
+        QFETCH(QByteArrayList, confirmation);
+        QFETCH(QByteArrayList, rest);
+        QFETCH(bool, waits);
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        QSignalSpy confirmed(&mode, &CmdMode::confirmed);
+        QSignalSpy interrupted(&mode, &CmdMode::interrupt);
+        mode.process({});
+        QVERIFY(hub.waitSent(2, 2000));
+        for (QByteArray const& chunk : confirmation)
+            hub.respondRaw(chunk);
+        QCOMPARE(confirmed.size(), waits ? 1 : 0);
+        QCOMPARE(seen.count, waits ? 0 : 1);
+        for (QByteArray const& chunk : rest) {
+            QCOMPARE(seen.count, 0);
+            hub.respondRaw(chunk);
+        }
+        QCOMPARE(seen.count, 1);
+        // Nothing more: the line is no longer read.
+        hub.respondRaw("Set cmd mode\r\nINCORRECT ENTRY\r\n");
+        QTest::qWait(100);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(interrupted.size(), 0);
+    }
+
+    void unansweredProbe()
+    {
+        support::RecordingHub hub;
+        CmdMode mode(hub);
+        Valid seen(mode);
+        QSignalSpy interrupted(&mode, &CmdMode::interrupt);
+        QElapsedTimer clock;
+        clock.start();
+        mode.process({});
+        QVERIFY(hub.waitSent(2, 2000));
+        hub.respondRaw("Set cmd mode\r\n");
+        qint64 const confirmedAt = clock.elapsed();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 4000);
+        qint64 const waited = clock.elapsed() - confirmedAt;
+        // Twice the modem's time for "+++", counted from the probe, and more.
+        QVERIFY2(waited >= 2 * confirmedAt + 200 - confirmedAt - 50, qPrintable(QString::number(waited)));
+        QVERIFY2(waited < 3500, qPrintable(QString::number(waited)));
+        QCOMPARE(interrupted.size(), 0);
+        // A disconnection during that wait ends it without valid().
+        mode.process({});
+        QVERIFY(hub.waitSent(4, 2000));
+        hub.respondRaw("Set cmd mode\r\n");
+        hub.disconnectDevice();
+        QTest::qWait(1500);
+        QCOMPARE(seen.count, 1);
+    }
+
     // Any bytes from the modem stop the probe for this request.
     void trafficStopsTheProbe()
     {
