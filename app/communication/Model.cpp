@@ -1,13 +1,17 @@
 #include "communication/Model.h"
 
 #include "connection/Scanner.h"
+#include "connection/port/serial_port/Line.h"
 #include "razero/Data.h"
 #include "razeroModem/Data.h"
 #include "receiver/Signals.h"
 #include "receiver/data/Logging.h"
 #include "settings/ICollection.h"
 #include "settings/IConnection.h"
+#include "settings/connection/IPort.h"
 #include "settings/connection/ISource.h"
+#include "settings/connection/port/ISerialPort.h"
+#include "settings/connection/port/IStartModes.h"
 
 namespace communication {
 
@@ -20,6 +24,10 @@ Model::Model(receiver::Signals& hub, settings::ICollection& collection)
                           [&collection] {
                               return collection.connection().source().lastConnection().value() ==
                                      settings::connection::ISource::SerialPort;
+                          },
+                          [&collection] {
+                              return connection::port::serial_port::Line::baudRate(
+                                  collection.connection().port().serialPort().lastConnection().baudRate().text().value());
                           },
                           m_terminalSwitch, *m_terminalParts)
 {

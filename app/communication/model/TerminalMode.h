@@ -26,12 +26,13 @@ class TerminalMode : public QObject
     Q_PROPERTY(nmea::model::Satellites* satellites READ satellites CONSTANT)
 
 public:
-    // serialPort: whether the open connection is a serial port.
-    TerminalMode(receiver::Signals& hub, std::function<bool()> serialPort, TerminalSwitch& terminalSwitch,
-                 TerminalParts& parts)
+    // serialPort: whether the open connection is a serial port; lineRate:
+    // its baud rate.
+    TerminalMode(receiver::Signals& hub, std::function<bool()> serialPort, std::function<qint32()> lineRate,
+                 TerminalSwitch& terminalSwitch, TerminalParts& parts)
         : m_switch(terminalSwitch)
         , m_parts(parts)
-        , m_terminal(hub, std::move(serialPort), parts)
+        , m_terminal(hub, std::move(serialPort), std::move(lineRate), parts)
     {
         connect(&m_switch, &TerminalSwitch::activeChanged, this, &TerminalMode::activeChanged);
     }

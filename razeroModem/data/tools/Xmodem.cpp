@@ -4,33 +4,35 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace razero_modem::data::tools {
 
 Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs, int quietMs)
     : m_hub(hub)
     , m_startMs(startMs)
     , m_answerMs(answerMs)
+    , m_quiet(quietMs, 1)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &Xmodem::onTimeout);
-    m_quiet.setSingleShot(true);
-    m_quiet.setTimerType(Qt::PreciseTimer);
-    m_quiet.setInterval(quietMs);
-    connect(&m_quiet, &QTimer::timeout, this, &Xmodem::send);
+    connect(&m_quiet, &utils::ResponseWaiter::idle, this, &Xmodem::send);
     connect(&m_hub, &receiver::Signals::disconnected, this, &Xmodem::onDisconnected);
 }
 
 Xmodem::~Xmodem() = default;
 
-void Xmodem::start(std::unique_ptr<QIODevice> image)
+void Xmodem::start(std::unique_ptr<QIODevice> image, qint32 lineRate)
 {
     if (running())
         cancel();
     m_image = std::move(image);
+    m_lineRate = qMax(0, lineRate);
     m_size = m_image ? m_image->size() : 0;
     m_valids = m_repeats = m_blocks = 0;
     m_tries = 0;
     m_eot = false;
+    m_acked = false;
     m_lastCan = false;
     m_state = State::WaitStart;
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData, Qt::UniqueConnection);
@@ -102,15 +104,28 @@ void Xmodem::onByte(char byte)
             begin(byte == Crc);
         break;
     case State::Purge:
+        // A refusal after the ACK: that ACK was noise, or the receiver
+        // changed its mind; the block (or EOT) was not taken.
+        if (m_acked && (byte == Nak || byte == Can)) {
+            m_acked = false;
+            retry();
+            break;
+        }
         // Not an answer to anything still to be sent: the line is not
         // quiet yet.
-        m_quiet.start();
+        m_quiet.reset();
         break;
     case State::WaitAnswer:
-        if (byte == Ack)
-            acknowledged();
-        else if (byte == Nak)
+        if (byte == Ack) {
+            // Still on its way to the receiver: the block cannot be
+            // answered yet.
+            if (m_sentAt.elapsed() < m_onLineMs)
+                break;
+            m_acked = true;
+            purge();
+        } else if (byte == Nak) {
             retry();
+        }
         break;
     case State::Idle:
         break;
@@ -150,6 +165,7 @@ void Xmodem::begin(bool crc)
     m_number = 1;
     m_tries = 0;
     m_eot = false;
+    m_acked = false;
     emit progressChanged();
     if (readBlock())
         purge();
@@ -182,37 +198,41 @@ void Xmodem::purge()
 {
     m_state = State::Purge;
     // The line may keep talking for as long as an answer may take.
-    m_timer.start(m_answerMs + m_quiet.interval());
-    m_quiet.start();
+    m_timer.start(m_answerMs + m_quiet.timeout());
+    m_quiet.reset();
 }
 
 void Xmodem::send()
 {
     if (m_state != State::Purge)
         return;
+    if (std::exchange(m_acked, false) && !acknowledged())
+        return;
+    QByteArray const bytes = m_eot ? QByteArray(1, Eot) : m_block;
+    // Ten bits a byte (start, eight data bits, stop) at the least.
+    m_onLineMs = m_lineRate > 0 ? bytes.size() * 10 * 1000 / m_lineRate : 0;
     m_state = State::WaitAnswer;
-    m_timer.start(m_answerMs);
-    emit m_hub.send(m_eot ? QByteArray(1, Eot) : m_block);
+    m_timer.start(m_answerMs + int(m_onLineMs));
+    m_sentAt.start();
+    emit m_hub.send(bytes);
 }
 
-void Xmodem::acknowledged()
+bool Xmodem::acknowledged()
 {
     if (m_eot) {
         stop();
         emit finished();
-        return;
+        return false;
     }
     ++m_valids;
     m_tries = 0;
     emit progressChanged();
     if (m_valids < m_blocks) {
         ++m_number;
-        if (readBlock())
-            purge();
-        return;
+        return readBlock();
     }
     m_eot = true;
-    purge();
+    return true;
 }
 
 void Xmodem::retry()
@@ -243,6 +263,7 @@ void Xmodem::stop()
 {
     m_timer.stop();
     m_quiet.stop();
+    m_acked = false;
     m_state = State::Idle;
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData);
     if (m_image)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "utils/ResponseWaiter.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QObject>
 #include <QString>
@@ -28,7 +31,13 @@ namespace razero_modem::data::tools {
 //   time ends the upload with an error.
 // - Once a block (or EOT) has been sent, the first ACK or NAK that arrives
 //   answers it, however the bytes are split into reads; what follows is
-//   purged before the next send.
+//   purged before the next send. Where the line's rate is known, an ACK that
+//   comes while the block is still on the line (its bytes take that long at
+//   that rate) is noise, not its answer.
+// - An ACK holds only if the line then stays quiet: a NAK or CAN after it,
+//   before the next send, means the block (or EOT) was not taken, and it goes
+//   again. A block counts as received, and EOT ends the upload, only once
+//   the guard after its ACK has passed.
 // - CAN CAN from the receiver ends the upload with an error at any point.
 // - finished() only after every block and then EOT were acknowledged, each
 //   in turn; every other end is failed() with the reason.
@@ -59,8 +68,9 @@ public:
     ~Xmodem() override;
 
     // Takes the opened image and waits for the receiver's request. A transfer
-    // still running is cancelled first.
-    void start(std::unique_ptr<QIODevice> image);
+    // still running is cancelled first. lineRate: the line's rate in bits per
+    // second where it is known (a serial port's baud rate), else 0.
+    void start(std::unique_ptr<QIODevice> image, qint32 lineRate = 0);
     // Stops a running transfer: CAN CAN to the receiver, the image closed.
     void cancel();
     bool running() const { return m_state != State::Idle; }
@@ -97,7 +107,9 @@ private:
     // Purges the line, then sends the current block or EOT.
     void purge();
     void send();
-    void acknowledged();
+    // The ACK of the current block (or EOT) held after the guard: the next
+    // block or EOT is read; false when the upload has ended.
+    bool acknowledged();
     // One more failed try of the current block (or EOT); gives up after
     // MaxTries.
     void retry();
@@ -110,8 +122,14 @@ private:
     int const m_answerMs;
     // Bounds each state but Idle.
     QTimer m_timer;
-    // Restarted by every byte while purging; sends when it runs out.
-    QTimer m_quiet;
+    // Restarted by every byte while purging; sends when it runs out, after
+    // what the line delivered during a stall of the program has been read.
+    utils::ResponseWaiter m_quiet;
+    qint32 m_lineRate = 0;
+    // Since the current block (or EOT) went out, and how long its bytes take
+    // on the line.
+    QElapsedTimer m_sentAt;
+    qint64 m_onLineMs = 0;
     std::unique_ptr<QIODevice> m_image;
     State m_state = State::Idle;
     bool m_crc = true;
@@ -125,6 +143,9 @@ private:
     int m_blocks = 0;
     // All blocks are acknowledged: EOT is what goes out.
     bool m_eot = false;
+    // The current block (or EOT) was acknowledged; it holds once the guard
+    // after the ACK has passed.
+    bool m_acked = false;
     bool m_lastCan = false;
 };
 

@@ -15,7 +15,8 @@ class Firmware : public QObject
     Q_PROPERTY(razero_modem::model::tools::FwLoader* fwLoader READ fwLoader CONSTANT)
 
 public:
-    Firmware(receiver::Signals& hub, std::function<bool()> serialPort);
+    // lineRate: the serial port's baud rate.
+    Firmware(receiver::Signals& hub, std::function<bool()> serialPort, std::function<qint32()> lineRate = {});
 
     bool expanded() const { return m_expanded; }
     void setExpanded(bool value);

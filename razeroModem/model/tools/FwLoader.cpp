@@ -33,7 +33,7 @@ void FwLoader::start(QUrl const& url)
         emit errorOccured(tr("The firmware file %1 is empty").arg(name));
         return;
     }
-    m_xmodem.start(std::move(file));
+    m_xmodem.start(std::move(file), m_lineRate ? m_lineRate() : 0);
     emit readyOccured();
 }
 

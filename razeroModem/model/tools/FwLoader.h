@@ -26,6 +26,9 @@ public:
              int quietMs = data::tools::Xmodem::QuietMs);
 
     fwLoader::Progress* progress() { return &m_progress; }
+    // The open serial line's baud rate, read at each start: an ACK that
+    // comes while a block is still on the line is not its answer.
+    void setLineRate(std::function<qint32()> lineRate) { m_lineRate = std::move(lineRate); }
 
     Q_INVOKABLE void start(QUrl const& url);
     Q_INVOKABLE void cancel();
@@ -39,6 +42,7 @@ private:
     void showProgress();
 
     std::function<bool()> const m_serialPort;
+    std::function<qint32()> m_lineRate;
     data::tools::Xmodem m_xmodem;
     fwLoader::Progress m_progress;
 };

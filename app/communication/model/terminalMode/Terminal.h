@@ -25,10 +25,13 @@ class Terminal : public QObject
     Q_PROPERTY(communication::model::terminalMode::Tools* tools READ tools CONSTANT)
 
 public:
-    // serialPort: whether the open connection is a serial port.
-    Terminal(receiver::Signals& hub, std::function<bool()> serialPort, TerminalParts& parts)
+    // serialPort: whether the open connection is a serial port; lineRate:
+    // its baud rate.
+    Terminal(receiver::Signals& hub, std::function<bool()> serialPort, std::function<qint32()> lineRate,
+             TerminalParts& parts)
         : m_parts(parts)
-        , m_tools(hub, std::move(serialPort), parts.nmea(), parts.distToLast(), parts.ntripClient())
+        , m_tools(hub, std::move(serialPort), std::move(lineRate), parts.nmea(), parts.distToLast(),
+                  parts.ntripClient())
     {
         connect(this, &Terminal::update, &parts.endLine(), &settings::model::terminal::EndLine::update);
         connect(this, &Terminal::update, &parts.recent(), &settings::model::terminal::recent::Commands::update);

@@ -22,12 +22,13 @@ class Tools : public Panel
     Q_PROPERTY(razero_modem::model::tools::Firmware* razeroModem READ razeroModem CONSTANT)
 
 public:
-    Tools(receiver::Signals& hub, std::function<bool()> serialPort, nmea::model::MeasSection& nmea,
-          receiver::model::tools::DistToLast& distToLast, receiver::model::tools::ntrip::Client& ntripClient)
+    Tools(receiver::Signals& hub, std::function<bool()> serialPort, std::function<qint32()> lineRate,
+          nmea::model::MeasSection& nmea, receiver::model::tools::DistToLast& distToLast,
+          receiver::model::tools::ntrip::Client& ntripClient)
         : m_nmea(nmea)
         , m_distToLast(distToLast)
         , m_ntripClient(ntripClient)
-        , m_razeroModem(hub, std::move(serialPort))
+        , m_razeroModem(hub, std::move(serialPort), std::move(lineRate))
     {
     }
 

@@ -47,8 +47,13 @@ enum class Reply {
     NakThenAcks,
     // Six more 0x06 after every ACK.
     AckNoise,
-    // 48 bytes of noise, a third of them ACK or NAK, after every ACK.
+    // 48 bytes of noise, a third of them ACK, after every ACK.
     RandomNoise,
+    // 48 bytes of noise, a third of them ACK or NAK, after every ACK: every
+    // block seems refused.
+    RandomNoiseWithNaks,
+    // A noise byte 0x06 just before the NAK of a refused block.
+    AckBeforeNak,
     // A second ACK after the last block's.
     StrayAckAtEnd,
     // CAN CAN in place of the fourth block's ACK.
@@ -61,10 +66,15 @@ support::XmodemReceiver::Reply reply(Reply kind, int blocks)
     for (qsizetype i = 0; i < noise.size(); ++i) {
         if (noise[i] == Xmodem::Can)
             noise[i] = 'x';
-        if (i % 3 == 1)
-            noise[i] = i % 2 ? Xmodem::Ack : Xmodem::Nak;
+        if (noise[i] == Xmodem::Nak)
+            noise[i] = 'x';
     }
-    return [kind, blocks, noise](int block, char answer) {
+    QByteArray naks = noise;
+    for (qsizetype i = 1; i < noise.size(); i += 3) {
+        noise[i] = Xmodem::Ack;
+        naks[i] = i % 2 ? Xmodem::Ack : Xmodem::Nak;
+    }
+    return [kind, blocks, noise, naks](int block, char answer) {
         QByteArray const plain(1, answer);
         switch (kind) {
         case Reply::Plain:
@@ -77,6 +87,10 @@ support::XmodemReceiver::Reply reply(Reply kind, int blocks)
             return answer == Xmodem::Ack ? QByteArray(7, answer) : plain;
         case Reply::RandomNoise:
             return answer == Xmodem::Ack ? plain + noise : plain;
+        case Reply::RandomNoiseWithNaks:
+            return answer == Xmodem::Ack ? plain + naks : plain;
+        case Reply::AckBeforeNak:
+            return answer == Xmodem::Nak ? QByteArray(1, Xmodem::Ack) + plain : plain;
         case Reply::StrayAckAtEnd:
             return block == blocks && answer == Xmodem::Ack ? QByteArray(2, answer) : plain;
         case Reply::Cancel:
@@ -277,9 +291,7 @@ private slots:
     // own: repeated answers, stray answers, noise full of ACK and NAK. Each
     // upload ends with the image whole and success, or with an error the
     // user reads; the sender never counts more blocks accepted than the
-    // receiver kept. The receiver shares the test's thread, so a stall of
-    // the loaded machine also stalls its pauses: the quiet time here is
-    // longer than the program's, that a stall does not pass for a quiet line.
+    // receiver kept, at any moment. The quiet time is the program's.
     void lineConditions_data()
     {
         QTest::addColumn<bool>("crc");
@@ -304,6 +316,13 @@ private slots:
         QTest::newRow("stray ACK before the end") << false << 10 * 128 << Reply::StrayAckAtEnd << 5 << 1 << 0 << "";
         QTest::newRow("receiver cancels") << true << 10 * 1024 << Reply::Cancel << 2 << 1 << 0
                                           << "The modem cancelled the upload";
+        // A NAK after the ACK, before the next send: the block was not taken.
+        QTest::newRow("noise ACK just before the NAK of the last block")
+            << false << 64 * 128 << Reply::AckBeforeNak << 1 << 1 << 64 << "";
+        QTest::newRow("noise ACK just before the NAK of block 3, 1K blocks")
+            << true << 16 * 1024 << Reply::AckBeforeNak << 1 << 1 << 3 << "";
+        QTest::newRow("noise full of NAK after every ACK")
+            << true << 4 * 1024 << Reply::RandomNoiseWithNaks << 1 << 16 << 0 << "Block 1 was not accepted after 10 tries";
     }
 
     void lineConditions()
@@ -327,16 +346,20 @@ private slots:
         QVERIFY(modem.isOpen());
         modem.setReply(reply(kind, blocks));
         modem.setPacing(pauseMs, maxPiece);
-        FwLoader loader(hub, [] { return true; }, 60000, 5000, 3 * Xmodem::QuietMs);
+        FwLoader loader(hub, [] { return true; });
         QSignalSpy success(&loader, &FwLoader::successOccured);
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        QString ahead;
+        QObject::connect(loader.progress(), &razero_modem::model::tools::fwLoader::Progress::countValidsChanged, [&] {
+            if (ahead.isEmpty() && loader.progress()->countValids() > modem.blocks())
+                ahead = counters(loader) + QStringLiteral(" kept %1").arg(modem.blocks());
+        });
         // Success answers the receiver's own ACK to the EOT.
         bool eotAnswered = false;
         QObject::connect(&loader, &FwLoader::successOccured, [&] { eotAnswered = modem.eotAnswered(); });
         loader.start(QUrl::fromLocalFile(path));
         QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || !errors.isEmpty(); }, 60000));
-        QVERIFY2(loader.progress()->countValids() <= modem.blocks(),
-                 qPrintable(counters(loader) + QStringLiteral(" kept %1").arg(modem.blocks())));
+        QVERIFY2(ahead.isEmpty(), qPrintable(ahead));
         if (!error.isEmpty()) {
             QCOMPARE(success.size(), 0);
             QCOMPARE(errors.size(), 1);
@@ -355,6 +378,8 @@ private slots:
         // A block goes again when refused, and seldom else.
         int const repeats = loader.progress()->countRepeats();
         QVERIFY2(repeats >= modem.naks() && repeats <= modem.naks() + 2, qPrintable(counters(loader)));
+        if (kind == Reply::AckBeforeNak)
+            QCOMPARE(repeats, 1);
     }
 
     // Whatever comes while the line is purged answers nothing, however it is
@@ -380,11 +405,12 @@ private slots:
         QVERIFY(quiet.elapsed() >= Xmodem::QuietMs - 1);
         QCOMPARE(quint8(hub.sent().last().at(1)), quint8(1));
         for (int block = 2; block <= 3; ++block) {
-            // The answer, then late copies and a NAK, each a read of its own.
+            // The answer, then late copies, each a read of its own; the
+            // block counts once the line has stayed quiet after them.
             hub.respondRaw(QByteArray(1, Xmodem::Ack));
             hub.respondRaw(QByteArray(1, Xmodem::Ack));
-            hub.respondRaw(QByteArray(1, Xmodem::Nak));
             hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            QCOMPARE(loader.progress()->countValids(), block - 2);
             QTRY_COMPARE(hub.sent().size(), block);
             QCOMPARE(quint8(hub.sent().last().at(1)), quint8(block));
             QCOMPARE(loader.progress()->countValids(), block - 1);
@@ -396,9 +422,100 @@ private slots:
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         QCOMPARE(success.size(), 0);
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QCOMPARE(success.size(), 1);
+        QTRY_COMPARE(success.size(), 1);
         QCOMPARE(errors.size(), 0);
         QCOMPARE(counters(loader), QStringLiteral("3072/3072 3/0/3"));
+    }
+
+    // A NAK or CAN after a block's ACK, in a read of its own before the next
+    // send, means the block was not taken: it goes again; the same after the
+    // EOT's ACK sends EOT again. Only the second refusal in a row of the
+    // same try counts: one repeat each.
+    void refusalAfterTheAck_data()
+    {
+        QTest::addColumn<char>("refusal");
+        QTest::newRow("NAK") << Xmodem::Nak;
+        QTest::newRow("CAN") << Xmodem::Can;
+    }
+
+    void refusalAfterTheAck()
+    {
+        QFETCH(char, refusal);
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(2 * 1024));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; });
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
+        for (int sent = 2; sent <= 3; ++sent) {
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            hub.respondRaw(QByteArray(1, refusal));
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            QTRY_COMPARE(hub.sent().size(), sent);
+            // Block 1 again, never block 2.
+            QCOMPARE(quint8(hub.sent().last().at(1)), quint8(1));
+            QCOMPARE(loader.progress()->countValids(), 0);
+        }
+        QCOMPARE(counters(loader), QStringLiteral("0/2048 0/2/2"));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 4);
+        QCOMPARE(quint8(hub.sent().last().at(1)), quint8(2));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 5);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        // The EOT's ACK, then a refusal: EOT again, no success.
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        hub.respondRaw(QByteArray(1, refusal));
+        QTRY_COMPARE(hub.sent().size(), 6);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        QCOMPARE(success.size(), 0);
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(success.size(), 1);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/2/2"));
+    }
+
+    // Where the line's rate is known, an ACK that comes while the block is
+    // still on the line is noise: 1029 bytes at 115200 baud take 89 ms.
+    // The answer after that counts.
+    void ackWhileTheBlockIsOnTheLine()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(2 * 1024));
+        support::RecordingHub hub;
+        Xmodem xmodem(hub);
+        QSignalSpy finished(&xmodem, &Xmodem::finished);
+        auto image = std::make_unique<QFile>(path);
+        QVERIFY(image->open(QIODevice::ReadOnly));
+        xmodem.start(std::move(image), 115200);
+        hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
+        QElapsedTimer onLine;
+        onLine.start();
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTest::qWait(2 * Xmodem::QuietMs);
+        if (onLine.elapsed() < 80) {
+            QCOMPARE(hub.sent().size(), 1);
+            QCOMPARE(xmodem.valids(), 0);
+        }
+        QTest::qWait(100);
+        QCOMPARE(hub.sent().size(), 1);
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 2);
+        QCOMPARE(quint8(hub.sent().last().at(1)), quint8(2));
+        QCOMPARE(xmodem.valids(), 1);
+        QCOMPARE(xmodem.repeats(), 0);
+        QTest::qWait(100);
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 3);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        // One byte at that rate is on the line for no whole millisecond.
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(xmodem.valids(), 2);
     }
 
     // A line that keeps talking never lets a block out: the upload ends
@@ -582,7 +699,7 @@ private slots:
         QTRY_COMPARE(hub.sent().size(), 3);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(noise.left(2) + QByteArray(1, Xmodem::Ack));
-        QCOMPARE(success.size(), 1);
+        QTRY_COMPARE(success.size(), 1);
         QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/0/2"));
     }
 
@@ -625,7 +742,7 @@ private slots:
         QTRY_COMPARE(hub.sent().size(), 3);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QCOMPARE(success.size(), 1);
+        QTRY_COMPARE(success.size(), 1);
         QCOMPARE(counters(loader), QStringLiteral("100/100 1/0/1"));
     }
 };
