@@ -725,6 +725,25 @@ Harness {
             compare(root.settingsModel.pages.receiverParams, 1)
         }
 
+        // The size row in whole numbers, as the block counts are, for an
+        // image over a megabyte too; a fraction of a byte is rounded.
+        function test_progressRows_data() {
+            return [{ tag: "over a megabyte", curSize: 79872, fileSize: 1048576 + 1024,
+                      rows: ["79872 / 1049600", "78 / 1 / 1025"] },
+                    { tag: "a fraction", curSize: 1536.4, fileSize: 65536, rows: ["1536 / 65536", "78 / 1 / 1025"] },
+                    { tag: "ten megabytes", curSize: 10485760, fileSize: 10485760,
+                      rows: ["10485760 / 10485760", "78 / 1 / 1025"] }]
+        }
+
+        function test_progressRows(data) {
+            const component = Qt.createComponent("qrc:/main/Qml/RazeroModem/Tools/FwLoader/Progress.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const model = { curSize: data.curSize, fileSize: data.fileSize, countValids: 78, countRepeats: 1,
+                            countBlocks: 1025 }
+            const popup = createTemporaryObject(component, root.contentItem, { "model": model })
+            compare(progressRows(popup), data.rows)
+        }
+
         // On a phone, as the window tells, the modem's popups take the
         // screen's width.
         function test_popupWidth_data() {

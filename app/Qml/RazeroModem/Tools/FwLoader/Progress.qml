@@ -28,7 +28,9 @@ Popup {
         y: 4
         param: ({
             "name": qsTr("Size, B"),
-            "value": "%1 / %2".arg(Math.round(popup.model.curSize)).arg(Math.round(popup.model.fileSize))
+            // Whole numbers written out: arg() of a number of seven digits
+            // would give "1.04858e+06".
+            "value": "%1 / %2".arg(popup.model.curSize.toFixed(0)).arg(popup.model.fileSize.toFixed(0))
         })
     }
 
