@@ -113,6 +113,7 @@ void Xmodem::onByte(char byte)
         }
         // Not an answer to anything still to be sent: the line is not
         // quiet yet.
+        m_heard.start();
         m_quiet.reset();
         break;
     case State::WaitAnswer:
@@ -139,6 +140,9 @@ void Xmodem::onTimeout()
         fail(tr("The modem did not ask for the firmware"));
         break;
     case State::Purge:
+        // Quiet already, and the send only waits for its turn.
+        if (m_heard.elapsed() >= m_quiet.timeout())
+            break;
         fail(tr("The line to the modem does not fall silent"));
         break;
     case State::WaitAnswer:
@@ -199,6 +203,7 @@ void Xmodem::purge()
     m_state = State::Purge;
     // The line may keep talking for as long as an answer may take.
     m_timer.start(m_answerMs + m_quiet.timeout());
+    m_heard.start();
     m_quiet.reset();
 }
 

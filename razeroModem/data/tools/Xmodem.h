@@ -125,6 +125,8 @@ private:
     // Restarted by every byte while purging; sends when it runs out, after
     // what the line delivered during a stall of the program has been read.
     utils::ResponseWaiter m_quiet;
+    // Since the purge began, or since the last byte it dropped.
+    QElapsedTimer m_heard;
     qint32 m_lineRate = 0;
     // Since the current block (or EOT) went out, and how long its bytes take
     // on the line.

@@ -82,7 +82,9 @@ void ModemPeer::build(peer::Instance& instance)
     parts->terminalParts = std::make_unique<communication::TerminalParts>(instance.hub, collection);
     Parts* const raw = parts.get();
     parts->terminalMode = std::make_unique<communication::model::TerminalMode>(
-        instance.hub, [raw] { return raw->serial; }, *parts->terminalSwitch, *parts->terminalParts);
+        instance.hub, [raw] { return raw->serial; },
+        // A pty has no rate of its own: its bytes take no time on the line.
+        [] { return qint32(0); }, *parts->terminalSwitch, *parts->terminalParts);
     connect(&instance.hub, &receiver::Signals::error, this, &ModemPeer::hubError);
     instance.parts = std::move(parts);
 }

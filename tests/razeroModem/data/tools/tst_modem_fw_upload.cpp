@@ -491,18 +491,17 @@ private slots:
         auto image = std::make_unique<QFile>(path);
         QVERIFY(image->open(QIODevice::ReadOnly));
         xmodem.start(std::move(image), 115200);
+        // The noise comes as the block goes out.
+        receiver::Signals& line = hub;
+        QMetaObject::Connection noise = QObject::connect(&line, &receiver::Signals::send, [&] {
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        });
         hub.respondRaw("C");
         QTRY_COMPARE(hub.sent().size(), 1);
-        QElapsedTimer onLine;
-        onLine.start();
-        hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QTest::qWait(2 * Xmodem::QuietMs);
-        if (onLine.elapsed() < 80) {
-            QCOMPARE(hub.sent().size(), 1);
-            QCOMPARE(xmodem.valids(), 0);
-        }
-        QTest::qWait(100);
+        QObject::disconnect(noise);
+        QTest::qWait(150);
         QCOMPARE(hub.sent().size(), 1);
+        QCOMPARE(xmodem.valids(), 0);
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QTRY_COMPARE(hub.sent().size(), 2);
         QCOMPARE(quint8(hub.sent().last().at(1)), quint8(2));
