@@ -407,6 +407,7 @@ private slots:
         QVERIFY2(result.finished && result.exitCode == 0,
                  (modem.received.join(" | ") + "\n" + result.err).constData());
         QVERIFY2(!warned(result.err), result.err.constData());
+        qInfo() << "the slow modem received" << modem.received;
     }
 
     // The terminal mode, switched on beforehand: a device that streams NMEA
