@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace support {
 
 namespace {
@@ -90,7 +92,25 @@ void XmodemReceiver::answer(int block, char answer)
 
 void XmodemReceiver::read()
 {
-    m_inbox += m_port.readAll();
+    QByteArray const bytes = m_port.readAll();
+    if (m_lineRate <= 0 || bytes.isEmpty()) {
+        take(bytes);
+        return;
+    }
+    if (!m_muted && !m_lineNoise.isEmpty() && (bytes.at(0) == Soh || bytes.at(0) == Stx)) {
+        m_port.write(m_lineNoise);
+        m_port.flush();
+    }
+    qint64 const now = m_clock.nsecsElapsed() / 1000;
+    m_lineFreeUs = std::max(m_lineFreeUs, now) + (bytes.size() * 10 * 1000000 + m_lineRate - 1) / m_lineRate;
+    // Rounded up to the next millisecond: never before the bytes are through.
+    int const due = int((m_lineFreeUs - now + 999) / 1000);
+    QTimer::singleShot(due, Qt::PreciseTimer, this, [this, bytes] { take(bytes); });
+}
+
+void XmodemReceiver::take(QByteArray const& bytes)
+{
+    m_inbox += bytes;
     if (!m_muted) {
         parse();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QSerialPort>
@@ -44,6 +45,16 @@ public:
     // random), pauseMs apart, so that each piece reaches the sender in a read
     // of its own; a pause of 0 writes everything at once.
     void setPacing(int pauseMs, int maxPiece = 1);
+    // A line of that rate (bits per second) in front of the receiver: what
+    // the sender writes reaches it only after its bytes' time on the line,
+    // ten bits a byte. noise: written back as soon as a block starts to come
+    // in, while it is still on the line.
+    void setLineRate(int baud, QByteArray noise = {})
+    {
+        m_lineRate = baud;
+        m_lineNoise = std::move(noise);
+        m_clock.start();
+    }
     // Goes mute once it holds that many blocks, before acknowledging the
     // last of them.
     void muteAfter(int blocks) { m_muteAfter = blocks; }
@@ -57,6 +68,7 @@ public:
 
 private:
     void read();
+    void take(QByteArray const& bytes);
     void parse();
     // Answers a block (counted from 1).
     void answer(int block, char answer);
@@ -81,6 +93,11 @@ private:
     qint64 m_said = 0;
     qint64 m_written = 0;
     qint64 m_eotAnswerAt = 0;
+    int m_lineRate = 0;
+    QByteArray m_lineNoise;
+    QElapsedTimer m_clock;
+    // When the line has carried everything written to it so far, in µs.
+    qint64 m_lineFreeUs = 0;
     QByteArray m_inbox;
     QByteArray m_data;
     int m_blocks = 0;

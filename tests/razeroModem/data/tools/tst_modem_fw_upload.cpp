@@ -54,6 +54,9 @@ enum class Reply {
     RandomNoiseWithNaks,
     // A noise byte 0x06 just before the NAK of a refused block.
     AckBeforeNak,
+    // A line of 115200 baud, and a noise byte 0x06 as each block starts to
+    // come in, while the block is still on the line.
+    AckWhileOnTheLine,
     // A second ACK after the last block's.
     StrayAckAtEnd,
     // CAN CAN in place of the fourth block's ACK.
@@ -321,6 +324,8 @@ private slots:
             << false << 64 * 128 << Reply::AckBeforeNak << 1 << 1 << 64 << "";
         QTest::newRow("noise ACK just before the NAK of block 3, 1K blocks")
             << true << 16 * 1024 << Reply::AckBeforeNak << 1 << 1 << 3 << "";
+        QTest::newRow("noise ACK while each block is on the line")
+            << true << 8 * 1024 << Reply::AckWhileOnTheLine << 1 << 1 << 0 << "";
         QTest::newRow("noise full of NAK after every ACK")
             << true << 4 * 1024 << Reply::RandomNoiseWithNaks << 1 << 16 << 0 << "Block 1 was not accepted after 10 tries";
     }
@@ -347,6 +352,10 @@ private slots:
         modem.setReply(reply(kind, blocks));
         modem.setPacing(pauseMs, maxPiece);
         FwLoader loader(hub, [] { return true; });
+        if (kind == Reply::AckWhileOnTheLine) {
+            modem.setLineRate(115200, QByteArray(1, Xmodem::Ack));
+            loader.setLineRate([] { return 115200; });
+        }
         QSignalSpy success(&loader, &FwLoader::successOccured);
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         QString ahead;
