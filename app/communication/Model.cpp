@@ -26,8 +26,8 @@ Model::Model(receiver::Signals& hub, settings::ICollection& collection)
                                      settings::connection::ISource::SerialPort;
                           },
                           [&collection] {
-                              return connection::port::serial_port::Line::baudRate(
-                                  collection.connection().port().serialPort().lastConnection().baudRate().text().value());
+                              auto& line = collection.connection().port().serialPort().lastConnection();
+                              return connection::port::serial_port::Line::baudRate(line.baudRate().text().value());
                           },
                           m_terminalSwitch, *m_terminalParts)
 {

@@ -78,7 +78,8 @@ QList<Pair> const solutions{
 // The modem's parameter, information and ADC titles; "(none)" in the
 // tables shows the English text.
 QList<Pair> const modem{
-    {"razero_modem::data::Params", "Can not read the modem configuration", "Не удается прочитать конфигурацию модема"},
+    {"razero_modem::data::Params", "Can not read the modem configuration",
+     "Не удается прочитать конфигурацию модема"},
     {"QObject", "Serial Number", "Серийный номер"},
     {"QObject", "Revision", "Revision"},
     {"QObject", "Power ", "Мощность "},

@@ -144,7 +144,8 @@ private:
     void answer(QByteArrayList pieces)
     {
         if (latencyMs > 0) {
-            int const latency = latencyMaxMs > latencyMs ? int(m_random.bounded(latencyMs, latencyMaxMs + 1)) : latencyMs;
+            int const latency =
+                latencyMaxMs > latencyMs ? int(m_random.bounded(latencyMs, latencyMaxMs + 1)) : latencyMs;
             qint64 const now = m_clock.elapsed();
             m_due = std::max(m_due, now + latency);
             QTimer::singleShot(int(m_due - now), this, [this, pieces] { enqueue(pieces); });

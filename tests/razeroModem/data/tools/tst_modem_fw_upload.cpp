@@ -327,7 +327,8 @@ private slots:
         QTest::newRow("noise ACK while each block is on the line")
             << true << 8 * 1024 << Reply::AckWhileOnTheLine << 1 << 1 << 0 << "";
         QTest::newRow("noise full of NAK after every ACK")
-            << true << 4 * 1024 << Reply::RandomNoiseWithNaks << 1 << 16 << 0 << "Block 1 was not accepted after 10 tries";
+            << true << 4 * 1024 << Reply::RandomNoiseWithNaks << 1 << 16 << 0
+            << "Block 1 was not accepted after 10 tries";
     }
 
     void lineConditions()
