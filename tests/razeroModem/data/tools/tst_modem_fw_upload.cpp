@@ -81,6 +81,7 @@ support::XmodemReceiver::Reply reply(Reply kind, int blocks)
         QByteArray const plain(1, answer);
         switch (kind) {
         case Reply::Plain:
+        case Reply::AckWhileOnTheLine:
             break;
         case Reply::TripleAck:
             return answer == Xmodem::Ack ? QByteArray(3, answer) : plain;
