@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the running program under live streams, side by side with an
 # earlier revision, each a plain (unsanitized) build, on a private X server
-# with a scripted receiver on 127.0.0.1 (about 20 minutes):
+# with a scripted receiver on 127.0.0.1 (about 25 minutes):
 #   - the terminal page at 11.5 kB/s for 60 s, at 1 MB/s, and a flood of
 #     20 MB/s for 30 s followed by closing the program;
+#   - the terminal page of the terminal mode under 2 MB/s of NMEA epochs;
 #   - the connection page under 10 MB/s of raw data;
 #   - the satellites page with 30 satellites at 1 Hz and 60 at 10 Hz;
 #   - the receiver parameters page against a receiver answering its polls;
@@ -12,7 +13,8 @@
 #     sentences, and the connection page under a flood of "$", each followed
 #     by closing the program.
 # Processor time is the program's own (all its threads), not the clock's:
-# the load average is printed beside it.
+# the load average is printed beside it. Anonymous memory is given during
+# the stream and each second of the 5 s after it stopped.
 #   bash scripts/measure-streams.sh [BEFORE-REVISION (default: main)] [BEFORE-BUILD-DIR]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages "$here/packages.txt" "$here/test-packages.txt"
@@ -56,6 +58,8 @@ echo "== terminal page, 1 MB/s for 30 s"
 run --page Terminal --rate 1000000 --seconds 30
 echo "== terminal page, 20 MB/s for 30 s, then closing"
 run --page Terminal --rate 20000000 --seconds 30 --close
+echo "== terminal mode, terminal page, 2 MB/s of NMEA epochs for 30 s"
+run --terminal-mode --page Terminal --content epochs --rate 2000000 --seconds 30
 echo "== connection page, 10 MB/s for 30 s"
 run --page Connect --rate 10000000 --seconds 30
 echo "== satellites page, 30 satellites at 1 Hz for 30 s"
@@ -76,6 +80,8 @@ busy_run() {
 
 echo "== beside busy loops: terminal page, 20 MB/s of random bytes for 30 s, then closing"
 busy_run --page Terminal --rate 20000000 --content random --seconds 30 --close
+echo "== beside busy loops: terminal mode, terminal page, 20 MB/s of random bytes for 20 s, then closing"
+busy_run --terminal-mode --page Terminal --rate 20000000 --content random --seconds 20 --close
 echo "== beside busy loops: terminal page, 20 MB/s of NMEA sentences for 30 s, then closing"
 busy_run --page Terminal --rate 20000000 --seconds 30 --close
 echo "== beside busy loops: connection page, 20 MB/s of \"\$\" for 30 s, then closing"

@@ -115,8 +115,14 @@ QString ReceivedText::take()
         m_waiting.clear();
         m_bytes = 0;
     }
-    if (text.size() > m_limit)
-        text.remove(0, text.size() - qMax(m_limit, 0));
+    if (text.size() > m_limit) {
+        // The newest limit characters, from a character's start: the second
+        // half of a surrogate pair goes with its first.
+        qsizetype cut = text.size() - qMax(m_limit, 0);
+        if (cut < text.size() && text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
+            ++cut;
+        text.remove(0, cut);
+    }
     return text;
 }
 

@@ -61,7 +61,7 @@ signals:
     void limitChanged();
     void waitingChanged();
     // What came since the last showing, at most limit characters, the
-    // newest.
+    // newest, from a character's start (a surrogate pair is never halved).
     void shown(QString const& text);
 
 private:

@@ -4,6 +4,8 @@
 #include "support/LastConnection.h"
 #include "support/ScriptedPeer.h"
 
+#include "settings/Collection.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,16 +26,20 @@
 // settings whose last connection is a scripted receiver on 127.0.0.1, shows
 // a page, lets it settle, then has the receiver stream for a while and
 // prints what the program spent: its processor time in all its threads, its
-// anonymous memory before, at the peak and at the end, the most a 10 ms
-// timer in its event loop came late, how many bytes the receiver got out,
-// and on request the time the program took to close once asked to.
+// anonymous memory before, at the peak, every 5 s and at the end of the
+// stream and each second of a while after it stopped (--after: what the
+// program gives back), the most a 10 ms timer in its event loop came late,
+// how many bytes the receiver got out, and on request the time the program
+// took to close once asked to.
 //
-// Streams: --rate bytes a second of NMEA sentences, or with --content of
-// random bytes (a receiver in a binary output mode) or of "$" alone in
-// 64 KiB writes; --sats satellites in an SA6 message --hz times a second
-// (also the answer to the page's request); --answers: the receiver answers
+// Streams: --rate bytes a second of NMEA sentences (positions alone, or
+// with --content epochs whole epochs), or with --content of random bytes
+// (a receiver in a binary output mode) or of "$" alone in 64 KiB writes;
+// --sats satellites in an SA6 message --hz times a second (also the answer
+// to the page's request); --answers: the receiver answers
 // the receiver parameters page's requests. --cpus runs the program on the
-// given processors only (taskset), as beside other work.
+// given processors only (taskset), as beside other work. --terminal-mode
+// opens the connection in the terminal mode (no device search).
 
 namespace {
 
@@ -63,6 +69,25 @@ QByteArray nmea(qint64 size, int& counter)
     while (text.size() < size) {
         QByteArray const time = QByteArray::number(100000 + (counter++ % 80000)) + ".00";
         text += sentence("GPGGA," + time + ",5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,14.212,M,1.0,0001");
+    }
+    return text;
+}
+
+// NMEA epochs of about size bytes, whole: position, fix, satellites in view
+// of two systems, recommended minimum and course.
+QByteArray epochs(qint64 size, int& counter)
+{
+    QByteArray text;
+    while (text.size() < size) {
+        QByteArray const time = QByteArray::number(100000 + (counter++ % 80000)) + ".00";
+        for (QByteArray const& body :
+             {"GPGGA," + time + ",5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,14.212,M,1.0,0001",
+              QByteArray("GPGSA,A,3,05,02,14,12,29,,,,,,,,1.80,0.90,1.50"),
+              QByteArray("GPGSV,2,1,05,05,40,083,46,02,17,308,41,12,07,344,,14,22,228,45"),
+              QByteArray("GPGSV,2,2,05,29,05,010,30"), QByteArray("GLGSV,1,1,01,65,35,290,38"),
+              "GPRMC," + time + ",A,5546.3381,N,03737.1824,E,0.02,31.66,131226,,,A",
+              QByteArray("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K")})
+            text += sentence(body);
     }
     return text;
 }
@@ -100,13 +125,16 @@ int main(int argc, char** argv)
     options.addOption({"settle", "Seconds from the page shown to the measured stretch.", "n", "5"});
     options.addOption({"seconds", "Seconds of the measured stretch.", "n", "30"});
     options.addOption({"rate", "Bytes a second streamed over the stretch.", "n", "0"});
-    options.addOption({"content", "What the stream holds: nmea, random or dollars.", "kind", "nmea"});
+    options.addOption({"content", "What the stream holds: nmea (positions), epochs (NMEA epochs), random or dollars.",
+                       "kind", "nmea"});
     options.addOption({"cpus", "Run the program on these processors only (taskset list).", "list"});
     options.addOption({"sats", "Satellites in each SA6 message.", "n", "0"});
     options.addOption({"hz", "SA6 messages a second.", "n", "1"});
     options.addOption({"answers", "Answer the receiver parameters page's requests."});
     options.addOption({"close", "Ask the program to close after the stretch and time it."});
     options.addOption({"requests", "Print the requests the receiver got."});
+    options.addOption({"terminal-mode", "Open the connection in the terminal mode."});
+    options.addOption({"after", "Seconds the memory is watched after the stream stops.", "n", "5"});
     options.process(app);
 
     QTemporaryDir config;
@@ -164,12 +192,19 @@ int main(int argc, char** argv)
         answer("WEATHR", "WEATHER", "21.5,101325,45.5,8.123,9.5,6.5,55.5");
     }
     support::pointProgramAt(config.path(), peer.port(), 0);
+    if (options.isSet("terminal-mode")) {
+        settings::Collection collection(config.path() + QStringLiteral("/Veltrana/ViziziZIDU.ini"));
+        collection.common().terminalMode().setValue(true);
+        collection.sync();
+    }
 
     QProcess program;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", config.path());
     env.insert("VIZIZI_E2E_WALK", "hold");
     env.insert("VIZIZI_E2E_PAGE", options.value("page"));
+    if (options.isSet("terminal-mode"))
+        env.insert("VIZIZI_E2E_TERMINAL_MODE", "1");
     env.insert("VIZIZI_E2E_LATENESS", "1");
     program.setProcessEnvironment(env);
     program.setStandardOutputFile(QProcess::nullDevice());
@@ -230,6 +265,8 @@ int main(int argc, char** argv)
     stretch.start();
     qint64 nextSats = 0;
     qint64 nextSample = 0;
+    // The memory every 5 s of the stretch.
+    QList<long long> anonDuring;
     while (stretch.elapsed() < seconds * 1000LL && program.state() == QProcess::Running) {
         qint64 const now = stretch.elapsed();
         if (rate > 0 && peer.connected()) {
@@ -239,9 +276,9 @@ int main(int argc, char** argv)
             if (due >= unit && peer.bytesToWrite() < 4 * 1024 * 1024) {
                 qint64 const size = qMin<qint64>(due, 1024 * 1024);
                 QByteArray const text = content == QLatin1String("random") ? randomBytes(size, randomOffset)
-                                        : content == QLatin1String("dollars")
-                                            ? QByteArray(64 * 1024, '$')
-                                            : nmea(size, counter);
+                                        : content == QLatin1String("dollars") ? QByteArray(64 * 1024, '$')
+                                        : content == QLatin1String("epochs")  ? epochs(size, counter)
+                                                                              : nmea(size, counter);
                 peer.write(text);
                 sent += text.size();
             }
@@ -251,7 +288,10 @@ int main(int argc, char** argv)
             nextSats += 1000 / hz;
         }
         if (now >= nextSample) {
-            anonPeak = qMax(anonPeak, statusKb(pid, "RssAnon"));
+            long long const anon = statusKb(pid, "RssAnon");
+            anonPeak = qMax(anonPeak, anon);
+            if (nextSample % 5000 == 0 && nextSample > 0)
+                anonDuring << anon;
             nextSample += 500;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
@@ -262,7 +302,13 @@ int main(int argc, char** argv)
     anonPeak = qMax(anonPeak, anonEnd);
     // What was still in flight reaches the program or not: count what left.
     qint64 const unsent = peer.bytesToWrite();
-    wait(1500);
+    // The memory once the stream has stopped, each second.
+    QList<long long> anonAfter;
+    int const after = qMax(1, options.value("after").toInt());
+    for (int second = 1; second <= after && program.state() == QProcess::Running; ++second) {
+        wait(1000);
+        anonAfter << statusKb(pid, "RssAnon");
+    }
     measuring = false;
     double const loadAfter = loadAverage();
 
@@ -272,8 +318,16 @@ int main(int argc, char** argv)
                 options.isSet("answers") ? "yes" : "no",
                 options.isSet("cpus") ? qPrintable(options.value("cpus")) : "all", took);
     std::printf("  processor: %.1f %% of a core (all threads)\n", cpu);
-    std::printf("  anonymous memory: %lld kB before, peak +%lld kB, end +%lld kB\n", anonBefore,
+    std::printf("  anonymous memory: %lld kB before, peak +%lld kB, end of the stream +%lld kB\n", anonBefore,
                 anonPeak - anonBefore, anonEnd - anonBefore);
+    QByteArrayList duringSeries;
+    for (long long const kb : std::as_const(anonDuring))
+        duringSeries << '+' + QByteArray::number(kb - anonBefore);
+    std::printf("  anonymous memory during the stream, every 5 s (kB): %s\n", duringSeries.join(' ').constData());
+    QByteArrayList anonSeries;
+    for (long long const kb : std::as_const(anonAfter))
+        anonSeries << '+' + QByteArray::number(kb - anonBefore);
+    std::printf("  anonymous memory after the stream stopped, by second (kB): %s\n", anonSeries.join(' ').constData());
     std::printf("  10 ms timer late at most: %lld ms, over 1 s in %lld of %lld seconds\n", late,
                 static_cast<long long>(std::count_if(lateBySecond.begin(), lateBySecond.end(),
                                                      [](long long ms) { return ms > 1000; })),

@@ -84,9 +84,15 @@ QByteArrayList cut(QByteArray const& stream, int most, quint32 seed)
     return pieces;
 }
 
+// The newest limit characters, from a character's start.
 QString newest(QString const& text, int limit)
 {
-    return text.size() > limit ? text.right(limit) : text;
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = text.size() - limit;
+    if (text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
+        ++cut;
+    return text.sliced(cut);
 }
 
 } // namespace
@@ -118,6 +124,7 @@ private slots:
         QTest::newRow("characters cut between blocks") << cut(words, 3, 3) << 100000;
         QTest::newRow("characters cut at the limit") << cut(words, 5, 4) << 11;
         QTest::newRow("one character kept") << cut(words, 7, 5) << 1;
+        QTest::newRow("a pair at the limit") << QByteArrayList{"ab", "\xF0\x9F", "\x98\x80", "c"} << 2;
         QByteArray broken;
         for (int i = 0; i < 2000; ++i)
             broken += QByteArrayList{"\xE9", "\xC3", "\xF0\x9F", "\x80", "ok", "\xE2\x82", "\xFF"}.at(i % 7);
@@ -142,6 +149,32 @@ private slots:
         QString const text = f.shown.at(1).first().toString();
         QVERIFY(text.size() <= limit);
         QCOMPARE(text, newest(f.blockText(1), limit));
+    }
+
+    // Text cut to the limit starts at a character: a surrogate pair at the
+    // cut goes whole (one character fewer than the limit), never half.
+    void cutAtACharacter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("expected");
+        QByteArray const face = "\xF0\x9F\x98\x80";
+        QString const faceText = QString::fromUtf8(face);
+        QTest::newRow("pair split at the cut") << "ab" + face + "c" << 2 << QStringLiteral("c");
+        QTest::newRow("pair just inside") << "ab" + face + "c" << 3 << faceText + "c";
+        QTest::newRow("pair just outside") << "ab" + face + "c" << 1 << QStringLiteral("c");
+        QTest::newRow("pairs only, odd limit") << face + face + face << 5 << faceText + faceText;
+        QTest::newRow("no room for the pair") << "x" + face << 1 << QString();
+    }
+
+    void cutAtACharacter()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, limit);
+        QFETCH(QString, expected);
+        Fixture f(limit);
+        f.receive(bytes);
+        QCOMPARE(f.shownText(), expected);
     }
 
     // A stream that keeps coming is shown once an interval; after a quiet

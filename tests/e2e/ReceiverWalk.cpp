@@ -161,13 +161,16 @@ void reboot(QList<Step>& steps)
 
 } // namespace
 
-QList<Walk::Step> showPage(QString const& page)
+QList<Walk::Step> showPage(QString const& page, bool terminalMode)
 {
     bool known = false;
     int const shown = QMetaEnum::fromType<Page>().keyToValue(page.toLatin1().constData(), &known);
     QList<Step> steps;
-    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
-                      return scene::pageButton(window, value(Page::Files)) != nullptr;
+    // The terminal mode searches for no device and has no files page: its
+    // tool bar is up once the connection is.
+    Page const sign = terminalMode ? Page::Terminal : Page::Files;
+    steps << Step{QStringLiteral("found"), {}, [sign](QQuickWindow& window) {
+                      return scene::pageButton(window, value(sign)) != nullptr;
                   }};
     if (known)
         steps << open(static_cast<Page>(shown), {});

@@ -14,7 +14,8 @@ namespace e2e {
 QList<Walk::Step> receiverWalk(QString const& shots);
 
 // Until the receiver is found and the page (a name of
-// `Enums.LastActivePage`: "Satellites") is shown, for measurements.
-QList<Walk::Step> showPage(QString const& page);
+// `Enums.LastActivePage`: "Satellites") is shown, for measurements; in the
+// terminal mode once the connection is open.
+QList<Walk::Step> showPage(QString const& page, bool terminalMode = false);
 
 } // namespace e2e

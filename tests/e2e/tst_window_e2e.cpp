@@ -36,7 +36,8 @@ bool watching = false;
 
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
-// "modem", or "hold" to show the page VIZIZI_E2E_PAGE and stay
+// "modem", or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
+// with VIZIZI_E2E_TERMINAL_MODE) and stay
 // (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
 // reported too).
 void startWatcher()
@@ -59,7 +60,9 @@ void startWatcher()
         new e2e::FirstFrame(QCoreApplication::instance());
         if (qEnvironmentVariableIsSet("VIZIZI_E2E_LATENESS"))
             new e2e::Lateness(QCoreApplication::instance());
-        new e2e::Walk(e2e::showPage(qEnvironmentVariable("VIZIZI_E2E_PAGE")), QCoreApplication::instance(), true);
+        new e2e::Walk(e2e::showPage(qEnvironmentVariable("VIZIZI_E2E_PAGE"),
+                                    qEnvironmentVariableIsSet("VIZIZI_E2E_TERMINAL_MODE")),
+                      QCoreApplication::instance(), true);
     } else
         new e2e::WindowWatcher(e2e::WindowWatcher::fromEnvironment(), QCoreApplication::instance());
 }

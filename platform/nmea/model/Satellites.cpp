@@ -29,7 +29,14 @@ Satellites::Satellites(receiver::Signals& hub, settings::ISatellites& settings)
     connect(this, &Satellites::onStopScrolling, this, [this] {
         m_scrolling = false;
         if (m_stale)
-            rebuildNow();
+            show();
+    });
+    m_showLater.setSingleShot(true);
+    connect(&m_showLater, &QTimer::timeout, this, [this] {
+        if (m_scrolling)
+            m_stale = true;
+        else
+            show();
     });
 }
 
@@ -81,7 +88,12 @@ QString Satellites::title(QString const& systemText) const
 void Satellites::clear()
 {
     m_data.clear();
-    rebuildNow();
+    m_showLater.stop();
+    m_sinceShown.invalidate();
+    m_stale = false;
+    m_rows.clear();
+    rebuild(0);
+    emit rebuildOccured();
 }
 
 void Satellites::responsed(QByteArray const& body, QByteArray const& prefix)
@@ -92,15 +104,39 @@ void Satellites::responsed(QByteArray const& body, QByteArray const& prefix)
         m_stale = true;
         return;
     }
-    rebuildNow();
+    dataUpdated();
 }
 
-void Satellites::rebuildNow()
+void Satellites::dataUpdated()
 {
+    // The rows keep showing these satellites: until the period is over they
+    // take the newest values only when the views are told.
+    if (m_sinceShown.isValid() && m_sinceShown.elapsed() < showPeriod
+        && keys(m_data.satellites()) == refreshedKeys()) {
+        if (!m_showLater.isActive())
+            m_showLater.start(int(showPeriod - m_sinceShown.elapsed()));
+        return;
+    }
+    show();
+}
+
+void Satellites::show()
+{
+    m_showLater.stop();
     m_stale = false;
     m_rows = m_data.satellites();
-    rebuild(m_rows.size());
+    refresh(keys(m_rows));
+    m_sinceShown.start();
     emit rebuildOccured();
+}
+
+QStringList Satellites::keys(QList<protocol::parser::message::gsv::Data::Satellite> const& satellites)
+{
+    QStringList keys;
+    keys.reserve(satellites.size());
+    for (auto const& sat : satellites)
+        keys.append(QString::number(int(sat.system)) + u':' + QString::number(sat.id));
+    return keys;
 }
 
 } // namespace nmea::model

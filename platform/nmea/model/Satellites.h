@@ -6,8 +6,11 @@
 #include "settings/model/satellites/Helper.h"
 #include "utils/model/control/List.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 namespace nmea::model {
@@ -15,8 +18,11 @@ namespace nmea::model {
 // The satellites in view from the device's GSV sentences, one row per
 // satellite, grouped by system, for the NMEA satellite table. It listens to
 // the hub and asks the device for nothing. A finished group of sentences
-// rebuilds the list, except while the user flicks the table; a disconnection
-// empties it. A satellite without a signal-to-noise ratio is not tracked and
+// brings the rows up to date in place (the views keep their delegates),
+// except while the user flicks the table: the same satellites at most once a
+// `showPeriod` with the newest values (a device streaming fast would
+// otherwise have the views built anew for every group), another set of
+// satellites at once. A disconnection empties the list. A satellite without a signal-to-noise ratio is not tracked and
 // shows faded. The sky plot reads each system's colour and whether the user
 // shows it; there is no elevation mask to edit (`noElMask`), since the
 // device is never asked for one.
@@ -38,6 +44,9 @@ public:
         SystemColor,
         SystemVisible,
     };
+
+    // Milliseconds the rows keep showing the same satellites' values.
+    static constexpr int showPeriod = 1000;
 
     Satellites(receiver::Signals& hub, settings::ISatellites& settings);
     ~Satellites() override;
@@ -61,13 +70,21 @@ signals:
 
 private:
     void responsed(QByteArray const& body, QByteArray const& prefix);
-    void rebuildNow();
+    // The newest satellites, now or once the period is over.
+    void dataUpdated();
+    // The rows show the newest satellites.
+    void show();
+    // One key per satellite: its system and number.
+    static QStringList keys(QList<protocol::parser::message::gsv::Data::Satellite> const& satellites);
 
     settings::model::satellites::Helper const m_helper;
     protocol::parser::message::gsv::Data m_data;
     QList<protocol::parser::message::gsv::Data::Satellite> m_rows;
     bool m_scrolling = false;
     bool m_stale = false;
+    // Since when the rows show the satellites they show.
+    QElapsedTimer m_sinceShown;
+    QTimer m_showLater;
 };
 
 } // namespace nmea::model

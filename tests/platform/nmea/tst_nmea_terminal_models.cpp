@@ -7,6 +7,7 @@
 #include "support/RecordingHub.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -187,6 +188,51 @@ private slots:
         f.hub.respondRaw("\r\n" + Helper::fullMsg("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K"));
         QTRY_COMPARE(meas.velocity()->azimuth()->value(), QStringLiteral("54.7"));
         QCOMPARE(meas.position()->lat()->value(), QString());
+    }
+
+    // A device streaming fast: the rows of the same satellites are brought
+    // up to date in place, at most once a period and with the newest values,
+    // so that the views keep their delegates; another set of satellites is
+    // shown at once.
+    void satellitesOfAFastStreamKeepTheirRows()
+    {
+        using nmea::model::Satellites;
+        Fixture f;
+        Satellites sats(f.hub, f.satSettings);
+        QSignalSpy rebuilt(&sats, &Satellites::rebuildOccured);
+        QSignalSpy resets(&sats, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&sats, &QAbstractItemModel::dataChanged);
+        auto const receive = [&f](QByteArray const& body) {
+            f.hub.respondRaw(Helper::fullMsg(body));
+            QCoreApplication::sendPostedEvents();
+        };
+        auto const snr = [&sats](int row) { return sats.data(sats.index(row), Satellites::Snr).toString(); };
+        QElapsedTimer clock;
+        clock.start();
+        receive("GLGSV,1,1,01,65,35,290,30");
+        QCOMPARE(sats.rowCount(), 1);
+        QCOMPARE(rebuilt.count(), 1);
+        qsizetype const firstResets = resets.count();
+        for (int i = 1; i <= 1000; ++i)
+            receive("GLGSV,1,1,01,65,35,290," + QByteArray::number(31 + i % 19));
+        if (clock.elapsed() < Satellites::showPeriod) {
+            QCOMPARE(rebuilt.count(), 1);
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(snr(0), QStringLiteral("30"));
+        }
+        QTRY_COMPARE(rebuilt.count(), 2);
+        QCOMPARE(snr(0), QStringLiteral("43"));
+        receive("GLGSV,1,1,01,65,35,290,39");
+        QTRY_COMPARE(snr(0), QStringLiteral("39"));
+        QCOMPARE(resets.count(), firstResets);
+        QCOMPARE(sats.rowCount(), 1);
+
+        // A GPS satellite joins: at once, in a row of its own.
+        receive("GPGSV,1,1,01,05,40,083,46");
+        QCOMPARE(rebuilt.count(), 4);
+        QCOMPARE(sats.rowCount(), 2);
+        QCOMPARE(sats.data(sats.index(0), Satellites::SatId).toString(), QStringLiteral("5"));
+        QCOMPARE(snr(1), QStringLiteral("39"));
     }
 
     void satellitesWaitWhileTheTableIsFlickedAndGoOnDisconnection()
