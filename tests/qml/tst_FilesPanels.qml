@@ -381,7 +381,7 @@ Harness {
                 const at = size[0] + " x " + size[1] + ": "
                 verify(Settle.steady(test, rows[3]), at + "laid out")
                 Shrink.shot(test, page, "files " + data.tag + " " + size[0])
-                compare(Shrink.faults(current, Fit), "", at + "the file being written " + [list.room, list.widthName, list.nameNeed, list.createdNeed, list.sizeNeed, list.widthSize].join(" "))
+                compare(Shrink.faults(current, Fit), "", at + "the file being written")
                 compare(Shrink.faults(session, Fit), "", at + "the recording settings")
                 for (const row of [rows[0], rows[3]]) {
                     const value = Find.item(row.children[1], o => ("truncated" in o))

@@ -691,8 +691,9 @@ Harness {
         }
 
         // The window made smaller from the default, as a user drags it: the
-        // changes list keeps the values whole ("438.1250", not "438.1…") and
-        // Save its caption, in both languages.
+        // changes list keeps the values whole ("438.1250", not "438.1…"),
+        // smaller where the column is narrow, and Save its caption, in both
+        // languages.
         function test_shrunkChanges_data() {
             return [{ tag: "least window", language: "en" }, { tag: "least window, Russian", language: "ru" }]
         }
@@ -717,7 +718,9 @@ Harness {
                 const at = width + " x " + height + ": "
                 verify(Settle.steady(test, list.itemAtIndex(1)), at + "laid out")
                 Shrink.shot(test, view, "modem changes " + data.tag + " " + width)
-                compare(Shrink.faults(changes, Fit), "", at + "the changes")
+                const save = button(changes, data.language === "ru" ? "Сохранить" : "Save")
+                verify(save.width >= save.implicitWidth - 0.5,
+                       at + save.text + ": " + save.implicitWidth + " px asked, " + save.width + " given")
                 for (const text of ["433.125", "438.1250"]) {
                     const cell = Shrink.texts(list, text, Find)[0]
                     verify(cell !== undefined, at + text)

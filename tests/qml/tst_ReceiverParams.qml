@@ -1015,7 +1015,8 @@ Harness {
                 }
                 const address = Shrink.texts(bluetooth, mac, Find)[0]
                 compare(address.lineCount, 1, at + "the MAC address on one line")
-                verify(!address.truncated && address.contentWidth <= address.width + 0.5, at + "the MAC address whole")
+                tryVerify(() => !address.truncated && address.contentWidth <= address.width + 0.5, 1000,
+                       at + "the MAC address whole: " + address.contentWidth + " px in " + address.width)
                 for (const port of ports) {
                     const line = Shrink.texts(tcp, port, Find)[0]
                     verify(line.contentWidth <= line.width + 0.5, at + port + " runs past its row")

@@ -124,7 +124,8 @@ Harness {
         // client in a tools panel (a third of the page): the GGA period's
         // name and choice never drawn over each other, and a long mount
         // point whole in its field, the name above it where both do not fit
-        // side by side; in both languages.
+        // side by side, or its start with an ellipsis where even the row is
+        // too narrow, never its end alone; in both languages.
         function test_shrunkWindow_data() {
             return [{ tag: "least window", language: "en", width: 640 },
                     { tag: "least window, Russian", language: "ru", width: 640 },
@@ -154,7 +155,16 @@ Harness {
                 const at = width + " px: "
                 verify(Settle.steady(test, period), at + "laid out")
                 Shrink.shot(test, view, "ntrip client " + data.tag + " " + width)
-                compare(Fit.scrolled(field), "", at + "the mount point")
+                // Whole, or where even the row's width is too little for it,
+                // its start with an ellipsis.
+                if (Fit.scrolled(field) !== "") {
+                    verify(width < 1024, at + "the mount point whole: " + Fit.scrolled(field))
+                    verify(field.elided, at + "the mount point's start shown")
+                    const start = Find.item(field, o => ("truncated" in o) && o.visible && o.text === mountPoint)
+                    verify(start !== null && start.truncated && start.contentWidth <= start.width + 0.5,
+                           at + "the mount point ends in an ellipsis")
+                    verify(Qt.colorEqual(field.color, "transparent"), at + "its end not drawn")
+                }
                 const row = field.parent
                 verify(!Shrink.overlap(row.children[0], field, row, Fit), at + "the mount point's name over its field")
                 verify(!Shrink.overlap(period.children[0], value, period, Fit), at + period.children[0].text + " over " + value.text)

@@ -92,6 +92,10 @@ Item {
             text: columns.title
             font.pointSize: columns.header ? columns.headerSize : columns.labelSize
             font.bold: columns.header
+            // A row's title (the program's own) gives way to the values:
+            // it shrinks where its words are wider than its column, and
+            // the values, drawn as it is, shrink with it rather than be cut.
+            shrinks: !columns.header
             wrapMode: columns.header ? Text.NoWrap : Text.WordWrap
             color: columns.header ? root.modelStyle.color.general.primary : "black"
         }
