@@ -322,11 +322,12 @@ Harness {
         }
 
         // The file being written on the least window: where its rows are
-        // taller than the panel (Russian), they scroll, and Close comes
-        // whole into the panel; where they fit, nothing scrolls.
+        // taller than the panel (the least window, where the file's name
+        // has a line of its own), they scroll, and Close comes whole into
+        // the panel; where they fit, nothing scrolls.
         function test_closeWithinReach_data() {
             return [{ tag: "default window", width: 1024, height: 768 - 120, language: "ru", scrolls: false },
-                    { tag: "least window", width: 640, height: 480 - 120, language: "en", scrolls: false },
+                    { tag: "least window", width: 640, height: 480 - 120, language: "en", scrolls: true },
                     { tag: "least window, Russian", width: 640, height: 480 - 120, language: "ru", scrolls: true }]
         }
 

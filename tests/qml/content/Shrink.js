@@ -28,7 +28,11 @@ function texts(item, text, find) {
     return find.all(item, o => o.text === text && ("truncated" in o) && o.visible)
 }
 
-// Leaves a shot of `item` in shrink-shots/ of the build folder, for review.
+// Leaves a shot of `item` in shrink-shots/ of the build folder, for review
+// (none where the test runs elsewhere, without that folder).
 function shot(test, item, name) {
-    test.grabImage(item).save("shrink-shots/" + name.replace(/[^A-Za-z0-9_-]+/g, "_") + ".png")
+    try {
+        test.grabImage(item).save("shrink-shots/" + name.replace(/[^A-Za-z0-9_-]+/g, "_") + ".png")
+    } catch (e) {
+    }
 }

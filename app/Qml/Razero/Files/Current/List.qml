@@ -18,14 +18,17 @@ ListView {
     readonly property real nameNeed: most("nameNeed")
     readonly property real createdNeed: most("createdNeed")
     readonly property real sizeNeed: most("sizeNeed")
-    readonly property real widthName: Math.max(widthCell, Math.min(nameNeed, room - createdNeed - sizeNeed))
+    // The creation time gives way down to three points below its size
+    // (three quarters of its width).
+    readonly property real createdLeast: createdNeed * 0.75
+    readonly property real widthName: Math.max(widthCell, Math.min(nameNeed, room - createdLeast - sizeNeed))
     // The rest, the size as much as it needs or half of it, as far as the
-    // creation time keeps its need.
+    // creation time keeps its need, or at least its least.
     readonly property real widthSize: {
         const rest = room - widthName
-        if (rest < createdNeed + sizeNeed)
+        if (rest < createdLeast + sizeNeed)
             return rest / 2
-        return Math.max(sizeNeed, Math.min(rest / 2, rest - createdNeed))
+        return Math.max(sizeNeed, Math.min(rest / 2, rest - Math.min(createdNeed, rest - sizeNeed)))
     }
     readonly property real widthCreated: room - widthName - widthSize
     // Whether a name stands on a line of its own.
