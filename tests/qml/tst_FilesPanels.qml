@@ -351,9 +351,9 @@ Harness {
             Translations.unload()
         }
 
-        // The window made smaller from the default, as a user drags it:
-        // each recording setting decides again whether its name stands
-        // beside its choice or above it, and never draws one over the
+        // The window made smaller from the default, as a user drags it, and
+        // back: each recording setting decides again whether its name
+        // stands beside its choice or above it, and never draws one over the
         // other; the name of the file being written shows whole beside its
         // creation time and size; nothing of either panel is cut.
         function test_shrunkWindow_data() {
@@ -376,7 +376,8 @@ Harness {
             const session = sessionPanel(page).currentItem
             const rows = session.children
             tryCompare(rows[3].children[1], "value", data.language === "en" ? "Time" : "Время")
-            for (const size of [[1024, 768 - 120], [data.width, data.height]]) {
+            // Smaller, then back to the default.
+            for (const size of [[1024, 768 - 120], [data.width, data.height], [1024, 768 - 120]]) {
                 root.width = size[0]
                 root.height = size[1]
                 const at = size[0] + " x " + size[1] + ": "

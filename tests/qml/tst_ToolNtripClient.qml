@@ -150,7 +150,8 @@ Harness {
             const period = Find.item(view, o => o.model === client().nmea.period && ("stacked" in o))
             const value = Find.item(period, o => ("truncated" in o) && o.text === period.children[1].value)
             compare(value.text, data.language === "ru" ? "Каждые 5 секунд" : "5 seconds")
-            for (const width of [1024, data.width]) {
+            // Smaller, then back to the default.
+            for (const width of [1024, data.width, 1024]) {
                 root.width = width
                 const at = width + " px: "
                 verify(Settle.steady(test, period), at + "laid out")
