@@ -51,8 +51,10 @@ Item {
         width: 30
         height: row.heightCell
         anchors.right: parent.right
-        anchors.top: row.stacked ? parent.top : undefined
-        anchors.bottom: row.stacked ? undefined : parent.bottom
+        // By its own y, not by anchors switched with the layout: an item
+        // anchored at its top and its bottom at once, even for a moment, is
+        // stretched between them and keeps that height.
+        y: row.stacked ? 0 : row.height - height
         model: row.coord.direction
         stack: row.stack
     }
@@ -78,8 +80,8 @@ Item {
 
         anchors.right: row.stacked ? hemisphere.left : fields.left
         anchors.rightMargin: 2
-        anchors.verticalCenter: row.stacked ? undefined : fields.verticalCenter
-        anchors.top: row.stacked ? parent.top : undefined
+        anchors.verticalCenter: undefined
+        y: row.stacked ? 0 : fields.y + (fields.height - height) / 2
         text: row.name
         minimumPointSize: Math.min(font.pointSize, modelSize.text.label - row.nameShrink)
     }
