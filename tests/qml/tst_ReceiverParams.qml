@@ -967,8 +967,8 @@ Harness {
         // with device values of real length: every antenna field shows its
         // whole value (the serial number is no negative number, the
         // descriptor keeps its start), the MAC address stays on one line,
-        // and a port line is whole, or ends in an ellipsis where it is wider
-        // than its row, never cut at both ends.
+        // and a port line is whole, broken after its commas, or ends in an
+        // ellipsis where it is wider than its rows, never cut at both ends.
         function test_shrunkWindow_data() {
             return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
                     { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
@@ -1020,7 +1020,7 @@ Harness {
                 for (const port of ports) {
                     const line = Shrink.texts(tcp, port, Find)[0]
                     verify(line.contentWidth <= line.width + 0.5, at + port + " runs past its row")
-                    verify(!line.truncated || line.lineCount === 1 && line.elide === Text.ElideRight,
+                    verify(!line.truncated || line.elide === Text.ElideRight,
                            at + port + " cut without an ellipsis")
                     if (size[0] === 1024)
                         verify(!line.truncated, at + port + " whole")
