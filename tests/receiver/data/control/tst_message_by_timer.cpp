@@ -5,6 +5,7 @@
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/MessageByTimer.h"
 #include "support/RecordingHub.h"
+#include "support/SharedDevice.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -47,6 +48,8 @@ private slots:
     void anUnansweredRequestHoldsTheNext_data();
     void anUnansweredRequestHoldsTheNext();
     void silenceCountsFromTheRequest();
+    void sharesItsDevice_data() { support::SharedDevice::rows(); }
+    void sharesItsDevice();
     void stopEndsEverything();
     void secondStartSubscribesOnce();
     void disconnectionStops();
@@ -233,6 +236,17 @@ void TestMessageByTimer::silenceCountsFromTheRequest()
     qint64 const silence = clock.elapsed() - sent;
     QVERIFY2(silence >= 4000, QByteArray::number(silence));
     msg.stop();
+}
+
+// Stopped while its request is out, beside reads the device never answers,
+// at a slow device (support::SharedDevice).
+void TestMessageByTimer::sharesItsDevice()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    MessageByTimer<Gga, 300> msg(hub, response, &Format::singleMessageCommand);
+    support::SharedDevice::check(hub, { [&] { msg.start(); }, [&] { msg.stop(); }, "$GET,MSG,GGA", 0, 300 });
 }
 
 void TestMessageByTimer::stopEndsEverything()
