@@ -27,7 +27,7 @@ PollTurns::PollTurns(receiver::Signals& hub)
 qint64 PollTurns::hold(qsizetype turn) const
 {
     if (m_times.isEmpty())
-        return 0;
+        return unknown * (turn + 1);
     qint64 const longest = *std::max_element(m_times.cbegin(), m_times.cend());
     return std::max(floor, factor * longest * (turn + 1));
 }
@@ -141,8 +141,7 @@ void PollTurns::expire()
     qint64 const now = m_clock.elapsed();
     for (qsizetype turn = 0; turn < m_turns.size();) {
         Poll* const poll = m_turns.at(turn);
-        qint64 const bound = hold(turn);
-        if (bound > 0 && now - since(*poll) >= bound) {
+        if (now - since(*poll) >= hold(turn)) {
             m_turns.removeAt(turn);
             m_unanswered.insert(poll);
         } else {
@@ -157,10 +156,7 @@ void PollTurns::arm()
 {
     qint64 soonest = -1;
     for (qsizetype turn = 0; turn < m_turns.size(); ++turn) {
-        qint64 const bound = hold(turn);
-        if (bound == 0)
-            continue;
-        qint64 const at = since(*m_turns.at(turn)) + bound;
+        qint64 const at = since(*m_turns.at(turn)) + hold(turn);
         soonest = soonest < 0 ? at : std::min(soonest, at);
     }
     if (soonest < 0) {

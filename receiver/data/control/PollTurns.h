@@ -27,8 +27,10 @@ class Poll;
 // when it went out, or from the device's last answer if that came later,
 // `factor` times the longest the device took for one of its last `kept`
 // answers, for itself and each request before it that still holds a turn,
-// and never under `floor` ms (no bound before the device has answered
-// anything). A request past that bound is one the device leaves
+// and never under `floor` ms; before the device has answered anything,
+// `unknown` ms for itself and each one before it (the slowest link served
+// answers a command in under a second). A request past that bound is one
+// the device leaves
 // unanswered: it gives its turn back but stays out until its time-out, so
 // its read still sends nothing more. Such a read waits behind the others
 // for its next turn, and gives that turn up to a read that the device
@@ -42,6 +44,7 @@ public:
     static constexpr qint64 factor = 4;
     static constexpr qsizetype kept = 8;
     static constexpr qint64 floor = 500;
+    static constexpr qint64 unknown = 1000;
 
     // The hub's turns, made on first use; they live as long as the hub.
     static PollTurns& of(receiver::Signals& hub);
@@ -51,7 +54,7 @@ public:
     qsizetype atDevice() const { return m_out.size(); }
     qsizetype waiting() const { return m_waiting.size(); }
     // How long the request holding the turn `turn` (0 for the one that went
-    // out first) may keep it, in ms; 0 for no bound but its time-out.
+    // out first) may keep it, in ms.
     qint64 hold(qsizetype turn) const;
 
 private:

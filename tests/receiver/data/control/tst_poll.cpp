@@ -136,7 +136,7 @@ private slots:
     }
 
     // A request that gets no answer gives its turn back after its time-out
-    // while the device has answered nothing yet.
+    // when that comes before the end of its hold.
     void timeOutFreesTheTurn()
     {
         support::RecordingHub hub;
@@ -145,7 +145,7 @@ private slots:
         clock.start();
         reads.requestAll();
         QCOMPARE(hub.sent().size(), 3);
-        QCOMPARE(turns(hub).hold(0), 0);
+        QCOMPARE(turns(hub).hold(0), PollTurns::unknown);
         QVERIFY(hub.waitSent(4, 3000));
         QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()));
         QCOMPARE(hub.sent().last(), QByteArray("R3"));
@@ -156,12 +156,14 @@ private slots:
 
     // Once the device has answered, a request holds its turn for four times
     // the longest the device took, for itself and each holder before it,
-    // and not under 500 ms; then the next one waiting goes, while the
-    // request stays out until its own time-out.
+    // and not under 500 ms; before, for a second for itself and each holder
+    // before it. Then the next one waiting goes, while the request stays out
+    // until its own time-out.
     void aTurnIsHeldAsLongAsTheDeviceTakes_data()
     {
         QTest::addColumn<int>("took");
         QTest::addColumn<int>("bound");
+        QTest::newRow("nothing answered yet") << -1 << 1000;
         QTest::newRow("device answering at once") << 0 << 500;
         QTest::newRow("device taking 300 ms") << 300 << 1200;
     }
@@ -176,29 +178,34 @@ private slots:
         Reads waiting(hub, 1, 5000, "W");
         QElapsedTimer clock;
         clock.start();
-        answered.requestAll();
-        // The device's time.
-        QTest::qWait(took);
-        answer(hub, "A0");
-        qint64 const longest = std::max<qint64>(500, 4 * clock.elapsed());
+        qint64 longest = bound;
+        if (took >= 0) {
+            answered.requestAll();
+            // The device's time.
+            QTest::qWait(took);
+            answer(hub, "A0");
+            longest = std::max<qint64>(500, 4 * clock.elapsed());
+        }
         qint64 const hold = turns(hub).hold(0);
         QVERIFY2(hold >= bound && hold <= longest, QByteArray::number(hold));
         // Each holder before it adds as much again.
         if (hold > 500)
             QCOMPARE(turns(hub).hold(1), 2 * hold);
 
+        int const before = int(hub.sent().size());
         clock.restart();
         silent.requestAll();
         waiting.requestAll();
         QVERIFY(waiting[0].queued());
-        QVERIFY(hub.waitSent(5, int(hold) + 2000));
+        QVERIFY(hub.waitSent(before + 4, int(hold) + 2000));
         qint64 const freed = clock.elapsed();
         QCOMPARE(hub.sent().last(), QByteArray("W0"));
         QVERIFY2(freed >= hold - 50 && freed < hold + 1000, QByteArray::number(freed));
         // The silent ones are still out: none asks again before its time-out.
         QCOMPARE(turns(hub).atDevice(), 4);
+        QCOMPARE(turns(hub).taken(), 1);
         silent.requestAll();
-        QCOMPARE(hub.sent().size(), 5);
+        QCOMPARE(hub.sent().size(), before + 4);
     }
 
     // A read whose request the device left unanswered waits behind the
@@ -266,7 +273,7 @@ private slots:
         QCOMPARE(turns(hub).atDevice(), 0);
         QCOMPARE(turns(hub).waiting(), 0);
         // The next device's times are its own.
-        QCOMPARE(turns(hub).hold(0), 0);
+        QCOMPARE(turns(hub).hold(0), PollTurns::unknown);
         QCOMPARE(hub.sent().size(), 4);
         reads[4].request();
         QCOMPARE(hub.sent().last(), QByteArray("R4"));
