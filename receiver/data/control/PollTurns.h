@@ -30,11 +30,10 @@ class Poll;
 // and never under `floor` ms; before the device has answered anything,
 // `unknown` ms for itself and each one before it (the slowest link served
 // answers a command in under a second). A request past that bound is one
-// the device leaves
-// unanswered: it gives its turn back but stays out until its time-out, so
-// its read still sends nothing more. Such a read waits behind the others
-// for its next turn, and gives that turn up to a read that the device
-// answers; an answer ends this.
+// the device leaves unanswered: it gives its turn back but stays out until
+// its time-out, so its read still sends nothing more. Such a read waits
+// behind the others for its next turn, and gives that turn up to a read
+// that the device answers; an answer ends this.
 class PollTurns : public QObject
 {
     Q_OBJECT
