@@ -3,6 +3,7 @@
 #include "razero/data/ports/IData.h"
 #include "razero/data/ports/IDisconnectObserver.h"
 #include "receiver/data/control/IComplex.h"
+#include "receiver/data/control/IPoll.h"
 
 #include <QByteArray>
 
@@ -19,6 +20,8 @@ public:
     // Turns off every output of the port.
     virtual void turnOffPort(QByteArray const& port) = 0;
     virtual receiver::data::control::IComplex& complex() = 0;
+    // The table read again and again while it is shown, through complex().
+    virtual receiver::data::control::IPoll& poll() = 0;
     virtual ports::IData& data() = 0;
     // One observer; a later call replaces it.
     virtual void attachObserver(ports::IDisconnectObserver* observer) = 0;

@@ -17,7 +17,10 @@ Ports::Ports(data::IPorts& data)
         request();
         m_timer.start();
     });
-    connect(this, &Ports::idle, &m_timer, &QTimer::stop);
+    connect(this, &Ports::idle, this, [this] {
+        m_timer.stop();
+        m_data.poll().stop();
+    });
     connect(this, &Ports::turnOffMsg, this, [this](qsizetype index) { m_data.turnOffMsg(index); });
     connect(this, &Ports::turnOffPort, this, [this](QByteArray const& port) { m_data.turnOffPort(port); });
 }
@@ -49,7 +52,6 @@ bool Ports::switched(QByteArray const& port) const
 
 void Ports::dataUpdated()
 {
-    m_reading = false;
     // A row is a message on a port.
     auto const& table = m_data.data();
     qint64 const count = table.count();
@@ -60,23 +62,16 @@ void Ports::dataUpdated()
     refresh(keys);
 }
 
-void Ports::errorOccured()
-{
-    m_reading = false;
-}
+void Ports::errorOccured() {}
 
 void Ports::disconnected()
 {
     m_timer.stop();
-    m_reading = false;
 }
 
 void Ports::request()
 {
-    if (m_reading)
-        return;
-    m_reading = true;
-    m_data.complex().request();
+    m_data.poll().request();
 }
 
 } // namespace razero::model

@@ -12,9 +12,8 @@
 namespace razero::model {
 
 // The messages switched on per port. From `update` until `idle`, or until the
-// receiver goes away, the table is read again every 3000 ms; a read still
-// unanswered (the table's read ends in an answer or its time-out) holds the
-// next one back.
+// receiver goes away, the table is read again every 3000 ms, through the
+// data's poll: a read still out holds the next one back.
 class Ports : public utils::model::control::List,
               public receiver::data::control::IReadOnlyObserver,
               private data::ports::IDisconnectObserver
@@ -46,8 +45,6 @@ private:
 
     data::IPorts& m_data;
     QTimer m_timer{this};
-    // A read is under way.
-    bool m_reading = false;
 };
 
 } // namespace razero::model

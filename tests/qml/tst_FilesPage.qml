@@ -80,12 +80,39 @@ Harness {
             verify(!page.visible)
             compare(receiver.razeroModel.files.current.noData, "")
             receiver.clearSent()
-            // Away longer than a request's time-out (4 s): a poll that went
-            // out just before leaving, whose answer the page no longer
-            // reads, holds the device's turn until then.
-            wait(5000)
+            wait(2300)
             compare(receiver.sent, [])
 
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            compare(requests(), [Wire.currentRequest, Wire.sessionRequest, Wire.listRequest])
+        }
+
+        // The page left while its reads are at the receiver, and shown again
+        // once the receiver has answered them, reads again at once: the
+        // answer the page no longer listened to still ended its request.
+        function test_quickReturnReadsAtOnce_data() {
+            return [ { tag: "landscape", portrait: false }, { tag: "portrait", portrait: true } ]
+        }
+
+        function test_quickReturnReadsAtOnce(data) {
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            const page = make(data.portrait)
+            connect()
+            tryCompare(receiver.razeroModel.files.list.files, "count", 1)
+            tryCompare(receiver.razeroModel.files.current, "noData", "No Data")
+            receiver.forget()
+            Wire.script(receiver, "", "STOP,30,LOG,INDEX",
+                        Wire.files(["B10,2048,2024-05-01 10:00:00", "B11,4096,2024-05-02 10:00:00"]))
+
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            receiver.clearSent()
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            compare(requests(), [Wire.currentRequest, Wire.sessionRequest, Wire.listRequest])
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
+            verify(!page.visible)
+            // The list comes after the current file's answer on the line.
+            tryCompare(receiver.razeroModel.files.list.files, "count", 2)
+            receiver.clearSent()
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
             compare(requests(), [Wire.currentRequest, Wire.sessionRequest, Wire.listRequest])
         }

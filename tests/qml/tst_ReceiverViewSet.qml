@@ -169,9 +169,13 @@ Harness {
                 root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
                 root.settingsModel.mainToolbar.lastActivePage = shown
                 compare(loaders.map(l => l.item), made)
+                // Asked on both openings of the parameters page: the list
+                // read takes its turn behind the page's other reads, which
+                // this receiver leaves unanswered.
+                if (shown === Enums.LastActivePage.ReceiverParams)
+                    tryVerify(() => peer.received().split("$PORTS$GET,MSG,LIST\r\n").length - 1 >= 2, 3000,
+                              peer.received())
             }
-            // Asked on both openings of the parameters page.
-            tryVerify(() => peer.received().split("$PORTS$GET,MSG,LIST\r\n").length - 1 >= 2, 3000, peer.received())
         }
 
         // The portrait tools page's firmware reset brings the connection

@@ -2,6 +2,8 @@
 
 #include "support/ScriptedPeer.h"
 
+#include <algorithm>
+
 namespace support {
 
 SlowReceiver::SlowReceiver(int minMs, int maxMs)
@@ -19,6 +21,21 @@ qint64 SlowReceiver::answeredAfter(QByteArray const& command) const
 {
     qsizetype const at = m_answered.indexOf(command);
     return at < 0 ? -1 : m_waits.at(at);
+}
+
+void SlowReceiver::mark()
+{
+    m_longest = 0;
+    m_longestCommand.clear();
+    m_mostWaiting = m_queue.size();
+    m_mostOfOne = 0;
+    for (Command const& command : std::as_const(m_queue))
+        m_mostOfOne = std::max(m_mostOfOne, copies(command.line));
+}
+
+qsizetype SlowReceiver::copies(QByteArray const& line) const
+{
+    return std::count_if(m_queue.cbegin(), m_queue.cend(), [&](Command const& c) { return c.line == line; });
 }
 
 void SlowReceiver::accept()
@@ -40,8 +57,11 @@ void SlowReceiver::read()
         return;
     m_pending += m_socket->readAll();
     for (qsizetype end = m_pending.indexOf("\r\n"); end >= 0; end = m_pending.indexOf("\r\n")) {
-        m_queue.append({ m_pending.left(end), m_clock.elapsed() });
+        QByteArray const line = m_pending.left(end);
+        m_queue.append({ line, m_clock.elapsed() });
         m_pending.remove(0, end + 2);
+        m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
+        m_mostOfOne = std::max(m_mostOfOne, copies(line));
     }
     serveNext();
 }

@@ -34,6 +34,12 @@ public:
     // Commands answered, and still waiting, in order.
     QByteArrayList const& answered() const { return m_answered; }
     qsizetype waiting() const { return m_queue.size(); }
+    // The most commands that waited at once, and the most copies of one
+    // command among them.
+    qsizetype mostWaiting() const { return m_mostWaiting; }
+    qsizetype mostOfOne() const { return m_mostOfOne; }
+    // The figures count from here: the longest wait, the most waiting.
+    void mark();
     QByteArray mask() const { return m_mask; }
     // The time since the command arrived and its answer went out, or -1.
     qint64 answeredAfter(QByteArray const& command) const;
@@ -50,6 +56,8 @@ private:
     void serveNext();
     void answerFirst();
     QByteArray answerTo(QByteArray const& line);
+    // How many of the commands waiting are `line`.
+    qsizetype copies(QByteArray const& line) const;
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
@@ -65,6 +73,8 @@ private:
     QByteArrayList m_answered;
     QList<qint64> m_waits;
     QByteArray m_mask = "10";
+    qsizetype m_mostWaiting = 0;
+    qsizetype m_mostOfOne = 0;
 };
 
 } // namespace support

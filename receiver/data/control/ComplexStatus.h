@@ -9,7 +9,6 @@
 #include "receiver/protocol/Command.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QObject>
 #include <QTimer>
 
@@ -17,9 +16,10 @@ namespace receiver::data::control {
 
 // Keeps a status fresh while it is shown: a request at once, then one every
 // period; every answer tagged with the id is parsed and reported when the
-// parser calls it final. A request waits while the previous one is
-// unanswered, for 4000 ms at most (Poll). idle() and the hub's
-// disconnected() stop polling, clear the parser and tell the observer.
+// parser calls it final. The requests take the hub's turns (Poll): one
+// waits while the previous one is out, until an answer tagged with the id,
+// heard even after idle(), or 4000 ms. idle() and the hub's disconnected()
+// stop polling, clear the parser and tell the observer.
 template <typename Format, typename Cmd>
 class ComplexStatus : public QObject, public IComplexStatus
 {
@@ -31,7 +31,7 @@ public:
         , m_response(response)
         , m_command(commandOf<Cmd>())
         , m_request(Format::defaultCommand(m_command))
-        , m_poll(hub, timeout, [this] { emit m_signals.send(m_request); })
+        , m_poll(hub, timeout, m_command.id, [this] { emit m_signals.send(m_request); })
     {
         m_timer.setInterval(period);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &ComplexStatus::idle);
@@ -72,13 +72,8 @@ private:
         if (prefix != m_command.id)
             return;
         m_response.parse(body);
-        if (!m_response.final()) {
-            // A refusal ends the request as well.
-            if (body == QByteArrayView("ANS,CMD,FAILED"))
-                m_poll.answered();
+        if (!m_response.final())
             return;
-        }
-        m_poll.answered();
         if (m_observer)
             m_observer->dataUpdated();
     }

@@ -4,13 +4,22 @@
 
 namespace receiver::data::control {
 
-Poll::Poll(receiver::Signals& hub, int timeout, Send send)
+Poll::Poll(receiver::Signals& hub, int timeout, Answers answers, Send send)
     : m_turns(&PollTurns::of(hub))
+    , m_answers(std::move(answers))
     , m_send(std::move(send))
 {
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(timeout);
-    connect(&m_deadline, &QTimer::timeout, this, &Poll::timedOut);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (m_turns)
+            m_turns->timedOut(*this);
+    });
+}
+
+Poll::Poll(receiver::Signals& hub, int timeout, QByteArray const& id, Send send)
+    : Poll(hub, timeout, [id](QByteArray const& prefix) { return prefix == id; }, std::move(send))
+{
 }
 
 Poll::~Poll()
@@ -18,36 +27,19 @@ Poll::~Poll()
     m_deadline.stop();
     m_queued = false;
     if (m_turns)
-        m_turns->release(*this);
+        m_turns->gone(*this);
 }
 
 void Poll::request()
 {
     if (out() || m_queued || !m_turns)
         return;
-    if (m_unanswered) {
-        go();
-        return;
-    }
     m_turns->ask(*this);
-}
-
-void Poll::answered()
-{
-    if (!out())
-        return;
-    m_deadline.stop();
-    m_unanswered = false;
-    if (m_turns)
-        m_turns->release(*this);
 }
 
 void Poll::stop()
 {
-    if (!m_queued)
-        return;
-    m_queued = false;
-    if (m_turns)
+    if (m_queued && m_turns)
         m_turns->withdraw(*this);
 }
 
@@ -59,18 +51,10 @@ void Poll::go()
     m_send();
 }
 
-void Poll::drop()
+void Poll::end()
 {
     m_deadline.stop();
     m_queued = false;
-    m_unanswered = false;
-}
-
-void Poll::timedOut()
-{
-    m_unanswered = true;
-    if (m_turns)
-        m_turns->release(*this);
 }
 
 } // namespace receiver::data::control

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "receiver/data/control/IPoll.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -14,20 +17,23 @@ namespace receiver::data::control {
 
 class PollTurns;
 
-// The requests of one periodic read. A read keeps at most one request at
-// the device: request() sends nothing while the previous one is unanswered,
-// so a slow device is not asked faster than it answers. An answer, or the
-// time-out of a request that gets none, frees the next one. The reads of a
-// hub also take turns (PollTurns): a request may wait for its turn before
-// it goes out. A read whose request went unanswered for its time-out takes
-// no turns until it is answered again, so that reads the device never
-// answers do not hold the turns of the others.
-class Poll : public QObject
+// The requests of one periodic read, the one place that keeps the rules of
+// reads sharing a device. A read keeps at most one request at the device:
+// request() sends nothing while the previous one is out, until its answer
+// or its time-out. The reads of a hub take turns (PollTurns), so a request
+// may wait for its turn before it goes out. The hub's turns hear every
+// answer themselves: a read stopped while its request is out still has its
+// request ended by the answer, and asks at once when it starts again.
+class Poll : public QObject, public IPoll
 {
 public:
     using Send = std::function<void()>;
+    // Whether an answer tagged with this prefix is the read's.
+    using Answers = std::function<bool(QByteArray const& prefix)>;
 
-    Poll(receiver::Signals& hub, int timeout, Send send);
+    Poll(receiver::Signals& hub, int timeout, Answers answers, Send send);
+    // A read whose answers are tagged with its command id.
+    Poll(receiver::Signals& hub, int timeout, QByteArray const& id, Send send);
     ~Poll() override;
 
     Poll(Poll const&) = delete;
@@ -35,12 +41,10 @@ public:
 
     // Sends the read's request now, or when its turn comes; nothing while
     // one is out or waiting.
-    void request();
-    // The request out got its answer.
-    void answered();
+    void request() override;
     // Sends no more: a request waiting for its turn is dropped; one at the
-    // device keeps its turn until its time-out, as the device still answers it.
-    void stop();
+    // device stays out until its answer or its time-out.
+    void stop() override;
 
     // A request is at the device.
     bool out() const { return m_deadline.isActive(); }
@@ -51,15 +55,15 @@ private:
     friend class PollTurns;
 
     void go();
-    void drop();
-    void timedOut();
+    void end();
 
     QPointer<PollTurns> const m_turns;
+    Answers const m_answers;
     Send const m_send;
     QTimer m_deadline;
     bool m_queued = false;
-    // The last request got no answer within the time-out.
-    bool m_unanswered = false;
+    // When the request out went, on the turns' clock.
+    qint64 m_sentAt = 0;
 };
 
 } // namespace receiver::data::control

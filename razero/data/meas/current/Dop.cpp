@@ -8,7 +8,11 @@ Dop::Dop(receiver::Signals& hub)
     : m_signals(hub)
     , m_command("GSA", "GSA")
     , m_request(protocol::command::Format::singleMessageCommand(m_command))
-    , m_poll(hub, period + 2000, [this] { emit m_signals.send(m_request); })
+    // Any talker's GSA answers the request.
+    , m_poll(
+          hub, period + 2000,
+          [](QByteArray const& prefix) { return prefix.size() == 5 && prefix.endsWith("GSA"); },
+          [this] { emit m_signals.send(m_request); })
 {
     m_timer.setInterval(period);
     connect(&m_timer, &QTimer::timeout, this, &Dop::tick);
@@ -86,9 +90,6 @@ void Dop::responsed(QByteArray const& body, QByteArray const& prefix)
 {
     // The record keeps the GSA sentences and lets everything else pass.
     m_data.parse(body, prefix);
-    // Any talker's GSA answers the request.
-    if (prefix.size() == 5 && prefix.endsWith("GSA"))
-        m_poll.answered();
 }
 
 } // namespace razero::data::meas::current

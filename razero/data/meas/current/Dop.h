@@ -14,10 +14,11 @@ namespace razero::data::meas::current {
 
 // A receiver sends one GSA sentence per satellite system, so every sentence
 // of a period is collected and turned into texts once per period. Each tick
-// makes the texts, tells the observer and asks for the sentences again,
-// unless the last request is still unanswered (for 3000 ms at most); the
-// first request goes out one period after start(). The hub's disconnected()
-// stops it like stop().
+// makes the texts, tells the observer and asks for the sentences again
+// through the hub's turns (Poll), unless the last request is still out: until
+// a GSA sentence comes, even after stop(), or for 3000 ms at most. The first
+// request goes out one period after start(). The hub's disconnected() stops
+// it like stop().
 class Dop : public QObject, public IDop
 {
 public:

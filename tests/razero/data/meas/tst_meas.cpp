@@ -12,6 +12,7 @@
 #include "razero/data/meas/current/velocity/Command.h"
 #include "receiver/data/control/MessageByTimer.h"
 #include "support/RecordingHub.h"
+#include "support/SharedDevice.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -105,6 +106,8 @@ private slots:
     void dopAsksOncePerPeriodAfterStart();
     void dopStartsOnceStopsOnDisconnection();
     void dopAsksAgainOnlyWhenAnswered();
+    void dopSharesItsDevice_data() { support::SharedDevice::rows(); }
+    void dopSharesItsDevice();
     void dopIdleAndClear();
 };
 
@@ -293,6 +296,15 @@ void TestMeas::dopAsksAgainOnlyWhenAnswered()
     QVERIFY(f.hub.waitSent(2, 1500));
     QCOMPARE(f.hub.sent(), (QByteArrayList{"$GET,MSG,GSA\r\n", "$GET,MSG,GSA\r\n"}));
     dop.stop();
+}
+
+// Stopped while its request is out, beside reads the device never answers,
+// at a slow device (support::SharedDevice).
+void TestMeas::dopSharesItsDevice()
+{
+    Fixture f;
+    auto& dop = f.meas.current().dop();
+    support::SharedDevice::check(f.hub, { [&] { dop.start(); }, [&] { dop.stop(); }, "$GET,MSG,GSA", 1000, 1000 });
 }
 
 void TestMeas::dopIdleAndClear()

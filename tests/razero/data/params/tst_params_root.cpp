@@ -1,5 +1,6 @@
 #include "razero/data/Params.h"
 #include "receiver/Signals.h"
+#include "receiver/data/control/PollTurns.h"
 
 #include <QTest>
 
@@ -7,11 +8,17 @@
 
 namespace {
 
-// The hub with a count of the answer listeners.
+// The hub with a count of the answer listeners, but for the hub's turns,
+// which hear every answer for the periodic reads.
 class Hub : public receiver::Signals
 {
 public:
-    int listeners() const { return receivers(SIGNAL(responsed(QByteArray, QByteArray))); }
+    int listeners() const
+    {
+        bool const turns
+            = findChild<receiver::data::control::PollTurns*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        return receivers(SIGNAL(responsed(QByteArray, QByteArray))) - (turns ? 1 : 0);
+    }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "razero/data/Ports.h"
 #include "razero/model/Ports.h"
 #include "support/RecordingHub.h"
+#include "support/SharedDevice.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -123,6 +124,16 @@ private slots:
         if (answer.isEmpty())
             QVERIFY2(clock.elapsed() >= 3000, QByteArray::number(clock.elapsed()));
         emit f.ports.idle();
+    }
+
+    // Left while its read is out, beside reads the device never answers, at
+    // a slow device (support::SharedDevice).
+    void sharesItsDevice_data() { support::SharedDevice::rows(); }
+    void sharesItsDevice()
+    {
+        Fixture f;
+        support::SharedDevice::check(f.hub, { [&] { emit f.ports.update(); }, [&] { emit f.ports.idle(); },
+                                              "$PORTS$GET,MSG,LIST", 0, 3000 });
     }
 
     // The first answer fills the list; an unchanged answer changes no row, a

@@ -56,9 +56,9 @@ void run(QObject* area, char const* signal)
 
 // The receiver parameters page and then the satellites page against a
 // receiver that answers one command at a time, 300 to 900 ms each: its
-// periodic reads wait for their answers, so no command waits long at the
-// device, and an elevation mask typed on the satellites page is answered
-// and shown.
+// periodic reads wait for their answers and take turns, so no more commands
+// wait at the device than the turns and none waits 3 s, and an elevation
+// mask typed on the satellites page is answered and shown.
 class TstSlowReceiver : public QObject
 {
     Q_OBJECT
@@ -94,8 +94,24 @@ private slots:
         auto const longest = [&] {
             return device.longestWaited() + " waited " + QByteArray::number(device.longestWait()) + " ms";
         };
+        // Opening the page, its one read of the Bluetooth parameters goes out
+        // beside the turns of its periodic reads.
+        QVERIFY2(pass(4000), longest());
+        QVERIFY2(device.mostWaiting() <= 4, QByteArray::number(device.mostWaiting()));
+        QCOMPARE(device.mostOfOne(), 1);
+        qInfo().noquote() << "opening the parameters page: at most" << device.mostWaiting()
+                          << "commands waiting at once; the longest" << longest();
+        // Then its periodic reads take turns: no more commands wait at the
+        // device than the turns, never two of one read, none of them 3 s.
+        device.mark();
         QVERIFY2(pass(12000), longest());
         QVERIFY2(device.answered().size() >= 10, QByteArray::number(device.answered().size()));
+        qInfo().noquote() << "the parameters page:" << device.answered().size() << "commands answered, at most"
+                          << device.mostWaiting() << "waiting at once," << device.mostOfOne()
+                          << "of one read; the longest" << longest();
+        QVERIFY2(device.mostWaiting() <= 3, QByteArray::number(device.mostWaiting()));
+        QCOMPARE(device.mostOfOne(), 1);
+        QVERIFY2(device.longestWait() < 3000, longest());
 
         // The user turns to the satellites page and types a mask.
         for (QObject* area : page)

@@ -5,6 +5,7 @@
 #include "receiver/data/control/Complex.h"
 #include "receiver/data/control/ComplexStatus.h"
 #include "support/RecordingHub.h"
+#include "support/SharedDevice.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -83,6 +84,8 @@ private slots:
     void statusWaitsForItsAnswer_data();
     void statusWaitsForItsAnswer();
     void statusIdleClearsAndNotifies();
+    void statusSharesItsDevice_data() { support::SharedDevice::rows(); }
+    void statusSharesItsDevice();
     void statusDisconnectionStopsClearsAndNotifies();
     void sharedIdIsTakenByBoth();
 };
@@ -305,9 +308,10 @@ void TestComplex::statusParsesFailureLikeAnyAnswer()
     status.idle();
 }
 
-// A status is not asked again while its last request is unanswered: a
-// complete answer or a refusal lets the next period's request go, a part of
-// an answer does not, and without any answer the next one goes after 4 s.
+// A status is not asked again while its last request is unanswered: any
+// answer tagged with its id (complete, a refusal, or the first part of one)
+// lets the next period's request go, and without any answer the next one
+// goes after 4 s.
 void TestComplex::statusWaitsForItsAnswer_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -315,7 +319,7 @@ void TestComplex::statusWaitsForItsAnswer_data()
     QTest::addColumn<bool>("frees");
     QTest::newRow("complete answer") << QByteArray("a") << true << true;
     QTest::newRow("refusal") << QByteArray("ANS,CMD,FAILED") << false << true;
-    QTest::newRow("part of an answer") << QByteArray("a") << false << false;
+    QTest::newRow("part of an answer") << QByteArray("a") << false << true;
     QTest::newRow("another feature's answer") << QByteArray() << true << false;
 }
 
@@ -342,6 +346,18 @@ void TestComplex::statusWaitsForItsAnswer()
         QVERIFY(hub.waitSent(2, 4500));
     }
     status.idle();
+}
+
+// Idle while its request is out, beside reads the device never answers, at
+// a slow device (support::SharedDevice).
+void TestComplex::statusSharesItsDevice()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    ComplexStatus<Format, FileCurrent> status(hub, response, 300);
+    support::SharedDevice::check(
+        hub, { [&] { status.request(); }, [&] { status.idle(); }, "$FCur$GET,INTMEM,FILE", 0, 300 });
 }
 
 void TestComplex::statusIdleClearsAndNotifies()

@@ -5,6 +5,7 @@
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/MessageByTimer.h"
 #include "support/RecordingHub.h"
+#include "support/SharedDevice.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -47,6 +48,8 @@ private slots:
     void anUnansweredRequestHoldsTheNext_data();
     void anUnansweredRequestHoldsTheNext();
     void silenceCountsFromTheRequest();
+    void sharesItsDevice_data() { support::SharedDevice::rows(); }
+    void sharesItsDevice();
     void stopEndsEverything();
     void secondStartSubscribesOnce();
     void disconnectionStops();
@@ -213,7 +216,7 @@ void TestMessageByTimer::silenceCountsFromTheRequest()
     test::Log log;
     test::MessageResponse response(log);
     test::ReadOnlyObserver observer(log);
-    // Three reads hold every turn of the hub, unanswered for their time-out.
+    // Three reads hold every turn of the hub, unanswered.
     std::vector<std::unique_ptr<MessageByTimer<Magnetic, 1000>>> others;
     for (int i = 0; i < 3; ++i) {
         others.push_back(std::make_unique<MessageByTimer<Magnetic, 1000>>(hub, response, &Format::getCommand));
@@ -227,12 +230,24 @@ void TestMessageByTimer::silenceCountsFromTheRequest()
     QCOMPARE(hub.sent().count("$GET,MSG,GGA\r\n"), 0);
     QVERIFY(QTest::qWaitFor([&] { return hub.sent().contains("$GET,MSG,GGA\r\n"); }, 5000));
     qint64 const sent = clock.elapsed();
-    // The others' time-out of 3000 ms, less what a coarse timer may fire early.
-    QVERIFY2(sent >= 2800, QByteArray::number(sent));
+    // The second a device may take before it has answered anything, less
+    // what a coarse timer may fire early.
+    QVERIFY2(sent >= 950, QByteArray::number(sent));
     QVERIFY(QTest::qWaitFor([&] { return log.count("errorOccured") == 1; }, 6000));
     qint64 const silence = clock.elapsed() - sent;
     QVERIFY2(silence >= 4000, QByteArray::number(silence));
     msg.stop();
+}
+
+// Stopped while its request is out, beside reads the device never answers,
+// at a slow device (support::SharedDevice).
+void TestMessageByTimer::sharesItsDevice()
+{
+    support::RecordingHub hub;
+    test::Log log;
+    test::MessageResponse response(log);
+    MessageByTimer<Gga, 300> msg(hub, response, &Format::singleMessageCommand);
+    support::SharedDevice::check(hub, { [&] { msg.start(); }, [&] { msg.stop(); }, "$GET,MSG,GGA", 0, 300 });
 }
 
 void TestMessageByTimer::stopEndsEverything()

@@ -1,0 +1,136 @@
+#include "razero/Data.h"
+#include "razero/Model.h"
+#include "razero/model/Meas.h"
+#include "razero/model/Params.h"
+#include "settings/Collection.h"
+#include "support/HubDevice.h"
+#include "support/RecordingHub.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray const position = "$GET,MSG,GGA";
+QByteArray const dateAndTime = "$GET,MSG,ZDA";
+QByteArray const wifiStatus = "$WfSts$GET,WIFI,STATUS";
+
+// The receiver's models over a hub with a device behind it.
+struct Receiver
+{
+    explicit Receiver(int minMs = 0, int maxMs = 0)
+        : device(hub, minMs, maxMs)
+        , model(std::make_unique<razero::Data>(hub, settings.connection()), settings)
+    {
+        hub.connectDevice();
+    }
+    ~Receiver() { hub.disconnectDevice(); }
+
+    // The measurements page, and the status sections of the parameters page.
+    QList<QObject*> measurements() { return { model.meas()->current(), model.meas()->sensors() }; }
+    QList<QObject*> statuses()
+    {
+        razero::model::Params& params = *model.params();
+        return { params.battery(), params.tcp(), params.bluetooth(), params.wifi(), params.ethernet() };
+    }
+
+    static void page(QList<QObject*> const& areas, char const* signal)
+    {
+        for (QObject* area : areas)
+            QVERIFY(QMetaObject::invokeMethod(area, signal));
+    }
+
+    // The first time line arrived at the device at `from` or later, or -1.
+    qint64 firstAfter(QByteArray const& line, qint64 from) const
+    {
+        for (qint64 const at : device.arrivals(line))
+            if (at >= from)
+                return at - from;
+        return -1;
+    }
+
+    // Waits (up to ms) for line to arrive at `from` or later; how long after.
+    qint64 waitFor(QByteArray const& line, qint64 from, int ms)
+    {
+        QTest::qWaitFor([&] { return firstAfter(line, from) >= 0; }, ms);
+        return firstAfter(line, from);
+    }
+
+    QTemporaryDir dir;
+    settings::Collection settings{ dir.filePath(QStringLiteral("ViziziZIDU.ini")) };
+    support::RecordingHub hub;
+    support::HubDevice device;
+    razero::Model model;
+};
+
+} // namespace
+
+// The pages' reads share one receiver: a read the receiver answers is held
+// up neither by the reads of a page no longer shown nor by reads it never
+// answers.
+class TstSharedDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The user leaves the measurements page while its reads are at the
+    // receiver; the receiver answers at once. The next page's reads go out
+    // at once, and so do the measurements' when the page is shown again.
+    void pageSwitchAsksAtOnce()
+    {
+        Receiver r;
+        Receiver::page(r.measurements(), "update");
+        QVERIFY(r.device.waiting() >= 3);
+        Receiver::page(r.measurements(), "idle");
+        qint64 const left = r.device.now();
+        Receiver::page(r.statuses(), "update");
+        qint64 const next = r.waitFor(wifiStatus, left, 5000);
+        qInfo().noquote() << "the next page's status read after" << next << "ms";
+        QVERIFY2(next >= 0 && next < 500, QByteArray::number(next));
+
+        // Shown again once the receiver has answered what the page asked.
+        Receiver::page(r.statuses(), "idle");
+        Receiver::page(r.measurements(), "update");
+        Receiver::page(r.measurements(), "idle");
+        QVERIFY(QTest::qWaitFor([&] { return r.device.waiting() == 0; }, 3000));
+        qint64 const back = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        qint64 const again = r.waitFor(position, back, 5000);
+        qInfo().noquote() << "the page shown again asked after" << again << "ms";
+        QVERIFY2(again >= 0 && again < 200, QByteArray::number(again));
+        Receiver::page(r.measurements(), "idle");
+    }
+
+    // A receiver without weather sensors never answers the barometer,
+    // temperature and humidity: the position is still asked every second
+    // from the start, the time at once, and a page opened meanwhile reads
+    // at once.
+    void aReceiverWithoutSensorsKeepsItsPositionLive()
+    {
+        Receiver r;
+        for (QByteArray const sensor : { "MMB", "MTA", "MHU" })
+            r.device.ignore("$GET,MSG," + sensor);
+        qint64 const shown = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        QVERIFY(QTest::qWaitFor([&] { return r.device.now() - shown >= 2000; }, 3000));
+        qint64 const opened = r.device.now();
+        Receiver::page({ r.model.params()->wifi() }, "update");
+        qint64 const status = r.waitFor(wifiStatus, opened, 13000);
+        QTest::qWaitFor([&] { return r.device.arrivals(position).size() >= 4; }, 13000);
+        qint64 const gap = r.device.longestGap(position, shown);
+        qint64 const first = r.firstAfter(dateAndTime, shown);
+        qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
+                          << "ms apart; the time first after" << first << "ms; a page opened meanwhile read after"
+                          << status << "ms";
+        QVERIFY2(gap < 1600, QByteArray::number(gap));
+        QVERIFY2(first >= 0 && first < 1000, QByteArray::number(first));
+        QVERIFY2(status >= 0 && status < 700, QByteArray::number(status));
+        Receiver::page(r.measurements(), "idle");
+        Receiver::page({ r.model.params()->wifi() }, "idle");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSharedDevice)
+#include "tst_shared_device.moc"

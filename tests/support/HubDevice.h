@@ -1,0 +1,82 @@
+#pragma once
+
+#include "receiver/Signals.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace support {
+
+// A device behind a hub, as the protocol would deliver it: it takes the
+// commands sent on the hub one at a time in the order they came and answers
+// each after a latency drawn from [minMs, maxMs] (0: in the next turn of the
+// event loop), its answer put on the hub as (body, prefix): a message asked
+// for ("$GET,MSG,<name>") as its GP sentence (SA6 under its own name), any
+// other command ("$<id>$...") by its id with the body "0". A command it
+// ignores is dropped as it arrives and never answered, as a receiver
+// without the sensor asked for does. It keeps the figures a test bounds:
+// how many commands waited at once, how long the longest waited, when each
+// command arrived.
+class HubDevice : public QObject
+{
+public:
+    HubDevice(receiver::Signals& hub, int minMs = 0, int maxMs = 0);
+
+    // Every later `line` (without its CR LF) is answered with body, tagged prefix.
+    void answer(QByteArray const& line, QByteArray const& body, QByteArray const& prefix);
+    // Every later `line` is dropped unanswered.
+    void ignore(QByteArray const& line);
+
+    // Commands taken and not answered yet; the most there were at once, and
+    // the most copies of one command among them.
+    qsizetype waiting() const { return m_queue.size(); }
+    qsizetype mostWaiting() const { return m_mostWaiting; }
+    qsizetype mostOfOne() const { return m_mostOfOne; }
+    // The longest time from a command's arrival to its answer.
+    qint64 longestWait() const { return m_longestWait; }
+    // When `line` arrived, in ms of the device's clock, in order.
+    QList<qint64> arrivals(QByteArray const& line) const { return m_arrivals.value(line); }
+    qint64 now() const { return m_clock.elapsed(); }
+    // The longest time between two arrivals of `line` from `from` on, the
+    // time to the first counted as well.
+    qint64 longestGap(QByteArray const& line, qint64 from) const;
+
+private:
+    struct Command
+    {
+        QByteArray line;
+        qint64 arrived = 0;
+    };
+    struct Answer
+    {
+        QByteArray body;
+        QByteArray prefix;
+    };
+
+    void take(QByteArray const& bytes);
+    void serveNext();
+    void answerFirst();
+
+    receiver::Signals& m_hub;
+    int const m_min;
+    int const m_max;
+    static Answer answerTo(QByteArray const& line);
+
+    QHash<QByteArray, Answer> m_answers;
+    QList<QByteArray> m_ignored;
+    QList<Command> m_queue;
+    QTimer m_latency;
+    QElapsedTimer m_clock;
+    QRandomGenerator m_random{ 1907 };
+    QHash<QByteArray, QList<qint64>> m_arrivals;
+    qsizetype m_mostWaiting = 0;
+    qsizetype m_mostOfOne = 0;
+    qint64 m_longestWait = 0;
+};
+
+} // namespace support
