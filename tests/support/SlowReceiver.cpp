@@ -26,6 +26,7 @@ qint64 SlowReceiver::answeredAfter(QByteArray const& command) const
 void SlowReceiver::mark()
 {
     m_longest = 0;
+    m_longestService = 0;
     m_longestCommand.clear();
     m_mostWaiting = m_queue.size();
     m_mostOfOne = 0;
@@ -70,6 +71,7 @@ void SlowReceiver::serveNext()
 {
     if (m_latency.isActive() || m_queue.isEmpty())
         return;
+    m_serving = m_clock.elapsed();
     m_latency.start(m_min + int(m_random.bounded(m_max - m_min + 1)));
 }
 
@@ -80,6 +82,7 @@ void SlowReceiver::answerFirst()
     Command const command = m_queue.takeFirst();
     m_socket->write(answerTo(command.line));
     qint64 const wait = m_clock.elapsed() - command.arrived;
+    m_longestService = std::max(m_longestService, m_clock.elapsed() - m_serving);
     m_answered.append(command.line);
     m_waits.append(wait);
     if (wait > m_longest) {

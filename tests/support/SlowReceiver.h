@@ -30,6 +30,9 @@ public:
     // The time from a command's arrival to its answer, longest so far, and
     // the command that waited it.
     qint64 longestWait() const { return m_longest; }
+    // The longest time one answer really took, its latency and how late the
+    // machine let it go.
+    qint64 longestService() const { return m_longestService; }
     QByteArray longestWaited() const { return m_longestCommand; }
     // Commands answered, and still waiting, in order.
     QByteArrayList const& answered() const { return m_answered; }
@@ -69,6 +72,8 @@ private:
     int const m_min;
     int const m_max;
     qint64 m_longest = 0;
+    qint64 m_longestService = 0;
+    qint64 m_serving = 0;
     QByteArray m_longestCommand;
     QByteArrayList m_answered;
     QList<qint64> m_waits;

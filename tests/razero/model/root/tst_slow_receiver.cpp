@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include <initializer_list>
 #include <memory>
@@ -111,7 +112,10 @@ private slots:
                           << "of one read; the longest" << longest();
         QVERIFY2(device.mostWaiting() <= 3, QByteArray::number(device.mostWaiting()));
         QCOMPARE(device.mostOfOne(), 1);
-        QVERIFY2(device.longestWait() < 3000, longest());
+        // Three answers of at most 900 ms: under 3 s, or, where a loaded
+        // machine held the device's own answers back, three of its slowest.
+        QVERIFY2(device.longestWait() < std::max<qint64>(3000, 3 * device.longestService() + 100),
+                 longest() + " beside answers of up to " + QByteArray::number(device.longestService()) + " ms");
 
         // The user turns to the satellites page and types a mask.
         for (QObject* area : page)
