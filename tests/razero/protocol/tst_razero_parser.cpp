@@ -299,11 +299,12 @@ private slots:
 
     // Frames rejected one by one on their check sum, each with a debug line
     // of its own: the text up to a star far behind is read once, not once
-    // per frame. What is measured is the growth: the same input at four
-    // times the size costs about four times as much in every build, wherever
-    // the debug lines go, and rescanning for the star sixteen times as much.
-    // Each cost is the thread's processor time in user mode, after a run
-    // that warms the allocator.
+    // per frame (a frame start reads at most the 64 KiB a frame may keep
+    // waiting). What is measured is the growth: the same input at twice the
+    // size, both far longer than those 64 KiB, costs about twice as much in
+    // every build, wherever the debug lines go, and rescanning for the star
+    // four times as much. Each cost is the thread's processor time in user
+    // mode, after a run that warms the allocator.
     void costOfRejectedFramesIsLinear_data()
     {
         QTest::addColumn<QByteArray>("frame");
@@ -311,18 +312,16 @@ private slots:
         QTest::addColumn<int>("frames");
         // The star ends every message's body; its checksum reads as 0 and
         // matches none of them.
-        QTest::newRow("message starts, then a star") << QByteArray("$MSG,SA6,") << QByteArray("*\r\n") << 8000;
-        // The headers of the last 6000 bytes wait for a body that the star
-        // ends: a small share of either input.
+        QTest::newRow("message starts, then a star") << QByteArray("$MSG,SA6,") << QByteArray("*\r\n") << 32000;
         QTest::newRow("answers with long bodies and a star far behind")
-            << QByteArray("$ANS,GET,X,6000\r\n") << QByteArray("*00\r\n") << 8000;
+            << QByteArray("$ANS,GET,X,6000\r\n") << QByteArray("*00\r\n") << 32000;
     }
     void costOfRejectedFramesIsLinear()
     {
         QFETCH(QByteArray, frame);
         QFETCH(QByteArray, end);
         QFETCH(int, frames);
-        int constexpr growth = 4;
+        int constexpr growth = 2;
         MessageLog log;
         auto const cost = [&](int count) {
             QByteArray const block = frame.repeated(count) + end;
@@ -346,7 +345,7 @@ private slots:
             costs.append(QStringLiteral("%1 ms against %2 ms").arg(large / 1000.0).arg(small / 1000.0));
         }
         std::sort(ratios.begin(), ratios.end());
-        QVERIFY2(ratios[1] < 2 * growth,
+        QVERIFY2(ratios[1] < 1.5 * growth,
                  qPrintable(QStringLiteral("%1 times the frames cost, in processor time: %2")
                                 .arg(growth)
                                 .arg(costs.join(QStringLiteral(", ")))));
