@@ -35,8 +35,9 @@ public:
         std::function<bool(QQuickWindow&)> act;
         // Whether the outcome is there.
         std::function<bool(QQuickWindow&)> done;
-        // In the walk's own time (see above).
-        int timeoutMs = 30000;
+        // In the walk's own time (see above): a loaded machine stretches it
+        // already, so it stays what a free machine needs with a margin.
+        int timeoutMs = 15000;
         // When more than 0: the action again after that long without the
         // outcome (a click that a closing popup took).
         int retryMs = 0;

@@ -4,6 +4,7 @@ import QtTest
 import Enums
 import Kit
 import "content/Find.js" as Find
+import "content/Settle.js" as Settle
 
 // The receiver's Tools page over the program's own receiver model and a
 // scripted receiver on 127.0.0.1: its three panels side by side and as
@@ -59,6 +60,8 @@ Harness {
     }
 
     TestCase {
+        id: test
+
         name: "ToolsPage"
         when: windowShown
 
@@ -199,21 +202,22 @@ Harness {
             client.expanded = true
             const holder = make(landscapeComponent)
             tryVerify(() => client.serverInfo === "scripted", 5000, "the caster answers")
-            // The row in sight, its section laid out.
-            let row = null
-            const inSight = () => {
-                row = Find.item(holder.page, o => o.text === "Source Table" && o.visible)
-                if (row === null)
-                    return false
-                const at = row.parent.mapToItem(holder, row.parent.width / 2, row.parent.height / 2)
-                return at.y > 0 && at.y < holder.height
-            }
-            tryVerify(inSight, 5000, "the Source Table row in sight")
-            waitForRendering(holder)
-            mouseClick(row.parent)
-            tryVerify(() => Find.item(holder.page, o => ("widthCellNmea" in o) && o.visible && o.count === 1) !== null,
-                      5000, "the table shows: " + client.sourceTable.data.count + " rows, "
-                      + client.sourceTable.error.count + " error lines, " + caster.requests() + " requests")
+            // The row where a user would click it: its section grown to its
+            // height (the section clips what it has not grown to yet, and a
+            // click there reaches nothing) and the list laid out.
+            let label = null
+            tryVerify(() => (label = Find.item(holder.page, o => o.text === "Source Table" && o.visible)) !== null,
+                      5000, "the Source Table row")
+            const row = label.parent
+            verify(Settle.clickable(test, row), "the Source Table row still where a click reaches it")
+            mouseClick(row)
+            compare(row.stack.depth, 2, "the click opens the source table")
+            // What the table holds is told as it is when the wait ends.
+            const shown = () => Find.item(holder.page, o => ("widthCellNmea" in o) && o.visible && o.count === 1) !== null
+            for (const until = Date.now() + 5000; !shown() && Date.now() < until;)
+                wait(50)
+            verify(shown(), "the table shows: " + client.sourceTable.data.count + " rows, "
+                   + client.sourceTable.error.count + " error lines, " + caster.requests() + " requests")
             // Whatever else would still ask, asks within this.
             wait(300)
             compare(caster.requests(), 1)

@@ -68,6 +68,23 @@ QByteArray underNewTalker(int n)
     return body + ',' + QByteArray::number(signal, 16).toUpper();
 }
 
+// A reader holding every group it may keep, as one does that has read a
+// while: one group of four satellites under each talker of the satellite
+// systems, without a signal and with each signal, 32 numbers under each.
+void fill(Data& data)
+{
+    for (QByteArray const talker : {"GP", "GL", "GA", "GB", "BD", "GQ", "QZ", "GI", "IR", "GN"}) {
+        for (int signal = -1; signal < 16; ++signal) {
+            QByteArray body = talker + "GSV,1,1,04";
+            for (int k = 0; k < 4; ++k)
+                body += QStringLiteral(",%1,40,83,%2").arg(((signal + 1) * 4 + k) % 32 + 1).arg(30 + k).toLatin1();
+            if (signal >= 0)
+                body += ',' + QByteArray::number(signal, 16).toUpper();
+            data.parse(body, talker + "GSV");
+        }
+    }
+}
+
 } // namespace
 
 class TestNmeaGsv : public QObject
@@ -193,7 +210,8 @@ private slots:
     // and signals: what the reader keeps stays within the groups NMEA
     // defines, and a sentence at the end (with the list built again after
     // each finished group, as the satellites model does) costs about what
-    // one at the start did.
+    // one at the start did, read by a reader that already holds every group
+    // it may keep: the two costs are of the same work, whatever the build.
     void oneMegabyteUnderNewTalkers()
     {
         int constexpr chunk = 2000;
@@ -223,8 +241,10 @@ private slots:
         // neither a loaded machine nor a run it interrupts stretches it.
         qint64 first = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            Data fresh;
-            first = std::min(first, feed(fresh, 0, chunk));
+            Data full;
+            fill(full);
+            QCOMPARE(full.groups(), Data::maxGroups);
+            first = std::min(first, feed(full, 0, chunk));
         }
         Data data;
         qint64 const all = feed(data, 0, bodies.size() - chunk);
@@ -235,9 +255,9 @@ private slots:
         qInfo("%d sentences, %lld bytes: the first %d took %.1f ms, the last %d %.1f ms", int(bodies.size()),
               qint64(bytes), chunk, first / 1e6, chunk, last / 1e6);
         // The groups kept reach their bound within the stream, so the last
-        // sentences cost at most a few times the first; with everything
-        // kept they cost over twenty times as much.
-        QVERIFY2(last < 8 * first, qPrintable(QStringLiteral("the first %1 sentences took %2 ms, the last %3 ms")
+        // sentences cost about as much as the first; with everything kept
+        // they cost over twenty times as much.
+        QVERIFY2(last < 3 * first, qPrintable(QStringLiteral("the first %1 sentences took %2 ms, the last %3 ms")
                                                    .arg(chunk)
                                                    .arg(first / 1e6)
                                                    .arg(last / 1e6)));

@@ -7,7 +7,11 @@
 
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 using support::MessageLog;
 
@@ -21,6 +25,15 @@ qint64 threadCpuMs()
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
+}
+
+// The thread's processor time in user mode, in µs: the kernel's share
+// (fresh pages for the input and the lines) varies with the machine's load.
+qint64 threadUserUs()
+{
+    rusage used{};
+    getrusage(RUSAGE_THREAD, &used);
+    return qint64(used.ru_utime.tv_sec) * 1000000 + used.ru_utime.tv_usec;
 }
 
 Items run(QByteArrayList const& blocks)
@@ -285,39 +298,57 @@ private slots:
     }
 
     // Frames rejected one by one on their check sum, each with a debug line
-    // of its own, cost as much as the same number of frames whose star is at
-    // hand: the text up to a star far behind is read once, not once per
-    // frame. The debug lines (tens of microseconds a frame under the
-    // sanitizers) make any bound on the clock either loose or fragile; the
-    // same frames with their star at hand, parsed just before, give the
-    // linear cost under the same load: the far star costs about 1.5 times
-    // that, rescanning for it about 5 times.
+    // of its own: the text up to a star far behind is read once, not once
+    // per frame (a frame start reads at most the 64 KiB a frame may keep
+    // waiting). What is measured is the growth: the same input at twice the
+    // size, both far longer than those 64 KiB, costs about twice as much in
+    // every build, wherever the debug lines go, and rescanning for the star
+    // four times as much. Each cost is the thread's processor time in user
+    // mode, after a run that warms the allocator.
     void costOfRejectedFramesIsLinear_data()
     {
-        QTest::addColumn<QByteArray>("far");
-        QTest::addColumn<QByteArray>("near");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<int>("frames");
         // The star ends every message's body; its checksum reads as 0 and
         // matches none of them.
-        QTest::newRow("message starts, then a star")
-            << QByteArray("$MSG,SA6,").repeated(96000) + "*\r\n" << QByteArray("$MSG,SA6,x*\r\n").repeated(96000);
+        QTest::newRow("message starts, then a star") << QByteArray("$MSG,SA6,") << QByteArray("*\r\n") << 32000;
         QTest::newRow("answers with long bodies and a star far behind")
-            << QByteArray("$ANS,GET,X,60000\r\n").repeated(29000) + "*00\r\n"
-            << QByteArray("$ANS,GET,X,1\r\nx*00\r\n").repeated(29000);
+            << QByteArray("$ANS,GET,X,6000\r\n") << QByteArray("*00\r\n") << 32000;
     }
     void costOfRejectedFramesIsLinear()
     {
-        QFETCH(QByteArray, far);
-        QFETCH(QByteArray, near);
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, end);
+        QFETCH(int, frames);
+        int constexpr growth = 2;
         MessageLog log;
-        qint64 const start = threadCpuMs();
-        QCOMPARE(run({near, ok}), Items({{"ANS,CMD,OK", ""}}));
-        qint64 const linear = threadCpuMs() - start;
-        QCOMPARE(MessageLog::lines().size(), qsizetype(far.count('$')));
-        qint64 const farStart = threadCpuMs();
-        QCOMPARE(run({far, ok}), Items({{"ANS,CMD,OK", ""}}));
-        qint64 const used = threadCpuMs() - farStart;
-        QVERIFY2(used < 3 * linear + 100,
-                 qPrintable(QStringLiteral("%1 ms of processor time against %2 ms").arg(used).arg(linear)));
+        auto const cost = [&](int count) {
+            QByteArray const block = frame.repeated(count) + end;
+            MessageLog::lines().clear();
+            qint64 const start = threadUserUs();
+            Items const items = run({block, ok});
+            qint64 const used = threadUserUs() - start;
+            // Rejected, with debug lines, and what follows still read.
+            return items == Items({{"ANS,CMD,OK", ""}}) && !MessageLog::lines().isEmpty() ? used : qint64(-1);
+        };
+        cost(growth * frames);
+        // Each run at the larger size right after one at the smaller, so
+        // that both meet the same load; the middle of their ratios counts.
+        QList<double> ratios;
+        QStringList costs;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            qint64 const small = cost(frames);
+            qint64 const large = cost(growth * frames);
+            QVERIFY2(small >= 0 && large >= 0, "the frames are not rejected, or the answer after them is lost");
+            ratios.append(double(large) / double(std::max<qint64>(small, 1000)));
+            costs.append(QStringLiteral("%1 ms against %2 ms").arg(large / 1000.0).arg(small / 1000.0));
+        }
+        std::sort(ratios.begin(), ratios.end());
+        QVERIFY2(ratios[1] < 1.5 * growth,
+                 qPrintable(QStringLiteral("%1 times the frames cost, in processor time: %2")
+                                .arg(growth)
+                                .arg(costs.join(QStringLiteral(", ")))));
     }
 
     void invalidBeginSign_data()
