@@ -30,7 +30,8 @@ Popup {
             "name": qsTr("Size, B"),
             // Whole numbers written out: arg() of a number of seven digits
             // would give "1.04858e+06".
-            "value": "%1 / %2".arg(popup.model.curSize.toFixed(0)).arg(popup.model.fileSize.toFixed(0))
+            "value": "%1 / %2".arg(Number(popup.model.curSize).toFixed(0))
+                              .arg(Number(popup.model.fileSize).toFixed(0))
         })
     }
 
