@@ -1,8 +1,14 @@
 import QtQuick
 import ".." as C
+import "../Text" as CText
 
 // The title bar of a collapsible section: the title in white over the
-// tertiary colour, with an up or down chevron at the right.
+// tertiary colour, with an up or down chevron at the right. A title wider
+// than the bar breaks between its words into two lines, each taking at most
+// half the bar, and shrinks where they do not fit, down to three points
+// below the label size, rather than losing its end. The titles of one list
+// are drawn at one size (`pointSize`, that of the most crowded title);
+// `fittingPointSize` tells the size at which this title fits on its own.
 Rectangle {
     id: bar
 
@@ -10,6 +16,11 @@ Rectangle {
     required property bool expanded
     property string srcImgUp: "qrc:/assets/up.svg"
     property string srcImgDown: "qrc:/assets/down.svg"
+    // The size of the list's titles; 0 draws the title at its own.
+    property real pointSize: 0
+    // Whether the bar measures the size at which its title fits on its own.
+    property bool measures: false
+    readonly property real fittingPointSize: fitSize.item ? fitSize.item.fitted : 0
     readonly property var modelStyle: root.modelStyle
 
     width: parent ? parent.width : 0
@@ -29,6 +40,10 @@ Rectangle {
     }
 
     C.Title {
+        id: title
+
+        readonly property real ownPointSize: modelSize.text.label + fontShift
+
         anchors.left: parent.left
         anchors.leftMargin: arrow.width
         anchors.right: arrow.left
@@ -40,10 +55,29 @@ Rectangle {
         name: bar.name
         color: "white"
         verticalAlignment: Text.AlignVCenter
-        // A title wider than the bar shrinks, down to three points below
-        // the label size, before it wraps (between words) or loses its end.
+        font.pointSize: bar.pointSize > 0 ? Math.min(ownPointSize, bar.pointSize) : ownPointSize
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
         minimumPointSize: Math.min(font.pointSize, modelSize.text.label - 3)
+        lineHeightMode: Text.ProportionalHeight
+        lineHeight: height > 0 ? Math.min(1, height / 2 / metrics.height) : 1
+
+        // The title at its own size: its lines keep the same share of the
+        // bar at every size, as in the copy that measures it.
+        FontMetrics {
+            id: metrics
+            font: Qt.font({ family: title.font.family, bold: title.font.bold, pointSize: title.ownPointSize })
+        }
+    }
+
+    // The hidden copy that finds the size at which the title fits on its
+    // own; it is no child of the bar, so that it is no part of the view.
+    readonly property Loader fitSize: Loader {
+        active: bar.measures
+        sourceComponent: CText.FitSize {
+            of: title
+            pointSize: title.ownPointSize
+            floor: Math.min(title.ownPointSize, title.modelSize.text.label - 3)
+        }
     }
 }
