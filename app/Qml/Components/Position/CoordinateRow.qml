@@ -51,8 +51,9 @@ Item {
         width: 30
         height: row.heightCell
         anchors.right: parent.right
-        anchors.top: row.stacked ? parent.top : undefined
-        anchors.bottom: row.stacked ? undefined : parent.bottom
+        // Placed, not anchored: anchors that change from one edge to the
+        // other hold both for a moment and leave the height stretched.
+        y: row.stacked ? 0 : row.height - height
         model: row.coord.direction
         stack: row.stack
     }
@@ -78,8 +79,9 @@ Item {
 
         anchors.right: row.stacked ? hemisphere.left : fields.left
         anchors.rightMargin: 2
-        anchors.verticalCenter: row.stacked ? undefined : fields.verticalCenter
-        anchors.top: row.stacked ? parent.top : undefined
+        anchors.verticalCenter: undefined
+        // On the first line: above the fields, or beside them.
+        y: row.stacked ? 0 : fields.y + (fields.height - height) / 2
         text: row.name
         minimumPointSize: Math.min(font.pointSize, modelSize.text.label - row.nameShrink)
     }
