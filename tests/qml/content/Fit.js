@@ -67,6 +67,14 @@ function shown(item, page) {
     return p.x < page.width && p.y < page.height && p.x + item.width > 0 && p.y + item.height > 0
 }
 
+// Whether the item is the content item of a list or other flickable: its
+// own box need not hold its children (a list whose rows above changed
+// height moves its origin, and its rows lie outside the content item's
+// box), so only its children tell what shows.
+function isContent(item) {
+    return item.parent && ("contentY" in item.parent) && item.parent.contentItem === item
+}
+
 // Whether some clipping ancestor hides the item entirely (a collapsed
 // section, a list row scrolled out of its list).
 function clippedAway(item, page) {
@@ -154,6 +162,28 @@ function clippedPart(item, page) {
     return ""
 }
 
+// The texts shown below `item` down to `depth` levels, not inside a list
+// or other flickable, each with its painted box in `to`'s coordinates.
+function nearTexts(item, to, page, depth) {
+    const found = []
+    const look = (at, level) => {
+        if (!at.visible || !shown(at, page) || clippedAway(at, page))
+            return
+        if (isText(at) && at.text !== "") {
+            const box = paintedBox(at)
+            const p = at.parent.mapToItem(to, box.x, box.y)
+            found.push({ item: at, box: { x: p.x, y: p.y, w: box.w, h: box.h } })
+        }
+        if (level >= depth || ("contentY" in at))
+            return
+        const kids = at.children || []
+        for (let i = 0; i < kids.length; ++i)
+            look(kids[i], level + 1)
+    }
+    look(item, 1)
+    return found
+}
+
 function overlap(a, b) {
     const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)
     const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
@@ -189,7 +219,9 @@ function faults(page, exceptions) {
     }
     measure = Qt.createQmlObject("import QtQuick; TextMetrics {}", page, "measure")
     const walk = item => {
-        if (!shown(item, page) || clippedAway(item, page)) {
+        if (!item.visible)
+            return
+        if (!isContent(item) && (!shown(item, page) || clippedAway(item, page))) {
             if (item.visible && item.width <= 0)
                 squeezed(item)
             return
@@ -219,6 +251,41 @@ function faults(page, exceptions) {
                     found.push({ path: path, text: text, fault: "overlap" })
             }
         }
+        // Texts a level or two further down in different children overlap
+        // as well where a row holds its name and its value in parts of
+        // their own ("Storage overflow action" drawn across "Stop record
+        // file").
+        if (!("contentY" in item)) {
+            const groups = Array.from(item.children || []).filter(k => !isText(k)).map(k => nearTexts(k, item, page, 3))
+            for (let g = 0; g < groups.length; ++g) {
+                for (let h = g + 1; h < groups.length; ++h) {
+                    for (const a of groups[g]) {
+                        for (const b of groups[h]) {
+                            if (!overlap(a.box, b.box))
+                                continue
+                            const path = pathOf(a.item, page) + " & " + pathOf(b.item, page)
+                            if (!excepted(path, undefined, exceptions))
+                                found.push({ path: path, text: a.item.text + " & " + b.item.text, fault: "overlap" })
+                        }
+                    }
+                }
+            }
+            // A text child against the texts inside its siblings.
+            const own = Array.from(item.children || []).filter(k => isText(k) && k.text !== "" && shown(k, page)
+                                                                   && !clippedAway(k, page))
+            for (const t of own) {
+                const box = paintedBox(t)
+                for (let g = 0; g < groups.length; ++g) {
+                    for (const b of groups[g]) {
+                        if (b.item === t || !overlap(box, b.box))
+                            continue
+                        const path = pathOf(t, page) + " & " + pathOf(b.item, page)
+                        if (!excepted(path, undefined, exceptions))
+                            found.push({ path: path, text: t.text + " & " + b.item.text, fault: "overlap" })
+                    }
+                }
+            }
+        }
         const all = item.children || []
         for (let i = 0; i < all.length; ++i)
             walk(all[i])
@@ -234,7 +301,7 @@ function faults(page, exceptions) {
 function texts(page) {
     const found = []
     const walk = item => {
-        if (!shown(item, page) || clippedAway(item, page))
+        if (!item.visible || !isContent(item) && (!shown(item, page) || clippedAway(item, page)))
             return
         if (isText(item) && item.text !== "")
             found.push({ path: pathOf(item, page), text: String(item.text), item: item })

@@ -40,7 +40,7 @@ const same = [
     // Titles that have no Russian of their own: the English shows.
     "Revision", "SBaud Rate", "Supply", /^TCP Slot \d$/, "Nmea (GGA)",
     // Device values the scripted devices report.
-    /^LOG_\d+/, "Survey-Office",
+    /^LOG_\d+/, "Survey-Office", /^(COM|TCP)\d,/, /^RZ[-_A-Z0-9]+$/,
     // The satellites table's system titles and column abbreviations.
     /^(GPS|GLONASS) \(\d+\/\d+\)$/, "ID", "EL", "AZ", "ST", "LTR",
     // Captions that stay in the device's own words.
