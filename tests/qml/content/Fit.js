@@ -162,32 +162,60 @@ function clippedPart(item, page) {
     return ""
 }
 
-// The texts shown below `item` down to `depth` levels, not inside a list
-// or other flickable, each with its painted box in `to`'s coordinates.
-function nearTexts(item, to, page, depth) {
-    const found = []
-    const look = (at, level) => {
-        if (!at.visible || !shown(at, page) || clippedAway(at, page))
-            return
-        if (isText(at) && at.text !== "") {
-            const box = paintedBox(at)
-            const p = at.parent.mapToItem(to, box.x, box.y)
-            found.push({ item: at, box: { x: p.x, y: p.y, w: box.w, h: box.h } })
-        }
-        if (level >= depth || ("contentY" in at))
-            return
-        const kids = at.children || []
-        for (let i = 0; i < kids.length; ++i)
-            look(kids[i], level + 1)
-    }
-    look(item, 1)
-    return found
-}
-
 function overlap(a, b) {
     const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)
     const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
     return w > 1.5 && h > 1.5
+}
+
+// The nearest common ancestor of two items, if it is at most `depth`
+// levels above each, else null.
+function near(a, b, depth) {
+    const above = []
+    for (let at = a.parent, level = 0; at && level < depth; at = at.parent, ++level)
+        above.push(at)
+    for (let at = b.parent, level = 0; at && level < depth; at = at.parent, ++level) {
+        if (above.indexOf(at) >= 0)
+            return at
+    }
+    return null
+}
+
+// Texts of one row or panel drawn across each other where they are no
+// siblings: a row that holds its name and its value in parts of their own
+// ("Storage overflow action" drawn across "Stop record file"). Two texts
+// count as neighbours when they meet at most four levels up, not as rows
+// of one list (each row's texts are checked on their own).
+function crossed(page, exceptions, found) {
+    const all = []
+    const look = at => {
+        if (!at.visible || !isContent(at) && (!shown(at, page) || clippedAway(at, page)))
+            return
+        if (isText(at) && at.text !== "") {
+            const box = paintedBox(at)
+            const p = at.parent.mapToItem(page, box.x, box.y)
+            all.push({ item: at, box: { x: p.x, y: p.y, w: box.w, h: box.h } })
+        }
+        const kids = at.children || []
+        for (let i = 0; i < kids.length; ++i)
+            look(kids[i])
+    }
+    look(page)
+    all.sort((a, b) => a.box.y - b.box.y)
+    for (let i = 0; i < all.length; ++i) {
+        const a = all[i]
+        for (let j = i + 1; j < all.length && all[j].box.y < a.box.y + a.box.h; ++j) {
+            const b = all[j]
+            if (a.item.parent === b.item.parent || !overlap(a.box, b.box))
+                continue
+            const meet = near(a.item, b.item, 4)
+            if (!meet || meet === a.item || meet === b.item || isContent(meet))
+                continue
+            const path = pathOf(a.item, page) + " & " + pathOf(b.item, page)
+            if (!excepted(path, undefined, exceptions))
+                found.push({ path: path, text: a.item.text + " & " + b.item.text, fault: "overlap" })
+        }
+    }
 }
 
 // Every fault below `page`: { path, text, fault }. `exceptions` lists
@@ -251,46 +279,12 @@ function faults(page, exceptions) {
                     found.push({ path: path, text: text, fault: "overlap" })
             }
         }
-        // Texts a level or two further down in different children overlap
-        // as well where a row holds its name and its value in parts of
-        // their own ("Storage overflow action" drawn across "Stop record
-        // file").
-        if (!("contentY" in item)) {
-            const groups = Array.from(item.children || []).filter(k => !isText(k)).map(k => nearTexts(k, item, page, 3))
-            for (let g = 0; g < groups.length; ++g) {
-                for (let h = g + 1; h < groups.length; ++h) {
-                    for (const a of groups[g]) {
-                        for (const b of groups[h]) {
-                            if (!overlap(a.box, b.box))
-                                continue
-                            const path = pathOf(a.item, page) + " & " + pathOf(b.item, page)
-                            if (!excepted(path, undefined, exceptions))
-                                found.push({ path: path, text: a.item.text + " & " + b.item.text, fault: "overlap" })
-                        }
-                    }
-                }
-            }
-            // A text child against the texts inside its siblings.
-            const own = Array.from(item.children || []).filter(k => isText(k) && k.text !== "" && shown(k, page)
-                                                                   && !clippedAway(k, page))
-            for (const t of own) {
-                const box = paintedBox(t)
-                for (let g = 0; g < groups.length; ++g) {
-                    for (const b of groups[g]) {
-                        if (b.item === t || !overlap(box, b.box))
-                            continue
-                        const path = pathOf(t, page) + " & " + pathOf(b.item, page)
-                        if (!excepted(path, undefined, exceptions))
-                            found.push({ path: path, text: t.text + " & " + b.item.text, fault: "overlap" })
-                    }
-                }
-            }
-        }
         const all = item.children || []
         for (let i = 0; i < all.length; ++i)
             walk(all[i])
     }
     walk(page)
+    crossed(page, exceptions, found)
     measure.destroy()
     measure = null
     return found
