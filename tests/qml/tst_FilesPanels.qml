@@ -6,6 +6,8 @@ import Kit
 import "content/Find.js" as Find
 import "content/FilesReceiver.js" as Wire
 import "content/Settle.js" as Settle
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
 
 // The "Current" and "Record Parameters" panels of the Files page over the
 // program's own models and a scripted receiver: what they show of the
@@ -320,11 +322,12 @@ Harness {
         }
 
         // The file being written on the least window: where its rows are
-        // taller than the panel (Russian), they scroll, and Close comes
-        // whole into the panel; where they fit, nothing scrolls.
+        // taller than the panel (the least window, where the file's name
+        // has a line of its own), they scroll, and Close comes whole into
+        // the panel; where they fit, nothing scrolls.
         function test_closeWithinReach_data() {
             return [{ tag: "default window", width: 1024, height: 768 - 120, language: "ru", scrolls: false },
-                    { tag: "least window", width: 640, height: 480 - 120, language: "en", scrolls: false },
+                    { tag: "least window", width: 640, height: 480 - 120, language: "en", scrolls: true },
                     { tag: "least window, Russian", width: 640, height: 480 - 120, language: "ru", scrolls: true }]
         }
 
@@ -345,6 +348,54 @@ Harness {
             const bottom = close.mapToItem(stack, 0, close.height).y
             verify(bottom <= stack.height + 0.5, "Close ends at " + bottom + " in a panel " + stack.height + " high")
             verify(close.mapToItem(stack, 0, 0).y >= 0)
+            Translations.unload()
+        }
+
+        // The window made smaller from the default, as a user drags it, and
+        // back: each recording setting decides again whether its name
+        // stands beside its choice or above it, and never draws one over the
+        // other; the name of the file being written shows whole beside its
+        // creation time and size; nothing of either panel is cut.
+        function test_shrunkWindow_data() {
+            return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
+                    { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
+                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 }]
+        }
+
+        function test_shrunkWindow(data) {
+            const name = "LOG2316_0845"
+            if (data.language !== "en")
+                Translations.load(data.language)
+            root.width = 1024
+            root.height = 768 - 120
+            const page = showPage("0," + name + ",1714557600,1,104857600", "STOP,30,LOG,TIME")
+            const current = currentPanel(page).currentItem
+            tryCompare(current, "writing", true)
+            const list = Find.having(current, "widthCell")
+            tryCompare(list.itemAtIndex(0).children[0], "text", name)
+            const session = sessionPanel(page).currentItem
+            const rows = session.children
+            tryCompare(rows[3].children[1], "value", data.language === "en" ? "Time" : "Время")
+            // Smaller, then back to the default.
+            for (const size of [[1024, 768 - 120], [data.width, data.height], [1024, 768 - 120]]) {
+                root.width = size[0]
+                root.height = size[1]
+                const at = size[0] + " x " + size[1] + ": "
+                verify(Settle.steady(test, rows[3]), at + "laid out")
+                Shrink.shot(test, page, "files " + data.tag + " " + size[0])
+                compare(Shrink.faults(current, Fit), "", at + "the file being written")
+                compare(Shrink.faults(session, Fit), "", at + "the recording settings")
+                for (const row of [rows[0], rows[3]]) {
+                    const value = Find.item(row.children[1], o => ("truncated" in o))
+                    verify(!Shrink.overlap(row.children[0], value, row, Fit),
+                           at + row.children[0].text + " drawn over " + value.text)
+                }
+                for (let i = 0; i + 1 < rows.length; ++i)
+                    verify(rows[i].y + rows[i].height <= rows[i + 1].y + 0.5, at + "row " + i + " over the next")
+                const cell = list.itemAtIndex(0).children[0]
+                verify(!cell.truncated && cell.contentWidth <= cell.width + 0.5,
+                       at + cell.text + " is " + cell.contentWidth + " px in " + cell.width)
+            }
             Translations.unload()
         }
 

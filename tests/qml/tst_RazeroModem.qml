@@ -8,6 +8,9 @@ import settings.Model
 import communication.Model
 import main.Model
 import "content/Find.js" as Find
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
+import "content/Settle.js" as Settle
 import "qrc:/main/Qml" as V
 
 // The modem page set over the program's own modem models: a scripted modem
@@ -128,6 +131,7 @@ Harness {
     }
 
     TestCase {
+        id: test
         name: "RazeroModem"
         when: windowShown
 
@@ -683,6 +687,49 @@ Harness {
                 verify(title.fontInfo.pointSize >= 9, title.text)
                 verify(title.x + title.width <= data.width, title.text + " inside the row")
             }
+            Translations.unload()
+        }
+
+        // The window made smaller from the default, as a user drags it: the
+        // changes list keeps the values whole ("438.1250", not "438.1…"),
+        // smaller where the column is narrow, and Save its caption, in both
+        // languages.
+        function test_shrunkChanges_data() {
+            return [{ tag: "least window", language: "en" }, { tag: "least window, Russian", language: "ru" }]
+        }
+
+        function test_shrunkChanges(data) {
+            if (data.language === "ru")
+                Translations.load("ru")
+            const size = [root.width, root.height]
+            root.width = 1024
+            root.height = 768
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            connectModem()
+            root.rig.model.params.uhf.rx.value = "438.1250"
+            root.rig.model.params.uhf.pwr.index = 1
+            const list = changesList(view)
+            tryCompare(list, "count", 2)
+            const changes = list.parent
+            for (const [width, height] of [[1024, 768], [640, 480]]) {
+                root.width = width
+                root.height = height
+                const at = width + " x " + height + ": "
+                verify(Settle.steady(test, list.itemAtIndex(1)), at + "laid out")
+                Shrink.shot(test, view, "modem changes " + data.tag + " " + width)
+                const save = button(changes, data.language === "ru" ? "Сохранить" : "Save")
+                verify(save.width >= save.implicitWidth - 0.5,
+                       at + save.text + ": " + save.implicitWidth + " px asked, " + save.width + " given")
+                for (const text of ["433.125", "438.1250"]) {
+                    const cell = Shrink.texts(list, text, Find)[0]
+                    verify(cell !== undefined, at + text)
+                    verify(!cell.truncated && cell.lineCount === 1 && cell.contentWidth <= cell.width + 0.5,
+                           at + text + " whole: " + cell.contentWidth + " px in " + cell.width)
+                }
+            }
+            root.width = size[0]
+            root.height = size[1]
             Translations.unload()
         }
 

@@ -6,6 +6,8 @@ import Kit
 import "content/Find.js" as Find
 import "content/Settle.js" as Settle
 import "receiverParams/Fixture.js" as F
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
 import "qrc:/main/Qml/Razero" as Razero
 
 // The receiver parameters page over the real receiver model, fed raw
@@ -55,6 +57,9 @@ Harness {
         function cleanup() {
             root.mainModel.disconnectDevice()
             peer.attach(null)
+            // The harness's own size, for a test that made the window smaller.
+            root.width = 1001
+            root.height = 700
         }
 
         function makePage(connected) {
@@ -956,6 +961,72 @@ Harness {
             compare(shown(section, "IP"), data.ip !== "")
             if (data.ip !== "")
                 verify(shown(section, data.ip))
+        }
+
+        // The window made smaller from the default, as a user drags it,
+        // with device values of real length: every antenna field shows its
+        // whole value (the serial number is no negative number, the
+        // descriptor keeps its start), the MAC address stays on one line,
+        // and a port line is whole, or ends in an ellipsis where it is wider
+        // than its row, never cut at both ends.
+        function test_shrunkWindow_data() {
+            return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
+                    { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
+                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 }]
+        }
+
+        function test_shrunkWindow(data) {
+            const mac = "00:1E:C0:4A:7B:21"
+            const ports = ["TCP1,SERVER,5000,1,ON", "TCP6,CLIENT,192.168.100.200:5006,0,OFF"]
+            const ru = data.language === "ru"
+            if (ru)
+                Translations.load("ru")
+            root.width = 1024
+            root.height = 768 - 120
+            const page = makePage()
+            const antenna = open(page, ru ? "Антенна" : "Antenna", root.params.antenna)
+            waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "1.250000,RZANT3A    NONE,7,A3-00183")
+            const fields = F.fields(antenna, Find)
+            tryCompare(fields[3], "text", "A3-00183")
+            compare(fields[1].text, "RZANT3A    NONE")
+            const bluetooth = open(page, "Bluetooth", root.params.bluetooth)
+            waitSent("$BtStat$GET,BT,STATUS\r\n")
+            peer.sendFrame("BtStat", "BT,STATUS", "ON,1,RZ-Rover-2316,1234," + mac + "\r\nCONNECTED\r\n")
+            tryVerify(() => shown(bluetooth, mac))
+            const tcp = open(page, ru ? "TCP" : "Tcp", root.params.tcp)
+            waitSent("$PrtTcp$GET,PORT,IP\r\n")
+            peer.sendFrame("PrtTcp", "PORT,IP", ports.join("\r\n") + "\r\n")
+            tryVerify(() => shown(tcp, ports[1]))
+            for (const size of [[1024, 768 - 120], [data.width, data.height]]) {
+                root.width = size[0]
+                root.height = size[1]
+                const at = size[0] + " x " + size[1] + ": "
+                verify(Settle.steady(test, fields[3]), at + "laid out")
+                inSight(F.titleBar(page, ru ? "Антенна" : "Antenna", Find))
+                Shrink.shot(test, page, "receiver parameters " + data.tag + " " + size[0])
+                inSight(F.titleBar(page, ru ? "TCP" : "Tcp", Find))
+                Shrink.shot(test, page, "receiver parameters, ports " + data.tag + " " + size[0])
+                for (const field of fields)
+                    compare(Fit.scrolled(field), "", at + field.text)
+                for (let i = 0; i < fields.length; ++i) {
+                    const row = fields[i].parent
+                    verify(!Shrink.overlap(row.children[0], fields[i], row, Fit), at + row.children[0].text)
+                }
+                const address = Shrink.texts(bluetooth, mac, Find)[0]
+                compare(address.lineCount, 1, at + "the MAC address on one line")
+                tryVerify(() => !address.truncated && address.contentWidth <= address.width + 0.5, 1000,
+                       at + "the MAC address whole: " + address.contentWidth + " px in " + address.width)
+                for (const port of ports) {
+                    const line = Shrink.texts(tcp, port, Find)[0]
+                    verify(line.contentWidth <= line.width + 0.5, at + port + " runs past its row")
+                    verify(!line.truncated || line.lineCount === 1 && line.elide === Text.ElideRight,
+                           at + port + " cut without an ellipsis")
+                    if (size[0] === 1024)
+                        verify(!line.truncated, at + port + " whole")
+                }
+            }
+            Translations.unload()
         }
 
         function test_lists() {

@@ -236,11 +236,12 @@ Harness {
         }
 
         // A value wider than the whole row keeps one line and ends in an
-        // ellipsis; the name keeps its words whole beside it.
+        // ellipsis; the name keeps its words whole beside it, or, in a row
+        // that grows, on a line above it.
         function test_valueTooLongForTheRow_data() {
             return [
-                { tag: "cell row", path: "Text/Param" },
-                { tag: "growing row", path: "Text/ParamDynHgt" },
+                { tag: "cell row", path: "Text/Param", stacks: false },
+                { tag: "growing row", path: "Text/ParamDynHgt", stacks: true },
             ]
         }
 
@@ -253,7 +254,10 @@ Harness {
             compare(value.lineCount, 1)
             verify(value.truncated, "it ends in an ellipsis")
             verify(value.contentWidth <= value.width, "within its column")
-            verify(name.x + name.width <= value.x + 0.5, "the name stops where the value starts")
+            if (data.stacks)
+                verify(name.y + name.height <= value.y + 0.5, "the name above the value")
+            else
+                verify(name.x + name.width <= value.x + 0.5, "the name stops where the value starts")
             const smallest = name.fontSizeMode === Text.FixedSize ? name.font.pointSize : name.minimumPointSize
             verify(widestWord(name, smallest) <= name.width - name.leftPadding - name.rightPadding + 0.5,
                    "no word of the name is broken")

@@ -4,6 +4,9 @@ import QtTest
 import Enums
 import Kit
 import "content/Find.js" as Find
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
+import "content/Settle.js" as Settle
 
 // The NTRIP client section over the real client model, with rtklib's
 // str2str as the caster and a scripted receiver on 127.0.0.1: the caster's
@@ -25,6 +28,7 @@ Harness {
     }
 
     TestCase {
+        id: test
         name: "ToolNtripClient"
         when: windowShown
 
@@ -114,6 +118,61 @@ Harness {
             for (let i = 0; i < 3000; ++i)
                 hex += ((i * 13 + seed) & 0xff).toString(16).padStart(2, "0")
             return hex
+        }
+
+        // The window made smaller from the default, as a user drags it, the
+        // client in a tools panel (a third of the page): the GGA period's
+        // name and choice never drawn over each other, and a long mount
+        // point whole in its field, the name above it where both do not fit
+        // side by side, or its start with an ellipsis where even the row is
+        // too narrow, never its end alone; in both languages.
+        function test_shrunkWindow_data() {
+            return [{ tag: "least window", language: "en", width: 640 },
+                    { tag: "least window, Russian", language: "ru", width: 640 },
+                    { tag: "800 x 600, Russian", language: "ru", width: 800 }]
+        }
+
+        function test_shrunkWindow(data) {
+            const mountPoint = "RZ_BASES_RTCM32_MSM4_LONGNAME"
+            if (data.language === "ru")
+                Translations.load("ru")
+            const wide = root.width
+            root.width = 1024
+            const view = makeView()
+            view.width = Qt.binding(() => (root.width - 24) / 3 - 12)
+            client().mountPoint = mountPoint
+            client().nmea.enable = true
+            client().nmea.period.index = 2
+            // As the view does on the program's switch of language.
+            client().nmea.period.retranslate()
+            const field = fields(view).find(f => f.text === mountPoint)
+            verify(field !== undefined, "the mount point's field")
+            const period = Find.item(view, o => o.model === client().nmea.period && ("stacked" in o))
+            const value = Find.item(period, o => ("truncated" in o) && o.text === period.children[1].value)
+            compare(value.text, data.language === "ru" ? "Каждые 5 секунд" : "5 seconds")
+            // Smaller, then back to the default.
+            for (const width of [1024, data.width, 1024]) {
+                root.width = width
+                const at = width + " px: "
+                verify(Settle.steady(test, period), at + "laid out")
+                Shrink.shot(test, view, "ntrip client " + data.tag + " " + width)
+                // Whole, or where even the row's width is too little for it,
+                // its start with an ellipsis.
+                if (Fit.scrolled(field) !== "") {
+                    verify(width < 1024, at + "the mount point whole: " + Fit.scrolled(field))
+                    verify(field.elided, at + "the mount point's start shown")
+                    const start = Find.item(field, o => ("truncated" in o) && o.visible && o.text === mountPoint)
+                    verify(start !== null && start.truncated && start.contentWidth <= start.width + 0.5,
+                           at + "the mount point ends in an ellipsis")
+                    verify(Qt.colorEqual(field.color, "transparent"), at + "its end not drawn")
+                }
+                const row = field.parent
+                verify(!Shrink.overlap(row.children[0], field, row, Fit), at + "the mount point's name over its field")
+                verify(!Shrink.overlap(period.children[0], value, period, Fit), at + period.children[0].text + " over " + value.text)
+                verify(!value.truncated && value.contentWidth <= value.width + 0.5, at + value.text + " whole")
+            }
+            root.width = wide
+            Translations.unload()
         }
 
         // Host and port committed: the caster tells who it is, and becomes a

@@ -15,14 +15,28 @@ Item {
     readonly property real margin: modelSize.margin.def
     readonly property real heightCell: modelSize.height.cell
     // The parameter column takes half the row, less where the two value
-    // columns would not hold their titles at the smallest header size (but
-    // not less than its own title needs); the value columns share the rest.
+    // columns would not hold their titles at the smallest header size or
+    // their values whole (but not less than its own title and its longest
+    // word need); the value columns share the rest.
     readonly property real widthTitle: Math.max(titleNeed, Math.min((width - 4 * margin) / 2,
                                                                     width - 4 * margin - 2 * valueNeed))
     readonly property real widthDef: (width - widthTitle - 4 * margin) / 2
-    readonly property real titleNeed: Math.ceil(smallestHeader.advanceWidth(qsTr("Parameter"))) + 8
-    readonly property real valueNeed: Math.ceil(Math.max(smallestHeader.advanceWidth(qsTr("Initial")),
-                                                         smallestHeader.advanceWidth(qsTr("New")))) + 8
+    readonly property real titleNeed: Math.max(Math.ceil(smallestHeader.advanceWidth(qsTr("Parameter"))) + 8,
+                                               rowsNeed("titleNeed"))
+    readonly property real valueNeed: Math.max(Math.ceil(Math.max(smallestHeader.advanceWidth(qsTr("Initial")),
+                                                                  smallestHeader.advanceWidth(qsTr("New")))) + 8,
+                                               rowsNeed("valueNeed"))
+
+    // The most that a row of the list needs for a column (`need`).
+    function rowsNeed(need) {
+        let found = 0
+        const rows = list.contentItem.children
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i][need] !== undefined)
+                found = Math.max(found, rows[i][need])
+        }
+        return found
+    }
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -53,6 +67,9 @@ Item {
         readonly property real labelSize: root.modelStyle.size.text.label
         readonly property real headerSize: Math.max(labelSize - 3, Math.min(labelSize + 2,
                                                                              fitted(titleCell), fitted(initCell), fitted(newCell)))
+        // What a row needs: its title's longest word, and its values whole.
+        readonly property real titleNeed: header ? 0 : titleCell.leastWidth
+        readonly property real valueNeed: header ? 0 : Math.max(initCell.naturalWidth, newCell.naturalWidth)
 
         // The size at which a header title fills its column, in steps of
         // half a point (with a little room to spare: the drawn width does
@@ -75,6 +92,10 @@ Item {
             text: columns.title
             font.pointSize: columns.header ? columns.headerSize : columns.labelSize
             font.bold: columns.header
+            // A row's title (the program's own) gives way to the values:
+            // it shrinks where its words are wider than its column, and
+            // the values, drawn as it is, shrink with it rather than be cut.
+            shrinks: !columns.header
             wrapMode: columns.header ? Text.NoWrap : Text.WordWrap
             color: columns.header ? root.modelStyle.color.general.primary : "black"
         }
@@ -154,7 +175,8 @@ Item {
 
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width / 2
+        // Wider on a narrow panel, as its caption needs.
+        width: Math.min(parent.width, Math.max(parent.width / 2, implicitWidth))
         visible: view.model.count > 0
         text: qsTr("Save")
         onClicked: progress.open()

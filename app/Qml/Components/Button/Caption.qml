@@ -19,22 +19,17 @@ C.Text {
     // longest word at the smallest size, and room for each of its lines
     // to break once, with the button's padding.
     readonly property real leastWidth: widest() + button.leftPadding + button.rightPadding
-    // The size at which the caption fits its button on its own.
-    readonly property real fittingPointSize: fitSize.item ? fitSize.item.fitted : 0
-    // The hidden copy that measures the caption on its own; it is no child
-    // of the caption, so that it is no part of the view.
-    readonly property Loader fitSize: Loader {
-        sourceComponent: CText.FitSize {
-            of: caption
-            pointSize: caption.button.font.pointSize
-            floor: caption.minimumPointSize
-            width: caption.button.availableWidth
-            height: caption.button.availableHeight
-        }
+    // The size at which the caption fits its button on its own, measured
+    // by its member of the group.
+    readonly property real fittingPointSize: member.fittingPointSize
+    readonly property CText.SizeMember member: CText.SizeMember {
+        of: caption
+        group: caption.sizes
+        pointSize: caption.button.font.pointSize
+        floor: caption.minimumPointSize
+        roomWidth: caption.button.availableWidth
+        roomHeight: caption.button.availableHeight
     }
-
-    // The group joined now.
-    property QtObject joined: null
 
     function widest() {
         if (least.font.pointSize <= 0)
@@ -46,17 +41,6 @@ C.Text {
                 most = Math.max(most, least.advanceWidth(word))
         }
         return Math.ceil(most) + 1
-    }
-
-    // Joins the group named now, leaving the one before.
-    function joinSizes() {
-        if (joined === sizes)
-            return
-        if (joined)
-            joined.leave(caption)
-        joined = sizes
-        if (sizes)
-            sizes.join(caption)
     }
 
     text: button.text
@@ -71,13 +55,6 @@ C.Text {
     minimumPointSize: Math.min(9, button.font.pointSize)
     lineHeightMode: Text.ProportionalHeight
     lineHeight: Math.min(1, button.availableHeight / 2 / own.height)
-
-    onSizesChanged: joinSizes()
-    Component.onCompleted: joinSizes()
-    Component.onDestruction: {
-        if (joined)
-            joined.leave(caption)
-    }
 
     FontMetrics {
         id: own

@@ -36,9 +36,12 @@ Item {
 
         width: row.widthName
         height: row.wraps ? undefined : row.stacked ? row.heightCell : row.height
+        // Placed by its own y, not by anchors switched with the layout: an
+        // item anchored at its top and its centre at once, even for a
+        // moment, is stretched between them and keeps that height.
+        anchors.verticalCenter: undefined
+        y: row.stacked || row.wraps ? 0 : cell.y + (cell.height - height) / 2
         wraps: row.wraps
-        anchors.verticalCenter: row.stacked ? undefined : cell.verticalCenter
-        anchors.top: row.stacked ? parent.top : undefined
         text: row.name
     }
 
@@ -48,8 +51,7 @@ Item {
         width: row.shownWidthValue
         anchors.right: parent.right
         anchors.rightMargin: 2
-        y: row.stacked ? row.heightCell : 0
-        anchors.verticalCenter: row.wraps ? parent.verticalCenter : undefined
+        y: row.wraps ? (row.height - height) / 2 : row.stacked ? row.heightCell : 0
         name: row.name
         model: row.model
         stack: row.stack

@@ -51,8 +51,9 @@ Item {
         width: 30
         height: row.heightCell
         anchors.right: parent.right
-        // Placed, not anchored: anchors that change from one edge to the
-        // other hold both for a moment and leave the height stretched.
+        // By its own y, not by anchors switched with the layout: an item
+        // anchored at its top and its bottom at once, even for a moment, is
+        // stretched between them and keeps that height.
         y: row.stacked ? 0 : row.height - height
         model: row.coord.direction
         stack: row.stack
@@ -80,7 +81,6 @@ Item {
         anchors.right: row.stacked ? hemisphere.left : fields.left
         anchors.rightMargin: 2
         anchors.verticalCenter: undefined
-        // On the first line: above the fields, or beside them.
         y: row.stacked ? 0 : fields.y + (fields.height - height) / 2
         text: row.name
         minimumPointSize: Math.min(font.pointSize, modelSize.text.label - row.nameShrink)

@@ -12,9 +12,10 @@ import ".." as C
 // word wider than the cell, makes the font smaller, down to three points
 // below the label size, in up to three lines rather than lose its end or
 // break inside a word. Device texts do not shrink; they end in an ellipsis.
-// No cell breaks a line inside a word: an address, a serial number or a
-// file name that does not fit its line ends in an ellipsis instead of
-// reading as another value over two lines.
+// No cell breaks a line inside a word: an address, a serial number, a port
+// line or a file name that does not fit its line stands on one line and
+// ends in an ellipsis, instead of reading as another value over two lines
+// or running past both edges of the cell.
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
 // as they are (the rows that grow with their texts); one that also shrinks
@@ -33,20 +34,15 @@ C.Text {
     property real pointSize: modelSize.text.label + fontShift
     property SizeGroup sizes: null
     // The size at which the text fits its cell on its own (0 outside a
-    // group).
-    readonly property real fittingPointSize: fitSize.item ? fitSize.item.fitted : 0
-    // The hidden copy that measures the text on its own, while in a group;
-    // it is no child of the text, so that it is no part of the view.
-    readonly property Loader fitSize: Loader {
-        active: cell.sizes !== null && cell.fitting
-        sourceComponent: FitSize {
-            of: cell
-            pointSize: cell.pointSize
-            floor: Math.min(cell.pointSize, cell.modelSize.text.label - 3)
-        }
+    // group), measured by its member of the group.
+    readonly property real fittingPointSize: member.fittingPointSize
+    readonly property SizeMember member: SizeMember {
+        of: cell
+        group: cell.sizes
+        measures: cell.sizes !== null && cell.fitting
+        pointSize: cell.pointSize
+        floor: Math.min(cell.pointSize, cell.modelSize.text.label - 3)
     }
-    // The group joined now.
-    property QtObject joined: null
     readonly property bool fitting: shrinks && maximumLineCount <= 3
     readonly property bool wordFitting: shrinks && wraps
     // The width of the text on one line at its size, and the least width
@@ -58,17 +54,6 @@ C.Text {
     readonly property real leastWidth: Math.max(widest(least, text.split(/\s+/)),
                                                 fitting ? widest(least, text.split("\n")) * 0.65 : 0)
                                        + leftPadding + rightPadding
-
-    // Joins the group named now, leaving the one before.
-    function joinSizes() {
-        if (joined === sizes)
-            return
-        if (joined)
-            joined.leave(cell)
-        joined = sizes
-        if (sizes)
-            sizes.join(cell)
-    }
 
     function widest(measure, parts) {
         if (measure.font.pointSize <= 0)
@@ -91,7 +76,8 @@ C.Text {
     height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
     maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
-    wrapMode: Text.WordWrap
+    wrapMode: !shrinks && widest(metrics, text.split(/\s+/)) > width - leftPadding - rightPadding
+              ? Text.NoWrap : Text.WordWrap
     fontSizeMode: fitting ? Text.Fit : Text.FixedSize
     minimumPointSize: Math.min(wordFitting ? pointSize : font.pointSize, modelSize.text.label - 3)
     lineHeightMode: fitting || maximumLineCount > 2 ? Text.ProportionalHeight : Text.FixedHeight
@@ -105,13 +91,6 @@ C.Text {
         id: metrics
         font: cell.wordFitting ? Qt.font({ family: cell.font.family, bold: cell.font.bold, pointSize: cell.pointSize })
                                : cell.font
-    }
-
-    onSizesChanged: joinSizes()
-    Component.onCompleted: joinSizes()
-    Component.onDestruction: {
-        if (joined)
-            joined.leave(cell)
     }
 
     FontMetrics {

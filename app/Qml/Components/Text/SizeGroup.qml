@@ -5,26 +5,28 @@ import QtQuick
 // which it fits its own room on its own (`fittingPointSize`), and every text
 // is drawn at the smallest of them, so that no title or caption stands out
 // smaller than its neighbours. A text joins by naming the group as its
-// `sizes`; each keeps to its own floor (`minimumPointSize`).
+// `sizes` (through its SizeMember, which measures it); each keeps to its own
+// floor (`minimumPointSize`).
 QtObject {
-    property var texts: []
+    // The members (SizeMember) of the texts that joined.
+    property var members: []
     // The smallest size a text of the group fits at; 0 while none has
     // been measured.
     readonly property real pointSize: {
         let least = 0
-        for (const text of texts) {
-            const size = text.fittingPointSize
+        for (const member of members) {
+            const size = member.fittingPointSize
             if (size > 0)
                 least = least > 0 ? Math.min(least, size) : size
         }
         return least
     }
 
-    function join(text) {
-        texts = texts.concat([text])
+    function join(member) {
+        members = members.concat([member])
     }
 
-    function leave(text) {
-        texts = texts.filter(t => t !== text)
+    function leave(member) {
+        members = members.filter(m => m !== member)
     }
 }

@@ -45,8 +45,10 @@ Item {
         text: row.param.name
         width: row.stacked ? row.width - 4 : row.width - row.shownWidthValue - 4
         height: row.stacked ? row.heightCell : row.height
-        anchors.verticalCenter: row.stacked ? undefined : field.verticalCenter
-        anchors.top: row.stacked ? parent.top : undefined
+        // By its own y, not by anchors switched with the layout (see
+        // Enum/Param).
+        anchors.verticalCenter: undefined
+        y: row.stacked ? 0 : field.y + (field.height - height) / 2
     }
 
     CTextField.Accepted {

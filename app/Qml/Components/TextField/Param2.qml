@@ -6,7 +6,10 @@ import "../Text/Columns.js" as Columns
 // An editable parameter row for a value of any type: as Param, but the
 // field's text is assigned from `param.value` on every change of it, and a
 // restore first writes the field's text and value as a debug line (masked
-// for a password field).
+// for a password field). As in Param, the value has the room it needs
+// first: where the whole value does not fit beside the name at its least
+// (a narrow panel, a long mount point), the name stands on a line above the
+// field, and the row is two cells high.
 Item {
     id: row
 
@@ -14,10 +17,13 @@ Item {
     property real widthValue: width * 0.3
     // The field is `widthValue` wide while the name and the whole value fit
     // side by side; else the name gives way to the value (Columns.js).
-    readonly property real shownWidthValue: Columns.valueWidth(width - 4, widthValue, nameText, {
-        naturalWidth: Math.ceil(field.contentWidth) + field.leftPadding + field.rightPadding + 2,
+    readonly property real naturalWidthValue: Math.ceil(field.contentWidth) + field.leftPadding + field.rightPadding + 2
+    readonly property bool stacked: width - 4 - nameText.leastWidth < naturalWidthValue
+    readonly property real shownWidthValue: stacked ? width - 4 : Columns.valueWidth(width - 4, widthValue, nameText, {
+        naturalWidth: naturalWidthValue,
         leastWidth: 0
     })
+    readonly property real heightCell: root.modelStyle.size.height.cell
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
@@ -28,7 +34,7 @@ Item {
     signal outOfBounds()
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: root.modelStyle.size.height.cell
+    implicitHeight: stacked ? 2 * heightCell : heightCell
 
     onOutOfBounds: {
         if (passwordMode)
@@ -42,17 +48,21 @@ Item {
         id: nameText
 
         text: row.param.name
-        width: row.width - row.shownWidthValue - 4
-        height: row.height
-        anchors.verticalCenter: field.verticalCenter
+        width: row.stacked ? row.width - 4 : row.width - row.shownWidthValue - 4
+        height: row.heightCell
+        // By its own y, not by anchors switched with the layout (see
+        // Enum/Param).
+        anchors.verticalCenter: undefined
+        y: row.stacked ? 0 : field.y + (field.height - height) / 2
     }
 
     CTextField.Accepted2 {
         id: field
 
         width: row.shownWidthValue
-        height: row.height
+        height: row.heightCell
         anchors.right: parent.right
+        anchors.bottom: parent.bottom
         value: row.param.value
         validator: row.valueValidator
         inputMask: row.valueMask

@@ -11,7 +11,9 @@ import "Field.js" as Field
 // it shows. A field that `shrinks` (a number in a narrow row) makes its font
 // smaller where its text is wider than its room, down to three points below
 // its size, rather than show only part of the number; a row of such fields
-// may give them all the smallest of their sizes (`shrunkPointSize`).
+// may give them all the smallest of their sizes (`shrunkPointSize`). Not
+// being edited, a text still wider than the field shows its start and ends
+// in an ellipsis (`elided`), never its end as if it were the whole value.
 QQC.TextField {
     id: field
 
@@ -29,6 +31,8 @@ QQC.TextField {
     property real shrunkPointSize: fittingPointSize
     // Shows the eye button that hides or shows a secret.
     property bool passwordEye: false
+    readonly property bool elided: !activeFocus && echoMode === TextInput.Normal && text !== ""
+                                   && contentWidth > width - leftPadding - rightPadding + 1
     readonly property var modelStyle: root.modelStyle
     readonly property var modelSize: modelStyle.size
     readonly property var modelColorGeneral: modelStyle.color.general
@@ -38,6 +42,8 @@ QQC.TextField {
     Material.background: modelColorGeneral.background
     font.pointSize: shrinks ? shrunkPointSize : fullPointSize
     horizontalAlignment: TextInput.AlignRight
+    // The style's colours; the text gives way to its elided start.
+    color: elided ? "transparent" : enabled ? Material.foreground : Material.hintTextColor
     leftPadding: 1
     rightPadding: passwordEye ? eye.width + 4 : 4
 
@@ -53,6 +59,21 @@ QQC.TextField {
         font.bold: field.font.bold
         font.pointSize: field.fullPointSize
         text: field.displayText
+    }
+
+    // The start of a text wider than the field, while it is not edited.
+    Text {
+        x: field.leftPadding
+        y: field.topPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        height: field.height - field.topPadding - field.bottomPadding
+        visible: field.elided
+        verticalAlignment: Text.AlignVCenter
+        text: field.text
+        font: field.font
+        color: field.enabled ? field.Material.foreground : field.Material.hintTextColor
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
     }
 
     CTextField.Eye {

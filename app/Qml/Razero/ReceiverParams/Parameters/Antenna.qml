@@ -2,9 +2,13 @@ import QtQuick
 import "../../../Components/ExpandedList" as CExpandedList
 import "../../../Components/Text" as CText
 import "../../../Components/TextField" as CTextField
+import "../../../Components/Text/Columns.js" as Columns
 
 // The antenna section: height, descriptor, setup ID and serial number. A
-// committed field writes its member; the model sends all four values.
+// committed field writes its member; the model sends all four values. A
+// field is `widthValue` wide while its whole value fits beside the name;
+// else the name gives way to it (Columns.js), and where even the name at
+// its least leaves it too little, the name stands on a line above it.
 CExpandedList.Actions {
     id: antenna
 
@@ -14,6 +18,12 @@ CExpandedList.Actions {
         required property string name
         required property var value
         property real widthValue: width * 0.5
+        readonly property real heightCell: root.modelStyle.size.height.cell
+        readonly property bool stacked: width - 4 - nameText.leastWidth < field.naturalWidth
+        readonly property real shownWidthValue: stacked ? width - 4 : Columns.valueWidth(width - 4, widthValue, nameText, {
+            naturalWidth: field.naturalWidth,
+            leastWidth: 0
+        })
         property alias validator: field.validator
         property string validatorTextError: qsTr("Used range: [%1..%2]")
 
@@ -32,20 +42,23 @@ CExpandedList.Actions {
         }
 
         width: parent.width
-        height: childrenRect.height
+        height: stacked ? 2 * heightCell : heightCell
 
         CText.Name {
-            anchors.leftMargin: 2
-            anchors.right: field.left
-            anchors.rightMargin: 2
-            anchors.verticalCenter: field.verticalCenter
+            id: nameText
+
+            width: row.stacked ? row.width - 4 : row.width - row.shownWidthValue - 4
+            anchors.verticalCenter: undefined
+            y: row.stacked ? 0 : field.y + (field.height - height) / 2
             text: row.name
         }
 
         CTextField.Accepted2 {
             id: field
 
-            width: row.widthValue
+            width: row.shownWidthValue
+            height: row.heightCell
+            y: row.stacked ? row.heightCell : 0
             anchors.right: parent.right
             anchors.rightMargin: 2
             value: row.value

@@ -65,7 +65,6 @@ Item {
         id: password
 
         width: parent.width
-        height: network.modelSize.height.cell
         anchors.top: nameRow.bottom
         widthValue: width * 0.4
         passwordMode: true
