@@ -302,7 +302,7 @@ Harness {
         // The title texts of a list of collapsible sections shown now (not
         // those of the lists inside its sections).
         function titlesOf(list) {
-            return Find.all(list, o => ("fittingPointSize" in o) && ("expanded" in o) && ("name" in o)
+            return Find.all(list, o => ("measures" in o) && ("expanded" in o) && ("name" in o)
                                        && o.parent && o.parent.parent === list.contentItem && Fit.shown(o, list))
                     .map(bar => Find.item(bar, o => Fit.isText(o) && o.text === bar.name))
                     .filter(t => t !== null)

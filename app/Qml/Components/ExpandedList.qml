@@ -33,10 +33,8 @@ ListView {
             width: list.width
             name: (model.modelData !== undefined ? model.modelData : model).title
             expanded: false
-            measures: true
+            sizes: titleSizes
         }
-        onObjectAdded: (index, bar) => titleSizes.join(bar)
-        onObjectRemoved: (index, bar) => titleSizes.leave(bar)
     }
 
     delegate: Item {

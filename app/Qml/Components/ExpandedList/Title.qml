@@ -7,8 +7,8 @@ import "../Text" as CText
 // than the bar breaks between its words into two lines, each taking at most
 // half the bar, and shrinks where they do not fit, down to three points
 // below the label size, rather than losing its end. The titles of one list
-// are drawn at one size (`pointSize`, that of the most crowded title);
-// `fittingPointSize` tells the size at which this title fits on its own.
+// are drawn at one size (`pointSize`, that of the most crowded title), which
+// the bars that measure (`measures`) find in the list's size group.
 Rectangle {
     id: bar
 
@@ -18,9 +18,10 @@ Rectangle {
     property string srcImgDown: "qrc:/assets/down.svg"
     // The size of the list's titles; 0 draws the title at its own.
     property real pointSize: 0
-    // Whether the bar measures the size at which its title fits on its own.
-    property bool measures: false
-    readonly property real fittingPointSize: fitSize.item ? fitSize.item.fitted : 0
+    // The list's size group, which a bar that measures joins with the size
+    // at which its title fits on its own.
+    property CText.SizeGroup sizes: null
+    readonly property bool measures: sizes !== null
     readonly property var modelStyle: root.modelStyle
 
     width: parent ? parent.width : 0
@@ -70,14 +71,11 @@ Rectangle {
         }
     }
 
-    // The hidden copy that finds the size at which the title fits on its
-    // own; it is no child of the bar, so that it is no part of the view.
-    readonly property Loader fitSize: Loader {
-        active: bar.measures
-        sourceComponent: CText.FitSize {
-            of: title
-            pointSize: title.ownPointSize
-            floor: Math.min(title.ownPointSize, title.modelSize.text.label - 3)
-        }
+    readonly property CText.SizeMember member: CText.SizeMember {
+        of: title
+        group: bar.sizes
+        measures: bar.measures
+        pointSize: title.ownPointSize
+        floor: Math.min(title.ownPointSize, title.modelSize.text.label - 3)
     }
 }
