@@ -137,8 +137,10 @@ function cut(item) {
 
 // A field shows part of its value when the text is wider than its room
 // ("566.5170" scrolled to "6.5170", a degree field showing "°").
+// A field that shows the start of its value and an ellipsis in its place
+// while it is not edited (`elided`) tells it by that text.
 function scrolled(item) {
-    if (item.text === "" || item.text === undefined || item.echoMode !== 0 /* Normal */)
+    if (item.text === "" || item.text === undefined || item.echoMode !== 0 /* Normal */ || item.elided === true)
         return ""
     const room = item.width - (item.leftPadding || 0) - (item.rightPadding || 0)
     if (item.contentWidth > room + 1)
