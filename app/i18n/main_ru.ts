@@ -3024,7 +3024,7 @@
     </message>
     <message>
         <source>Tools</source>
-        <translation>Иструменты</translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Measurements</source>

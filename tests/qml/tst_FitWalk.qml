@@ -110,6 +110,12 @@ Harness {
 
         // Shots are taken of the first pass in each language only.
         property bool shooting: true
+        // Whether the walk checks what it sees, or only opens the sections
+        // and lists (before the window is dragged smaller).
+        property bool checking: true
+        // Whether the window starts at the default size and is dragged to
+        // the least one before the walk in each language, as a user does.
+        property bool dragged: false
         // The texts the walk lets be cut at the size walked now.
         property var exceptions: FitExceptions.list
         property var faults: []
@@ -122,6 +128,8 @@ Harness {
             root.reset()
             faults = []
             shooting = true
+            checking = true
+            dragged = false
             missed = []
         }
 
@@ -140,6 +148,32 @@ Harness {
             for (let i = 0; i < covered.length; ++i)
                 sum ^= covered.charCodeAt(i)
             return "$" + covered + "*" + (sum < 16 ? "0" : "") + sum.toString(16).toUpperCase() + "\r\n"
+        }
+
+        // The receiver answers what its sections ask with values of real
+        // length: an antenna's descriptor and serial number, a Bluetooth
+        // name and MAC, port lines, an Ethernet address.
+        function scriptReceiver() {
+            const answers = [
+                ["ANTPAR", "ANT,PAR", "1.234500,RZANT3A         NONE,7,A3-00183-2024-0417"],
+                ["BtStat", "BT,STATUS", "ON,1,RZ-RECEIVER-NORTH-BASE-01,1234,00:1E:C0:4A:7B:21\r\nCONNECTED\r\n"],
+                ["PrtSer", "PORT,SER", "COM1,115200,8,N,1,RTCM3_MSM7,P2\r\nCOM2,460800,8,N,1,NMEA_GGA_GST_ZDA,P3\r\n"],
+                ["PrtTcp", "PORT,IP", "TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0\r\n"
+                                      + "TCP2,SERVER,192.168.100.254:10001,NMEA_GGA_GST_ZDA,P7,0,0\r\n"],
+                ["EthSts", "ETH,STATUS", "ON\r\nCONNECTED,192.168.100.254,255.255.255.0,192.168.100.1\r\n"],
+            ]
+            for (const [prefix, what, body] of answers)
+                receiverPeer.answer("$" + prefix + "$GET," + what + "\r\n", frame(prefix, what, body))
+        }
+
+        // The NTRIP clients of the set hold a caster as a user types it: a
+        // long host and mount point.
+        function typeCaster(set) {
+            for (const view of Find.all(set, o => ("modelClient" in o) && o.modelClient
+                                                  && ("mountPoint" in o.modelClient))) {
+                view.modelClient.host = "caster.survey-network-north.example.com"
+                view.modelClient.mountPoint = "RZ_BASE_NORTH_RTCM32_MSM4_LONGNAME"
+            }
         }
 
         // Answers, with long values, what the receiver's pages ask.
@@ -165,7 +199,8 @@ Harness {
         // upright (not landscape) less its tool bar (54 over a receiver or a
         // Jevano, 60 over the others) and the status line (50).
         function layOut(data, phoneToolbar) {
-            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : data.minimum ? minimum : desktop)
+            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : desktop)
+            dragged = data.minimum === true
             exceptions = FitExceptions.list.concat(data.minimum ? FitExceptions.leastWindow : [])
             root.mobilePortrait = data.portrait
             root.android = data.portrait
@@ -202,7 +237,7 @@ Harness {
         }
 
         function shoot(item, name) {
-            if (!shooting)
+            if (!shooting || !checking)
                 return
             let saved = false
             item.grabToImage(result => {
@@ -250,10 +285,40 @@ Harness {
         // Checks what the set shows now; `where` names it in the report.
         function check(set, where, texts) {
             settle(set)
+            if (!checking)
+                return
+            for (const list of Find.all(set, o => ("titlePointSize" in o) && Fit.shown(o, set))) {
+                const drawn = new Set(titlesOf(list).map(t => t.fontInfo.pixelSize))
+                if (drawn.size > 1)
+                    faults.push(where + ": " + Fit.pathOf(list, set) + " titles drawn at " + Array.from(drawn).join(", ")
+                                + " px, not one size")
+            }
             for (const f of Fit.faults(set, exceptions))
                 faults.push(where + ": " + f.path + " \"" + f.text + "\" " + f.fault)
             for (const t of Fit.texts(set))
                 texts.push(Object.assign({ where: where }, t))
+        }
+
+        // The title texts of a list of collapsible sections shown now (not
+        // those of the lists inside its sections).
+        function titlesOf(list) {
+            return Find.all(list, o => ("measures" in o) && ("expanded" in o) && ("name" in o)
+                                       && o.parent && o.parent.parent === list.contentItem && Fit.shown(o, list))
+                    .map(bar => Find.item(bar, o => Fit.isText(o) && o.text === bar.name))
+                    .filter(t => t !== null)
+        }
+
+        // The window dragged from the default size to the least, in steps,
+        // the layout settling at each as the user's drag lets it.
+        function drag(set) {
+            place(desktop)
+            settle(set)
+            const steps = 4
+            for (let i = 1; i <= steps; ++i) {
+                place({ width: Math.round(desktop.width + (minimum.width - desktop.width) * i / steps),
+                        height: Math.round(desktop.height + (minimum.height - desktop.height) * i / steps) })
+                settle(set)
+            }
         }
 
         // The collapsed sections of the collapsible lists shown now: the
@@ -339,7 +404,7 @@ Harness {
                     const emptyList = Find.all(tab, o => ("model" in o) && ("count" in o) && o.count === 0).length > 0
                     const shown = Find.all(tab, o => (Fit.isText(o) || ("placeholderText" in o))
                                                      && Fit.shown(o, tab) && !Fit.clippedAway(o, tab))
-                    if (shown.length === 0 && !emptyList)
+                    if (checking && shown.length === 0 && !emptyList)
                         faults.push(where + "-" + i + ": the tab shows nothing")
                     sweep(set, where + "-" + i, texts)
                 }
@@ -367,12 +432,29 @@ Harness {
         // text item seen in both languages must have changed with the
         // language, unless it is a name or a value; no text may read as
         // English in Russian or as Russian in English.
+        //
+        // Where the window is dragged, every page is first opened at the
+        // default size with all its sections and lists, and the window is
+        // dragged to the least size before the walk in each language (the
+        // language switched at the default size).
         function walk(set, name, fill) {
+            if (dragged) {
+                checking = false
+                walkPages(set, name, "open", fill)
+                checking = true
+                drag(set)
+            }
             const englishTexts = walkPages(set, name, "en", fill)
             const englishOf = new Map()
             for (const t of englishTexts)
                 englishOf.set(t.item, t.text)
+            if (dragged) {
+                place(desktop)
+                settle(set)
+            }
             switchLanguage("ru")
+            if (dragged)
+                drag(set)
             const russianTexts = walkPages(set, name, "ru", fill)
             for (const t of russianTexts) {
                 if (english(t.text) && !FitExceptions.sameInBothLanguages(t.text))
@@ -420,9 +502,13 @@ Harness {
             root.settingsModel = receiverPeer.settingsModel
             root.mainModel = receiverPeer.mainModel
             root.communicationModel = receiverPeer.communicationModel
+            scriptReceiver()
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             const set = make("Razero", data.portrait)
-            walk(set, "receiver-" + data.tag, fillReceiver)
+            walk(set, "receiver-" + data.tag, () => {
+                fillReceiver()
+                typeCaster(set)
+            })
             report()
         }
 
@@ -441,6 +527,11 @@ Harness {
             tryVerify(() => found, 5000)
             root.mainModel.connectDevice()
             tryVerify(() => rig.model.params.uhf.pwr.index === 0, 5000, "configuration read")
+            // Changes the user has made and not saved yet, with values of
+            // their full length.
+            rig.model.params.uhf.rx.value = "438.1250"
+            rig.model.params.uhf.tx.value = "438.1250"
+            rig.model.params.uhf.pwr.index = 1
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             const set = createTemporaryObject(holderComponent, root.contentItem)
             for (const [file, page] of [["Params", Enums.LastActivePage.ReceiverParams],
@@ -467,7 +558,7 @@ Harness {
             mode.terminal.scatterPlot.active = false
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Terminal
             const set = make("TerminalMode", data.portrait)
-            walk(set, "terminalMode-" + data.tag)
+            walk(set, "terminalMode-" + data.tag, () => typeCaster(set))
             report()
         }
 

@@ -253,6 +253,73 @@ Harness {
             verify(section.expanded)
         }
 
+        // The title texts of the list's bars, in the order of the rows made.
+        function titleTexts(list) {
+            const texts = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (row)
+                    texts.push(bar(list, i).children[1])
+            }
+            return texts
+        }
+
+        // The titles of one list share one size, that of the most crowded
+        // title, also of a row below the view that is not made yet; the size
+        // follows the list's width as the window is dragged smaller and back.
+        function test_sectionTitlesOneSize_data() {
+            return [
+                { tag: "English", titles: ["Messages", "Reference Station", "Rover", "Ethernet", "WiFi",
+                                           "Bluetooth", "Serial Port"] },
+                { tag: "Russian", titles: ["Сообщения", "Базовая станция", "Ровер", "Ethernet", "WiFi",
+                                           "Bluetooth", "Последовательный порт"] },
+            ]
+        }
+
+        function test_sectionTitlesOneSize(data) {
+            const rows = data.titles.map(title => ({ title: title, source: Qt.resolvedUrl("content/Section.qml"),
+                                                     props: { page: root.pageB, model: sectionOne } }))
+            // Three rows high: the last title's row is not made at first.
+            const list = make("ExpandedList", { width: 400, height: 3 * 42, cacheBuffer: 0, model: rows })
+            tryCompare(list, "count", rows.length)
+            const label = root.modelStyle.size.text.label
+            const own = label + 4
+            tryCompare(list, "titlePointSize", own)
+            for (const text of titleTexts(list))
+                fuzzyCompare(text.fontInfo.pointSize, own, 0.5, text.text + " at its own size")
+
+            const sizes = []
+            for (const width of [300, 200, 150, 400]) {
+                list.width = width
+                tryVerify(() => list.titlePointSize > 0 && titleTexts(list).every(t => t.font.pointSize === list.titlePointSize),
+                          3000, "the titles follow the width " + width)
+                waitForRendering(list)
+                const texts = titleTexts(list)
+                verify(texts.length < rows.length, "the last rows are not made: " + texts.length)
+                const drawn = texts.map(t => t.fontInfo.pixelSize)
+                compare(new Set(drawn).size, 1, "one size at " + width + ": " + drawn)
+                for (const text of texts) {
+                    verify(!text.truncated, text.text + " whole at " + width)
+                    verify(text.fontInfo.pointSize >= label - 3 - 0.5, text.text + " within its floor at " + width)
+                }
+                sizes.push(list.titlePointSize)
+            }
+            verify(sizes[1] < own, "the longest title makes the list's titles smaller at 200: " + sizes)
+            verify(sizes[2] <= sizes[1] && sizes[1] <= sizes[0], "smaller as the list narrows: " + sizes)
+            compare(sizes[3], own, "back at its own size once wide again")
+
+            // The longest title, scrolled to, is drawn at the list's size,
+            // whole.
+            list.width = 150
+            tryVerify(() => list.titlePointSize < own)
+            list.positionViewAtEnd()
+            const last = rows.length - 1
+            tryVerify(() => list.itemAtIndex(last) !== null)
+            const longest = bar(list, last).children[1]
+            tryCompare(longest.font, "pointSize", list.titlePointSize)
+            verify(!longest.truncated, longest.text + " whole")
+        }
+
         // --- blocks
 
         function test_blockDynamicHeight() {

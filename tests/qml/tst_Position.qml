@@ -123,9 +123,19 @@ Harness {
             position.lat.assign(89, 59, 59.999999, 0)
             position.lon.assign(179, 59, 59.999999, 0)
             const view = createTemporaryObject(viewComponent, root.contentItem)
-            view.editor.width = data.width
+            // Laid out wide first, then the window dragged smaller and wider
+            // again while another page is shown: the names go above their
+            // fields and back beside them.
+            waitForRendering(view)
+            view.visible = false
+            for (const width of [500, 420, 340, 260, 186, 500, 230, 420, data.width]) {
+                view.editor.width = width
+                wait(20)
+            }
+            view.visible = true
             for (const coordinate of ["lat", "lon"])
                 waitForItemPolished(row(view, coordinate).children[1])
+            waitForRendering(view)
             compare(field(view, "lon", "degree").text, "179")
             compare(field(view, "lon", "second").text, "59.999999")
             for (const coordinate of ["lat", "lon"]) {
@@ -134,6 +144,8 @@ Harness {
                 compare(line.height, data.stacked ? 2 * 42 : 42, coordinate)
                 verify(name.width >= name.leastWidth, coordinate + " name " + name.width + " px")
                 verify(!name.truncated, coordinate)
+                compare(name.height, 42, coordinate + " name one cell high")
+                compare(name.y, 0, coordinate + " name on the row's first line")
                 for (const which of ["degree", "minute", "second"]) {
                     const box = field(view, coordinate, which)
                     const left = box.mapToItem(line, 0, 0).x

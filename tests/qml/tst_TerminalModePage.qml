@@ -398,7 +398,7 @@ Harness {
             open()
             const list = find(toolsPanel(), (i) => i.depth !== undefined && i.initialItem !== undefined).currentItem
             compare(list.model.map((row) => row.title), ["Измерения", "Расстояние до позиции", "Ntrip клиент", "Модем Razero"])
-            verify(find(toolsPanel(), (i) => i.name === "Иструменты"))
+            verify(find(toolsPanel(), (i) => i.name === "Инструменты"))
             verify(find(scatterPanel(), (i) => i.name === "Диаграмма рассеивания"))
             verify(find(page, (i) => i.text === "Отправить" && i.visible))
         }

@@ -35,8 +35,9 @@ Harness {
 
     readonly property string request: "$GET,MSG,GGA\r\n"
 
-    function gga(lat, lon, quality, altitude) {
-        return "GPGGA,101010.00," + lat + ",N," + lon + ",E," + quality + ",12,0.8," + altitude + ",M,20.0,M,,"
+    function gga(lat, lon, quality, altitude, hemisphere) {
+        return "GPGGA,101010.00," + lat + "," + (hemisphere || "N") + "," + lon + ",E," + quality + ",12,0.8,"
+                + altitude + ",M,20.0,M,,"
     }
 
     TestCase {
@@ -113,22 +114,45 @@ Harness {
             mouseClick(chart, at.x, at.y)
         }
 
-        // The two fixes, 0.0001 degree of longitude apart at latitude 60,
-        // answered one after the other; then the receiver falls silent.
-        function collectTwoFixes(view) {
+        // The two fixes, 0.0001 degree of longitude apart at latitude 60
+        // (or the one given), answered one after the other; then the
+        // receiver falls silent.
+        function collectTwoFixes(view, latitude, hemisphere) {
+            const lat = latitude || "6000.0000"
             const fix = charts(view)[0].seriesOf(4)
-            peer.answerSentence(root.request, root.gga("6000.0000", "03000.0000", 4, "100.0"))
+            peer.answerSentence(root.request, root.gga(lat, "03000.0000", 4, "100.0", hemisphere))
             mouseClick(button(view))
             compare(model().active, true)
             compare(button(view).text, "Stop")
             tryVerify(() => fix.count === 1, 5000)
             peer.forget()
-            peer.answerSentence(root.request, root.gga("6000.0000", "03000.0060", 4, "100.5"))
+            peer.answerSentence(root.request, root.gga(lat, "03000.0060", 4, "100.5", hemisphere))
             tryVerify(() => fix.count === 2, 5000)
             peer.forget()
             mouseClick(button(view))
             compare(model().active, false)
             compare(button(view).text, "Start")
+        }
+
+        // The longitude spread in metres is the spread in degrees times
+        // 111000 m times the cosine of the mean latitude, as a degree of
+        // longitude narrows towards the poles; the latitude spread has no
+        // such factor.
+        function test_longitudeSpread_data() {
+            return [
+                { tag: "equator", latitude: "0000.0000", hemisphere: "N", across: "11.100" },
+                { tag: "60 N", latitude: "6000.0000", hemisphere: "N", across: "5.550" },
+                { tag: "60 S", latitude: "6000.0000", hemisphere: "S", across: "5.550" },
+                { tag: "80 N", latitude: "8000.0000", hemisphere: "N", across: "1.927" },
+            ]
+        }
+
+        function test_longitudeSpread(data) {
+            const view = makeView()
+            collectTwoFixes(view, data.latitude, data.hemisphere)
+            const plan = charts(view)[0]
+            compare(plan.axisX.title, "Longitude, scatter<br>" + data.across + " m")
+            compare(plan.axisY.title, "Latitude, scatter<br>0.000 m")
         }
 
         function test_twoFixes() {

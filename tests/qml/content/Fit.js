@@ -67,6 +67,14 @@ function shown(item, page) {
     return p.x < page.width && p.y < page.height && p.x + item.width > 0 && p.y + item.height > 0
 }
 
+// Whether the item is the content item of a list or other flickable: its
+// own box need not hold its children (a list whose rows above changed
+// height moves its origin, and its rows lie outside the content item's
+// box), so only its children tell what shows.
+function isContent(item) {
+    return item.parent && ("contentY" in item.parent) && item.parent.contentItem === item
+}
+
 // Whether some clipping ancestor hides the item entirely (a collapsed
 // section, a list row scrolled out of its list).
 function clippedAway(item, page) {
@@ -129,8 +137,10 @@ function cut(item) {
 
 // A field shows part of its value when the text is wider than its room
 // ("566.5170" scrolled to "6.5170", a degree field showing "°").
+// A field that shows the start of its value and an ellipsis in its place
+// while it is not edited (`elided`) tells it by that text.
 function scrolled(item) {
-    if (item.text === "" || item.text === undefined || item.echoMode !== 0 /* Normal */)
+    if (item.text === "" || item.text === undefined || item.echoMode !== 0 /* Normal */ || item.elided === true)
         return ""
     const room = item.width - (item.leftPadding || 0) - (item.rightPadding || 0)
     if (item.contentWidth > room + 1)
@@ -158,6 +168,56 @@ function overlap(a, b) {
     const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)
     const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
     return w > 1.5 && h > 1.5
+}
+
+// The nearest common ancestor of two items, if it is at most `depth`
+// levels above each, else null.
+function near(a, b, depth) {
+    const above = []
+    for (let at = a.parent, level = 0; at && level < depth; at = at.parent, ++level)
+        above.push(at)
+    for (let at = b.parent, level = 0; at && level < depth; at = at.parent, ++level) {
+        if (above.indexOf(at) >= 0)
+            return at
+    }
+    return null
+}
+
+// Texts of one row or panel drawn across each other where they are no
+// siblings: a row that holds its name and its value in parts of their own
+// ("Storage overflow action" drawn across "Stop record file"). Two texts
+// count as neighbours when they meet at most four levels up, not as rows
+// of one list (each row's texts are checked on their own).
+function crossed(page, exceptions, found) {
+    const all = []
+    const look = at => {
+        if (!at.visible || !isContent(at) && (!shown(at, page) || clippedAway(at, page)))
+            return
+        if (isText(at) && at.text !== "") {
+            const box = paintedBox(at)
+            const p = at.parent.mapToItem(page, box.x, box.y)
+            all.push({ item: at, box: { x: p.x, y: p.y, w: box.w, h: box.h } })
+        }
+        const kids = at.children || []
+        for (let i = 0; i < kids.length; ++i)
+            look(kids[i])
+    }
+    look(page)
+    all.sort((a, b) => a.box.y - b.box.y)
+    for (let i = 0; i < all.length; ++i) {
+        const a = all[i]
+        for (let j = i + 1; j < all.length && all[j].box.y < a.box.y + a.box.h; ++j) {
+            const b = all[j]
+            if (a.item.parent === b.item.parent || !overlap(a.box, b.box))
+                continue
+            const meet = near(a.item, b.item, 4)
+            if (!meet || meet === a.item || meet === b.item || isContent(meet))
+                continue
+            const path = pathOf(a.item, page) + " & " + pathOf(b.item, page)
+            if (!excepted(path, undefined, exceptions))
+                found.push({ path: path, text: a.item.text + " & " + b.item.text, fault: "overlap" })
+        }
+    }
 }
 
 // Every fault below `page`: { path, text, fault }. `exceptions` lists
@@ -189,7 +249,9 @@ function faults(page, exceptions) {
     }
     measure = Qt.createQmlObject("import QtQuick; TextMetrics {}", page, "measure")
     const walk = item => {
-        if (!shown(item, page) || clippedAway(item, page)) {
+        if (!item.visible)
+            return
+        if (!isContent(item) && (!shown(item, page) || clippedAway(item, page))) {
             if (item.visible && item.width <= 0)
                 squeezed(item)
             return
@@ -224,6 +286,7 @@ function faults(page, exceptions) {
             walk(all[i])
     }
     walk(page)
+    crossed(page, exceptions, found)
     measure.destroy()
     measure = null
     return found
@@ -234,7 +297,7 @@ function faults(page, exceptions) {
 function texts(page) {
     const found = []
     const walk = item => {
-        if (!shown(item, page) || clippedAway(item, page))
+        if (!item.visible || !isContent(item) && (!shown(item, page) || clippedAway(item, page)))
             return
         if (isText(item) && item.text !== "")
             found.push({ path: pathOf(item, page), text: String(item.text), item: item })

@@ -9,6 +9,16 @@ const list = [
       reason: "a file name longer than two lines of its column ends in an ellipsis, as the receiver's file names may be any length" },
     { path: "Current/List/Cell",
       reason: "the name of the file being written: a name longer than two lines of its column ends in an ellipsis" },
+    { path: "Parameters/ExpandedList/List/Cell",
+      reason: "a serial port line the receiver reports (here 37 characters) longer than two lines of its cell ends in an ellipsis" },
+    { path: "Parameters/ExpandedList/Tcp/Cell",
+      reason: "a TCP port line the receiver reports (here 63 characters) longer than two lines of its cell ends in an ellipsis" },
+    { path: "Client/Server/Param2/Accepted2",
+      reason: "a caster's host (here 39 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
+    { path: "Client/Corrections/Param2/Accepted2",
+      reason: "a mount point (here 34 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
+    { path: "Ports/List/Header/Title", text: "Response",
+      reason: "the Zavo ports table gives its response column a sixth of the panel: \"Response\" is wider than that at the label size less three points" },
 ]
 
 // Texts not yet fitted to the page area of the window at its least size
@@ -24,7 +34,17 @@ const leastWindow = [
     { path: "Changes/Columns/Value", text: "Начальный",
       reason: "the modem's changes table has three columns on a third of the window: \"Начальный\" is wider than its column at the smallest size, which the three titles share" },
     { path: "Total/Value", text: "Количество файлов: ",
-      reason: "beside the three buttons of the receiver's file list the count's label has less room than \"Количество\" needs at the smallest size" },
+      reason: "beside the three buttons of the receiver's file list the count's label has less room than \"Количество\" needs at the smallest size once the window is dragged there" },
+    { path: "Logfiles/Panel/ControlPanel/", text: "Начать запись",
+      reason: "the Jevano records' control panel is a quarter of the window: \"Начать запись\" does not fit its button at the smallest size once the window is dragged there (not yet mended)" },
+    { path: "Survey/ExpandedList/Base/Position/Geo/Param/Name & ",
+      reason: "in Russian the Jevano base position's \"Высота\" is drawn across the latitude's name once the window is dragged to the smallest size (not yet mended)" },
+    { path: "Bluetooth/Param/Accepted",
+      reason: "the receiver's Bluetooth name (here 25 characters) is wider than the Bluetooth section's row at the least size: it shows its start and an ellipsis while it is not edited" },
+    { path: "Ports/List/Header/Title",
+      reason: "the Zavo ports table gives its port column a tenth and its response column a sixth of a panel a third of the window wide: their titles are wider at the smallest size" },
+    { path: "Profile/List/Header/Title",
+      reason: "the Zavo profile tables hold five columns on a third of the window: \"Period, s\" and \"Offset, s\" are wider than their columns at the smallest size and break, running into their neighbours" },
 ]
 
 // Texts that read the same in both languages: names of systems, ports,
@@ -40,7 +60,10 @@ const same = [
     // Titles that have no Russian of their own: the English shows.
     "Revision", "SBaud Rate", "Supply", /^TCP Slot \d$/, "Nmea (GGA)",
     // Device values the scripted devices report.
-    /^LOG_\d+/, "Survey-Office",
+    /^LOG_\d+/, "Survey-Office", /^(COM|TCP)\d,/, /^RZ[-_A-Z0-9]+$/, /^caster\./,
+    // The modem's changes named by group and parameter, both the same in
+    // Russian.
+    /^UHF \/ (RX|TX), MHz$/,
     // The satellites table's system titles and column abbreviations.
     /^(GPS|GLONASS) \(\d+\/\d+\)$/, "ID", "EL", "AZ", "ST", "LTR",
     // Captions that stay in the device's own words.

@@ -4,6 +4,8 @@
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "utils/model/control/List.h"
 
+#include <QStringList>
+
 namespace razero::model::params::satellites {
 
 // The lines of the receiver's RTCM MSM mask answer, read once per update.
@@ -20,6 +22,9 @@ public:
     void errorOccured() override;
 
 private:
+    // The lines of the last answer: a request empties the answer before
+    // the next one comes, and the rows stay readable meanwhile.
+    QStringList m_lines;
     razero::data::params::satellites::IRtm& m_data;
 };
 

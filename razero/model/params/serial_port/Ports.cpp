@@ -15,14 +15,18 @@ Ports::Ports(razero::data::params::serial_port::IPorts& data)
 QVariant Ports::data(QModelIndex const& index, int role) const
 {
     if (role == 256)
-        return QString::fromLatin1(m_data.data().info(index.row()));
+        return m_lines.value(index.row());
     qDebug() << "unknown role" << role;
     return {};
 }
 
 void Ports::dataUpdated()
 {
-    rebuild(m_data.data().count());
+    QStringList lines;
+    for (qint64 i = 0; i < m_data.data().count(); ++i)
+        lines.append(QString::fromLatin1(m_data.data().info(i)));
+    m_lines = lines;
+    rebuild(m_lines.size());
 }
 
 void Ports::errorOccured()

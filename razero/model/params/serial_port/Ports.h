@@ -4,6 +4,8 @@
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "utils/model/control/List.h"
 
+#include <QStringList>
+
 namespace razero::model::params::serial_port {
 
 // The serial ports, one line of the receiver's answer per row; read once per
@@ -21,6 +23,9 @@ public:
     void errorOccured() override;
 
 private:
+    // The lines of the last answer: a request empties the answer before
+    // the next one comes, and the rows stay readable meanwhile.
+    QStringList m_lines;
     razero::data::params::serial_port::IPorts& m_data;
 };
 

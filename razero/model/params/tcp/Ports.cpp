@@ -17,9 +17,9 @@ QVariant Ports::data(QModelIndex const& index, int role) const
 {
     switch (role) {
     case 256:
-        return m_data.data().active(index.row());
+        return m_ports.value(index.row()).active;
     case 257:
-        return QString::fromLatin1(m_data.data().unparsed(index.row()));
+        return m_ports.value(index.row()).unparsed;
     default:
         qDebug() << "unknown role" << role;
         return {};
@@ -28,7 +28,11 @@ QVariant Ports::data(QModelIndex const& index, int role) const
 
 void Ports::dataUpdated()
 {
-    rebuild(m_data.data().count());
+    QList<Port> ports;
+    for (qint64 i = 0; i < m_data.data().count(); ++i)
+        ports.append({ m_data.data().active(i), QString::fromLatin1(m_data.data().unparsed(i)) });
+    m_ports = ports;
+    rebuild(m_ports.size());
 }
 
 void Ports::errorOccured()

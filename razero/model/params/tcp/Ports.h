@@ -4,6 +4,9 @@
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "utils/model/control/List.h"
 
+#include <QList>
+#include <QString>
+
 namespace razero::model::params::tcp {
 
 // The TCP ports with their active mark, polled between update and idle.
@@ -20,6 +23,15 @@ public:
     void errorOccured() override;
 
 private:
+    struct Port
+    {
+        bool active = false;
+        QString unparsed;
+    };
+
+    // The ports of the last answer: a poll empties the answer before the
+    // next one comes, and the rows stay readable meanwhile.
+    QList<Port> m_ports;
     razero::data::params::tcp::IPorts& m_data;
 };
 

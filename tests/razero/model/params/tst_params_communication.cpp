@@ -1,5 +1,7 @@
 #include "Receiver.h"
 
+#include "support/MessageLog.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -183,6 +185,65 @@ private slots:
         emit r.model.tcp()->idle();
         QCOMPARE(tcp->rowCount(), 0);
         QVERIFY(r.hub.sent().isEmpty());
+    }
+
+    // A new read empties the data layer's answer until the next one comes
+    // (or for good, when the receiver refuses it): meanwhile every row of a
+    // port list still reads the last answer, as a view made or told of a new
+    // language then asks its rows, and nothing is read outside a list.
+    void portListsBetweenReadAndAnswer_data()
+    {
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("answer pending") << false;
+        QTest::newRow("read refused") << true;
+    }
+
+    void portListsBetweenReadAndAnswer()
+    {
+        QFETCH(bool, refused);
+        Receiver r;
+        auto* serial = r.model.serialPort()->ports();
+        auto* tcp = r.model.tcp()->ports();
+        auto* rtm = r.model.satellites()->rtm();
+        emit r.model.serialPort()->update();
+        emit r.model.tcp()->update();
+        emit r.model.satellites()->update();
+        r.wire.answer("PrtSer", "PORT,SER", "COM1,115200\r\nCOM2,9600");
+        r.wire.answer("PrtTcp", "PORT,IP", "TCP1,SERVER,5000,1,ON\r\nTCP2,CLIENT,5001,0,OFF");
+        r.wire.answer("Rtm", "RTM", "GPS,1\r\nGLO,0\r\nGAL,1");
+        QCOMPARE(serial->rowCount(), 2);
+        QCOMPARE(tcp->rowCount(), 2);
+        QCOMPARE(rtm->rowCount(), 3);
+
+        support::MessageLog log;
+        emit r.model.serialPort()->update();
+        emit r.model.satellites()->update();
+        // The TCP list polls: its next read is due.
+        emit r.model.tcp()->update();
+        // The one-shot reads may be refused (the polled TCP list reads a
+        // refusal as its answer).
+        if (refused) {
+            r.wire.confirm("PrtSer", false);
+            r.wire.confirm("Rtm", false);
+        }
+        QCOMPARE(serial->rowCount(), 2);
+        QCOMPARE(roleOf(*serial, 0, 256).toString(), QStringLiteral("COM1,115200"));
+        QCOMPARE(roleOf(*serial, 1, 256).toString(), QStringLiteral("COM2,9600"));
+        QCOMPARE(tcp->rowCount(), 2);
+        QCOMPARE(roleOf(*tcp, 0, 256).toBool(), true);
+        QCOMPARE(roleOf(*tcp, 1, 257).toString(), QStringLiteral("TCP2,CLIENT,5001,0,OFF"));
+        QCOMPARE(rtm->rowCount(), 3);
+        QCOMPARE(roleOf(*rtm, 2, 256).toString(), QStringLiteral("GAL,1"));
+        QVERIFY2(!support::MessageLog::contains(QStringLiteral("outside a list")),
+                 qPrintable(support::MessageLog::texts(QtDebugMsg).join('\n')));
+
+        // The next answer replaces the rows.
+        if (!refused) {
+            r.wire.answer("PrtSer", "PORT,SER", "COM3,57600");
+            QCOMPARE(serial->rowCount(), 1);
+            QCOMPARE(roleOf(*serial, 0, 256).toString(), QStringLiteral("COM3,57600"));
+        }
     }
 
     void unknownRole_data()
