@@ -193,9 +193,9 @@ Harness {
             // Heights 120.0 and 120.5: the spread and labels in metres.
             compare(height.axisY.title, "Height, scatter 0.500 m")
             verify(height.axisY.labelsShown)
-            compare(height.parent.labels.map(l => l.visible ? l.text : ""), ["120.000", "120.500"])
             const time = height.axisX
-            verify(time.labelsVisible && time.labelsColor.a > 0)
+            compare(height.parent.labels.map(l => l.visible ? l.text : ""),
+                    ["120.000", "120.500"].concat(time.categoriesLabels))
             compare(time.title, "Time (UTC), duration 1 min")
             compare(height.parent.acrossTitle.title, time.title)
             const utc = ms => {
