@@ -451,9 +451,11 @@ Harness {
             mouseClick(button(view))
             compare(model().active, false)
             const expected = [["48.13512345", "48.13513580", "11.58198765", "11.58200308"], ["539.123", "539.987", utc(model().height.xAxis.min), utc(model().height.xAxis.max)]]
+            // The window's page area as large as the page, for the shots.
+            const window = [root.width, root.height]
             for (const size of [[1024, 768 - 120], [640, 480 - 120], [1024, 768 - 120]]) {
-                page.width = size[0]
-                page.height = size[1]
+                root.width = page.width = size[0]
+                root.height = page.height = size[1]
                 const at = size[0] + " x " + size[1] + ": "
                 verify(Settle.steady(test, height), at + "laid out")
                 for (const chart of [plan, height])
@@ -489,6 +491,8 @@ Harness {
                         verify(drawn.indexOf("\u2026") < 0, what + "the chart cut \"" + drawn + "\"")
                 })
             }
+            root.width = window[0]
+            root.height = window[1]
         }
 
         function test_russianTexts() {
