@@ -3,7 +3,11 @@ import QtTest
 import Enums
 import QtCharts
 import Kit
+import "qrc:/main/Qml/TerminalMode/Terminal" as TT
 import "content/Find.js" as Find
+import "content/Fit.js" as Fit
+import "content/Settle.js" as Settle
+import "content/Shrink.js" as Shrink
 
 // The scatter plot over the real model and a scripted receiver on
 // 127.0.0.1 that answers the position request: points per fix, the axes and
@@ -19,8 +23,6 @@ Harness {
     // hand: the labels after minutes of positions without waiting them.
     ScatterPlotFeed { id: feed }
 
-    TextMetrics { id: labelMetrics }
-
     Component {
         id: toolsComponent
 
@@ -31,7 +33,32 @@ Harness {
         }
     }
 
-    FontMetrics { id: titleMetrics }
+    // The terminal mode's page area: its scatter-plot side panel over the
+    // real model, as wide as the terminal's tools (three tenths).
+    QtObject {
+        id: terminalScatterPlot
+        property bool active: true
+        readonly property var origin: peer.razeroModel.tools.scatterPlot
+    }
+
+    Component {
+        id: terminalComponent
+
+        Item {
+            width: 1024
+            height: 768 - 120
+
+            TT.ScatterPlot {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                // Under the terminal's command line.
+                anchors.topMargin: 40
+                anchors.bottom: parent.bottom
+                width: parent.width * 0.3
+                model: terminalScatterPlot
+            }
+        }
+    }
 
     readonly property string request: "$GET,MSG,GGA\r\n"
 
@@ -41,6 +68,8 @@ Harness {
     }
 
     TestCase {
+        id: test
+
         name: "ToolScatterPlot"
         when: windowShown
 
@@ -82,16 +111,11 @@ Harness {
             return String(date.getUTCHours()).padStart(2, "0") + ":" + String(date.getUTCMinutes()).padStart(2, "0")
         }
 
-        // Every line of an axis title as the chart is given it, each no
-        // longer than `room`, and together all the words of the title.
-        function checkTitleFits(axis, room, what) {
-            titleMetrics.font = axis.titleFont
-            const shown = axis.titleText.replace(/<\/?span[^>]*>/g, "")
-            const lines = shown.split("<br>")
-            for (const line of lines)
-                verify(titleMetrics.advanceWidth(line) <= room, what + ": \"" + line + "\" in " + room + " px")
-            compare(lines.join(" "), axis.title.replace(/<br>/g, " "), what + ": every word")
-            return lines
+        // An axis title shown whole: no line lost, each line within the
+        // graph's width (a title breaks only at blanks).
+        function checkTitleFits(title, what) {
+            verify(!title.truncated, what + ": \"" + title.text + "\" cut")
+            verify(title.contentWidth <= title.width + 0.5, what + ": \"" + title.text + "\" is " + title.contentWidth + " px in " + title.width)
         }
 
         function button(view) {
@@ -175,24 +199,29 @@ Harness {
             // Every point inside the plot, not on its edge.
             verify(xAxis.min < lon.min && xAxis.max > lon.max)
             verify(yAxis.min < 60 && yAxis.max > 60)
-            compare(xAxis.title, "Longitude, scatter<br>5.550 m")
-            compare(yAxis.title, "Latitude, scatter<br>0.000 m")
-            // Hidden labels keep their room, so that the titles stay whole.
-            verify(xAxis.labelsShown && xAxis.labelsColor.a > 0)
-            verify(!yAxis.labelsShown && yAxis.labelsColor.a === 0)
-            verify(xAxis.labelsVisible && yAxis.labelsVisible)
-            compare(xAxis.labelFormat, "%.8f")
+            compare(xAxis.title, "Longitude, scatter 5.550 m")
+            compare(yAxis.title, "Latitude, scatter 0.000 m")
+            compare(plan.parent.acrossTitle.title, xAxis.title)
+            compare(plan.parent.upTitle.title, yAxis.title)
+            compare(plan.parent.upTitle.text, "Latitude, scatter 0.000\u00a0m")
+            // The end labels of the spread only, in degrees to 8 digits.
+            const [upLow, upHigh, acrossLow, acrossHigh] = plan.parent.labels
+            verify(xAxis.labelsShown && acrossLow.visible && acrossHigh.visible)
+            verify(!yAxis.labelsShown && !upLow.visible && !upHigh.visible)
+            compare([acrossLow.text, acrossHigh.text], ["30.00000000", "30.00010000"])
             compare(xAxis.tickInterval, lon.max - lon.min)
             compare(xAxis.tickAnchor, lon.min)
             compare(xAxis.tickType, ValueAxis.TicksDynamic)
             compare(yAxis.tickType, ValueAxis.TicksFixed)
 
             // Heights 120.0 and 120.5: the spread and labels in metres.
-            compare(height.axisY.title, "Height, scatter<br>0.500 m")
-            verify(height.axisY.labelsShown && height.axisY.labelsColor.a > 0)
+            compare(height.axisY.title, "Height, scatter 0.500 m")
+            verify(height.axisY.labelsShown)
             const time = height.axisX
-            verify(time.labelsVisible && time.labelsColor.a > 0)
-            compare(time.title, "Time (UTC), duration<br>1 min")
+            compare(height.parent.labels.map(l => l.visible ? l.text : ""),
+                    ["120.000", "120.500"].concat(time.categoriesLabels))
+            compare(time.title, "Time (UTC), duration 1 min")
+            compare(height.parent.acrossTitle.title, time.title)
             const utc = ms => {
                 const d = new Date(ms)
                 return String(d.getUTCHours()).padStart(2, "0") + ":" + String(d.getUTCMinutes()).padStart(2, "0")
@@ -303,8 +332,8 @@ Harness {
         // in order at the two ends of the axis and stand apart; the title
         // keeps its duration line.
         function test_timeAxisMoves_data() {
-            return [{ tag: "English", language: "", title: "Time (UTC), duration<br>%1 min" },
-                    { tag: "Russian", language: "ru", title: "Время (UTC), длительность<br>%1 мин" }]
+            return [{ tag: "English", language: "", title: "Time (UTC), duration %1 min" },
+                    { tag: "Russian", language: "ru", title: "Время (UTC), длительность %1 мин" }]
         }
 
         function test_timeAxisMoves(data) {
@@ -319,7 +348,8 @@ Harness {
             // Two heights, so that the labels are shown.
             feed.fix(60.0, 30.0, 100.0, 4)
             feed.fix(60.00001, 30.00002, 100.2, 4)
-            verify(axis.labelsColor.a > 0)
+            const [first, last] = height.parent.labels.slice(2)
+            verify(first.visible && last.visible)
             const start = bounds.min.getTime()
             for (const minutes of [1, 5, 9]) {
                 feed.passTime(minutes * 60)
@@ -329,20 +359,19 @@ Harness {
                 compare(axis.categoriesLabels, [utc(bounds.min), utc(bounds.max)], what + ": the start label kept")
                 compare(axis.title, data.title.arg(minutes + 1), what)
                 waitForRendering(height)
-                // Where the chart draws the labels: centred on their values.
+                // Where the labels stand: under the plot, centred on their
+                // values, apart and within the graph.
+                compare([first.text, last.text], [utc(bounds.min), utc(bounds.max)], what + ": the labels")
                 const series = height.seriesOf(4)
-                const at = value => height.mapToPosition(Qt.point(value, 100.1), series).x
-                labelMetrics.font = axis.labelsFont
-                labelMetrics.text = axis.categoriesLabels[0]
-                const first = { x: at(start), half: labelMetrics.advanceWidth / 2 }
-                labelMetrics.text = axis.categoriesLabels[1]
-                const last = { x: at(bounds.max.getTime()), half: labelMetrics.advanceWidth / 2 }
+                const at = value => height.x + height.mapToPosition(Qt.point(value, 100.1), series).x
                 const plot = height.plotArea
-                verify(first.x > plot.x && first.x < plot.x + plot.width / 10, what + ": the start label at the left end: " + first.x)
-                verify(Math.abs(last.x - (plot.x + plot.width)) < 1, what + ": the end label at the right end: " + last.x)
-                verify(first.x + first.half + 4 <= last.x - last.half, what + ": the labels apart: " + first.x + ", " + last.x)
-                verify(first.x - first.half >= 0 && last.x + last.half <= height.width, what + ": the labels in the chart")
-                checkTitleFits(axis, plot.width, what)
+                verify(Math.abs(first.x + first.width / 2 - at(start)) < 1, what + ": the start label on the start: " + first.x)
+                verify(Math.abs(last.x + last.width / 2 - at(bounds.max.getTime())) < 1, what + ": the end label on the end: " + last.x)
+                verify(Math.abs(at(bounds.max.getTime()) - (height.x + plot.x + plot.width)) < 1, what + ": the end at the plot's right")
+                verify(first.x + first.width + 4 <= last.x, what + ": the labels apart: " + first.x + ", " + last.x)
+                verify(first.x >= 0 && last.x + last.width <= height.width, what + ": the labels in the graph")
+                verify(first.y >= height.y + plot.y + plot.height, what + ": the labels under the plot")
+                checkTitleFits(height.parent.acrossTitle, what)
             }
             feed.model.stop()
         }
@@ -366,8 +395,8 @@ Harness {
             const check = () => {
                 for (const chart of charts(view)) {
                     waitForRendering(chart)
-                    checkTitleFits(chart.axisX, chart.plotArea.width, "across")
-                    checkTitleFits(chart.axisY, chart.plotArea.height, "up")
+                    checkTitleFits(chart.parent.acrossTitle, "across")
+                    checkTitleFits(chart.parent.upTitle, "up")
                 }
             }
             check()
@@ -380,10 +409,8 @@ Harness {
         }
 
         // Before Start the time axis has no bounds: its title stands under
-        // the height graph all the same, not over it. The grey titles are
-        // all that is drawn in grey as dark as theirs (the labels are not
-        // drawn): nothing of them over the plot's top, the time title under
-        // its bottom (the height title stands beside the plot).
+        // the height graph all the same, the height's title above it, and
+        // the chart draws no title of its own.
         function test_timeTitleUnderTheGraphBeforeStart_data() {
             return [{ tag: "English", language: "" }, { tag: "Russian", language: "ru" }]
         }
@@ -398,28 +425,98 @@ Harness {
             const page = createTemporaryObject(toolsComponent, root.contentItem)
             tryVerify(() => charts(page).length === 2, 5000, "the scatter plot is made")
             const height = charts(page)[1]
+            const graph = height.parent
             verify(isNaN(model().height.xAxis.min.getTime()), "no bounds before Start")
             waitForRendering(page)
-            // The page stands at the window's origin; its shot holds the chart.
-            const image = grabImage(page)
-            const chart = height.mapToItem(page, 0, 0)
-            const plot = height.plotArea
-            let above = 0
-            let under = 0
-            for (let y = 0; y < height.height; ++y) {
-                for (let x = 0; x < height.width; ++x) {
-                    const c = image.pixel(Math.round(chart.x) + x, Math.round(chart.y) + y)
-                    // The core of a grey title's strokes.
-                    if (c.a === 1 && c.r === c.g && c.g === c.b && c.r <= 0x90 / 255) {
-                        if (y < plot.y)
-                            ++above
-                        else if (y > plot.y + plot.height)
-                            ++under
-                    }
-                }
+            verify(graph.acrossTitle.visible && graph.upTitle.visible)
+            verify(graph.acrossTitle.y >= height.y + height.plotArea.y + height.plotArea.height, "the time title under the plot")
+            verify(graph.upTitle.y + graph.upTitle.height <= height.y + height.plotArea.y, "the height title above the plot")
+            compare(ChartProbe.drawnTexts(height).filter(t => !/^\d\d:\d\d$/.test(t)), [], "the chart draws the time labels only")
+        }
+
+        // Two fixes of real length (a latitude of 48.13512345 degrees) on
+        // the receiver's tools page and in the terminal mode's side panel,
+        // the window at the default size, made the least, and back: every
+        // end label reads its whole value where nothing covers it, every
+        // title stands whole above or under its plot, and what the chart
+        // draws itself (the time labels) is whole, in both languages.
+        function test_wholeAfterShrink_data() {
+            const out = []
+            for (const place of ["tools", "terminal"])
+                for (const language of ["", "ru"])
+                    out.push({ tag: place + (language ? " Russian" : ""), place: place, language: language })
+            return out
+        }
+
+        function test_wholeAfterShrink(data) {
+            if (data.language)
+                verify(Translations.load(data.language))
+            let page
+            if (data.place === "tools") {
+                root.settingsModel.family = "razero"
+                root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+                page = createTemporaryObject(toolsComponent, root.contentItem)
+            } else {
+                page = createTemporaryObject(terminalComponent, root.contentItem)
             }
-            compare(above, 0, "nothing of a title over the plot")
-            verify(under > 20, "the time title under the plot: " + under)
+            tryVerify(() => charts(page).length === 2, 5000, "the scatter plot is made")
+            const view = charts(page)[0].parent.parent.parent
+            const [plan, height] = charts(page)
+            // 48.13512345 N 11.58198765 E, then 48.13513580 N 11.58200308 E;
+            // heights over the ellipsoid (geoid 20 m above it).
+            const fix = plan.seriesOf(4)
+            peer.answerSentence(root.request, root.gga("4808.1074070", "01134.9192590", 4, "519.123"))
+            mouseClick(button(view))
+            tryVerify(() => fix.count === 1, 5000)
+            peer.forget()
+            peer.answerSentence(root.request, root.gga("4808.1081480", "01134.9201848", 4, "519.987"))
+            tryVerify(() => fix.count === 2, 5000)
+            peer.forget()
+            mouseClick(button(view))
+            compare(model().active, false)
+            const expected = [["48.13512345", "48.13513580", "11.58198765", "11.58200308"], ["539.123", "539.987", utc(model().height.xAxis.min), utc(model().height.xAxis.max)]]
+            // The window's page area as large as the page, for the shots.
+            const window = [root.width, root.height]
+            for (const size of [[1024, 768 - 120], [640, 480 - 120], [1024, 768 - 120]]) {
+                root.width = page.width = size[0]
+                root.height = page.height = size[1]
+                const at = size[0] + " x " + size[1] + ": "
+                verify(Settle.steady(test, height), at + "laid out")
+                for (const chart of [plan, height])
+                    waitForRendering(chart)
+                Shrink.shot(test, page, "scatter " + data.tag + " " + size[0])
+                ;[plan, height].forEach((chart, i) => {
+                    const graph = chart.parent
+                    const what = at + (i === 0 ? "plan: " : "height: ")
+                    const titles = [graph.upTitle, graph.acrossTitle]
+                    for (const title of titles)
+                        checkTitleFits(title, what + "title")
+                    const plot = chart.plotArea
+                    verify(graph.upTitle.y + graph.upTitle.height <= chart.y + plot.y, what + "the title up above the plot")
+                    verify(graph.acrossTitle.y >= chart.y + plot.y + plot.height, what + "the title across under the plot")
+                    compare(graph.labels.map(l => l.text), expected[i], what + "the end labels")
+                    const boxes = []
+                    for (const label of graph.labels) {
+                        verify(label.visible && !label.truncated, what + label.text)
+                        const box = Shrink.box(label, graph, Fit)
+                        verify(box.x >= -0.5 && box.x + box.w <= graph.width + 0.5, what + label.text + " within the graph: " + box.x)
+                        // Beside or under the plot, never on it.
+                        const inside = box.x + box.w > chart.x + plot.x + 0.5 && box.y + box.h > chart.y + plot.y + 0.5
+                                && box.y < chart.y + plot.y + plot.height - 0.5
+                        verify(!inside, what + label.text + " on the plot")
+                        boxes.push(box)
+                    }
+                    for (const title of titles)
+                        boxes.push(Shrink.box(title, graph, Fit))
+                    for (let a = 0; a < boxes.length; ++a)
+                        for (let b = a + 1; b < boxes.length; ++b)
+                            verify(!Fit.overlap(boxes[a], boxes[b]), what + "texts " + a + " and " + b + " drawn over each other")
+                    for (const drawn of ChartProbe.drawnTexts(chart))
+                        verify(drawn.indexOf("\u2026") < 0, what + "the chart cut \"" + drawn + "\"")
+                })
+            }
+            root.width = window[0]
+            root.height = window[1]
         }
 
         function test_russianTexts() {
@@ -427,10 +524,10 @@ Harness {
             const view = makeView()
             const [plan, height] = charts(view)
             compare(button(view).text, "Старт")
-            compare(plan.axisX.title, "Долгота, разброс<br>0.000 м")
-            compare(plan.axisY.title, "Широта, разброс<br>0.000 м")
-            compare(height.axisY.title, "Высота, разброс<br>0.000 м")
-            compare(height.axisX.title, "Время (UTC), длительность<br>0 мин")
+            compare(plan.axisX.title, "Долгота, разброс 0.000 м")
+            compare(plan.axisY.title, "Широта, разброс 0.000 м")
+            compare(height.axisY.title, "Высота, разброс 0.000 м")
+            compare(height.axisX.title, "Время (UTC), длительность 0 мин")
             const info = Find.item(view, o => ("lines" in o))
             compare(info.lines.map(l => l.name), ["Широта", "Долгота", "Высота, м", "Решение", "Время (UTC)"])
         }

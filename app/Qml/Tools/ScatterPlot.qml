@@ -24,11 +24,14 @@ Item {
 
             anchors.top: parent.top
             width: parent.width
-            height: parent.height / 2
+            // The plots of both graphs equally high.
+            height: (parent.height - 8 + plane.frame - heights.frame) / 2
             model: view.model.plane
         }
 
         ScatterPlot.Height {
+            id: heights
+
             anchors.top: plane.bottom
             anchors.topMargin: 4
             anchors.bottom: parent.bottom

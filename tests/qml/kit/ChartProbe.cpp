@@ -1,6 +1,8 @@
 #include "kit/ChartProbe.h"
 
 #include <QColor>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QScatterSeries>
 #include <QXYSeries>
 
@@ -30,6 +32,21 @@ QVariant ChartProbe::color(QObject* series, int index) const
     if (own.isValid())
         return own;
     return xy->isPointSelected(index) ? xy->selectedColor() : xy->color();
+}
+
+QStringList ChartProbe::drawnTexts(QObject* chart) const
+{
+    QStringList texts;
+    if (chart == nullptr)
+        return texts;
+    for (QGraphicsScene const* scene : chart->findChildren<QGraphicsScene*>()) {
+        for (QGraphicsItem const* item : scene->items()) {
+            auto const* text = dynamic_cast<QGraphicsTextItem const*>(item);
+            if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty())
+                texts << text->toPlainText();
+        }
+    }
+    return texts;
 }
 
 } // namespace kit

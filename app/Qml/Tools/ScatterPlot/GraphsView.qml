@@ -6,7 +6,9 @@ import QtCharts
 // it, colours it and marks the selected point; a click on a point asks the
 // model to select it. The frame finds the clicked point itself: selecting
 // remakes the markers of a series, which must not happen inside a marker's
-// own mouse handling. It fills its graph below a 4 px gap.
+// own mouse handling. The chart draws no text: the graph places it and
+// gives the room of its labels around the plot (`room`), the chart's plot
+// being the rest.
 ChartView {
     id: chart
 
@@ -69,14 +71,11 @@ ChartView {
         return kindSeries[kind]
     }
 
-    anchors.top: parent ? parent.top : undefined
-    anchors.topMargin: 4
-    anchors.bottom: parent ? parent.bottom : undefined
+    // The room left of, above, right of and under the plot, in pixels.
+    property var room: [0, 6, 0, 0]
+
     width: parent ? parent.width : 0
-    margins.top: 10
-    margins.left: 25
-    margins.right: 35
-    margins.bottom: 0
+    plotArea: Qt.rect(room[0], room[1], Math.max(0, width - room[0] - room[2]), Math.max(0, height - room[1] - room[3]))
     backgroundColor: "transparent"
     plotAreaColor: "transparent"
     legend.visible: false

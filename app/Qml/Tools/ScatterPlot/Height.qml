@@ -1,10 +1,11 @@
 import QtQuick
 import QtCharts
 import "." as ScatterPlot
-import "Title.js" as Title
 
 // The height over the time of arrival. The time labels are the UTC time of
-// day, as the title says, at the two ends of the axis.
+// day, as the title says, at the two ends of the axis. The height's title
+// stands above the plot, the time's under it, the end labels beside and
+// under the plot.
 Item {
     id: graph
 
@@ -22,14 +23,12 @@ Item {
         return two(date.getUTCHours()) + ":" + two(date.getUTCMinutes())
     }
 
-    // The start and the end label of the bounds. The labels are the axis'
-    // keys: all of the last bounds go first (from a copy: the axis' own list
-    // is live and each removal shortens it), and an end label that reads as
-    // the start label (a span of a whole day) is told apart by an invisible
-    // mark, since the axis refuses a label it holds already. Without bounds
-    // the axis keeps two labels all the same, unseen as long as the height
-    // axis shows none: a chart stands the title of an axis without labels
-    // above the graph.
+    // The start and the end key of the bounds, which mark the axis' ends
+    // (the graph shows the end labels itself). All of the last keys go first
+    // (from a copy: the axis' own list is live and each removal shortens
+    // it), and an end key that reads as the start key (a span of a whole
+    // day) is told apart by an invisible mark, since the axis refuses a key
+    // it holds already. Without bounds the axis keeps two keys all the same.
     function relabel() {
         for (const label of Array.from(timeAxis.categoriesLabels))
             timeAxis.remove(label)
@@ -46,6 +45,12 @@ Item {
         timeAxis.append(end === start ? end + "\u200B" : end, timeModel.max.getTime())
     }
 
+    // The height of all but the plot: titles, labels and gaps.
+    readonly property real frame: titleUp.anchors.topMargin + titleUp.height + chart.room[1] + chart.room[3] + titleAcross.height
+    readonly property alias upTitle: titleUp
+    readonly property alias acrossTitle: titleAcross
+    readonly property var labels: [upLow, upHigh, acrossLow, acrossHigh]
+
     width: parent ? parent.width : 0
 
     Component.onCompleted: relabel()
@@ -57,21 +62,45 @@ Item {
         function onMaxChanged() { graph.relabel() }
     }
 
+    ScatterPlot.AxisTitle {
+        id: titleUp
+
+        anchors.top: parent.top
+        anchors.topMargin: 2
+        horizontalAlignment: Text.AlignLeft
+        title: yAxis.title
+    }
+
     ScatterPlot.GraphsView {
         id: chart
 
+        anchors.top: titleUp.bottom
+        anchors.bottom: titleAcross.top
         model: graph.model
         axisX: timeAxis
         axisY: yAxis
+        room: [Math.max(upLow.implicitWidth, upHigh.implicitWidth) + 6, 6,
+               Math.max(acrossLow.implicitWidth, acrossHigh.implicitWidth) / 2, acrossLow.implicitHeight + 4]
     }
+
+    ScatterPlot.AxisTitle {
+        id: titleAcross
+
+        anchors.bottom: parent.bottom
+        title: timeAxis.title
+    }
+
+    ScatterPlot.EndLabel { id: upLow; chart: chart; axis: yAxis; high: false; across: false }
+    ScatterPlot.EndLabel { id: upHigh; chart: chart; axis: yAxis; high: true; across: false }
+    ScatterPlot.EndLabel { id: acrossLow; chart: chart; axis: timeAxis; high: false; across: true }
+    ScatterPlot.EndLabel { id: acrossHigh; chart: chart; axis: timeAxis; high: true; across: true }
 
     ScatterPlot.ValueAxis {
         id: yAxis
 
         axisModel: graph.model.yAxis
-        room: chart.plotArea.height
-        labelFormat: "%.3f"
-        title: qsTr("Height, scatter%1%2 m").arg("<br>").arg((axisModel.max - axisModel.min).toFixed(3))
+        decimals: 3
+        title: qsTr("Height, scatter%1%2 m").arg(" ").arg((axisModel.max - axisModel.min).toFixed(3))
     }
 
     CategoryAxis {
@@ -83,23 +112,22 @@ Item {
         max: graph.timeSet ? graph.timeModel.max.getTime() : 1
         labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
         gridVisible: yAxis.gridVisible
-        labelsFont.pointSize: 8
-        titleFont: yAxis.titleFont
-        // The title as shown, grey as that of the height axis.
-        property string title: qsTr("Time (UTC), duration%1%2 min").arg("<br>").arg(graph.timeModel.duration)
+        labelsVisible: false
+        titleVisible: false
+        // The title, shown by the graph (see AxisTitle).
+        property string title: qsTr("Time (UTC), duration%1%2 min").arg(" ").arg(graph.timeModel.duration)
+        // The end labels, shown by the graph (see EndLabel) with those of
+        // the height axis.
+        readonly property var axisModel: graph.timeModel
+        readonly property bool labelsShown: yAxis.labelsShown
 
-        readonly property FontMetrics titleMetrics: FontMetrics {
-            font: timeAxis.titleFont
+        function label(value) {
+            return graph.valid(value) ? graph.utc(value) : "00:00"
         }
 
-        titleText: "<span style=\"color:gray\">" + Title.fitted(title, titleMetrics, chart.plotArea.width) + "</span>"
-
-        // Labels shown with those of the height axis (see ValueAxis).
-        property Binding hiddenLabels: Binding {
-            target: timeAxis
-            property: "labelsColor"
-            value: "transparent"
-            when: !yAxis.labelsShown
+        function fraction(value) {
+            const at = (value - min) / (max - min)
+            return isFinite(at) ? at : 0.5
         }
     }
 }
