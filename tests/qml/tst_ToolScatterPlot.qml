@@ -175,8 +175,8 @@ Harness {
             const view = makeView()
             collectTwoFixes(view, data.latitude, data.hemisphere)
             const plan = charts(view)[0]
-            compare(plan.axisX.title, "Longitude, scatter<br>" + data.across + " m")
-            compare(plan.axisY.title, "Latitude, scatter<br>0.000 m")
+            compare(plan.axisX.title, "Longitude, scatter " + data.across + " m")
+            compare(plan.axisY.title, "Latitude, scatter 0.000 m")
         }
 
         function test_twoFixes() {
