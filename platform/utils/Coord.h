@@ -8,11 +8,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace utils {
 
 // A coordinate shown as degrees, minutes, seconds and hemisphere letter; the
-// text is rebuilt only when the value or the hemisphere changes.
+// text is rebuilt only when the value or the hemisphere letter changes. The
+// letter is looked up at every update, so that the text follows the language.
 struct Coord
 {
     Q_DECLARE_TR_FUNCTIONS(utils::Coord)
@@ -34,36 +36,37 @@ public:
 
         Type type = None;
         QString letter;
-        // Whether the last update changed the hemisphere.
+        // Whether the last update changed the hemisphere or its letter.
         bool changed = true;
 
     private:
-        void update(Type n)
+        static QString letterOf(Type n)
         {
-            if (n == type) {
-                changed = false;
-                return;
-            }
             switch (n) {
             case North:
-                letter = QObject::tr("N");
-                break;
+                return QObject::tr("N");
             case South:
-                letter = QObject::tr("S");
-                break;
+                return QObject::tr("S");
             case East:
-                letter = QObject::tr("E");
-                break;
+                return QObject::tr("E");
             case West:
-                letter = QObject::tr("W");
-                break;
+                return QObject::tr("W");
             default:
                 qDebug() << "undefined hemi";
-                letter.clear();
-                break;
+                return {};
             }
+        }
+
+        void update(Type n)
+        {
+            // The letter of the same hemisphere differs after a language
+            // switch.
+            QString fresh = letterOf(n);
+            changed = n != type || fresh != letter;
+            if (!changed)
+                return;
+            letter = std::move(fresh);
             type = n;
-            changed = true;
         }
     };
 

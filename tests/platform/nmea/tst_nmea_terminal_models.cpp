@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using nmea::protocol::parser::message::Helper;
 
@@ -168,6 +169,57 @@ private slots:
         QVERIFY(meas.running());
         f.hub.disconnectDevice();
         QVERIFY(!meas.running());
+    }
+
+    void hemisphereLettersFollowTheLanguage_data()
+    {
+        QTest::addColumn<bool>("toRussian");
+        QTest::addColumn<bool>("titlesReadAgain");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon");
+
+        QString const russianLat = QString::fromUtf8("53°21'40.812\" С");
+        QString const russianLon = QString::fromUtf8("6°30'20.232\" З");
+        QString const englishLat = QString::fromUtf8("53°21'40.812\" N");
+        QString const englishLon = QString::fromUtf8("6°30'20.232\" W");
+        QTest::newRow("to Russian, titles read again") << true << true << russianLat << russianLon;
+        QTest::newRow("to Russian, next sentence") << true << false << russianLat << russianLon;
+        QTest::newRow("to English, titles read again") << false << true << englishLat << englishLon;
+        QTest::newRow("to English, next sentence") << false << false << englishLat << englishLon;
+    }
+
+    // A language switch while the same position streams in: its hemisphere
+    // letters follow as soon as the view reads the titles again, and with
+    // the next sentence of the same place.
+    void hemisphereLettersFollowTheLanguage()
+    {
+        QFETCH(bool, toRussian);
+        QFETCH(bool, titlesReadAgain);
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
+        if (!toRussian)
+            QVERIFY(QCoreApplication::installTranslator(&russian));
+        Fixture f;
+        nmea::model::Meas meas(f.hub);
+        emit meas.update();
+        QByteArray const gga = Helper::fullMsg("GPGGA,092750.000,5321.6802,N,00630.3372,W,4,12,0.63,61.7,M,55.2,M,,");
+        f.hub.respondRaw(gga);
+        QTRY_VERIFY(!meas.position()->lat()->value().isEmpty());
+        QVERIFY(meas.position()->lat()->value() != lat);
+
+        if (toRussian)
+            QVERIFY(QCoreApplication::installTranslator(&russian));
+        else
+            QVERIFY(QCoreApplication::removeTranslator(&russian));
+        if (titlesReadAgain)
+            meas.retranslate();
+        else
+            f.hub.respondRaw(gga);
+        QTRY_COMPARE(meas.position()->lat()->value(), lat);
+        QCOMPARE(meas.position()->lon()->value(), lon);
+        QCOMPARE(meas.position()->lat()->name(), toRussian ? QString::fromUtf8("Широта") : QStringLiteral("Latitude"));
     }
 
     // A device that sends one sentence without end: the text kept stays

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -343,6 +344,46 @@ private slots:
         QCOMPARE(stored.sensors().expanded().value(), !before);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(f.model.current()->property("expanded").toBool(), stored.current().expanded().value());
+    }
+
+    void positionFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("toRussian");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon");
+
+        QTest::newRow("to Russian") << true << QString::fromUtf8("48°7'2.280\" С")
+                                    << QString::fromUtf8("11°31'0.000\" В");
+        QTest::newRow("to English") << false << QString::fromUtf8("48°7'2.280\" N")
+                                    << QString::fromUtf8("11°31'0.000\" E");
+    }
+
+    // A language switch while the receiver stands still: the next answer of
+    // the same position shows the hemisphere letters of the new language.
+    void positionFollowsTheLanguage()
+    {
+        QFETCH(bool, toRussian);
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
+        if (!toRussian)
+            QVERIFY(QCoreApplication::installTranslator(&russian));
+        Fixture f;
+        emit f.current().update();
+        QByteArray const gga = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+        f.wire.sentence(gga);
+        auto* const position = f.current().position();
+        QTRY_VERIFY(!position->lat()->value().isEmpty());
+        QVERIFY(position->lat()->value() != lat);
+
+        if (toRussian)
+            QVERIFY(QCoreApplication::installTranslator(&russian));
+        else
+            QVERIFY(QCoreApplication::removeTranslator(&russian));
+        f.wire.sentence(gga);
+        QTRY_COMPARE(position->lat()->value(), lat);
+        QCOMPARE(position->lon()->value(), lon);
     }
 
     void disconnectionStopsEveryRequest()

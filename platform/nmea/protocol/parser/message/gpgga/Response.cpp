@@ -8,7 +8,12 @@ namespace nmea::protocol::parser::message::gpgga {
 
 void Response::init()
 {
-    setTexts(m_lat.value(), m_lon.value(), m_height.value(), m_solution.value(), m_age.value(), m_refId.value());
+    // A position shown keeps its value, with the hemisphere letters of the
+    // current language.
+    using Hemi = utils::Coord::Hemi;
+    QString const lat = m_lat.value().isEmpty() ? QString() : m_latText.coord(&Hemi::updateLat, m_latitude, false);
+    QString const lon = m_lon.value().isEmpty() ? QString() : m_lonText.coord(&Hemi::updateLon, m_longitude, false);
+    setTexts(lat, lon, m_height.value(), m_solution.value(), m_age.value(), m_refId.value());
 }
 
 void Response::idle()

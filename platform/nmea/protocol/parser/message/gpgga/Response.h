@@ -17,7 +17,8 @@ class Response : public receiver::data::control::message::IResponse
 public:
     Response() = default;
 
-    // Sets the titles; the values stay.
+    // Sets the titles; the values stay, the hemisphere letters of the
+    // position in the current language.
     void init() override;
     // Empties the values; the titles stay.
     void idle() override;
