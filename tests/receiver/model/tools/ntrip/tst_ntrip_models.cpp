@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -90,6 +91,8 @@ private slots:
     void choices();
     void choiceWriteStoresTheIndex();
     void periodTextsAreRebuilt();
+    void periodTextsFollowTheLanguageUnshown_data();
+    void periodTextsFollowTheLanguageUnshown();
     void recentsRoundTrip();
     void atMostTenRecentsAreStored();
     void chosenRecentAsksTheCaster();
@@ -274,6 +277,38 @@ void TestNtripModels::periodTextsAreRebuilt()
     emit period->retranslate();
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(period->values().size(), 3);
+}
+
+void TestNtripModels::periodTextsFollowTheLanguageUnshown_data()
+{
+    QTest::addColumn<bool>("toRussian");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("to Russian") << true
+                                << QStringList{QString::fromUtf8("Один раз"), QString::fromUtf8("Каждую секунду"),
+                                               QString::fromUtf8("Каждые 5 секунд")};
+    QTest::newRow("to English") << false << QStringList{"Once", "1 second", "5 seconds"};
+}
+
+// The language switches before any view asked for the texts again: a view
+// made afterwards reads them in the new language.
+void TestNtripModels::periodTextsFollowTheLanguageUnshown()
+{
+    QFETCH(bool, toRussian);
+    QFETCH(QStringList, texts);
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
+    if (!toRussian)
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+    Client client(settings(), m_data);
+    auto* const period = client.nmea()->period();
+    QVERIFY(period->values() != texts);
+    if (toRussian)
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+    else
+        QVERIFY(QCoreApplication::removeTranslator(&russian));
+    QTRY_COMPARE(period->values(), texts);
+    QCOMPARE(period->index(), 2);
 }
 
 void TestNtripModels::recentsRoundTrip()

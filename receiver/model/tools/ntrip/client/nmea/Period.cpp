@@ -1,5 +1,7 @@
 #include "receiver/model/tools/ntrip/client/nmea/Period.h"
 
+#include "utils/Language.h"
+
 namespace receiver::model::tools::ntrip::client::nmea {
 
 using Nmea = receiver::data::tools::ntrip::client::server::input::Nmea;
@@ -12,6 +14,8 @@ Period::Period(settings::ISettingValue<int>& setting, Nmea& nmea)
         })
 {
     connect(this, &Period::retranslate, this, &Period::rebuild);
+    // Also while no view shows the texts: a view made later reads them.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Period::rebuild);
 }
 
 } // namespace receiver::model::tools::ntrip::client::nmea

@@ -6,7 +6,7 @@
 namespace receiver::model::tools::ntrip::client::nmea {
 
 // How often the receiver's position goes up to the caster. Its texts follow
-// the language: retranslate() builds them anew.
+// the language: a language change or retranslate() builds them anew.
 class Period : public Choice
 {
     Q_OBJECT
