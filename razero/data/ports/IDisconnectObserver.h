@@ -2,8 +2,8 @@
 
 namespace razero::data::ports {
 
-// Told when the receiver goes away, so that whoever asks for the table again
-// and again stops asking.
+// Told when the receiver goes away, so that whoever asks it for something
+// again and again stops asking, and whoever shows what it said lets go of it.
 class IDisconnectObserver
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "razero/data/params/serial_port/ports/IData.h"
+#include "razero/data/ports/IDisconnectObserver.h"
 #include "receiver/data/control/IComplex.h"
 
 namespace razero::data::params::serial_port {
@@ -12,6 +13,9 @@ public:
 
     virtual receiver::data::control::IComplex& complex() = 0;
     virtual ports::IData& data() = 0;
+    // Told when the receiver goes away, once what it answered is dropped.
+    // One observer; a later call replaces it.
+    virtual void attachObserver(razero::data::ports::IDisconnectObserver* observer) = 0;
 };
 
 } // namespace razero::data::params::serial_port

@@ -18,11 +18,13 @@ public:
 
     receiver::data::control::IComplex& complex() override;
     ports::IData& data() override;
+    void attachObserver(razero::data::ports::IDisconnectObserver* observer) override;
 
 private:
     // The parser outlives the control that feeds it.
     ports::Response m_response;
     std::unique_ptr<receiver::data::control::IComplex> const m_complex;
+    razero::data::ports::IDisconnectObserver* m_observer = nullptr;
 };
 
 } // namespace razero::data::params::serial_port

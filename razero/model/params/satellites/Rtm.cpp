@@ -9,6 +9,7 @@ Rtm::Rtm(razero::data::params::satellites::IRtm& data)
     , m_data(data)
 {
     m_data.complex().attachObserver(this);
+    m_data.attachObserver(this);
     connect(this, &Rtm::update, this, [this] { m_data.complex().request(); });
 }
 
@@ -31,6 +32,12 @@ void Rtm::dataUpdated()
 
 void Rtm::errorOccured()
 {
+}
+
+void Rtm::disconnected()
+{
+    m_lines.clear();
+    rebuild(0);
 }
 
 } // namespace razero::model::params::satellites

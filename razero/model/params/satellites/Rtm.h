@@ -1,6 +1,7 @@
 #pragma once
 
 #include "razero/data/params/satellites/IRtm.h"
+#include "razero/data/ports/IDisconnectObserver.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "utils/model/control/List.h"
 
@@ -9,7 +10,9 @@
 namespace razero::model::params::satellites {
 
 // The lines of the receiver's RTCM MSM mask answer, read once per update.
-class Rtm : public utils::model::control::List, public receiver::data::control::IReadOnlyObserver
+class Rtm : public utils::model::control::List,
+            public receiver::data::control::IReadOnlyObserver,
+            private razero::data::ports::IDisconnectObserver
 {
     Q_OBJECT
 
@@ -22,8 +25,12 @@ public:
     void errorOccured() override;
 
 private:
+    // The rows of a receiver gone go with it.
+    void disconnected() override;
+
     // The lines of the last answer: a request empties the answer before
-    // the next one comes, and the rows stay readable meanwhile.
+    // the next one comes, and the rows stay readable meanwhile (also when
+    // the receiver refuses the read), until the receiver goes away.
     QStringList m_lines;
     razero::data::params::satellites::IRtm& m_data;
 };

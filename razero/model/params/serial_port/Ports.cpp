@@ -9,6 +9,7 @@ Ports::Ports(razero::data::params::serial_port::IPorts& data)
     , m_data(data)
 {
     m_data.complex().attachObserver(this);
+    m_data.attachObserver(this);
     connect(this, &Ports::update, this, [this] { m_data.complex().request(); });
 }
 
@@ -31,6 +32,12 @@ void Ports::dataUpdated()
 
 void Ports::errorOccured()
 {
+}
+
+void Ports::disconnected()
+{
+    m_lines.clear();
+    rebuild(0);
 }
 
 } // namespace razero::model::params::serial_port

@@ -246,6 +246,70 @@ private slots:
         }
     }
 
+    void portListsForgetAReceiverGone_data()
+    {
+        QTest::addColumn<QByteArray>("serialAnswer");
+        QTest::addColumn<QByteArray>("rtmAnswer");
+        QTest::addColumn<QStringList>("serialRows");
+        QTest::addColumn<QStringList>("rtmRows");
+
+        // An empty answer: the receiver refuses the read.
+        QTest::newRow("next receiver answers")
+            << QByteArray("COM3,57600") << QByteArray("BDS,1") << QStringList{"COM3,57600"} << QStringList{"BDS,1"};
+        QTest::newRow("next receiver refuses") << QByteArray() << QByteArray() << QStringList() << QStringList();
+    }
+
+    // The serial port and RTCM mask lists hold the rows of the receiver
+    // connected: a receiver gone takes them along, and the next receiver's
+    // list is its own, also when it refuses the read.
+    void portListsForgetAReceiverGone()
+    {
+        QFETCH(QByteArray, serialAnswer);
+        QFETCH(QByteArray, rtmAnswer);
+        QFETCH(QStringList, serialRows);
+        QFETCH(QStringList, rtmRows);
+        Receiver r;
+        auto* serial = r.model.serialPort()->ports();
+        auto* rtm = r.model.satellites()->rtm();
+        emit r.model.serialPort()->update();
+        emit r.model.satellites()->update();
+        r.wire.answer("PrtSer", "PORT,SER", "COM1,115200\r\nCOM2,9600");
+        r.wire.answer("Rtm", "RTM", "GPS,1\r\nGLO,0\r\nGAL,1");
+        QCOMPARE(serial->rowCount(), 2);
+        QCOMPARE(rtm->rowCount(), 3);
+
+        r.hub.disconnectDevice();
+        QCOMPARE(serial->rowCount(), 0);
+        QCOMPARE(rtm->rowCount(), 0);
+
+        support::MessageLog log;
+        r.hub.connectDevice();
+        r.hub.clear();
+        emit r.model.serialPort()->update();
+        emit r.model.satellites()->update();
+        QCOMPARE(r.hub.sent(), (QByteArrayList{ "$PrtSer$GET,PORT,SER\r\n", "$Rtm$GET,RTM\r\n" }));
+        // Nothing of the receiver gone while the read is out.
+        QCOMPARE(serial->rowCount(), 0);
+        QCOMPARE(rtm->rowCount(), 0);
+        if (serialAnswer.isEmpty()) {
+            r.wire.confirm("PrtSer", false);
+            r.wire.confirm("Rtm", false);
+        } else {
+            r.wire.answer("PrtSer", "PORT,SER", serialAnswer);
+            r.wire.answer("Rtm", "RTM", rtmAnswer);
+        }
+        auto const rows = [](QAbstractItemModel& list) {
+            QStringList out;
+            for (int row = 0; row < list.rowCount(); ++row)
+                out.append(roleOf(list, row, 256).toString());
+            return out;
+        };
+        QCOMPARE(rows(*serial), serialRows);
+        QCOMPARE(rows(*rtm), rtmRows);
+        QVERIFY2(!support::MessageLog::contains(QStringLiteral("outside a list")),
+                 qPrintable(support::MessageLog::texts(QtDebugMsg).join('\n')));
+    }
+
     void unknownRole_data()
     {
         QTest::addColumn<int>("list");
