@@ -65,6 +65,14 @@ void ReceivedText::setLimit(int limit)
     emit limitChanged();
 }
 
+void ReceivedText::setLongestLine(int longestLine)
+{
+    if (m_longestLine == longestLine)
+        return;
+    m_longestLine = longestLine;
+    emit longestLineChanged();
+}
+
 void ReceivedText::add(QByteArray const& block, bool continued)
 {
     if (!continued)
@@ -94,6 +102,8 @@ void ReceivedText::drop()
     if (!m_waiting.isEmpty())
         take();
     m_text.clear();
+    // The view starts a new line.
+    m_column = 0;
     updateWaiting();
 }
 
@@ -111,7 +121,7 @@ QString ReceivedText::take()
 {
     QString text = std::exchange(m_text, {});
     if (!m_waiting.isEmpty()) {
-        text += m_decoder.decode(m_waiting.size() == 1 ? m_waiting.first() : m_waiting.join());
+        text += inLines(m_decoder.decode(m_waiting.size() == 1 ? m_waiting.first() : m_waiting.join()));
         m_waiting.clear();
         m_bytes = 0;
     }
@@ -124,6 +134,38 @@ QString ReceivedText::take()
         text.remove(0, cut);
     }
     return text;
+}
+
+QString ReceivedText::inLines(QString const& text)
+{
+    if (m_longestLine <= 0)
+        return text;
+    QString lines;
+    qsizetype copied = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        QChar const c = text.at(at);
+        // The line ends a text view reads.
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
+            m_column = 0;
+            continue;
+        }
+        // The second half of a surrogate pair stays with its first.
+        if (c.isLowSurrogate())
+            continue;
+        if (m_column >= m_longestLine) {
+            if (lines.isNull())
+                lines.reserve(text.size() + text.size() / m_longestLine + 1);
+            lines.append(QStringView(text).sliced(copied, at - copied));
+            lines.append(u'\n');
+            copied = at;
+            m_column = 0;
+        }
+        ++m_column;
+    }
+    if (lines.isNull())
+        return text;
+    lines.append(QStringView(text).sliced(copied));
+    return lines;
 }
 
 void ReceivedText::restart()

@@ -21,7 +21,11 @@ namespace model {
 // (enough bytes for the newest limit characters), and the bytes are read as
 // UTF-8 only when shown, so a block costs little more than being kept,
 // whatever it holds. The text shown is the one the main model's blocks read
-// one by one would give (Model::responsedRawData).
+// one by one would give (Model::responsedRawData), save that a line longer
+// than longestLine characters goes on in a new line: a view that draws only
+// the lines in sight then draws about as much whatever the stream's line
+// ends, and a stream with few of them (binary output, a wrong line rate)
+// costs the view no more than whole lines do.
 class ReceivedText : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,8 @@ class ReceivedText : public QObject
     Q_PROPERTY(Model* source READ source WRITE setSource NOTIFY sourceChanged)
     // The most characters the view keeps; none at all for 0 or less.
     Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+    // The most characters shown in one line; 0 or less: lines as they come.
+    Q_PROPERTY(int longestLine READ longestLine WRITE setLongestLine NOTIFY longestLineChanged)
     // Something received waits for the next showing.
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
 
@@ -46,6 +52,8 @@ public:
     void setSource(Model* source);
     int limit() const { return m_limit; }
     void setLimit(int limit);
+    int longestLine() const { return m_longestLine; }
+    void setLongestLine(int longestLine);
     bool waiting() const { return m_isWaiting; }
 
     // A block of bytes as the device sent it; continued: it follows the
@@ -59,6 +67,7 @@ public:
 signals:
     void sourceChanged();
     void limitChanged();
+    void longestLineChanged();
     void waitingChanged();
     // What came since the last showing, at most limit characters, the
     // newest, from a character's start (a surrogate pair is never halved).
@@ -70,6 +79,9 @@ private:
     bool show();
     // The text of what waits, which then waits no more.
     QString take();
+    // text, which follows the text before it, with a line end put in
+    // wherever a line would grow longer than longestLine.
+    QString inLines(QString const& text);
     // The stream ended: what waits is read with what came before it, and a
     // character left unfinished is dropped.
     void restart();
@@ -80,6 +92,9 @@ private:
     QPointer<Model> m_source;
     QMetaObject::Connection m_blocks;
     int m_limit = 0;
+    int m_longestLine = 0;
+    // The characters of the last line so far, as shown.
+    qsizetype m_column = 0;
     QByteArrayList m_waiting;
     qsizetype m_bytes = 0;
     // The text of a stream that ended before it was shown.

@@ -84,6 +84,34 @@ QByteArrayList cut(QByteArray const& stream, int most, quint32 seed)
     return pieces;
 }
 
+// GGA sentences of about size bytes, each with its line end.
+QByteArray sentences(qsizetype size)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < size; ++i)
+        text += "$GPGGA," + QByteArray::number(100000 + i) + ".00,5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,"
+                "14.212,M,1.0,0001*5C\r\n";
+    return text;
+}
+
+// The text without its line ends.
+QString flat(QString text)
+{
+    return text.remove(u'\r').remove(u'\n');
+}
+
+// The most characters between two line ends.
+qsizetype longestLineOf(QString const& text)
+{
+    qsizetype longest = 0;
+    qsizetype line = 0;
+    for (QChar const c : text) {
+        line = c == u'\r' || c == u'\n' ? 0 : line + 1;
+        longest = qMax(longest, line);
+    }
+    return longest;
+}
+
 // The newest limit characters, from a character's start.
 QString newest(QString const& text, int limit)
 {
@@ -263,6 +291,81 @@ private slots:
         f.text.setLimit(5);
         f.receive("abcdefgh");
         QCOMPARE(f.shownText(), QStringLiteral("defgh"));
+    }
+
+    void longLinesComeInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        // Whether the lines are shown as they came.
+        QTest::addColumn<bool>("asTheyCame");
+        QByteArray const whole = sentences(4 * 1024 * 1024);
+        QByteArray endless = whole;
+        endless.replace("\r\n", "");
+        // A sentence in a thousand keeps its line end; the rest are cut at
+        // random places, as a wrong line rate gives.
+        QRandomGenerator random(11);
+        QByteArray cut;
+        for (QByteArray const& piece : whole.split('\n')) {
+            if (random.bounded(1000) == 0)
+                cut += piece + '\n';
+            else
+                cut += piece.left(random.bounded(1, int(piece.size()) + 1));
+        }
+        QTest::newRow("whole lines") << whole << true;
+        QTest::newRow("sentences without line ends") << endless << false;
+        QTest::newRow("sentences cut, a line end in a thousand") << cut << false;
+        QTest::newRow("characters beyond the basic plane, no line ends")
+            << QByteArray("\xF0\x9F\x98\x80\xE2\x9C\x93 \xC3\xA9").repeated(400000) << false;
+    }
+
+    // A stream at 2 MB/s as a device sends it: the text a view builds of
+    // what is shown (a text of the limit or more replaces what it holds)
+    // has no line longer than longestLine, so that a view drawing the lines
+    // in sight draws as much as for whole lines; nothing but line ends is
+    // added, and whole lines come as they came.
+    void longLinesComeInPieces()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(bool, asTheyCame);
+        int const limit = 100000;
+        int const longestLine = 256;
+        Fixture f(limit, false);
+        f.text.setLongestLine(longestLine);
+        QString view;
+        qsizetype longest = 0;
+        connect(&f.text, &ReceivedText::shown, &f.text, [&](QString const& text) {
+            view = text.size() >= limit ? text : view + text;
+            if (view.size() > 2 * limit)
+                view = view.right(limit);
+            longest = qMax(longest, longestLineOf(view));
+        });
+
+        // 20 kB every 10 ms, until a few showings have come.
+        QByteArray sent;
+        qsizetype at = 0;
+        QTimer feed;
+        connect(&feed, &QTimer::timeout, &f.text, [&] {
+            QByteArray const block = stream.mid(at, 20000);
+            at = (at + block.size()) % stream.size();
+            sent += block;
+            f.receive(block);
+        });
+        feed.start(10);
+        QVERIFY(QTest::qWaitFor([&] { return f.shown.size() >= 4; }, 30000));
+        feed.stop();
+        QVERIFY(f.settle());
+
+        for (auto const& shown : std::as_const(f.shown))
+            QVERIFY(shown.first().toString().size() <= limit);
+        QString const all = QString::fromUtf8(sent);
+        QVERIFY(view.size() >= limit);
+        if (asTheyCame)
+            QCOMPARE(view.right(limit), all.right(limit));
+        else
+            QVERIFY2(longest <= longestLine, qPrintable(QString::number(longest)));
+        QVERIFY(flat(all).endsWith(flat(view)));
+        // As many lines as whole lines of the same text would give.
+        QVERIFY(view.count(u'\n') >= view.size() / (longestLine + 1));
     }
 
     // A flood between two showings keeps only what the view keeps: the

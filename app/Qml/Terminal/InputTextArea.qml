@@ -81,6 +81,10 @@ Rectangle {
 
         source: area.visible && area.modelTerminal.active ? mainModel : null
         limit: textTerminal.bufferSize
+        // The text draws the lines in sight: a stream with few line ends
+        // (binary output, a wrong line rate) comes in lines of this many
+        // characters, so that it costs what whole lines do.
+        longestLine: 256
         onShown: (text) => area.show(text)
     }
 
