@@ -305,17 +305,59 @@ private slots:
         // random places, as a wrong line rate gives.
         QRandomGenerator random(11);
         QByteArray cut;
-        for (QByteArray const& piece : whole.split('\n')) {
+        for (QByteArray const& line : endless.split('$')) {
+            QByteArray const sentence = '$' + line;
             if (random.bounded(1000) == 0)
-                cut += piece + '\n';
+                cut += sentence + "\r\n";
             else
-                cut += piece.left(random.bounded(1, int(piece.size()) + 1));
+                cut += sentence.left(random.bounded(1, int(sentence.size()) + 1));
         }
         QTest::newRow("whole lines") << whole << true;
         QTest::newRow("sentences without line ends") << endless << false;
         QTest::newRow("sentences cut, a line end in a thousand") << cut << false;
-        QTest::newRow("characters beyond the basic plane, no line ends")
-            << QByteArray("\xF0\x9F\x98\x80\xE2\x9C\x93 \xC3\xA9").repeated(400000) << false;
+        QTest::newRow("characters of several bytes, no line ends")
+            << QByteArray("\xE2\x9C\x93 \xC3\xA9 \xD0\x9F\xD1\x80\xD0\xB8").repeated(300000) << false;
+    }
+
+    void longLineBreaksBetweenCharacters_data()
+    {
+        QTest::addColumn<QByteArrayList>("blocks");
+        QTest::addColumn<int>("longestLine");
+        QTest::addColumn<QString>("expected");
+        QByteArray const face = "\xF0\x9F\x98\x80";
+        QString const faceText = QString::fromUtf8(face);
+        QTest::newRow("lines as they come") << QByteArrayList{"abcdefg"} << 0 << QStringLiteral("abcdefg");
+        QTest::newRow("a line in pieces") << QByteArrayList{"abcdefg"} << 3 << QStringLiteral("abc\ndef\ng");
+        QTest::newRow("a line just long enough") << QByteArrayList{"abc\r\nde"} << 3 << QStringLiteral("abc\r\nde");
+        QTest::newRow("line ends of each kind")
+            << QByteArrayList{"abcd\rabcd\nab\xE2\x80\xA9" "abcd"} << 3
+            << QString::fromUtf8("abc\nd\rabc\nd\nab\u2029abc\nd");
+        QTest::newRow("a line over several blocks") << QByteArrayList{"ab", "cd", "ef\ng", "hijk"} << 3
+                                                    << QStringLiteral("abc\ndef\nghi\njk");
+        QTest::newRow("a pair stays whole") << QByteArrayList{"ab" + face + face + "c"} << 3
+                                            << "ab" + faceText + "\n" + faceText + "c";
+        QTest::newRow("a pair split between blocks")
+            << QByteArrayList{"abc\xF0\x9F", "\x98\x80" "d"} << 3 << "abc\n" + faceText + "d";
+    }
+
+    // A line longer than longestLine characters goes on in a new line; a
+    // character (also a surrogate pair) is never split, and a line end of
+    // any kind the text view reads starts a new line.
+    void longLineBreaksBetweenCharacters()
+    {
+        QFETCH(QByteArrayList, blocks);
+        QFETCH(int, longestLine);
+        QFETCH(QString, expected);
+        Fixture f(1000);
+        f.text.setLongestLine(longestLine);
+        for (QByteArray const& block : std::as_const(blocks))
+            f.receive(block);
+        QVERIFY(f.settle());
+        QCOMPARE(f.shownText(), expected);
+        // A view cleared starts a new line.
+        f.text.drop();
+        f.receive("xyz");
+        QVERIFY2(f.shownText().endsWith(QStringLiteral("xyz")), qPrintable(f.shownText()));
     }
 
     // A stream at 2 MB/s as a device sends it: the text a view builds of
@@ -357,7 +399,11 @@ private slots:
 
         for (auto const& shown : std::as_const(f.shown))
             QVERIFY(shown.first().toString().size() <= limit);
-        QString const all = QString::fromUtf8(sent);
+        QString all = QString::fromUtf8(sent);
+        // The last block may end inside a character, which waits for the
+        // rest of it.
+        while (all.endsWith(QChar::ReplacementCharacter))
+            all.chop(1);
         QVERIFY(view.size() >= limit);
         if (asTheyCame)
             QCOMPARE(view.right(limit), all.right(limit));

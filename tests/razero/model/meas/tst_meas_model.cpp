@@ -352,10 +352,10 @@ private slots:
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon");
 
-        QTest::newRow("to Russian") << true << QString::fromUtf8("48°7'2.280\" С")
-                                    << QString::fromUtf8("11°31'0.000\" В");
-        QTest::newRow("to English") << false << QString::fromUtf8("48°7'2.280\" N")
-                                    << QString::fromUtf8("11°31'0.000\" E");
+        QTest::newRow("to Russian") << true << QString::fromUtf8("48°07'02.280\" С")
+                                    << QString::fromUtf8("11°31'00.000\" В");
+        QTest::newRow("to English") << false << QString::fromUtf8("48°07'02.280\" N")
+                                    << QString::fromUtf8("11°31'00.000\" E");
     }
 
     // A language switch while the receiver stands still: the next answer of
