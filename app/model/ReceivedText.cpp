@@ -183,10 +183,12 @@ void ReceivedText::keepWithinLimit()
         m_bytes -= m_waiting.takeFirst().size();
         dropped = true;
     }
-    // What came before the blocks kept is beyond the limit too.
+    // What came before the blocks kept is beyond the limit too; the text
+    // shown next fills the view, from a new line.
     if (dropped) {
         m_text.clear();
         m_decoder.reset();
+        m_column = 0;
     }
 }
 

@@ -380,18 +380,21 @@ Harness {
         }
 
         // One block longer than the limit: exactly its last bufferSize
-        // characters stay, whatever was shown before.
+        // characters stay, whatever was shown before; a line without end
+        // comes in lines of 256 characters, so that it costs the view what
+        // whole lines do.
         function test_blockLargerThanLimit() {
+            const inLines = (text) => text.match(/.{1,256}/g).join("\n")
             open("razero", 1000)
             feed(["before\n", "more before\n"])
             let block = ""
             for (let i = 0; block.length < 5000; ++i)
                 block += "row " + i + ";"
             feed([block])
-            compare(shown(), block.slice(block.length - 1000))
+            compare(shown(), inLines(block).slice(-1000))
             // And gathered with smaller ones within one showing.
             feed(["a\n", block, "tail"])
-            compare(shown(), (block + "tail").slice(-1000))
+            compare(shown(), inLines(block + "tail").slice(-1000))
         }
 
         // At most bufferSize characters stay, the newest.
