@@ -385,7 +385,10 @@ private slots:
         QVERIFY(modem.isOpen());
         modem.setReply(reply(kind, blocks));
         modem.setPacing(pauseMs, maxPiece);
-        FwLoader loader(hub, [] { return true; });
+        // The last block's ACK stands as long as it must only where the row
+        // is about it; the others keep to a short wait.
+        int const lastAckMs = kind == Reply::CorruptLastBlock ? Xmodem::LastAckMs : 100;
+        FwLoader loader(hub, [] { return true; }, 60000, 5000, Xmodem::QuietMs, lastAckMs);
         if (baud > 0)
             loader.setLineRate([baud] { return baud; });
         if (kind == Reply::AckWhileOnTheLine) {
