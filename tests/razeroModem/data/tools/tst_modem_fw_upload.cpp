@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(ready.size(), 1);
         // rx acknowledges the EOT a second late, and now and then not at all
         // as it leaves its terminal: then the loader still waits for it.
-        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || line.finished(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || line.finished(); }, 60000));
         QVERIFY(line.waitFinished(5000));
         QByteArray const farSide = line.farErrors();
         QVERIFY2(farSide.contains("Transfer complete"), farSide.constData());
