@@ -7,8 +7,8 @@
 
 namespace razero_modem {
 
-Data::Data(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol)
-    : m_params(std::make_unique<data::Params>(hub, protocol))
+Data::Data(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol, bool connected)
+    : m_params(std::make_unique<data::Params>(hub, protocol, connected))
     , m_terminal(std::make_unique<data::Terminal>(hub))
     , m_tools(std::make_unique<data::Tools>(hub))
     , m_scripts(std::make_unique<data::Scripts>(hub))

@@ -30,8 +30,9 @@ class Data : public QObject, public IData
 
 public:
     // protocol: the device protocols of the connection settings, which tell
-    // whether a newly confirmed device is a modem.
-    Data(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol);
+    // whether a newly confirmed device is a modem; connected: whether a
+    // device is connected now.
+    Data(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol, bool connected = false);
     ~Data() override;
 
     data::IParams& params() const override;

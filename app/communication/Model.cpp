@@ -31,6 +31,8 @@ Model::Model(receiver::Signals& hub, settings::ICollection& collection)
                           },
                           m_terminalSwitch, *m_terminalParts)
 {
+    connect(&hub, &receiver::Signals::connected, this, [this] { m_deviceConnected = true; });
+    connect(&hub, &receiver::Signals::disconnected, this, [this] { m_deviceConnected = false; });
 }
 
 Model::~Model() = default;
@@ -54,7 +56,8 @@ razero::Model* Model::razeroModel()
 razero_modem::Model* Model::razeroModemModel()
 {
     return model<razero_modem::Model, razero_modem::Data>(m_razeroModemModel,
-                                                          m_collection.connection().receiverProtocol());
+                                                          m_collection.connection().receiverProtocol(),
+                                                          m_deviceConnected);
 }
 
 receiver::model::Logging* Model::loggingModel()

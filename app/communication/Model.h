@@ -65,6 +65,8 @@ private:
     TerminalSwitch m_terminalSwitch;
     std::unique_ptr<TerminalParts> const m_terminalParts;
     communication::model::TerminalMode m_terminalModeModel;
+    // A device has been confirmed on the connection open now.
+    bool m_deviceConnected = false;
 };
 
 } // namespace communication

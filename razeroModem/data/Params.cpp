@@ -7,9 +7,11 @@
 #include "receiver/Signals.h"
 #include "settings/connection/IReceiverProtocol.h"
 
+#include <utility>
+
 namespace razero_modem::data {
 
-Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol)
+Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& protocol, bool connected)
     : m_hub(hub)
     , m_protocol(protocol)
     , m_helper(command::data::Helper::instance())
@@ -21,10 +23,16 @@ Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& 
     m_cmdMode.setParent(this);
     m_cfgList.setParent(this);
     m_cfgSave.setParent(this);
+    m_modemConnected = connected && modem();
+    m_readOut = m_modemConnected;
     m_changes->clear();
     m_cfgList.process();
 
     connect(&hub, &receiver::Signals::connected, this, &Params::onConnected);
+    connect(&hub, &receiver::Signals::disconnected, this, &Params::onDisconnected);
+    // Any text on the status line replaces the failure's.
+    connect(&hub, &receiver::Signals::error, this, [this] { m_failureShown = false; });
+    connect(&hub, &receiver::Signals::message, this, [this] { m_failureShown = false; });
     connect(&m_cmdMode, &command::CmdMode::valid, this, [this](std::function<void()> fn) {
         if (m_observer)
             m_observer->cmdModeObtained(std::move(fn));
@@ -33,10 +41,7 @@ Params::Params(receiver::Signals& hub, settings::connection::IReceiverProtocol& 
         if (m_observer)
             m_observer->cmdModeFailed();
     });
-    connect(&m_cfgList, &command::CfgList::finished, this, [this] {
-        if (m_observer)
-            m_observer->configObtained();
-    });
+    connect(&m_cfgList, &command::CfgList::finished, this, &Params::onConfigObtained);
     connect(&m_cfgList, &command::CfgList::failed, this, &Params::onConfigFailed);
     connect(&m_cfgSave, &command::CfgSave::finished, this, [this] {
         if (m_observer)
@@ -66,15 +71,34 @@ bool Params::modem() const
 void Params::onConnected()
 {
     // The hub reports every confirmed device; only a modem is asked.
-    if (modem())
+    m_modemConnected = modem();
+    if (m_modemConnected)
         requestConfig();
+}
+
+void Params::onDisconnected()
+{
+    m_modemConnected = false;
+    m_readOut = false;
+    m_failureShown = false;
+}
+
+void Params::onConfigObtained()
+{
+    // A late answer, or a read after a failed one: the failure is over.
+    if (std::exchange(m_failureShown, false))
+        emit m_hub.message(QString());
+    if (m_observer)
+        m_observer->configObtained();
 }
 
 void Params::onConfigFailed()
 {
     // The groups stay as the read left them; "Update" reads again.
-    if (modem())
-        emit m_hub.error(tr("Can not read the modem configuration"));
+    if (!m_readOut || !m_modemConnected)
+        return;
+    emit m_hub.error(tr("Can not read the modem configuration"));
+    m_failureShown = true;
 }
 
 void Params::attachObserver(IParamsObserver* observer)
@@ -92,6 +116,7 @@ void Params::requestConfig()
     m_cmdMode.setParent(this);
     m_cfgList.setParent(this);
     m_cfgSave.setParent(this);
+    m_readOut = m_modemConnected;
     m_changes->clear();
     m_cfgList.process();
 }

@@ -532,7 +532,8 @@ Harness {
             verify(root.rig.openSerialToReceiver(true, 3))
             root.mainModel.connectDevice()
             const progress = startUpload(view, 10000)
-            tryVerify(() => !progress.visible, 5000)
+            // The last block's ACK stands for a while before the EOT.
+            tryVerify(() => !progress.visible, 10000)
             verify(root.rig.imageArrived())
             compare(progressRows(progress), ["10000 / 10000", "10 / 1 / 10"])
             compare(root.mainModel.messages, ["Firmware is uploaded"])
@@ -551,7 +552,7 @@ Harness {
             verify(root.rig.openSerialToReceiver(true, 0))
             root.mainModel.connectDevice()
             startUpload(window.views.item, 10000)
-            tryVerify(() => window.views.item === null, 5000, "the views are unloaded")
+            tryVerify(() => window.views.item === null, 10000, "the views are unloaded")
             verify(root.rig.imageArrived())
             compare(window.statusBar.message, "Firmware is uploaded")
             const status = Find.item(window.statusBar, o => o.text === "Firmware is uploaded")

@@ -105,7 +105,10 @@ void XmodemReceiver::read()
     m_lineFreeUs = std::max(m_lineFreeUs, now) + (bytes.size() * 10 * 1000000 + m_lineRate - 1) / m_lineRate;
     // Rounded up to the next millisecond: never before the bytes are through.
     int const due = int((m_lineFreeUs - now + 999) / 1000);
-    QTimer::singleShot(due, Qt::PreciseTimer, this, [this, bytes] { take(bytes); });
+    QTimer::singleShot(due, Qt::PreciseTimer, this, [this, bytes] {
+        m_lineTaken += bytes.size();
+        take(bytes);
+    });
 }
 
 void XmodemReceiver::take(QByteArray const& bytes)
@@ -163,6 +166,17 @@ void XmodemReceiver::parse()
             good = good && quint8(frame.at(3 + size)) == sum;
         }
         bool const next = number == quint8(m_blocks + 1);
+        if (next && m_blocks + 1 == m_corruptBlock) {
+            m_corruptBlock = 0;
+            ++m_naks;
+            m_port.write(m_corruptStray);
+            m_port.flush();
+            QTimer::singleShot(m_corruptNakMs, Qt::PreciseTimer, this, [this] {
+                m_port.write(QByteArray(1, Nak));
+                m_port.flush();
+            });
+            continue;
+        }
         if (good && next && m_blocks + 1 == m_nakBlock && !m_nakDone) {
             m_nakDone = true;
             ++m_naks;

@@ -55,6 +55,19 @@ public:
         m_lineNoise = std::move(noise);
         m_clock.start();
     }
+    // How far the line in front of the receiver (setLineRate) has carried
+    // what the sender wrote, in microseconds: a clock for the sender that
+    // moves only as the receiver is handed the bytes.
+    qint64 lineClockUs() const { return m_lineTaken * 10 * 1000000 / qMax(1, m_lineRate); }
+    // The first time that block (counted from 1) arrives it is corrupted on
+    // the line: the receiver writes stray at once and its NAK nakAfterMs
+    // later, as lrzsz's rx refuses a bad block only after a silence.
+    void corruptOnce(int block, QByteArray stray, int nakAfterMs)
+    {
+        m_corruptBlock = block;
+        m_corruptStray = std::move(stray);
+        m_corruptNakMs = nakAfterMs;
+    }
     // Goes mute once it holds that many blocks, before acknowledging the
     // last of them.
     void muteAfter(int blocks) { m_muteAfter = blocks; }
@@ -96,6 +109,11 @@ private:
     int m_lineRate = 0;
     QByteArray m_lineNoise;
     QElapsedTimer m_clock;
+    // Bytes the line has handed to the receiver.
+    qint64 m_lineTaken = 0;
+    int m_corruptBlock = 0;
+    QByteArray m_corruptStray;
+    int m_corruptNakMs = 0;
     // When the line has carried everything written to it so far, in µs.
     qint64 m_lineFreeUs = 0;
     QByteArray m_inbox;

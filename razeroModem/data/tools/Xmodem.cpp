@@ -8,16 +8,22 @@
 
 namespace razero_modem::data::tools {
 
-Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs, int quietMs)
+Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs, int quietMs, int lastAckMs)
     : m_hub(hub)
     , m_startMs(startMs)
     , m_answerMs(answerMs)
+    , m_lastAckMs(lastAckMs)
     , m_quiet(quietMs, 1)
 {
     m_timer.setSingleShot(true);
+    m_hold.setSingleShot(true);
+    m_hold.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Xmodem::onTimeout);
+    connect(&m_hold, &QTimer::timeout, this, &Xmodem::onHoldOver);
     connect(&m_quiet, &utils::ResponseWaiter::idle, this, &Xmodem::send);
     connect(&m_hub, &receiver::Signals::disconnected, this, &Xmodem::onDisconnected);
+    m_uptime.start();
+    setClock({});
 }
 
 Xmodem::~Xmodem() = default;
@@ -33,11 +39,20 @@ void Xmodem::start(std::unique_ptr<QIODevice> image, qint32 lineRate)
     m_tries = 0;
     m_eot = false;
     m_acked = false;
+    m_eotAcked = false;
     m_lastCan = false;
     m_state = State::WaitStart;
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData, Qt::UniqueConnection);
     m_timer.start(m_startMs);
     emit progressChanged();
+}
+
+void Xmodem::setClock(Clock clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
+    else
+        m_clock = [this] { return m_uptime.nsecsElapsed() / 1000; };
 }
 
 void Xmodem::cancel()
@@ -108,23 +123,29 @@ void Xmodem::onByte(char byte)
         // changed its mind; the block (or EOT) was not taken.
         if (m_acked && (byte == Nak || byte == Can)) {
             m_acked = false;
+            m_eotAcked = m_eot;
             retry();
             break;
         }
         // Not an answer to anything still to be sent: the line is not
-        // quiet yet.
+        // quiet yet (once the hold is over).
         m_heard.start();
-        m_quiet.reset();
+        if (!m_hold.isActive())
+            m_quiet.reset();
         break;
     case State::WaitAnswer:
         if (byte == Ack) {
-            // Still on its way to the receiver: the block cannot be
-            // answered yet.
-            if (m_sentAt.elapsed() < m_onLineMs)
-                break;
+            // Taken, but it holds only once the block has crossed the line,
+            // and the last block's only once a receiver would have refused it.
             m_acked = true;
-            purge();
+            int hold = onLineLeftMs();
+            if (!m_eot && m_valids + 1 == m_blocks)
+                hold += m_lastAckMs;
+            purge(hold);
         } else if (byte == Nak) {
+            // The receiver is there and refuses the EOT: its earlier ACK
+            // was noise.
+            m_eotAcked = false;
             retry();
         }
         break;
@@ -140,12 +161,29 @@ void Xmodem::onTimeout()
         fail(tr("The modem did not ask for the firmware"));
         break;
     case State::Purge:
-        // Quiet already, and the send only waits for its turn.
-        if (m_heard.elapsed() >= m_quiet.timeout())
+        // The line did not carry the block in its answer time: no answer.
+        if (m_acked && onLineLeftMs() > 0) {
+            m_acked = false;
+            retry();
             break;
+        }
+        // Quiet already, and the send only waits for its turn: it gets one
+        // more bound, in case the line starts talking again.
+        if (!m_graced && m_heard.elapsed() >= m_quiet.timeout()) {
+            m_graced = true;
+            m_timer.start(m_answerMs + m_quiet.timeout());
+            break;
+        }
         fail(tr("The line to the modem does not fall silent"));
         break;
     case State::WaitAnswer:
+        // The EOT went again after its ACK was refused, and the receiver
+        // says no more: it had finished, and its ACK stands.
+        if (m_eot && m_eotAcked) {
+            stop();
+            emit finished();
+            break;
+        }
         retry();
         break;
     case State::Idle:
@@ -198,27 +236,55 @@ bool Xmodem::readBlock()
     return true;
 }
 
-void Xmodem::purge()
+void Xmodem::purge(int holdMs)
 {
     m_state = State::Purge;
+    m_graced = false;
     // The line may keep talking for as long as an answer may take.
-    m_timer.start(m_answerMs + m_quiet.timeout());
+    m_timer.start(m_answerMs + holdMs + m_quiet.timeout());
     m_heard.start();
-    m_quiet.reset();
+    if (holdMs > 0) {
+        m_quiet.stop();
+        m_hold.start(holdMs);
+    } else {
+        m_hold.stop();
+        m_quiet.reset();
+    }
+}
+
+void Xmodem::onHoldOver()
+{
+    if (m_state == State::Purge)
+        m_quiet.reset();
+}
+
+int Xmodem::onLineLeftMs() const
+{
+    qint64 const left = m_onLineUs - (m_clock() - m_sentAtUs);
+    return left > 0 ? int((left + 999) / 1000) : 0;
 }
 
 void Xmodem::send()
 {
     if (m_state != State::Purge)
         return;
-    if (std::exchange(m_acked, false) && !acknowledged())
-        return;
+    if (m_acked) {
+        // The line's own clock may lag behind the program's: the block
+        // counts only once the line has carried it.
+        if (int const left = onLineLeftMs(); left > 0) {
+            m_hold.start(left);
+            return;
+        }
+        m_acked = false;
+        if (!acknowledged())
+            return;
+    }
     QByteArray const bytes = m_eot ? QByteArray(1, Eot) : m_block;
     // Ten bits a byte (start, eight data bits, stop) at the least.
-    m_onLineMs = m_lineRate > 0 ? bytes.size() * 10 * 1000 / m_lineRate : 0;
+    m_onLineUs = m_lineRate > 0 ? qint64(bytes.size()) * 10 * 1000000 / m_lineRate : 0;
     m_state = State::WaitAnswer;
-    m_timer.start(m_answerMs + int(m_onLineMs));
-    m_sentAt.start();
+    m_timer.start(m_answerMs + int((m_onLineUs + 999) / 1000));
+    m_sentAtUs = m_clock();
     emit m_hub.send(bytes);
 }
 
@@ -268,7 +334,9 @@ void Xmodem::stop()
 {
     m_timer.stop();
     m_quiet.stop();
+    m_hold.stop();
     m_acked = false;
+    m_eotAcked = false;
     m_state = State::Idle;
     disconnect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData);
     if (m_image)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace receiver {
@@ -31,13 +32,20 @@ namespace razero_modem::data::tools {
 //   time ends the upload with an error.
 // - Once a block (or EOT) has been sent, the first ACK or NAK that arrives
 //   answers it, however the bytes are split into reads; what follows is
-//   purged before the next send. Where the line's rate is known, an ACK that
-//   comes while the block is still on the line (its bytes take that long at
-//   that rate) is noise, not its answer.
+//   purged before the next send.
 // - An ACK holds only if the line then stays quiet: a NAK or CAN after it,
-//   before the next send, means the block (or EOT) was not taken, and it goes
-//   again. A block counts as received, and EOT ends the upload, only once
-//   the guard after its ACK has passed.
+//   before the next send, means the block was not taken, and it goes again.
+//   A block counts as received only once the guard after its ACK has passed,
+//   and never before the block could have crossed the line at the line's
+//   rate: a port may hand the bytes over faster than that rate (a modem's
+//   own USB serial port, a pty), so an early ACK is taken, but a 0x06 of
+//   noise while the block is still on a real line is refused by the NAK
+//   that follows it. The last block's ACK stands through the time a
+//   receiver takes to refuse a bad block before EOT goes, since no later
+//   block can show that the ACK was noise.
+// - The EOT's ACK ends the upload once the guard after it has passed. A
+//   refusal after it sends EOT once more; if that one goes unanswered, the
+//   receiver has finished and its ACK stands.
 // - CAN CAN from the receiver ends the upload with an error at any point.
 // - finished() only after every block and then EOT were acknowledged, each
 //   in turn; every other end is failed() with the reason.
@@ -60,17 +68,29 @@ public:
     // character times at the slowest line rates, and longer than a USB serial
     // adapter holds received bytes back.
     static constexpr int QuietMs = 20;
+    // How long the last block's ACK must stand before EOT goes: longer than a
+    // receiver (lrzsz's rx: about a second) takes to refuse a bad block.
+    static constexpr int LastAckMs = 1500;
+
+    // The line's clock in microseconds: how far the line has carried the
+    // bytes. The program's own clock where the line is real.
+    using Clock = std::function<qint64()>;
 
     // startMs: how long the receiver may take to ask for the first block;
     // answerMs: how long one block (or the EOT) may wait for its answer, and
-    // how long the line may take to fall silent before one is sent.
-    explicit Xmodem(receiver::Signals& hub, int startMs = 60000, int answerMs = 5000, int quietMs = QuietMs);
+    // how long the line may take to fall silent before one is sent;
+    // lastAckMs: how long the last block's ACK must stand.
+    explicit Xmodem(receiver::Signals& hub, int startMs = 60000, int answerMs = 5000, int quietMs = QuietMs,
+                    int lastAckMs = LastAckMs);
     ~Xmodem() override;
 
     // Takes the opened image and waits for the receiver's request. A transfer
     // still running is cancelled first. lineRate: the line's rate in bits per
     // second where it is known (a serial port's baud rate), else 0.
     void start(std::unique_ptr<QIODevice> image, qint32 lineRate = 0);
+    // The clock that tells when a block has crossed the line; an empty one
+    // restores the program's own.
+    void setClock(Clock clock);
     // Stops a running transfer: CAN CAN to the receiver, the image closed.
     void cancel();
     bool running() const { return m_state != State::Idle; }
@@ -104,9 +124,15 @@ private:
     void onDisconnected();
     void begin(bool crc);
     bool readBlock();
-    // Purges the line, then sends the current block or EOT.
-    void purge();
+    // Purges the line, then sends the current block or EOT; holdMs: how long
+    // before the quiet guard starts (what comes meanwhile is dropped, but a
+    // refusal of an ACK still counts).
+    void purge(int holdMs = 0);
     void send();
+    // How long, at the least, until the current block (or EOT) has crossed
+    // the line; 0 once it has.
+    int onLineLeftMs() const;
+    void onHoldOver();
     // The ACK of the current block (or EOT) held after the guard: the next
     // block or EOT is read; false when the upload has ended.
     bool acknowledged();
@@ -120,18 +146,27 @@ private:
     receiver::Signals& m_hub;
     int const m_startMs;
     int const m_answerMs;
+    int const m_lastAckMs;
     // Bounds each state but Idle.
     QTimer m_timer;
     // Restarted by every byte while purging; sends when it runs out, after
     // what the line delivered during a stall of the program has been read.
     utils::ResponseWaiter m_quiet;
+    // Runs while an ACK waits for its block to cross the line (and, for the
+    // last block, for a refusal); the quiet guard starts when it runs out.
+    QTimer m_hold;
     // Since the purge began, or since the last byte it dropped.
     QElapsedTimer m_heard;
+    // The purge's time-out came while the line was already quiet: the send
+    // had its turn once, a second time-out ends the upload.
+    bool m_graced = false;
+    QElapsedTimer m_uptime;
+    Clock m_clock;
     qint32 m_lineRate = 0;
-    // Since the current block (or EOT) went out, and how long its bytes take
-    // on the line.
-    QElapsedTimer m_sentAt;
-    qint64 m_onLineMs = 0;
+    // When the current block (or EOT) went out on the line's clock, and how
+    // long its bytes take on the line, in microseconds.
+    qint64 m_sentAtUs = 0;
+    qint64 m_onLineUs = 0;
     std::unique_ptr<QIODevice> m_image;
     State m_state = State::Idle;
     bool m_crc = true;
@@ -148,6 +183,8 @@ private:
     // The current block (or EOT) was acknowledged; it holds once the guard
     // after the ACK has passed.
     bool m_acked = false;
+    // The EOT's ACK was followed by a refusal and EOT went again.
+    bool m_eotAcked = false;
     bool m_lastCan = false;
 };
 

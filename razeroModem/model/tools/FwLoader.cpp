@@ -5,9 +5,10 @@
 
 namespace razero_modem::model::tools {
 
-FwLoader::FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs, int answerMs, int quietMs)
+FwLoader::FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs, int answerMs, int quietMs,
+                   int lastAckMs)
     : m_serialPort(std::move(serialPort))
-    , m_xmodem(hub, startMs, answerMs, quietMs)
+    , m_xmodem(hub, startMs, answerMs, quietMs, lastAckMs)
 {
     connect(&m_xmodem, &data::tools::Xmodem::progressChanged, this, &FwLoader::showProgress);
     connect(&m_xmodem, &data::tools::Xmodem::failed, this, &FwLoader::errorOccured);

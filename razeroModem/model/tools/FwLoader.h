@@ -23,12 +23,14 @@ public:
     // serialPort: whether the open connection is a serial port; the times
     // are the sender's (data::tools::Xmodem).
     FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs = 60000, int answerMs = 5000,
-             int quietMs = data::tools::Xmodem::QuietMs);
+             int quietMs = data::tools::Xmodem::QuietMs, int lastAckMs = data::tools::Xmodem::LastAckMs);
 
     fwLoader::Progress* progress() { return &m_progress; }
-    // The open serial line's baud rate, read at each start: an ACK that
-    // comes while a block is still on the line is not its answer.
+    // The open serial line's baud rate, read at each start: a block counts
+    // only once it can have crossed the line.
     void setLineRate(std::function<qint32()> lineRate) { m_lineRate = std::move(lineRate); }
+    // The clock that tells when a block has crossed the line (the sender's).
+    void setLineClock(data::tools::Xmodem::Clock clock) { m_xmodem.setClock(std::move(clock)); }
 
     Q_INVOKABLE void start(QUrl const& url);
     Q_INVOKABLE void cancel();

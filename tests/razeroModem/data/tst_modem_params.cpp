@@ -44,6 +44,11 @@ struct Observer : razero_modem::data::IParamsObserver
     void saveConfigFailed() override { calls << "failed"; }
 };
 
+// How the connection stands when a parameters object's read fails: nothing
+// connected at its creation, a device confirmed after it, one connected
+// before it, one confirmed and gone again.
+enum class Start { Nothing, Confirmed, MadeConnected, Gone };
+
 struct ResetObserver : razero_modem::data::tools::IResetObserver
 {
     int starts = 0;
@@ -104,33 +109,83 @@ private slots:
     }
 
     // A configuration that cannot be read (an answer without end) is told on
-    // the status line, on a modem's connection only; reading again still
-    // works.
+    // the status line only for a modem connected now, to which the read went
+    // out: not for the read at creation with nothing connected, whatever
+    // device kind was stored, nor after the modem went away. A later read
+    // that succeeds takes the text away; reading again still works.
+
     void unreadableConfiguration_data()
     {
-        QTest::addColumn<int>("confirmed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("start");
         QTest::addColumn<QStringList>("errors");
-        QTest::newRow("modem") << Protocol::RazeroModem << QStringList{ "Can not read the modem configuration" };
-        QTest::newRow("receiver") << Protocol::Razero << QStringList{};
+        QStringList const told{ "Can not read the modem configuration" };
+        QTest::newRow("modem confirmed") << Protocol::RazeroModem << int(Start::Confirmed) << told;
+        QTest::newRow("receiver confirmed") << Protocol::Razero << int(Start::Confirmed) << QStringList{};
+        QTest::newRow("modem stored, nothing connected") << Protocol::RazeroModem << int(Start::Nothing)
+                                                         << QStringList{};
+        QTest::newRow("made while a modem is connected")
+            << Protocol::RazeroModem << int(Start::MadeConnected) << told;
+        QTest::newRow("made while a receiver is connected")
+            << Protocol::Razero << int(Start::MadeConnected) << QStringList{};
+        QTest::newRow("modem confirmed, gone before the read failed")
+            << Protocol::RazeroModem << int(Start::Gone) << QStringList{};
     }
 
     void unreadableConfiguration()
     {
-        QFETCH(int, confirmed);
+        QFETCH(int, stored);
+        QFETCH(int, start);
         QFETCH(QStringList, errors);
         support::RecordingHub hub;
         support::Settings settings;
-        settings.confirmed(confirmed);
-        Params params(hub, settings.protocol());
+        settings.confirmed(stored);
+        Params params(hub, settings.protocol(), Start(start) == Start::MadeConnected);
+        if (Start(start) == Start::Confirmed || Start(start) == Start::Gone)
+            hub.connectDevice();
+        if (Start(start) == Start::Gone)
+            hub.disconnectDevice();
         int const before = params.uhf().pwr().index();
         hub.respondRaw(QByteArray(70 * 1024, 'x'));
         QCOMPARE(hub.errors(), errors);
+        QCOMPARE(hub.messages(), QStringList{});
         hub.respondRaw("uhf,pwr  L\r\n");
         QCOMPARE(params.uhf().pwr().index(), before);
         params.requestConfig();
         hub.respondRaw("uhf,pwr  L\r\n");
         QCOMPARE(params.uhf().pwr().index(), 1);
         QCOMPARE(hub.errors(), errors);
+        // The text told is taken away; nothing else is touched.
+        QCOMPARE(hub.messages(), errors.isEmpty() ? QStringList{} : QStringList{ QString() });
+    }
+
+    // The read that succeeds after a failed one takes the failure's text
+    // away only while the status line still shows it.
+    void failureTakenAway_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("nothing told between") << QString() << QStringList{ QString() };
+        QTest::newRow("an error told between") << QStringLiteral("Connection lost") << QStringList{};
+    }
+
+    void failureTakenAway()
+    {
+        QFETCH(QString, between);
+        QFETCH(QStringList, messages);
+        support::RecordingHub hub;
+        support::Settings settings;
+        settings.confirmed(Protocol::RazeroModem);
+        Params params(hub, settings.protocol());
+        hub.connectDevice();
+        hub.respondRaw(QByteArray(70 * 1024, 'x'));
+        QCOMPARE(hub.errors(), QStringList{ "Can not read the modem configuration" });
+        if (!between.isEmpty())
+            emit hub.hub().error(between);
+        params.requestConfig();
+        hub.respondRaw("uhf,pwr  L\r\n");
+        QCOMPARE(params.uhf().pwr().index(), 1);
+        QCOMPARE(hub.messages(), messages);
     }
 
     // Reading again empties the change list.

@@ -54,9 +54,12 @@ enum class Reply {
     RandomNoiseWithNaks,
     // A noise byte 0x06 just before the NAK of a refused block.
     AckBeforeNak,
-    // A line of 115200 baud, and a noise byte 0x06 as each block starts to
-    // come in, while the block is still on the line.
+    // A line of its rate, and a noise byte 0x06 as each block starts to come
+    // in, while the block is still on the line.
     AckWhileOnTheLine,
+    // The last block corrupted on the line: a stray 0x06 at once, the NAK
+    // later.
+    CorruptLastBlock,
     // A second ACK after the last block's.
     StrayAckAtEnd,
     // CAN CAN in place of the fourth block's ACK.
@@ -82,6 +85,7 @@ support::XmodemReceiver::Reply reply(Reply kind, int blocks)
         switch (kind) {
         case Reply::Plain:
         case Reply::AckWhileOnTheLine:
+        case Reply::CorruptLastBlock:
             break;
         case Reply::TripleAck:
             return answer == Xmodem::Ack ? QByteArray(3, answer) : plain;
@@ -140,9 +144,13 @@ private slots:
         QTest::addColumn<bool>("crc");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("blocks");
-        QTest::newRow("CRC, 100 kB") << true << 100 * 1024 + 17 << 101;
-        QTest::newRow("checksum") << false << 20000 << 157;
-        QTest::newRow("one byte") << true << 1 << 1;
+        // The rate the port is set to; a pty hands the bytes over faster.
+        QTest::addColumn<int>("baud");
+        QTest::newRow("CRC, 100 kB") << true << 100 * 1024 + 17 << 101 << 0;
+        QTest::newRow("checksum") << false << 20000 << 157 << 0;
+        QTest::newRow("one byte") << true << 1 << 1 << 0;
+        QTest::newRow("CRC, 20 kB, set to 115200 baud") << true << 20 * 1024 - 5 << 20 << 115200;
+        QTest::newRow("checksum, 3 kB, set to 9600 baud") << false << 3000 << 24 << 9600;
     }
 
     void toRx()
@@ -150,6 +158,7 @@ private slots:
         QFETCH(bool, crc);
         QFETCH(int, size);
         QFETCH(int, blocks);
+        QFETCH(int, baud);
         QTemporaryDir dir;
         QByteArray const image = randomImage(size);
         QString const path = writeFile(dir, "image.bin", image);
@@ -159,6 +168,8 @@ private slots:
         receiver::Signals hub;
         QVERIFY(line.open(hub));
         FwLoader loader(hub, [] { return true; }, 5000, 3000);
+        if (baud > 0)
+            loader.setLineRate([baud] { return baud; });
         QSignalSpy ready(&loader, &FwLoader::readyOccured);
         QSignalSpy success(&loader, &FwLoader::successOccured);
         QSignalSpy error(&loader, &FwLoader::errorOccured);
@@ -166,7 +177,7 @@ private slots:
         QCOMPARE(ready.size(), 1);
         // rx acknowledges the EOT a second late, and now and then not at all
         // as it leaves its terminal: then the loader still waits for it.
-        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || line.finished(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !success.isEmpty() || line.finished(); }, 60000));
         QVERIFY(line.waitFinished(5000));
         QByteArray const farSide = line.farErrors();
         QVERIFY2(farSide.contains("Transfer complete"), farSide.constData());
@@ -305,31 +316,50 @@ private slots:
         QTest::addColumn<int>("maxPiece");
         QTest::addColumn<int>("nakBlock");
         QTest::addColumn<QString>("error");
-        QTest::newRow("1K blocks, byte by byte") << true << 10 * 1024 + 100 << Reply::Plain << 1 << 1 << 0 << "";
-        QTest::newRow("128-byte blocks, byte by byte") << false << 5000 << Reply::Plain << 1 << 1 << 0 << "";
+        // The rate the sender takes the port for (0: none); the line of the
+        // noise rows carries the bytes at that rate, other ports hand them
+        // over at once.
+        QTest::addColumn<int>("baud");
+        // When the receiver refuses the corrupted last block.
+        QTest::addColumn<int>("nakAfterMs");
+        QTest::newRow("1K blocks, byte by byte") << true << 10 * 1024 + 100 << Reply::Plain << 1 << 1 << 0 << "" << 0 << 0;
+        QTest::newRow("128-byte blocks, byte by byte") << false << 5000 << Reply::Plain << 1 << 1 << 0 << "" << 0 << 0;
         QTest::newRow("ACK ACK ACK in separate writes, block 62 refused once")
-            << false << 64 * 128 - 50 << Reply::TripleAck << 2 << 1 << 62 << "";
+            << false << 64 * 128 - 50 << Reply::TripleAck << 2 << 1 << 62 << "" << 0 << 0;
         QTest::newRow("NAK of block 5 with stray ACKs after it")
-            << false << 20 * 128 << Reply::NakThenAcks << 2 << 1 << 5 << "";
+            << false << 20 * 128 << Reply::NakThenAcks << 2 << 1 << 5 << "" << 0 << 0;
         QTest::newRow("0x06 noise every 5 ms between blocks") << false << 64 * 128 << Reply::AckNoise << 5 << 1 << 0
-                                                              << "";
+                                                              << "" << 0 << 0;
         QTest::newRow("noise in reads of 1-16 bytes") << true << 20 * 1024 << Reply::RandomNoise << 2 << 16 << 0
-                                                      << "";
+                                                      << "" << 0 << 0;
         QTest::newRow("noise in reads of 1-16 bytes, block 3 refused once")
-            << false << 30 * 128 << Reply::RandomNoise << 2 << 16 << 3 << "";
-        QTest::newRow("stray ACK before the end") << false << 10 * 128 << Reply::StrayAckAtEnd << 5 << 1 << 0 << "";
+            << false << 30 * 128 << Reply::RandomNoise << 2 << 16 << 3 << "" << 0 << 0;
+        QTest::newRow("stray ACK before the end") << false << 10 * 128 << Reply::StrayAckAtEnd << 5 << 1 << 0 << "" << 0 << 0;
         QTest::newRow("receiver cancels") << true << 10 * 1024 << Reply::Cancel << 2 << 1 << 0
-                                          << "The modem cancelled the upload";
+                                          << "The modem cancelled the upload" << 0 << 0;
         // A NAK after the ACK, before the next send: the block was not taken.
         QTest::newRow("noise ACK just before the NAK of the last block")
-            << false << 64 * 128 << Reply::AckBeforeNak << 1 << 1 << 64 << "";
+            << false << 64 * 128 << Reply::AckBeforeNak << 1 << 1 << 64 << "" << 0 << 0;
         QTest::newRow("noise ACK just before the NAK of block 3, 1K blocks")
-            << true << 16 * 1024 << Reply::AckBeforeNak << 1 << 1 << 3 << "";
+            << true << 16 * 1024 << Reply::AckBeforeNak << 1 << 1 << 3 << "" << 0 << 0;
         QTest::newRow("noise ACK while each block is on the line")
-            << true << 8 * 1024 << Reply::AckWhileOnTheLine << 1 << 1 << 0 << "";
+            << true << 8 * 1024 << Reply::AckWhileOnTheLine << 1 << 1 << 0 << "" << 115200 << 0;
         QTest::newRow("noise full of NAK after every ACK")
             << true << 4 * 1024 << Reply::RandomNoiseWithNaks << 1 << 16 << 0
-            << "Block 1 was not accepted after 10 tries";
+            << "Block 1 was not accepted after 10 tries" << 0 << 0;
+        // A port that hands the bytes over faster than its rate (a modem's
+        // own USB port, a pty): every ACK comes before its block could have
+        // crossed a line of that rate, and each still counts.
+        QTest::newRow("ACK at once on a port set to 115200 baud")
+            << true << 8 * 1024 - 300 << Reply::Plain << 0 << 1 << 0 << "" << 115200 << 0;
+        QTest::newRow("ACK at once on a port set to 9600 baud")
+            << false << 10 * 128 - 7 << Reply::Plain << 0 << 1 << 0 << "" << 9600 << 0;
+        // The last block corrupted on the line, a stray 0x06 right after it,
+        // and the receiver's NAK later: the block goes again.
+        for (int const ms : {25, 50, 500, 1000})
+            QTest::addRow("corrupted last block, stray 0x06, NAK after %d ms", ms)
+                << (ms != 50) << (ms == 50 ? 16 * 128 : 4 * 1024 - 100) << Reply::CorruptLastBlock << 0 << 1 << 0
+                << "" << 0 << ms;
     }
 
     void lineConditions()
@@ -341,6 +371,8 @@ private slots:
         QFETCH(int, maxPiece);
         QFETCH(int, nakBlock);
         QFETCH(QString, error);
+        QFETCH(int, baud);
+        QFETCH(int, nakAfterMs);
         int const blocks = (size + (crc ? 1023 : 127)) / (crc ? 1024 : 128);
         QTemporaryDir dir;
         QByteArray const image = randomImage(size);
@@ -353,11 +385,21 @@ private slots:
         QVERIFY(modem.isOpen());
         modem.setReply(reply(kind, blocks));
         modem.setPacing(pauseMs, maxPiece);
-        FwLoader loader(hub, [] { return true; });
+        // The last block's ACK stands as long as it must only where the row
+        // is about it; the others keep to a short wait.
+        int const lastAckMs = kind == Reply::CorruptLastBlock ? Xmodem::LastAckMs : 100;
+        FwLoader loader(hub, [] { return true; }, 60000, 5000, Xmodem::QuietMs, lastAckMs);
+        if (baud > 0)
+            loader.setLineRate([baud] { return baud; });
         if (kind == Reply::AckWhileOnTheLine) {
-            modem.setLineRate(115200, QByteArray(1, Xmodem::Ack));
-            loader.setLineRate([] { return 115200; });
+            modem.setLineRate(baud, QByteArray(1, Xmodem::Ack));
+            // The sender reads the line's clock, which the receiver's line
+            // moves: a block has crossed once the receiver was handed it,
+            // however late either side's event loop runs.
+            loader.setLineClock([&modem] { return modem.lineClockUs(); });
         }
+        if (kind == Reply::CorruptLastBlock)
+            modem.corruptOnce(blocks, QByteArray(1, Xmodem::Ack), nakAfterMs);
         QSignalSpy success(&loader, &FwLoader::successOccured);
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         QString ahead;
@@ -389,7 +431,7 @@ private slots:
         // A block goes again when refused, and seldom else.
         int const repeats = loader.progress()->countRepeats();
         QVERIFY2(repeats >= modem.naks() && repeats <= modem.naks() + 2, qPrintable(counters(loader)));
-        if (kind == Reply::AckBeforeNak)
+        if (kind == Reply::AckBeforeNak || kind == Reply::CorruptLastBlock)
             QCOMPARE(repeats, 1);
     }
 
@@ -490,10 +532,20 @@ private slots:
     }
 
     // Where the line's rate is known, an ACK that comes while the block is
-    // still on the line is noise: 1029 bytes at 115200 baud take 89 ms.
-    // The answer after that counts.
+    // still on the line (1029 bytes at 115200 baud take 89 ms) is taken, but
+    // the block counts only once it can have crossed the line and the line
+    // then stayed quiet: the NAK of a receiver that got the block corrupted
+    // refuses it; alone, the ACK of a port faster than its rate stands.
+    void ackWhileTheBlockIsOnTheLine_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the NAK follows") << true;
+        QTest::newRow("the ACK alone") << false;
+    }
+
     void ackWhileTheBlockIsOnTheLine()
     {
+        QFETCH(bool, refused);
         QTemporaryDir dir;
         QString const path = writeFile(dir, "image.bin", randomImage(2 * 1024));
         support::RecordingHub hub;
@@ -502,30 +554,125 @@ private slots:
         auto image = std::make_unique<QFile>(path);
         QVERIFY(image->open(QIODevice::ReadOnly));
         xmodem.start(std::move(image), 115200);
-        // The noise comes as the block goes out.
+        // The ACK comes as the block goes out; the NAK before the block has
+        // crossed the line.
+        QElapsedTimer onLine;
         receiver::Signals& line = hub;
         QMetaObject::Connection noise = QObject::connect(&line, &receiver::Signals::send, [&] {
+            onLine.start();
             hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            if (refused)
+                QTimer::singleShot(60, Qt::PreciseTimer, &hub,
+                                   [&] { hub.respondRaw(QByteArray(1, Xmodem::Nak)); });
         });
         hub.respondRaw("C");
         QTRY_COMPARE(hub.sent().size(), 1);
         QObject::disconnect(noise);
-        QTest::qWait(150);
-        QCOMPARE(hub.sent().size(), 1);
-        QCOMPARE(xmodem.valids(), 0);
+        QTRY_COMPARE(hub.sent().size(), 2);
+        QCOMPARE(quint8(hub.sent().last().at(1)), quint8(refused ? 1 : 2));
+        QCOMPARE(xmodem.valids(), refused ? 0 : 1);
+        QCOMPARE(xmodem.repeats(), refused ? 1 : 0);
+        if (!refused)
+            QVERIFY2(onLine.elapsed() >= 89 + Xmodem::QuietMs, qPrintable(QString::number(onLine.elapsed())));
+    }
+
+    // After the EOT's ACK, a NAK or CAN of noise sends EOT once more; a
+    // receiver that has finished does not answer it, and its ACK stands:
+    // the upload ends well after one answer time, not with an error after
+    // ten. A receiver that refuses the second EOT too has not finished.
+    void eotAfterItsAck_data()
+    {
+        QTest::addColumn<char>("refusal");
+        QTest::addColumn<QByteArray>("secondAnswer");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("NAK, then silence") << Xmodem::Nak << QByteArray() << QString();
+        QTest::newRow("CAN, then silence") << Xmodem::Can << QByteArray() << QString();
+        QTest::newRow("NAK, then a NAK to the second EOT")
+            << Xmodem::Nak << QByteArray(1, Xmodem::Nak)
+            << QStringLiteral("The modem did not confirm the end of the upload after 10 tries");
+    }
+
+    void eotAfterItsAck()
+    {
+        QFETCH(char, refusal);
+        QFETCH(QByteArray, secondAnswer);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(100));
+        support::RecordingHub hub;
+        FwLoader loader(hub, [] { return true; }, 2000, 300, Xmodem::QuietMs, 50);
+        QSignalSpy success(&loader, &FwLoader::successOccured);
+        QSignalSpy errors(&loader, &FwLoader::errorOccured);
+        loader.start(QUrl::fromLocalFile(path));
+        hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QTRY_COMPARE(hub.sent().size(), 2);
-        QCOMPARE(quint8(hub.sent().last().at(1)), quint8(2));
-        QCOMPARE(xmodem.valids(), 1);
-        QCOMPARE(xmodem.repeats(), 0);
-        QTest::qWait(100);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        hub.respondRaw(QByteArray(1, refusal));
         QTRY_COMPARE(hub.sent().size(), 3);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
-        // One byte at that rate is on the line for no whole millisecond.
+        if (!secondAnswer.isEmpty())
+            hub.respondRaw(secondAnswer);
+        QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !errors.isEmpty(), 20000);
+        if (error.isEmpty()) {
+            QCOMPARE(errors.size(), 0);
+            QCOMPARE(success.size(), 1);
+            QCOMPARE(hub.sent().size(), 3);
+            QCOMPARE(counters(loader), QStringLiteral("100/100 1/0/1"));
+        } else {
+            QCOMPARE(success.size(), 0);
+            QCOMPARE(errors.at(0).at(0).toString(), error);
+        }
+    }
+
+    // A purge whose time-out comes just as the line has fallen quiet gives
+    // the send its turn; should the line start talking again before that
+    // turn, the upload still ends with an error and never waits for ever.
+    void purgeEndsWhenTheLineTalksAgain()
+    {
+        QTemporaryDir dir;
+        QString const path = writeFile(dir, "image.bin", randomImage(2 * 1024));
+        support::RecordingHub hub;
+        // The purge is bound at 300 + 200 ms, the quiet guard 200 ms.
+        Xmodem xmodem(hub, 5000, 300, 200);
+        QSignalSpy errors(&xmodem, &Xmodem::failed);
+        auto image = std::make_unique<QFile>(path);
+        QVERIFY(image->open(QIODevice::ReadOnly));
+        xmodem.start(std::move(image));
+        hub.respondRaw("C");
+        QTRY_COMPARE(hub.sent().size(), 1);
+        // Block 1's ACK starts the purge before block 2.
+        QElapsedTimer purge;
+        purge.start();
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(xmodem.valids(), 2);
+        // Noise until 380 ms; the quiet guard after the last byte then ends
+        // after the purge's time-out, and the line talks again in between.
+        // The program stalls past all three, so that they come in that order.
+        QTimer talk;
+        talk.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&talk, &QTimer::timeout, &hub, [&] {
+            talk.setInterval(10);
+            hub.respondRaw("x");
+        });
+        QTimer noise;
+        noise.setTimerType(Qt::PreciseTimer);
+        noise.setInterval(10);
+        QObject::connect(&noise, &QTimer::timeout, &hub, [&] {
+            hub.respondRaw("x");
+            if (purge.elapsed() < 380)
+                return;
+            noise.stop();
+            talk.start(170);
+            qint64 const last = purge.elapsed();
+            while (purge.elapsed() < last + 320) {
+            }
+        });
+        noise.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
+        talk.stop();
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The line to the modem does not fall silent"));
     }
 
     // A line that keeps talking never lets a block out: the upload ends
