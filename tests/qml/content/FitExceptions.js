@@ -1,50 +1,32 @@
 .pragma library
 
 // Texts the fit walk lets be cut, each for its reason: the page asks for
-// eliding there. A `path` is part of the chain of view types from the page
-// set down to the text (as Fit.pathOf gives it); `text`, when given, limits
-// the exception to that text.
+// eliding there. Each names a `path`, part of the chain of view types from
+// the page set down to the text (as Fit.pathOf gives it), the very `text`
+// it lets through (for texts drawn over each other, both as the fault
+// reads them: "first & second"), the kind of `fault` (Fit.kinds) and its
+// `reason`; an exception that lacks one lets nothing through.
 const list = [
-    { path: "ListPanel/List/Selectable", objectName: "fileName",
-      reason: "a file name longer than two lines of its column ends in an ellipsis, as the receiver's file names may be any length" },
-    { path: "Current/List/Cell",
-      reason: "the name of the file being written: a name longer than two lines of its column ends in an ellipsis" },
-    { path: "Parameters/ExpandedList/List/Cell",
-      reason: "a serial port line the receiver reports (here 37 characters) longer than two lines of its cell ends in an ellipsis" },
-    { path: "Parameters/ExpandedList/Tcp/Cell",
+    { path: "ListPanel/List/Selectable", objectName: "fileName", text: "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm", fault: "cut",
+      reason: "a file name wider than its column stands on one line and ends in an ellipsis, as the receiver's file names may be any length" },
+    { path: "Current/List/Cell", text: "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm", fault: "cut",
+      reason: "the name of the file being written (here 41 characters) wider than its line at three points below its size ends in an ellipsis" },
+    { path: "Parameters/ExpandedList/Tcp/Cell", text: "TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0", fault: "cut",
       reason: "a TCP port line the receiver reports (here 63 characters) longer than two lines of its cell ends in an ellipsis" },
-    { path: "Client/Server/Param2/Accepted2",
-      reason: "a caster's host (here 39 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
-    { path: "Client/Corrections/Param2/Accepted2",
-      reason: "a mount point (here 34 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
-    { path: "Ports/List/Header/Title", text: "Response",
-      reason: "the Zavo ports table gives its response column a sixth of the panel: \"Response\" is wider than that at the label size less three points" },
 ]
 
 // Texts not yet fitted to the page area of the window at its least size
 // (640 x 480 less the tool bar and the status line), each for its reason.
 // The walk at that size lets these be cut, and only these.
 const leastWindow = [
-    { path: "Logging/Header/Title",
-      reason: "the current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
-    { path: "GroupBox/List/Title", text: "L2C/A",
+    { path: "GroupBox/List/Title", text: "L2C/A", fault: "broken",
       reason: "the satellites table has eleven columns on half the window: the signal name, one word, is wider than its column at the smallest size, which its header's titles share" },
-    { path: "Slots/Title", text: "Файл",
+    { path: "Slots/Title", text: "Файл", fault: "broken",
       reason: "the records table keeps a switch's room beside three columns on a panel a quarter of the window wide: \"Файл\" is wider than the file column at the smallest size" },
-    { path: "Changes/Columns/Value", text: "Начальный",
+    { path: "Changes/Columns/Value", text: "Начальный", fault: "broken",
       reason: "the modem's changes table has three columns on a third of the window: \"Начальный\" is wider than its column at the smallest size, which the three titles share" },
-    { path: "Total/Value", text: "Количество файлов: ",
-      reason: "beside the three buttons of the receiver's file list the count's label has less room than \"Количество\" needs at the smallest size once the window is dragged there" },
-    { path: "Logfiles/Panel/ControlPanel/", text: "Начать запись",
-      reason: "the Jevano records' control panel is a quarter of the window: \"Начать запись\" does not fit its button at the smallest size once the window is dragged there (not yet mended)" },
-    { path: "Survey/ExpandedList/Base/Position/Geo/Param/Name & ",
-      reason: "in Russian the Jevano base position's \"Высота\" is drawn across the latitude's name once the window is dragged to the smallest size (not yet mended)" },
-    { path: "Bluetooth/Param/Accepted",
-      reason: "the receiver's Bluetooth name (here 25 characters) is wider than the Bluetooth section's row at the least size: it shows its start and an ellipsis while it is not edited" },
-    { path: "Ports/List/Header/Title",
-      reason: "the Zavo ports table gives its port column a tenth and its response column a sixth of a panel a third of the window wide: their titles are wider at the smallest size" },
-    { path: "Profile/List/Header/Title",
-      reason: "the Zavo profile tables hold five columns on a third of the window: \"Period, s\" and \"Offset, s\" are wider than their columns at the smallest size and break, running into their neighbours" },
+    { path: "Total/Value", text: "Количество файлов: ", fault: "broken",
+      reason: "beside the three buttons of the receiver's file list the count's label has less room than \"Количество\" needs at the smallest size" },
 ]
 
 // Texts that read the same in both languages: names of systems, ports,
