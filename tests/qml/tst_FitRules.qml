@@ -94,6 +94,11 @@ Harness {
                   left: ["overlap: " + overlapText] },
                 { tag: "the overlap", exceptions: [{ path: "Text & Text", text: overlapText, fault: "overlap", reason: reason }],
                   left: ["cut: " + cutText] },
+                { tag: "a pattern of part of the text", exceptions: [{ path: "Text", text: /longer/, fault: "cut", reason: reason }],
+                  left: both },
+                { tag: "a pattern of the whole text", exceptions: [{ path: "Text", text: /^a text .* room$/, fault: "cut",
+                                                                     reason: reason }],
+                  left: ["overlap: " + overlapText] },
             ]
         }
 

@@ -114,12 +114,15 @@ function kindOf(fault) {
 
 // What is wrong with an exception, or "": each names the part of the path
 // it holds for, the very text it lets through (for texts drawn over each
-// other both texts, "first & second" as the fault reads), the kind of fault
-// and its reason. An exception that lacks one lets nothing through.
+// other both texts, "first & second" as the fault reads; a device's text
+// the walk cannot spell may be named by a pattern of the whole text, from
+// "^" to "$"), the kind of fault and its reason. An exception that lacks
+// one lets nothing through.
 function invalid(e) {
     if (typeof e.path !== "string" || e.path === "")
         return "names no path"
-    if (typeof e.text !== "string" || e.text === "")
+    if (!(typeof e.text === "string" && e.text !== "" || e.text instanceof RegExp && e.text.source.startsWith("^")
+          && e.text.source.endsWith("$")))
         return "names no text"
     if (kinds.indexOf(e.fault) < 0)
         return "names no kind of fault (" + kinds.join(", ") + ")"
@@ -132,7 +135,8 @@ function invalid(e) {
 // kind all named by one valid exception.
 function excepted(path, text, fault, exceptions, objectName) {
     const kind = kindOf(fault)
-    return exceptions.some(e => invalid(e) === "" && path.indexOf(e.path) >= 0 && e.text === String(text)
+    const named = e => e.text instanceof RegExp ? e.text.test(String(text)) : e.text === String(text)
+    return exceptions.some(e => invalid(e) === "" && path.indexOf(e.path) >= 0 && named(e)
                                 && e.fault === kind && (e.objectName === undefined || e.objectName === objectName))
 }
 
