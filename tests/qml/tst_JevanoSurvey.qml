@@ -450,26 +450,24 @@ Harness {
             return [
                 { tag: "geographic, wide", index: 0, width: 500 },
                 { tag: "geographic, narrow", index: 0, width: 180 },
+                { tag: "geographic, 260", index: 0, width: 260 },
                 { tag: "XYZ, narrow", index: 1, width: 180 },
             ]
         }
 
         function test_blocksStacked(data) {
-            frame.width = data.width
-            try {
-                const editor = positionEditor()
-                jevano.set("params.survey.base.position.csType.index", data.index)
-                waitForRendering(editor)
-                const blocks = Find.all(editor, o => o.parent === editor && o.visible && (("geo" in o) || ("xyz" in o)))
-                compare(blocks.length, 2)
-                const arpTitle = F.texts(editor, "Antenna Reference Point Position (ARP)", Find)[0]
-                verify(arpTitle.y >= blocks[0].y + blocks[0].height, "the ARP title at " + arpTitle.y + " over the APC block, "
-                       + (blocks[0].y + blocks[0].height) + " high")
-                compare(editor.height, blocks[1].y + blocks[1].height)
-                compare(Shrink.faults(editor, Fit), "")
-            } finally {
-                frame.width = 500
-            }
+            const view = section("Base")
+            view.width = data.width
+            const editor = Find.item(view, o => ("csGeo" in o))
+            jevano.set("params.survey.base.position.csType.index", data.index)
+            waitForRendering(editor)
+            const blocks = Find.all(editor, o => o.parent === editor && o.visible && (("geo" in o) || ("xyz" in o)))
+            compare(blocks.length, 2)
+            const arpTitle = F.texts(editor, "Antenna Reference Point Position (ARP)", Find)[0]
+            verify(arpTitle.y >= blocks[0].y + blocks[0].height, "the ARP title at " + arpTitle.y + " over the APC block, "
+                   + (blocks[0].y + blocks[0].height) + " high")
+            compare(editor.height, blocks[1].y + blocks[1].height)
+            compare(Shrink.faults(editor, Fit), "")
         }
 
         // The fields of the shown APC block: X, Y, Z, or degree, minute,
