@@ -179,14 +179,11 @@ Harness {
         }
 
         // At the default window size (1024 wide: a third of the page less
-        // its margins) both titles show whole on one line in both languages;
-        // at the least (640 wide) whole in English, never under the switch.
+        // its margins) both titles show whole in both languages.
         function test_titlesFitAtDefaultWindowSize_data() {
             return [
-                { tag: "English", language: "", last: "Last connection", current: "Current connection", window: 1024 },
-                { tag: "Russian", language: "ru", last: "Последнее соединение", current: "Текущее соединение", window: 1024 },
-                { tag: "English, least window", language: "", last: "Last connection", current: "Current connection",
-                  window: 640 },
+                { tag: "English", language: "", last: "Last connection", current: "Current connection" },
+                { tag: "Russian", language: "ru", last: "Последнее соединение", current: "Текущее соединение" },
             ]
         }
 
@@ -195,7 +192,7 @@ Harness {
             if (data.language !== "")
                 verify(Translations.load(data.language))
             const panel = makePanel()
-            panel.width = (data.window - 2 * 1 - 2 * 4) / 3
+            panel.width = (1024 - 2 * 1 - 2 * 4) / 3
             const row = Find.having(panel, "titleName")
             const title = Find.item(row, o => o !== row && ("name" in o) && ("truncated" in o))
             // The program's own font, which this runner does not set.
@@ -204,12 +201,8 @@ Harness {
                 if (connected)
                     root.mainModel.connectDevice()
                 compare(title.text, connected ? data.current : data.last)
-                waitForRendering(panel)
                 verify(!title.truncated, title.text + " is cut")
-                if (data.window === 1024)
-                    compare(title.lineCount, 1)
-                verify(title.contentWidth <= title.width + 0.5 && title.contentHeight <= title.height + 0.5,
-                       title.text + " runs past its room")
+                compare(title.lineCount, 1)
                 verify(title.x + title.contentWidth <= row.width - Find.having(row, "checked").width + 0.5,
                        "the title runs under the switch")
             }

@@ -38,7 +38,7 @@ const leastWindow = [
     { path: "Changes/Columns/Value", text: "Начальный", fault: "cut",
       reason: "the modem's changes table has three columns on a third of the window: \"Начальный\" is wider than its column at the smallest size, which the three titles share" },
     { path: "New/ConnectButton/Text", text: /^tty\S*\s*\n\{115200, 8, None, One, None\}$/, fault: "cut",
-      reason: "the new connection's button on a third of the window: the serial line with its settings is wider than the button even at three points below the label size (not yet mended)" },
+      reason: "the new connection's button on a third of the window: the serial line with its settings, at 16 points, is wider than the button (not yet mended)" },
     { path: "Connection/Last/Title/Title", text: "Текущее соединение", fault: "cut",
       reason: "the title of the last-connection panel beside its switch on a third of the window: in Russian it does not fit the room left of the switch at the smallest size (not yet mended)" },
     { path: "Connection/Last/Title/Title & Connection/Last/Block/Text", text: "Текущее соединение & Сеть", fault: "overlap",

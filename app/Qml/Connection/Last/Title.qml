@@ -46,25 +46,16 @@ Item {
         }
     }
 
-    // Centred over the whole row while it fits between two switch widths
-    // at its own size; a longer title (the Russian ones at the default
-    // window size, any on a narrow panel) takes the room up to the switch
-    // instead of being cut. Measured at its own size: the size it is drawn
-    // at depends on the room it is given.
+    // Centred over the whole row while it fits between two switch widths;
+    // a longer title (the Russian ones at the default window size) takes
+    // the room up to the switch instead of being cut.
     C.Title {
         id: title
 
         anchors.left: parent.left
-        anchors.leftMargin: whole.advanceWidth <= row.width - 2 * action.width ? action.width : 0
+        anchors.leftMargin: implicitWidth <= row.width - 2 * action.width ? action.width : 0
         anchors.right: action.left
         height: parent.height
         name: row.lastConnection
-
-        TextMetrics {
-            id: whole
-
-            font: title.font
-            text: title.text
-        }
     }
 }

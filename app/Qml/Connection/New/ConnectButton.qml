@@ -22,13 +22,9 @@ C.Button {
     implicitHeight: 80
     enabled: textNewConnect !== ""
 
-    // A long description (a serial line with its settings) is drawn
-    // smaller on a narrow button rather than cut.
     contentItem: C.Text {
         text: button.enabled ? button.textNewConnect : qsTr("Select connection parameters")
         font.pointSize: 16
-        fontSizeMode: Text.Fit
-        minimumPointSize: modelSize.text.label - 3
     }
 
     onClicked: handleClick()
