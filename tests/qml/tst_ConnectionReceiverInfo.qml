@@ -3,6 +3,8 @@ import QtTest
 import Enums
 import Kit
 import "content/Find.js" as Find
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
 
 // The device information block: its title for a receiver or a modem, the
 // view it loads on a connection, the paging of the device's model, and the
@@ -223,6 +225,50 @@ Harness {
             compare(rows[0].children[1].text, "R-0042")
             receiverId.value = "R-0043"
             compare(rows[0].children[1].text, "R-0043")
+        }
+
+        // An identity of real length on the connection page's middle panel
+        // at the least window (640 wide), under its name in either
+        // language: shown whole, its name beside it where both fit, else
+        // above it; the rows below move down and nothing is drawn over
+        // another.
+        function test_identityWhole_data() {
+            return [
+                { tag: "board", family: "razero", text: board, name: "GNSS Board ID", value: "GB-7Z3101-2083-0042" },
+                { tag: "board, Russian", family: "razero", text: board, name: "ID платы ГНСС", value: "GB-7Z3101-2083-0042" },
+                { tag: "modem serial", family: "razeroModem", serial: true, name: "Serial number", value: "RZU450-2206-00417" },
+                { tag: "modem serial, Russian", family: "razeroModem", serial: true, name: "Серийный номер",
+                  value: "RZU450-2206-00417" },
+            ]
+        }
+
+        function test_identityWhole(data) {
+            const text = data.serial ? modemParams.info.serialNum : data.text
+            const before = [text.name, text.value]
+            try {
+                text.name = data.name
+                text.value = data.value
+                const block = makeBlock()
+                const margin = root.modelStyle.size.margin
+                block.width = (640 - 2 * margin.def - 2 * margin.betweenGroups) / 3
+                root.settingsModel.family = data.family
+                root.mainModel.connectDevice()
+                const view = loaded(block)
+                const rows = Find.all(view, o => ("param" in o) && o.parent === view)
+                const row = rows.filter(r => r.param === text)[0]
+                waitForRendering(view)
+                const value = Find.item(row, o => o.text === data.value && ("truncated" in o))
+                verify(!value.truncated && value.contentWidth <= value.width + 0.5,
+                       data.value + ": " + value.contentWidth + " px in " + value.width)
+                const name = Find.item(row, o => o.text === data.name && ("truncated" in o))
+                verify(!name.truncated, data.name)
+                verify(!Shrink.overlap(name, value, row, Fit), data.name + " drawn over " + data.value)
+                for (let i = 0; i + 1 < rows.length; ++i)
+                    verify(rows[i].y + rows[i].height <= rows[i + 1].y + 0.5, "row " + i + " over the next")
+            } finally {
+                text.name = before[0]
+                text.value = before[1]
+            }
         }
 
         function test_modemRows() {

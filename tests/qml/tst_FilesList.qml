@@ -200,6 +200,51 @@ Harness {
             compare(rows.y + rows.height, panel.height - 10)
         }
 
+        // A file name is one piece: on one line at every width of the page,
+        // selected (bold, larger) or not; whole where its column holds it
+        // at the label size, else ending in an ellipsis within its column.
+        function test_namesOnOneLine_data() {
+            const out = []
+            for (const width of [1024, 800, 640])
+                for (const name of ["SURVEY_A0514.TXT", "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm"])
+                    out.push({ tag: name + " at " + width, width: width, name: name })
+            return out
+        }
+
+        function test_namesOnOneLine(data) {
+            const window = [root.width, root.height]
+            try {
+                root.width = data.width
+                root.height = 768 - 120
+                const page = showPage(Wire.files([data.name + ",2048,2024-05-01 10:00:00",
+                                                  "B9,100,2024-04-30 08:00:00"]))
+                const rows = rowsOf(page)
+                tryCompare(rows, "count", 2)
+                const files = receiver.razeroModel.files.list.files
+                for (const selected of [data.name, "B9"]) {
+                    files.selectedName = selected
+                    waitForRendering(rows)
+                    const row = rows.itemAtIndex(names(page).indexOf(data.name))
+                    const text = Find.item(row, o => o.objectName === "fileName")
+                    const at = (selected === data.name ? "selected: " : "not selected: ")
+                    compare(text.lineCount, 1, at + "\"" + data.name + "\" on one line")
+                    verify(text.contentWidth <= text.width + 0.5, at + text.contentWidth + " px in " + text.width)
+                    measure.font = Qt.font({ family: text.font.family, bold: text.font.bold,
+                                             pointSize: root.modelStyle.size.text.label })
+                    measure.text = data.name
+                    if (measure.advanceWidth < text.width - 1)
+                        verify(!text.truncated, at + "whole in " + text.width + " px")
+                    else
+                        verify(text.truncated, at + "ends in an ellipsis")
+                }
+            } finally {
+                root.width = window[0]
+                root.height = window[1]
+            }
+        }
+
+        TextMetrics { id: measure }
+
         // The first file is selected; a click selects another, which is
         // highlighted in bold white.
         function test_selection() {

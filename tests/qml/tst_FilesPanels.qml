@@ -359,11 +359,13 @@ Harness {
         function test_shrunkWindow_data() {
             return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
                     { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
-                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 }]
+                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 },
+                    { tag: "least window, a name with its extension", language: "en", width: 640, height: 480 - 120,
+                      name: "SURVEY_A0514.TXT" }]
         }
 
         function test_shrunkWindow(data) {
-            const name = "LOG2316_0845"
+            const name = data.name || "LOG2316_0845"
             if (data.language !== "en")
                 Translations.load(data.language)
             root.width = 1024

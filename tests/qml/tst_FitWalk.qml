@@ -12,8 +12,9 @@ import "content/FitExceptions.js" as FitExceptions
 // Every page of every device's view set, in the program's font, in English
 // and in Russian, on the desktop window's page area (1024 x 768 less the
 // tool bar and the status line), on the page area of the window at its
-// least size (640 x 480) and on a phone held upright: no text is cut unless
-// its page asks for eliding (FitExceptions.js, each with its reason), no
+// least size (640 x 480), opened there or dragged there, and on a phone
+// held upright: no text is cut unless its page asks for eliding
+// (FitExceptions.js, each naming its text, its fault and its reason), no
 // field shows only part of its value, and no two sibling texts or controls
 // overlap. The devices report long values: addresses, serial numbers and
 // names that must show whole, or end in an ellipsis where their page asks
@@ -118,6 +119,13 @@ Harness {
         property bool dragged: false
         // The texts the walk lets be cut at the size walked now.
         property var exceptions: FitExceptions.list
+
+        // An exception that does not name its text, its kind of fault and
+        // its reason lets nothing through: the walk refuses it.
+        function initTestCase() {
+            for (const e of FitExceptions.list.concat(FitExceptions.leastWindow))
+                compare(Fit.invalid(e), "", "the exception for " + e.path)
+        }
         property var faults: []
         property var missed: []
 
@@ -199,9 +207,9 @@ Harness {
         // upright (not landscape) less its tool bar (54 over a receiver or a
         // Jevano, 60 over the others) and the status line (50).
         function layOut(data, phoneToolbar) {
-            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : desktop)
-            dragged = data.minimum === true
-            exceptions = FitExceptions.list.concat(data.minimum ? FitExceptions.leastWindow : [])
+            place(data.portrait ? { width: 400, height: 800 - phoneToolbar - 50 } : data.least ? minimum : desktop)
+            dragged = data.dragged === true
+            exceptions = FitExceptions.list.concat(data.least || data.dragged ? FitExceptions.leastWindow : [])
             root.mobilePortrait = data.portrait
             root.android = data.portrait
             root.landscape = !data.portrait
@@ -294,7 +302,7 @@ Harness {
                                 + " px, not one size")
             }
             for (const f of Fit.faults(set, exceptions))
-                faults.push(where + ": " + f.path + " \"" + f.text + "\" " + f.fault)
+                faults.push(where + ": " + f.path + " \"" + f.text + "\" " + f.fault + " (" + f.kind + ")")
             for (const t of Fit.texts(set))
                 texts.push(Object.assign({ where: where }, t))
         }
@@ -489,9 +497,24 @@ Harness {
             return set
         }
 
+        // The desktop window at its default size; at its least size from
+        // the start (as a window saved that small opens); dragged there from
+        // the default size; a phone held upright.
+        // The window's connection page beside the set's own pages, shown
+        // while it is the page: the new, the last and the recent
+        // connections, with the device's information over the last one.
+        function addConnectionPage(set, portrait) {
+            const component = Qt.createComponent("qrc:/main/Qml/" + (portrait ? "Android/" : "") + "Connection.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const page = createTemporaryObject(component, set, { page: Enums.LastActivePage.Connect })
+            verify(page)
+            page.visible = Qt.binding(() => root.settingsModel.mainToolbar.lastActivePage === Enums.LastActivePage.Connect)
+        }
+
         function sizes_data() {
             return [{ tag: "desktop", portrait: false },
-                    { tag: "minimum", portrait: false, minimum: true },
+                    { tag: "least", portrait: false, least: true },
+                    { tag: "minimum", portrait: false, dragged: true },
                     { tag: "phone", portrait: true }]
         }
 
@@ -505,6 +528,7 @@ Harness {
             scriptReceiver()
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             const set = make("Razero", data.portrait)
+            addConnectionPage(set, data.portrait)
             walk(set, "receiver-" + data.tag, () => {
                 fillReceiver()
                 typeCaster(set)

@@ -5,6 +5,8 @@ import Enums
 import communication.Model
 import Kit
 import "content/Find.js" as Find
+import "content/Shrink.js" as Shrink
+import "content/Fit.js" as Fit
 import "jevanoParams/Fixture.js" as F
 
 // The survey panel of the Jevano receiver parameters page over a strict
@@ -438,6 +440,34 @@ Harness {
             compare(jevano.calls, [])
             const fields = F.fields(editor, Find).filter(f => f.visible)
             compare(fields.map(f => f.text).indexOf(data.geo ? "55" : "123.4") >= 0, true)
+        }
+
+        // Each reference block stands under the one above, also where the
+        // geographic rows stand their names above their parts (a panel
+        // of the least window): the ARP title under the APC block, the
+        // editor as high as the ARP block, nothing drawn over another.
+        function test_blocksStacked_data() {
+            return [
+                { tag: "geographic, wide", index: 0, width: 500 },
+                { tag: "geographic, narrow", index: 0, width: 180 },
+                { tag: "geographic, 260", index: 0, width: 260 },
+                { tag: "XYZ, narrow", index: 1, width: 180 },
+            ]
+        }
+
+        function test_blocksStacked(data) {
+            const view = section("Base")
+            view.width = data.width
+            const editor = Find.item(view, o => ("csGeo" in o))
+            jevano.set("params.survey.base.position.csType.index", data.index)
+            waitForRendering(editor)
+            const blocks = Find.all(editor, o => o.parent === editor && o.visible && (("geo" in o) || ("xyz" in o)))
+            compare(blocks.length, 2)
+            const arpTitle = F.texts(editor, "Antenna Reference Point Position (ARP)", Find)[0]
+            verify(arpTitle.y >= blocks[0].y + blocks[0].height, "the ARP title at " + arpTitle.y + " over the APC block, "
+                   + (blocks[0].y + blocks[0].height) + " high")
+            compare(editor.height, blocks[1].y + blocks[1].height)
+            compare(Shrink.faults(editor, Fit), "")
         }
 
         // The fields of the shown APC block: X, Y, Z, or degree, minute,

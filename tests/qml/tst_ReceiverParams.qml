@@ -967,8 +967,8 @@ Harness {
         // with device values of real length: every antenna field shows its
         // whole value (the serial number is no negative number, the
         // descriptor keeps its start), the MAC address stays on one line,
-        // and a port line is whole, broken after its commas, or ends in an
-        // ellipsis where it is wider than its rows, never cut at both ends.
+        // and a port line is whole, or ends in an ellipsis on one line where
+        // it is wider than its row, never cut at both ends.
         function test_shrunkWindow_data() {
             return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
                     { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
@@ -977,7 +977,8 @@ Harness {
 
         function test_shrunkWindow(data) {
             const mac = "00:1E:C0:4A:7B:21"
-            const ports = ["TCP1,SERVER,5000,1,ON", "TCP6,CLIENT,192.168.100.200:5006,0,OFF"]
+            const ports = ["TCP1,SERVER,5000,1,ON", "TCP6,CLIENT,192.168.100.200:5006,0,OFF",
+                           "P6,CLIENT,caster.example.eu:2101,0,OFF"]
             const ru = data.language === "ru"
             if (ru)
                 Translations.load("ru")
@@ -1022,6 +1023,7 @@ Harness {
                     verify(line.contentWidth <= line.width + 0.5, at + port + " runs past its row")
                     verify(!line.truncated || line.elide === Text.ElideRight,
                            at + port + " cut without an ellipsis")
+                    compare(line.lineCount, 1, at + port + " broken inside a field")
                     if (size[0] === 1024)
                         verify(!line.truncated, at + port + " whole")
                 }

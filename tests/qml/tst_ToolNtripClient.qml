@@ -27,6 +27,20 @@ Harness {
         initialItem: Item { id: holder }
     }
 
+    // A caster's source table as the client's page and the Jevano's list
+    // it: one stream.
+    ListModel {
+        id: streams
+
+        ListElement { mountPoint: "RZ_BASE_NORTH"; dataFormat: "RTCM 3.2"; nmea: "1"; fullInfo: "" }
+    }
+
+    Component {
+        id: sourceTableComponent
+
+        Loader {}
+    }
+
     TestCase {
         id: test
         name: "ToolNtripClient"
@@ -233,6 +247,39 @@ Harness {
             compare(client().mountPoint, "MP")
             compare(f[4].text, "MP")
             tryCompare(table.data, "count", 0)
+        }
+
+        // The source table's column titles on its page as narrow as the
+        // tools panel of the least window (640 wide) and wider, with and
+        // without the NMEA column, in both languages: every title whole,
+        // its words unbroken, none drawn over its neighbour.
+        function test_sourceTableTitlesWhole_data() {
+            const out = []
+            for (const language of ["en", "ru"])
+                for (const nmea of [true, false])
+                    for (const width of [180, 200, 330])
+                        out.push({ tag: language + (nmea ? " with Nmea " : " ") + width, language: language, nmea: nmea,
+                                   width: width })
+            return out
+        }
+
+        function test_sourceTableTitlesWhole(data) {
+            if (data.language !== "en")
+                verify(Translations.load(data.language))
+            try {
+                const loader = createTemporaryObject(sourceTableComponent, holder)
+                loader.setSource("qrc:/main/Qml/Components/SourceTable/List.qml",
+                                 { stack: stack, model: streams, nmeaColumn: data.nmea })
+                const list = loader.item
+                verify(list !== null)
+                list.width = data.width
+                list.height = 300
+                tryVerify(() => list.headerItem !== null && list.count === 1)
+                waitForRendering(list)
+                compare(Shrink.faults(list.headerItem, Fit), "")
+            } finally {
+                Translations.unload()
+            }
         }
 
         // The tool sends the mount point in its own request to the caster,

@@ -51,8 +51,9 @@ Harness {
             TT.ScatterPlot {
                 anchors.right: parent.right
                 anchors.top: parent.top
-                // Under the terminal's command line.
-                anchors.topMargin: 40
+                // Under the terminal's tool strip and command line, each
+                // 2 px below the one before.
+                anchors.topMargin: root.modelStyle.size.height.pageToolbar + 2 + 50 + 2
                 anchors.bottom: parent.bottom
                 width: parent.width * 0.3
                 model: terminalScatterPlot
@@ -241,7 +242,8 @@ Harness {
             collectTwoFixes(view)
             const info = Find.item(view, o => ("lines" in o))
             verify(!info.visible)
-            const graphArea = plan.parent.parent
+            // The graph area, which scrolls where it is too short for both.
+            const graphArea = Find.item(view, o => ("contentY" in o))
             compare(graphArea.y + graphArea.height, button(view).y - 2)
 
             compare(plan.seriesOf(4).at(1), Qt.point(30.0001, 60))
@@ -438,8 +440,10 @@ Harness {
         // the receiver's tools page and in the terminal mode's side panel,
         // the window at the default size, made the least, and back: every
         // end label reads its whole value where nothing covers it, every
-        // title stands whole above or under its plot, and what the chart
-        // draws itself (the time labels) is whole, in both languages.
+        // title stands whole above or under its plot, what the chart draws
+        // itself (the time labels) is whole, in both languages, each plot
+        // keeps room to draw its points in, and Start/Stop stays in the
+        // view.
         function test_wholeAfterShrink_data() {
             const out = []
             for (const place of ["tools", "terminal"])
@@ -460,7 +464,9 @@ Harness {
                 page = createTemporaryObject(terminalComponent, root.contentItem)
             }
             tryVerify(() => charts(page).length === 2, 5000, "the scatter plot is made")
-            const view = charts(page)[0].parent.parent.parent
+            let view = charts(page)[0]
+            while (!(view.model && view.model.plane !== undefined))
+                view = view.parent
             const [plan, height] = charts(page)
             // 48.13512345 N 11.58198765 E, then 48.13513580 N 11.58200308 E;
             // heights over the ellipsoid (geoid 20 m above it).
@@ -513,7 +519,18 @@ Harness {
                             verify(!Fit.overlap(boxes[a], boxes[b]), what + "texts " + a + " and " + b + " drawn over each other")
                     for (const drawn of ChartProbe.drawnTexts(chart))
                         verify(drawn.indexOf("\u2026") < 0, what + "the chart cut \"" + drawn + "\"")
+                    verify(plot.height >= 60, what + "a plot " + plot.height + " px high")
+                    const series = chart.seriesOf(4)
+                    for (let p = 0; p < series.count; ++p) {
+                        const point = chart.mapToPosition(series.at(p), series)
+                        verify(point.y >= plot.y - 0.5 && point.y <= plot.y + plot.height + 0.5
+                               && point.x >= plot.x - 0.5 && point.x <= plot.x + plot.width + 0.5,
+                               what + "point " + p + " drawn at " + point.x + ", " + point.y + " off the plot")
+                    }
                 })
+                const b = button(view)
+                const bottom = b.mapToItem(view, 0, b.height).y
+                verify(b.visible && bottom <= view.height + 0.5, at + "Start and Stop within the view")
             }
             root.width = window[0]
             root.height = window[1]

@@ -5,6 +5,8 @@ import Kit
 import communication.Model
 import "content/Find.js" as Find
 import "content/Settle.js" as Settle
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
 import "zavo/Fixture.js" as F
 import "qrc:/main/Qml/Zavo/Messages" as ZavoMessages
 
@@ -475,6 +477,52 @@ Harness {
             compare(height.text, "-12345.6789")
             verify(height.contentWidth <= height.width - height.leftPadding - height.rightPadding + 1,
                    "the whole height shows: " + height.contentWidth + " px in " + height.width + " px")
+        }
+
+        // The titles of the ports table and of the base profile's table on
+        // the panel of the least window (a third of 640) and wider, in both
+        // languages: every title whole, its words unbroken, none drawn over
+        // its neighbour, and the columns of the rows under their titles.
+        function test_tableTitlesWhole_data() {
+            const out = []
+            for (const language of ["en", "ru"])
+                for (const table of ["ports", "profile"])
+                    for (const width of [200, 330, 500])
+                        out.push({ tag: table + " " + language + " " + width, language: language, table: table,
+                                   width: width })
+            return out
+        }
+
+        function test_tableTitlesWhole(data) {
+            const ru = data.language === "ru"
+            if (ru)
+                verify(Translations.load("ru"))
+            try {
+                setChoice("parameters.ports.rxMode", ["NONE", "NMEA", "RTCM3"], -1)
+                setChoice("parameters.ports.txMode", ["NONE", "NMEA", "RTCM3"], -1)
+                setChoice("parameters.ports.response", ["ON", "OFF"], -1)
+                zavo.returns("parameters.ports.portTurnedOn", true)
+                zavo.rows("parameters.ports", portRows())
+                zavo.rows("parameters.base.profile", [{ port: "COM1", name: "RTCM1005", trigger: "ONTIME",
+                                                         period: "10", offset: "0" }])
+                const panel = makePanel(data.width)
+                const ports = data.table === "ports"
+                const section = open(panel, ports ? (ru ? "Порты" : "Ports") : (ru ? "База" : "Base"))
+                const list = Find.item(section, o => ("headerItem" in o) && o.headerItem
+                                                     && (ports ? ("widthRsp" in o) : ("widthPeriod" in o)))
+                verify(list !== null)
+                waitForRendering(list)
+                compare(Shrink.faults(list.headerItem, Fit), "")
+                const titles = Find.all(list.headerItem, o => Fit.isText(o) && o.text !== "")
+                const row = list.itemAtIndex(0)
+                const cells = Array.from(row.children).filter(c => c.visible && c.width > 0)
+                compare(cells.length, titles.length)
+                for (let i = 0; i < titles.length; ++i)
+                    verify(Math.abs(cells[i].x - titles[i].x) <= 2.5 && Math.abs(cells[i].width - titles[i].width) <= 0.5,
+                           titles[i].text + " over its column: " + titles[i].x + " / " + cells[i].x)
+            } finally {
+                Translations.unload()
+            }
         }
 
         function test_profile() {

@@ -10,14 +10,17 @@ Item {
     readonly property var ids: model.ids
     readonly property var version: model.version
 
-    // Value column 70 % of the row.
+    // Value column 70 % of the row; a value that does not fit beside its
+    // name stands under it.
     component Param1: CText.Param {
         widthValue: width * 0.7
+        stacks: true
     }
 
-    // Value column 30 % of the row.
+    // Value column 30 % of the row, stacked as above.
     component Param2: CText.Param {
         widthValue: width * 0.3
+        stacks: true
     }
 
     height: childrenRect.height

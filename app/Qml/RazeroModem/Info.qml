@@ -10,72 +10,77 @@ Item {
     required property var model
     readonly property var info: model.info
 
+    // A value that does not fit beside its name stands under it.
+    component Line: CText.Param {
+        stacks: true
+    }
+
     height: childrenRect.height
 
-    CText.Param {
+    Line {
         id: receiverId
 
         anchors.top: parent.top
         param: view.info.id
     }
 
-    CText.Param {
+    Line {
         id: modelRow
 
         anchors.top: receiverId.bottom
         param: view.info.model
     }
 
-    CText.Param {
+    Line {
         id: serialNum
 
         anchors.top: modelRow.bottom
         param: view.info.serialNum
     }
 
-    CText.Param {
+    Line {
         id: verFw
 
         anchors.top: serialNum.bottom
         param: view.info.verFw
     }
 
-    CText.Param {
+    Line {
         id: verBl
 
         anchors.top: verFw.bottom
         param: view.info.verBl
     }
 
-    CText.Param {
+    Line {
         id: cpuNum
 
         anchors.top: verBl.bottom
         param: view.info.cpuNum
     }
 
-    CText.Param {
+    Line {
         id: revDig
 
         anchors.top: cpuNum.bottom
         param: view.info.revDig
     }
 
-    CText.Param {
+    Line {
         id: revRf
 
         anchors.top: revDig.bottom
         param: view.info.revRf
     }
 
-    CText.Param {
+    Line {
         id: thempDig
 
         anchors.top: revRf.bottom
         param: view.info.thempDig
     }
 
-    CText.Param {
+    Line {
         id: thempRf
 
         anchors.top: thempDig.bottom

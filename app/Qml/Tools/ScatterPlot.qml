@@ -10,34 +10,53 @@ Item {
 
     required property var model
 
-    Item {
-        id: graphs
+    // The graphs share the area; where it is too short to leave each plot
+    // its least height under its titles and labels (a small window, the
+    // terminal mode's side panel), they keep that height and the area
+    // scrolls.
+    Flickable {
+        id: area
+
+        readonly property real leastPlot: 80
 
         anchors.top: parent.top
         anchors.topMargin: 2
         anchors.bottom: info.visible ? info.top : button.top
         anchors.bottomMargin: 2
         width: parent.width
+        clip: true
+        contentWidth: width
+        contentHeight: graphs.height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
 
-        ScatterPlot.Plane {
-            id: plane
+        Item {
+            id: graphs
 
-            anchors.top: parent.top
-            width: parent.width
-            // The plots of both graphs equally high.
-            height: (parent.height - 8 + plane.frame - heights.frame) / 2
-            model: view.model.plane
-        }
+            width: area.width
+            height: Math.max(area.height, plane.frame + heights.frame + 8 + 2 * area.leastPlot)
 
-        ScatterPlot.Height {
-            id: heights
+            ScatterPlot.Plane {
+                id: plane
 
-            anchors.top: plane.bottom
-            anchors.topMargin: 4
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
-            width: parent.width
-            model: view.model.height
+                anchors.top: parent.top
+                width: parent.width
+                // The plots of both graphs equally high.
+                height: (parent.height - 8 + plane.frame - heights.frame) / 2
+                model: view.model.plane
+            }
+
+            ScatterPlot.Height {
+                id: heights
+
+                anchors.top: plane.bottom
+                anchors.topMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 4
+                width: parent.width
+                model: view.model.height
+            }
         }
     }
 

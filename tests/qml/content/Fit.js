@@ -88,9 +88,56 @@ function clippedAway(item, page) {
     return false
 }
 
-function excepted(path, text, exceptions, objectName) {
-    return exceptions.some(e => path.indexOf(e.path) >= 0 && (e.text === undefined || e.text === text)
-                                && (e.objectName === undefined || e.objectName === objectName))
+// The kinds of fault the walk tells apart, each by the start of its
+// description: a text elided or dropped in part ("cut"), a line broken
+// inside a word ("broken"), glyphs painted past the text's room
+// ("painted"), a field showing part of its value ("scrolled"), a text cut
+// in part by a clipping ancestor ("clipped"), texts or controls drawn over
+// each other ("overlap") and a text of no width ("squeezed").
+const kinds = ["cut", "broken", "painted", "scrolled", "clipped", "overlap", "squeezed"]
+
+function kindOf(fault) {
+    if (fault === "truncated")
+        return "cut"
+    if (fault.startsWith("breaks inside"))
+        return "broken"
+    if (fault.startsWith("paints"))
+        return "painted"
+    if (fault.startsWith("shows"))
+        return "scrolled"
+    if (fault.startsWith("clipped by"))
+        return "clipped"
+    if (fault === "overlap")
+        return "overlap"
+    return "squeezed"
+}
+
+// What is wrong with an exception, or "": each names the part of the path
+// it holds for, the very text it lets through (for texts drawn over each
+// other both texts, "first & second" as the fault reads; a device's text
+// the walk cannot spell may be named by a pattern of the whole text, from
+// "^" to "$"), the kind of fault and its reason. An exception that lacks
+// one lets nothing through.
+function invalid(e) {
+    if (typeof e.path !== "string" || e.path === "")
+        return "names no path"
+    if (!(typeof e.text === "string" && e.text !== "" || e.text instanceof RegExp && e.text.source.startsWith("^")
+          && e.text.source.endsWith("$")))
+        return "names no text"
+    if (kinds.indexOf(e.fault) < 0)
+        return "names no kind of fault (" + kinds.join(", ") + ")"
+    if (typeof e.reason !== "string" || e.reason === "")
+        return "gives no reason"
+    return ""
+}
+
+// Whether an exception lets this fault through: its path, its text and its
+// kind all named by one valid exception.
+function excepted(path, text, fault, exceptions, objectName) {
+    const kind = kindOf(fault)
+    const named = e => e.text instanceof RegExp ? e.text.test(String(text)) : e.text === String(text)
+    return exceptions.some(e => invalid(e) === "" && path.indexOf(e.path) >= 0 && named(e)
+                                && e.fault === kind && (e.objectName === undefined || e.objectName === objectName))
 }
 
 // A word of a wrapping text that is wider than the text's room, so that
@@ -214,14 +261,16 @@ function crossed(page, exceptions, found) {
             if (!meet || meet === a.item || meet === b.item || isContent(meet))
                 continue
             const path = pathOf(a.item, page) + " & " + pathOf(b.item, page)
-            if (!excepted(path, undefined, exceptions))
-                found.push({ path: path, text: a.item.text + " & " + b.item.text, fault: "overlap" })
+            const text = a.item.text + " & " + b.item.text
+            if (!excepted(path, text, "overlap", exceptions))
+                found.push({ path: path, text: text, fault: "overlap", kind: "overlap" })
         }
     }
 }
 
-// Every fault below `page`: { path, text, fault }. `exceptions` lists
-// { path, text (optional), reason } for the deliberate ones.
+// Every fault below `page`: { path, text, fault, kind }. `exceptions`
+// lists { path, text, fault (a kind), reason, objectName (optional) } for
+// the deliberate ones.
 function faults(page, exceptions) {
     const found = []
     // Texts squeezed to nothing below an item of no width that stands on
@@ -238,8 +287,8 @@ function faults(page, exceptions) {
                 return
             if (isText(at) && at.text !== "" && at.width <= 0) {
                 const path = pathOf(at, page)
-                if (!excepted(path, at.text, exceptions, at.objectName))
-                    found.push({ path: path, text: at.text, fault: "is 0 px wide" })
+                if (!excepted(path, at.text, "is 0 px wide", exceptions, at.objectName))
+                    found.push({ path: path, text: at.text, fault: "is 0 px wide", kind: "squeezed" })
             }
             const kids = at.children || []
             for (let i = 0; i < kids.length; ++i)
@@ -261,8 +310,8 @@ function faults(page, exceptions) {
             if (why === "" && item.text !== "" && item.text !== undefined)
                 why = clippedPart(item, page)
             const path = pathOf(item, page)
-            if (why !== "" && !excepted(path, item.text, exceptions, item.objectName))
-                found.push({ path: path, text: item.text, fault: why })
+            if (why !== "" && !excepted(path, item.text, why, exceptions, item.objectName))
+                found.push({ path: path, text: item.text, fault: why, kind: kindOf(why) })
         }
         // Sibling texts and controls of one parent must not cover each
         // other (a Text on a Control's own background is its content, not
@@ -277,8 +326,8 @@ function faults(page, exceptions) {
                     continue
                 const path = pathOf(kids[i], page) + " & " + pathOf(kids[j], page)
                 const text = (kids[i].text || "") + " & " + (kids[j].text || "")
-                if (!excepted(path, undefined, exceptions))
-                    found.push({ path: path, text: text, fault: "overlap" })
+                if (!excepted(path, text, "overlap", exceptions))
+                    found.push({ path: path, text: text, fault: "overlap", kind: "overlap" })
             }
         }
         const all = item.children || []

@@ -1,50 +1,70 @@
 .pragma library
 
 // Texts the fit walk lets be cut, each for its reason: the page asks for
-// eliding there. A `path` is part of the chain of view types from the page
-// set down to the text (as Fit.pathOf gives it); `text`, when given, limits
-// the exception to that text.
+// eliding there. Each names a `path`, part of the chain of view types from
+// the page set down to the text (as Fit.pathOf gives it), the very `text`
+// it lets through (for texts drawn over each other, both as the fault
+// reads them: "first & second"), the kind of `fault` (Fit.kinds) and its
+// `reason`; an exception that lacks one lets nothing through.
 const list = [
-    { path: "ListPanel/List/Selectable", objectName: "fileName",
-      reason: "a file name longer than two lines of its column ends in an ellipsis, as the receiver's file names may be any length" },
-    { path: "Current/List/Cell",
-      reason: "the name of the file being written: a name longer than two lines of its column ends in an ellipsis" },
-    { path: "Parameters/ExpandedList/List/Cell",
-      reason: "a serial port line the receiver reports (here 37 characters) longer than two lines of its cell ends in an ellipsis" },
-    { path: "Parameters/ExpandedList/Tcp/Cell",
-      reason: "a TCP port line the receiver reports (here 63 characters) longer than two lines of its cell ends in an ellipsis" },
-    { path: "Client/Server/Param2/Accepted2",
-      reason: "a caster's host (here 39 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
-    { path: "Client/Corrections/Param2/Accepted2",
+    { path: "ListPanel/List/Selectable", objectName: "fileName", text: "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm", fault: "cut",
+      reason: "a file name wider than its column stands on one line and ends in an ellipsis, as the receiver's file names may be any length" },
+    { path: "Current/List/Cell", text: "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm", fault: "cut",
+      reason: "the name of the file being written (here 41 characters) wider than its line at three points below its size ends in an ellipsis" },
+    { path: "Parameters/ExpandedList/Tcp/Cell", text: "TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0", fault: "cut",
+      reason: "a TCP port line the receiver reports (here 63 characters), which no blank parts, wider than its cell ends in an ellipsis on one line" },
+    { path: "Parameters/ExpandedList/Tcp/Cell", text: "TCP2,SERVER,192.168.100.254:10001,NMEA_GGA_GST_ZDA,P7,0,0", fault: "cut",
+      reason: "a TCP port line the receiver reports (here 57 characters), which no blank parts, wider than its cell ends in an ellipsis on one line" },
+    { path: "Parameters/ExpandedList/List/Cell", text: "COM2,460800,8,N,1,NMEA_GGA_GST_ZDA,P3", fault: "cut",
+      reason: "a serial port line the receiver reports (here 37 characters), which no blank parts, wider than its cell ends in an ellipsis on one line" },
+    { path: "Client/Corrections/Param2/Accepted2", text: "RZ_BASE_NORTH_RTCM32_MSM4_LONGNAME", fault: "cut",
       reason: "a mount point (here 34 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
-    { path: "Ports/List/Header/Title", text: "Response",
-      reason: "the Zavo ports table gives its response column a sixth of the panel: \"Response\" is wider than that at the label size less three points" },
+    { path: "Client/Server/Param2/Accepted2", text: "caster.survey-network-north.example.com", fault: "cut",
+      reason: "a caster's host (here 39 characters) wider than the whole row shows its start and an ellipsis while it is not edited" },
 ]
 
 // Texts not yet fitted to the page area of the window at its least size
 // (640 x 480 less the tool bar and the status line), each for its reason.
 // The walk at that size lets these be cut, and only these.
 const leastWindow = [
-    { path: "Logging/Header/Title",
-      reason: "the current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
-    { path: "GroupBox/List/Title", text: "L2C/A",
+    { path: "GroupBox/List/Title", text: "L2C/A", fault: "broken",
       reason: "the satellites table has eleven columns on half the window: the signal name, one word, is wider than its column at the smallest size, which its header's titles share" },
-    { path: "Slots/Title", text: "Файл",
+    { path: "Slots/Title", text: "Файл", fault: "cut",
       reason: "the records table keeps a switch's room beside three columns on a panel a quarter of the window wide: \"Файл\" is wider than the file column at the smallest size" },
-    { path: "Changes/Columns/Value", text: "Начальный",
-      reason: "the modem's changes table has three columns on a third of the window: \"Начальный\" is wider than its column at the smallest size, which the three titles share" },
-    { path: "Total/Value", text: "Количество файлов: ",
-      reason: "beside the three buttons of the receiver's file list the count's label has less room than \"Количество\" needs at the smallest size once the window is dragged there" },
-    { path: "Logfiles/Panel/ControlPanel/", text: "Начать запись",
-      reason: "the Jevano records' control panel is a quarter of the window: \"Начать запись\" does not fit its button at the smallest size once the window is dragged there (not yet mended)" },
-    { path: "Survey/ExpandedList/Base/Position/Geo/Param/Name & ",
-      reason: "in Russian the Jevano base position's \"Высота\" is drawn across the latitude's name once the window is dragged to the smallest size (not yet mended)" },
-    { path: "Bluetooth/Param/Accepted",
+    { path: "Parameters/ExpandedList/List/Cell", text: "COM1,115200,8,N,1,RTCM3_MSM7,P2", fault: "cut",
+      reason: "a serial port line the receiver reports (here 31 characters), which no blank parts, wider than its cell at the smallest size ends in an ellipsis on one line" },
+    { path: "Parameters/ExpandedList/Bluetooth/Param/Accepted", text: "RZ-RECEIVER-NORTH-BASE-01", fault: "cut",
       reason: "the receiver's Bluetooth name (here 25 characters) is wider than the Bluetooth section's row at the least size: it shows its start and an ellipsis while it is not edited" },
-    { path: "Ports/List/Header/Title",
-      reason: "the Zavo ports table gives its port column a tenth and its response column a sixth of a panel a third of the window wide: their titles are wider at the smallest size" },
-    { path: "Profile/List/Header/Title",
-      reason: "the Zavo profile tables hold five columns on a third of the window: \"Period, s\" and \"Offset, s\" are wider than their columns at the smallest size and break, running into their neighbours" },
+    { path: "Changes/Columns/Value", text: "Начальный", fault: "cut",
+      reason: "the modem's changes table has three columns on a third of the window: \"Начальный\" is wider than its column at the smallest size, which the three titles share" },
+    { path: "New/ConnectButton/Text", text: /^tty\S*\s*\n\{115200, 8, None, One, None\}$/, fault: "cut",
+      reason: "the new connection's button on a third of the window: the serial line with its settings, at 16 points, is wider than the button (not yet mended)" },
+    { path: "Connection/Last/Title/Title", text: "Текущее соединение", fault: "cut",
+      reason: "the title of the last-connection panel beside its switch on a third of the window: in Russian it does not fit the room left of the switch at the smallest size (not yet mended)" },
+    { path: "Connection/Last/Title/Title & Connection/Last/Block/Text", text: "Текущее соединение & Сеть", fault: "overlap",
+      reason: "the title of the last-connection panel, drawn on two lines at the smallest size, runs into the first line of the panel (not yet mended)" },
+    { path: "Connection/Last/Title/Title & Connection/Last/Block/Text", text: "Current connection & Network", fault: "overlap",
+      reason: "the title of the last-connection panel, drawn on two lines at the smallest size, runs into the first line of the panel (not yet mended)" },
+    { path: "Total/Value", text: "Количество файлов: ", fault: "broken",
+      reason: "beside the three buttons of the receiver's file list the count's label has less room than \"Количество\" needs at the smallest size" },
+    { path: "Logging/Header/Title", text: "Name", fault: "squeezed",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title", text: "Имя", fault: "squeezed",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title", text: "Period, s", fault: "broken",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title", text: "Offset, s", fault: "broken",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title", text: "Период, с", fault: "broken",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title", text: "Сдвиг, с", fault: "broken",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title & ", text: "Period, s & Offset, s", fault: "overlap",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title & ", text: "Триггер & Период, с", fault: "overlap",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
+    { path: "Logging/Header/Title & ", text: "Период, с & Сдвиг, с", fault: "overlap",
+      reason: "the Zavo current messages table has five columns beside a switch on a third of the window: its titles need more than the panel has at the smallest size" },
 ]
 
 // Texts that read the same in both languages: names of systems, ports,
@@ -66,6 +86,8 @@ const same = [
     /^UHF \/ (RX|TX), MHz$/,
     // The satellites table's system titles and column abbreviations.
     /^(GPS|GLONASS) \(\d+\/\d+\)$/, "ID", "EL", "AZ", "ST", "LTR",
+    // A serial line and its settings as the connection names them.
+    /^tty\S*$/, /^tty\S*\s*\n\{\d+, \d, \w+, \w+, \w+\}$/, "None", "One",
     // Captions that stay in the device's own words.
     "Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF", "restart", "run",
 ]

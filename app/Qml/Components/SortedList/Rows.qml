@@ -2,7 +2,9 @@ import QtQuick
 import "../Text" as CText
 
 // The rows of a file list: name, size and date; the row whose name is the
-// model's `selectedName` is highlighted and a click selects a file.
+// model's `selectedName` is highlighted and a click selects a file. A file
+// name is never broken across lines: it stands on one line and ends in an
+// ellipsis where its column is narrower than the name.
 ListView {
     id: control
 
@@ -42,6 +44,8 @@ ListView {
             selected: row.selected
             fontShift: row.selected ? control.selFontShift : 0
             horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+            maximumLineCount: 1
             text: row.name
         }
 

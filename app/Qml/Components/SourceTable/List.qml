@@ -1,6 +1,7 @@
 import QtQuick
 import ".." as C
 import "../Text" as CText
+import "../Text/Columns.js" as Columns
 
 // The streams of a caster's source table: mount point and data format, and
 // with `nmeaColumn` whether the stream wants GGA. With `fullInfo` a press
@@ -15,8 +16,15 @@ ListView {
     required property var stack
     property bool nmeaColumn: false
     property bool fullInfo: false
+    // The columns take their shares of the width; on a narrow list each
+    // keeps at least what its title needs (its words whole at the titles'
+    // least size), the others giving that room up (Columns.js).
     readonly property real widthCellDef: nmeaColumn ? width * 0.42 : width / 2
-    readonly property real widthCellNmea: width - 2 * widthCellDef
+    readonly property var widths: Columns.split([widthCellDef, widthCellDef, width - 2 * widthCellDef],
+                                                headerItem ? headerItem.needs : [0, 0, 0])
+    readonly property real widthCellMount: widths[0]
+    readonly property real widthCellFormat: widths[1]
+    readonly property real widthCellNmea: widths[2]
     readonly property real heightCell: root.modelStyle.size.height.cell
     property bool showSelection: false
     property bool intoCommand: true
@@ -53,6 +61,9 @@ ListView {
     clip: true
 
     header: Rectangle {
+        // The least widths of the columns, as their titles need them.
+        readonly property var needs: [mount.leastWidth, format.leastWidth, list.nmeaColumn ? nmea.leastWidth : 0]
+
         width: list.width
         height: list.heightCell
         color: root.modelStyle.color.general.tertiary
@@ -61,14 +72,22 @@ ListView {
             anchors.fill: parent
 
             Title {
+                id: mount
+
+                width: list.widthCellMount
                 text: qsTr("Mount Point")
             }
 
             Title {
+                id: format
+
+                width: list.widthCellFormat
                 text: qsTr("Data Format")
             }
 
             Title {
+                id: nmea
+
                 width: list.widthCellNmea
                 visible: list.nmeaColumn
                 text: qsTr("Nmea")
@@ -100,10 +119,12 @@ ListView {
             height: list.heightCell
 
             Cell {
+                width: list.widthCellMount
                 text: row.mountPoint
             }
 
             Cell {
+                width: list.widthCellFormat
                 text: row.dataFormat
             }
 

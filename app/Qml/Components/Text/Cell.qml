@@ -12,11 +12,11 @@ import ".." as C
 // word wider than the cell, makes the font smaller, down to three points
 // below the label size, in up to three lines rather than lose its end or
 // break inside a word. Device texts do not shrink; they end in an ellipsis.
-// No cell breaks a line inside a word: a line breaks between words or after
-// a comma or colon (the fields of a port line), and an address, a serial
-// number or a file name with a piece wider than its line stands on one line
-// and ends in an ellipsis, instead of reading as another value over two
-// lines or running past both edges of the cell.
+// No cell breaks a line inside a word: a line breaks between words only,
+// and a text with a word wider than its line (a port line, an address, a
+// serial number or a file name, whose fields no blank parts) stands on one
+// line and ends in an ellipsis, instead of reading as another value over
+// two lines or running past both edges of the cell.
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
 // as they are (the rows that grow with their texts); one that also shrinks
@@ -56,13 +56,6 @@ C.Text {
                                                 fitting ? widest(least, text.split("\n")) * 0.65 : 0)
                                        + leftPadding + rightPadding
 
-    // The pieces a line may break between: words, and the parts of a word
-    // after a comma, semicolon or colon (a port line, an address with its
-    // port), each with its mark.
-    function pieces(line) {
-        return line.replace(/([,;:])(?=\S)/g, "$1 ").split(/\s+/)
-    }
-
     function widest(measure, parts) {
         if (measure.font.pointSize <= 0)
             return 0
@@ -84,7 +77,7 @@ C.Text {
     height: wraps ? undefined : modelSize.height.cell
     anchors.verticalCenter: parent && !ListView.view ? parent.verticalCenter : undefined
     maximumLineCount: wraps ? undefined : shrinks ? 3 : 2
-    wrapMode: !shrinks && widest(metrics, pieces(text)) > width - leftPadding - rightPadding
+    wrapMode: !shrinks && widest(metrics, text.split(/\s+/)) > width - leftPadding - rightPadding
               ? Text.NoWrap : Text.WordWrap
     fontSizeMode: fitting ? Text.Fit : Text.FixedSize
     minimumPointSize: Math.min(wordFitting ? pointSize : font.pointSize, modelSize.text.label - 3)

@@ -48,8 +48,11 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
 
+        // The caption keeps its words whole: on a narrow panel it is drawn
+        // smaller rather than cut.
         contentItem: CText.Cell {
             text: button.mode.value ? qsTr("Stop record") : qsTr("Start record")
+            shrinks: true
             fontShift: 4
             font.bold: button.mode.value
             color: button.mode.value ? "red" : button.palette.buttonText

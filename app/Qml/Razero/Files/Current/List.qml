@@ -109,6 +109,10 @@ ListView {
         width: control.width
         height: control.stacked ? 2 * control.heightCell : control.heightCell
 
+        // A file name is one piece, never broken across lines: on a line
+        // of its own it is drawn smaller where the line is too short for
+        // it, down to three points below its size, and ends in an ellipsis
+        // only where it is longer still.
         Cell {
             id: cellName
             width: control.stacked ? control.room : control.widthName
@@ -116,6 +120,10 @@ ListView {
             anchors.left: parent.left
             anchors.verticalCenter: undefined
             horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+            maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: modelSize.text.label - 3
             text: row.name
         }
 

@@ -14,8 +14,14 @@ Item {
     required property var stack
     readonly property bool csGeo: model.csType.index === 0
 
+    // The blocks shown: those of the system chosen, each as high as it is
+    // laid out (a geographic block grows where its rows stand their names
+    // above their parts).
+    readonly property Item apcShown: csGeo ? apcGeo : apcXyz
+    readonly property Item arpShown: csGeo ? arpGeo : arpXyz
+
     width: parent ? parent.width : 0
-    height: arpXyz.y + arpXyz.height
+    height: arpShown.y + arpShown.height
 
     CText.Subtitle {
         id: title
@@ -51,6 +57,8 @@ Item {
     }
 
     VPosition.Geo {
+        id: apcGeo
+
         anchors.top: apcTitle.bottom
         visible: position.csGeo
         geo: position.model.apc.geo
@@ -60,7 +68,7 @@ Item {
     CText.Name {
         id: arpTitle
 
-        anchors.top: apcXyz.bottom
+        anchors.top: position.apcShown.bottom
         anchors.topMargin: 8
         anchors.verticalCenter: undefined
         width: position.width - 2
@@ -77,6 +85,8 @@ Item {
     }
 
     VPosition.Geo {
+        id: arpGeo
+
         anchors.top: arpTitle.bottom
         visible: position.csGeo
         geo: position.model.arp.geo

@@ -7,8 +7,12 @@ Rectangle {
 
     required property real widthPort
     required property real widthName
+    required property real widthTrigger
     required property real widthPeriod
     readonly property var modelStyle: root.modelStyle
+    // The least widths of the columns, as their titles need them.
+    readonly property var needs: [port.leastWidth, name.leastWidth, trigger.leastWidth, period.leastWidth,
+                                  offset.leastWidth]
 
     height: modelStyle.size.height.cell
     color: modelStyle.color.general.secondary
@@ -40,7 +44,7 @@ Rectangle {
     CText.Title {
         id: trigger
 
-        width: header.widthName
+        width: header.widthTrigger
         anchors.left: name.right
         sizes: titles
         text: qsTr("Trigger")
@@ -56,6 +60,8 @@ Rectangle {
     }
 
     CText.Title {
+        id: offset
+
         anchors.left: period.right
         anchors.right: parent.right
         sizes: titles

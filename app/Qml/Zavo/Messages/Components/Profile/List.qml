@@ -1,14 +1,23 @@
 import QtQuick
 import "../../../../Components/Text" as CText
+import "../../../../Components/Text/Columns.js" as Columns
 import "." as VProfile
 
 // The message outputs of a profile: port, name, trigger, period and offset.
+// The columns take their shares of the width; on a narrow table each keeps
+// at least what its title needs (its words whole at the titles' least
+// size), the others giving that room up (Columns.js).
 ListView {
     id: list
 
-    readonly property real widthPort: width * 0.16
-    readonly property real widthName: width * 0.28
-    readonly property real widthPeriod: width * 0.14
+    // Port, name, trigger, period and offset, which has the rest (less the
+    // margin of 2 before the port).
+    readonly property var widths: Columns.split([width * 0.16, width * 0.28, width * 0.28, width * 0.14, width * 0.14 - 2],
+                                                headerItem ? headerItem.needs : [0, 0, 0, 0, 0])
+    readonly property real widthPort: widths[0]
+    readonly property real widthName: widths[1]
+    readonly property real widthTrigger: widths[2]
+    readonly property real widthPeriod: widths[3]
     readonly property int heightCell: root.modelStyle.size.height.cell
 
     height: contentHeight
@@ -19,6 +28,7 @@ ListView {
         width: list.width
         widthPort: list.widthPort
         widthName: list.widthName
+        widthTrigger: list.widthTrigger
         widthPeriod: list.widthPeriod
     }
 
@@ -52,7 +62,7 @@ ListView {
         CText.Cell {
             id: triggerCell
 
-            width: list.widthName
+            width: list.widthTrigger
             anchors.left: nameCell.right
             text: row.trigger
         }

@@ -12,6 +12,8 @@ Rectangle {
     required property string nameRx
     required property string nameTx
     required property string nameRsp
+    // The least widths of the columns, as their titles need them.
+    readonly property var needs: [port.leastWidth, rx.leastWidth, tx.leastWidth, response.leastWidth]
 
     width: parent ? parent.width : 0
     height: root.modelStyle.size.height.cell
@@ -45,6 +47,8 @@ Rectangle {
     }
 
     CText.Title {
+        id: response
+
         anchors.left: tx.right
         anchors.leftMargin: 2
         anchors.right: parent.right

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../../Components/Enum" as CEnum
 import "../../../../Components/Text" as CText
+import "../../../../Components/Text/Columns.js" as Columns
 import "." as VPorts
 
 // The ports table: one row per port with its receive, transmit and response
@@ -9,12 +10,21 @@ import "." as VPorts
 // row with its port name; the pick then sets that port's mode, found again
 // by its name when the rows were refreshed meanwhile, and nothing when the
 // port is gone. The modes of a port that is turned off are locked.
+//
+// The columns take their shares of the width; on a narrow table each keeps
+// at least what its title needs (its words whole at the titles' least
+// size), the others giving that room up (Columns.js).
 ListView {
     id: list
 
     required property var stack
-    readonly property real widthName: width * 0.1
-    readonly property real widthRx: width * 0.37
+    // Port, receive and transmit mode, response: the response has the
+    // rest, less the margins of 2 before each column and after the last.
+    readonly property var widths: Columns.split([width * 0.1, width * 0.37, width * 0.37, width * 0.16 - 10],
+                                                headerItem ? headerItem.needs : [0, 0, 0, 0])
+    readonly property real widthName: widths[0]
+    // The two modes equally wide.
+    readonly property real widthRx: (widths[1] + widths[2]) / 2
     readonly property real widthTx: widthRx
     readonly property real widthRsp: width * 0.16
     readonly property string nameRx: qsTr("RxMode")
