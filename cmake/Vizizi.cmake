@@ -24,23 +24,35 @@ function(vizizi_add_library name)
     target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# vizizi_add_test(NAME SOURCES <files...> LIBS <libraries...> [QUICK])
+# vizizi_add_test(NAME SOURCES <files...> LIBS <libraries...> [TIMEOUT <s>]
+#                  [ENV <variables...>] [FUNCTIONS <test functions...>])
 # One Qt Test executable registered with CTest. Tests run offscreen, with the
 # settings written to a throw-away place (QStandardPaths test mode is set by
-# each test that touches settings).
+# each test that touches settings). With FUNCTIONS, each of those test
+# functions is a CTest test of its own, NAME_FUNCTION, with its own time-out,
+# so that they run side by side.
 function(vizizi_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;FUNCTIONS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test vizizi_testsupport ${ARG_LIBS})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     # A test compiles file by file: GCC keeps quiet about a test class that
     # holds the file's own local types only in the file it is given.
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-    add_test(NAME ${name} COMMAND ${name})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    set_tests_properties(${name} PROPERTIES
+    set(tests)
+    if(ARG_FUNCTIONS)
+        foreach(function ${ARG_FUNCTIONS})
+            add_test(NAME ${name}_${function} COMMAND ${name} ${function})
+            list(APPEND tests ${name}_${function})
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(tests ${name})
+    endif()
+    set_tests_properties(${tests} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0;${ARG_ENV}")
 endfunction()

@@ -50,7 +50,11 @@ Satellites::Satellites(data::ISatellites& data, settings::ISatellites& settings)
             [this](int value) { m_elMask.set(value); });
     connect(&m_elMask, &satellites::ElMask::read, this, &Satellites::maskChanged);
     m_showLater.setSingleShot(true);
-    connect(&m_showLater, &QTimer::timeout, this, [this] { show(keys()); });
+    m_showLater.setInterval(showPeriod);
+    connect(&m_showLater, &QTimer::timeout, this, [this] {
+        if (m_stale)
+            show(keys());
+    });
 }
 
 Satellites::~Satellites() = default;
@@ -115,18 +119,19 @@ QString Satellites::statusDesc(QString const& status) const
 void Satellites::clear()
 {
     m_showLater.stop();
-    m_sinceShown.invalidate();
+    m_stale = false;
     rebuild(0);
 }
 
 void Satellites::dataUpdated()
 {
     // The rows keep showing these satellites: until the period is over they
-    // read the newest values only when the views are told.
+    // read the newest values only when the views are told. The period runs
+    // on the event loop's timer, so that messages that waited in the queue
+    // together count as one arrival.
     QStringList const now = keys();
-    if (now == refreshedKeys() && m_sinceShown.isValid() && m_sinceShown.elapsed() < showPeriod) {
-        if (!m_showLater.isActive())
-            m_showLater.start(int(showPeriod - m_sinceShown.elapsed()));
+    if (m_showLater.isActive() && now == refreshedKeys()) {
+        m_stale = true;
         return;
     }
     show(now);
@@ -146,9 +151,9 @@ QStringList Satellites::keys() const
 void Satellites::show(QStringList const& keys)
 {
     // A message that keeps the set updates the rows in place.
-    m_showLater.stop();
+    m_stale = false;
     refresh(keys);
-    m_sinceShown.start();
+    m_showLater.start();
     emit rebuildOccured();
 }
 

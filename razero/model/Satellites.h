@@ -7,7 +7,6 @@
 #include "settings/model/satellites/Helper.h"
 #include "utils/model/control/List.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -94,8 +93,9 @@ private:
     data::ISatellites& m_data;
     std::unique_ptr<settings::model::satellites::Helper> const m_helper;
     satellites::ElMask m_elMask;
-    // Since when the rows show the satellites they show.
-    QElapsedTimer m_sinceShown;
+    // Newer values than the rows show wait for the period's end.
+    bool m_stale = false;
+    // Runs for a period after the rows were shown.
     QTimer m_showLater;
 };
 

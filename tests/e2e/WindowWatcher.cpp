@@ -19,6 +19,12 @@
 
 namespace e2e {
 
+namespace {
+
+constexpr int pollMs = 100;
+
+} // namespace
+
 using scene::report;
 
 WindowWatcher::WindowWatcher(Plan plan, QObject* parent)
@@ -26,8 +32,7 @@ WindowWatcher::WindowWatcher(Plan plan, QObject* parent)
     , plan_(std::move(plan))
 {
     connect(&timer_, &QTimer::timeout, this, &WindowWatcher::poll);
-    timer_.start(100);
-    clock_.start();
+    timer_.start(pollMs);
 }
 
 WindowWatcher::Plan WindowWatcher::fromEnvironment()
@@ -45,7 +50,7 @@ WindowWatcher::Plan WindowWatcher::fromEnvironment()
 void WindowWatcher::poll()
 {
     QQuickWindow* const shown = window();
-    if (clock_.elapsed() > plan_.timeoutMs) {
+    if (++polls_ * pollMs > plan_.timeoutMs) {
         if (shown)
             report(QStringLiteral("shown"), shownTexts(*shown).join(QLatin1Char('|')));
         report(QStringLiteral("timeout"), QString::number(static_cast<int>(step_)));

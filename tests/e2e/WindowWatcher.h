@@ -18,7 +18,10 @@ namespace e2e {
 // then (with `russian`) opens the menu page and chooses Russian the way a
 // user does, and waits for the Russian texts. It reports on standard error
 // as "e2e <what>=<value>" lines and ends the program: 0 when all was seen,
-// 2 after `timeoutMs` without it. With `settleMs` it looks again that long
+// 2 after `timeoutMs` without it. That time is the watcher's own, its polls,
+// one each 100 ms of a free event loop: a program kept waiting for a
+// processor on a loaded machine stretches it instead of cutting it short.
+// With `settleMs` it looks again that long
 // after all was seen (what the status line says by then); with `crash` it
 // ends the program by a segmentation fault instead, for the crash report.
 class WindowWatcher : public QObject
@@ -66,7 +69,8 @@ private:
     Plan const plan_;
     Step step_ = Step::Device;
     QTimer timer_;
-    QElapsedTimer clock_;
+    // The polls made so far.
+    int polls_ = 0;
     QElapsedTimer settle_;
 };
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -101,6 +102,13 @@ QMap<QString, QString> reports(QByteArray const& output)
     return result;
 }
 
+// The bound on one run of the program, in wall time. The watcher and the
+// walks inside the program bound their own steps in the program's own time,
+// so this bound only stops a program that no longer answers at all; it stays
+// far above what the longest run, a walk, takes in the sanitizer build with
+// the machine's processors shared many ways.
+constexpr int runBoundMs = 600000;
+
 QByteArray readAll(QString const& path)
 {
     QFile file(path);
@@ -141,7 +149,7 @@ class TestWindowE2e : public QObject
     }
 
     // command on the private X screen (of size), with environment.
-    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = 90000,
+    Run runWith(QProcessEnvironment environment, QStringList const& command, int ms = runBoundMs,
                 QString const& size = QStringLiteral("1920x1080"))
     {
         QProcess process;
@@ -151,7 +159,10 @@ class TestWindowE2e : public QObject
         Run result;
         if (!process.waitForStarted(5000))
             return result;
+        QElapsedTimer ran;
+        ran.start();
         result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, ms);
+        qInfo("the program ran %lld ms", ran.elapsed());
         if (!result.finished) {
             process.terminate();
             process.waitForFinished(5000);
@@ -282,7 +293,7 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("receiver"));
         environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
         Run const result =
-            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         // The program's own account of the walk, beside the screenshots.
         QFile account(shotPath(QStringLiteral("receiver-walk.txt")));
         if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -348,7 +359,7 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("modem"));
         environment.insert(QStringLiteral("VIZIZI_E2E_SHOTS"), shotPath(QString()).chopped(1));
         Run const result =
-            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")}, 120000);
+            runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         QFile account(shotPath(QStringLiteral("modem-walk.txt")));
         if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
             account.write(result.err + "\nreceived:\n" + peer.history());
@@ -496,7 +507,7 @@ private slots:
         if (portrait)
             environment.insert(QStringLiteral("VIZIZI_E2E_PORTRAIT"), QStringLiteral("1"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")},
-                                   120000, portrait ? QStringLiteral("720x1280") : QStringLiteral("1920x1080"));
+                                   runBoundMs, portrait ? QStringLiteral("720x1280") : QStringLiteral("1920x1080"));
         // The program's own account of the walk, beside the screenshots.
         QFile account(shotPath(QStringLiteral("terminal-mode-walk-%1-%2.txt")
                                    .arg(kind)
@@ -631,7 +642,7 @@ private slots:
             process.start(QStringLiteral("setpriv"), asNobody + QStringList{real});
             QVERIFY(process.waitForStarted(5000));
             bool const started = QTest::qWaitFor(
-                [&] { return readAll(log).contains("no last connection to open"); }, 20000);
+                [&] { return readAll(log).contains("no last connection to open"); }, runBoundMs);
             process.kill();
             process.waitForFinished(5000);
             QVERIFY2(started, process.readAllStandardError().constData());

@@ -320,9 +320,14 @@ Harness {
             mouseClick(rowsOf(page).itemAtIndex(1))
             const del = toolbarOf(page).children[0]
             mouseClick(del)
-            answerYes(popups(del)[0])
+            const confirm = popups(del)[0]
+            tryCompare(confirm, "opened", true)
+            // Taken before the deletion is asked for: however long the
+            // dialog takes to close on a busy machine, the waiter's time
+            // lies within what is measured.
             const started = Date.now()
-            tryCompare(root.mainModel, "lastError", data.error, 6000)
+            answerYes(confirm)
+            tryCompare(root.mainModel, "lastError", data.error, 60000)
             if (data.silent)
                 verify(Date.now() - started > 3500, "after the waiter")
             else

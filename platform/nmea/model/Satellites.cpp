@@ -32,10 +32,9 @@ Satellites::Satellites(receiver::Signals& hub, settings::ISatellites& settings)
             show();
     });
     m_showLater.setSingleShot(true);
+    m_showLater.setInterval(showPeriod);
     connect(&m_showLater, &QTimer::timeout, this, [this] {
-        if (m_scrolling)
-            m_stale = true;
-        else
+        if (m_stale && !m_scrolling)
             show();
     });
 }
@@ -89,7 +88,6 @@ void Satellites::clear()
 {
     m_data.clear();
     m_showLater.stop();
-    m_sinceShown.invalidate();
     m_stale = false;
     m_rows.clear();
     rebuild(0);
@@ -110,11 +108,11 @@ void Satellites::responsed(QByteArray const& body, QByteArray const& prefix)
 void Satellites::dataUpdated()
 {
     // The rows keep showing these satellites: until the period is over they
-    // take the newest values only when the views are told.
-    if (m_sinceShown.isValid() && m_sinceShown.elapsed() < showPeriod
-        && keys(m_data.satellites()) == refreshedKeys()) {
-        if (!m_showLater.isActive())
-            m_showLater.start(int(showPeriod - m_sinceShown.elapsed()));
+    // take the newest values only when the views are told. The period runs on
+    // the event loop's timer, so that sentences that waited in the queue
+    // together count as one arrival.
+    if (m_showLater.isActive() && keys(m_data.satellites()) == refreshedKeys()) {
+        m_stale = true;
         return;
     }
     show();
@@ -122,11 +120,10 @@ void Satellites::dataUpdated()
 
 void Satellites::show()
 {
-    m_showLater.stop();
     m_stale = false;
     m_rows = m_data.satellites();
     refresh(keys(m_rows));
-    m_sinceShown.start();
+    m_showLater.start();
     emit rebuildOccured();
 }
 

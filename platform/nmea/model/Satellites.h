@@ -6,7 +6,6 @@
 #include "settings/model/satellites/Helper.h"
 #include "utils/model/control/List.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,9 +80,10 @@ private:
     protocol::parser::message::gsv::Data m_data;
     QList<protocol::parser::message::gsv::Data::Satellite> m_rows;
     bool m_scrolling = false;
+    // Newer satellites than the rows show wait for the period's end or the
+    // end of the flick.
     bool m_stale = false;
-    // Since when the rows show the satellites they show.
-    QElapsedTimer m_sinceShown;
+    // Runs for a period after the rows were shown.
     QTimer m_showLater;
 };
 

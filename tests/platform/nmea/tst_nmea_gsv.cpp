@@ -278,13 +278,16 @@ private slots:
         QVERIFY(data.parse("GPGSV,1,1,01,07,80,120,50", "GPGSV"));
         QVERIFY(data.parse("GLGSV,1,1,01,65,35,290,38", "GLGSV"));
         QCOMPARE(read(data).size(), 2);
-        // GPS goes on, GLONASS is no longer sent.
+        // GPS goes on, GLONASS is no longer sent; the last GPS group comes
+        // twice GLONASS's time after it, however long a wait took.
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 400) {
-            QVERIFY(data.parse("GPGSV,1,1,01,07,80,120,50", "GPGSV"));
+        qint64 parsedAt = 0;
+        do {
             QTest::qWait(20);
-        }
+            parsedAt = clock.elapsed();
+            QVERIFY(data.parse("GPGSV,1,1,01,07,80,120,50", "GPGSV"));
+        } while (parsedAt < 400);
         QCOMPARE(read(data), QStringList{"0:7 el 80 az 120 snr 50"});
         QCOMPARE(data.groups(), 1);
     }

@@ -7,11 +7,11 @@
 #include "support/RecordingHub.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 using nmea::protocol::parser::message::Helper;
@@ -245,33 +245,42 @@ private slots:
     // A device streaming fast: the rows of the same satellites are brought
     // up to date in place, at most once a period and with the newest values,
     // so that the views keep their delegates; another set of satellites is
-    // shown at once.
+    // shown at once. The period is the event loop's: sentences read while
+    // the loop is held up (a busy machine) wait for the period's end as
+    // well, however long the loop was held up.
+    void satellitesOfAFastStreamKeepTheirRows_data()
+    {
+        QTest::addColumn<bool>("stalled");
+        QTest::newRow("quick") << false;
+        QTest::newRow("loop held up longer than a period") << true;
+    }
     void satellitesOfAFastStreamKeepTheirRows()
     {
+        QFETCH(bool, stalled);
         using nmea::model::Satellites;
         Fixture f;
         Satellites sats(f.hub, f.satSettings);
         QSignalSpy rebuilt(&sats, &Satellites::rebuildOccured);
         QSignalSpy resets(&sats, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&sats, &QAbstractItemModel::dataChanged);
+        // Each sentence is read without a turn of the event loop.
         auto const receive = [&f](QByteArray const& body) {
             f.hub.respondRaw(Helper::fullMsg(body));
             QCoreApplication::sendPostedEvents();
         };
         auto const snr = [&sats](int row) { return sats.data(sats.index(row), Satellites::Snr).toString(); };
-        QElapsedTimer clock;
-        clock.start();
         receive("GLGSV,1,1,01,65,35,290,30");
         QCOMPARE(sats.rowCount(), 1);
         QCOMPARE(rebuilt.count(), 1);
         qsizetype const firstResets = resets.count();
-        for (int i = 1; i <= 1000; ++i)
+        for (int i = 1; i <= 1000; ++i) {
+            if (stalled && i == 500)
+                QThread::msleep(Satellites::showPeriod + 200);
             receive("GLGSV,1,1,01,65,35,290," + QByteArray::number(31 + i % 19));
-        if (clock.elapsed() < Satellites::showPeriod) {
-            QCOMPARE(rebuilt.count(), 1);
-            QCOMPARE(changed.count(), 0);
-            QCOMPARE(snr(0), QStringLiteral("30"));
         }
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(snr(0), QStringLiteral("30"));
         QTRY_COMPARE(rebuilt.count(), 2);
         QCOMPARE(snr(0), QStringLiteral("43"));
         receive("GLGSV,1,1,01,65,35,290,39");

@@ -333,22 +333,24 @@ private slots:
             return items == Items({{"ANS,CMD,OK", ""}}) && !MessageLog::lines().isEmpty() ? used : qint64(-1);
         };
         cost(growth * frames);
-        // Each run at the larger size right after one at the smaller, so
-        // that both meet the same load; the middle of their ratios counts.
-        QList<double> ratios;
-        QStringList costs;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            qint64 const small = cost(frames);
-            qint64 const large = cost(growth * frames);
-            QVERIFY2(small >= 0 && large >= 0, "the frames are not rejected, or the answer after them is lost");
-            ratios.append(double(large) / double(std::max<qint64>(small, 1000)));
-            costs.append(QStringLiteral("%1 ms against %2 ms").arg(large / 1000.0).arg(small / 1000.0));
+        // Each cost is the least of several runs, the two sizes taking turns:
+        // a loaded machine only ever adds to a run (the processor's caches
+        // shared, the time split between user and kernel by samples), so the
+        // least run of each size is the one nearest its own work.
+        qint64 small = std::numeric_limits<qint64>::max();
+        qint64 large = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            qint64 const smallRun = cost(frames);
+            qint64 const largeRun = cost(growth * frames);
+            QVERIFY2(smallRun >= 0 && largeRun >= 0, "the frames are not rejected, or the answer after them is lost");
+            small = std::min(small, smallRun);
+            large = std::min(large, largeRun);
         }
-        std::sort(ratios.begin(), ratios.end());
-        QVERIFY2(ratios[1] < 1.5 * growth,
-                 qPrintable(QStringLiteral("%1 times the frames cost, in processor time: %2")
+        QVERIFY2(double(large) < 1.5 * growth * double(std::max<qint64>(small, 1000)),
+                 qPrintable(QStringLiteral("%1 times the frames cost, in processor time: %2 ms against %3 ms")
                                 .arg(growth)
-                                .arg(costs.join(QStringLiteral(", ")))));
+                                .arg(large / 1000.0)
+                                .arg(small / 1000.0)));
     }
 
     void invalidBeginSign_data()

@@ -7,7 +7,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -15,6 +14,8 @@
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -309,33 +310,41 @@ private slots:
 
     // A receiver that sends SA6 faster than the page asks: messages of the
     // same satellites reach the views once a period, with the newest values;
-    // a message that changes the set is shown at once.
+    // a message that changes the set is shown at once. The period is the
+    // event loop's: messages read while the loop is held up (a busy machine)
+    // wait for the period's end as well.
     void messagesShownOncePerPeriod_data()
     {
         QTest::addColumn<QByteArray>("next");
         QTest::addColumn<bool>("atOnce");
-        QTest::newRow("same set, new values") << QByteArray("2,70,121,46,41,0,0,0,0,0,U,5,301,11,36,30,0,0,0,0,_")
-                                              << false;
-        QTest::newRow("same values") << example << false;
+        QTest::addColumn<bool>("stalled");
+        QByteArray const newValues("2,70,121,46,41,0,0,0,0,0,U,5,301,11,36,30,0,0,0,0,_");
+        QTest::newRow("same set, new values") << newValues << false << false;
+        QTest::newRow("same set, new values, loop held up longer than a period") << newValues << false << true;
+        QTest::newRow("same values") << example << false << false;
         QTest::newRow("a satellite more")
-            << QByteArray("3,70,120,45,40,0,0,0,0,0,U,5,300,10,35,30,0,0,0,0,_,7,10,20,30,0,0,0,0,0,U") << true;
-        QTest::newRow("a satellite less") << QByteArray("1,70,120,45,40,0,0,0,0,0,U") << true;
+            << QByteArray("3,70,120,45,40,0,0,0,0,0,U,5,300,10,35,30,0,0,0,0,_,7,10,20,30,0,0,0,0,0,U") << true
+            << false;
+        QTest::newRow("a satellite less") << QByteArray("1,70,120,45,40,0,0,0,0,0,U") << true << false;
     }
 
     void messagesShownOncePerPeriod()
     {
         QFETCH(QByteArray, next);
         QFETCH(bool, atOnce);
+        QFETCH(bool, stalled);
         Fixture f;
         emit f.model.update();
         f.sa6();
         QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
         QSignalSpy rebuilt(&f.model, &Satellites::rebuildOccured);
-        QElapsedTimer clock;
-        clock.start();
-        // Ten messages within the period; the last one counts.
-        for (int i = 0; i < 9; ++i)
+        // Ten messages within the period, read without a turn of the event
+        // loop; the last one counts.
+        for (int i = 0; i < 9; ++i) {
+            if (stalled && i == 5)
+                QThread::msleep(Satellites::showPeriod + 200);
             f.sa6(example);
+        }
         f.sa6(next);
         if (atOnce) {
             QCOMPARE(rebuilt.size(), 1);
@@ -343,9 +352,16 @@ private slots:
         } else {
             QCOMPARE(rebuilt.size(), 0);
             QCOMPARE(changed.size(), 0);
-            // Shown once the period is over, not a stall later.
-            QTRY_COMPARE_WITH_TIMEOUT(rebuilt.size(), 1, 5000);
-            QVERIFY(clock.elapsed() < 4000);
+            // Shown once the period is over, not a stall later: before a
+            // timer of two periods started now (timers that are both due
+            // when a loaded machine comes back fire in order).
+            QTimer later;
+            later.setSingleShot(true);
+            later.start(2 * Satellites::showPeriod);
+            bool shownLate = false;
+            connect(&f.model, &Satellites::rebuildOccured, &later, [&] { shownLate = !later.isActive(); });
+            QTRY_COMPARE_WITH_TIMEOUT(rebuilt.size(), 1, 60000);
+            QVERIFY(!shownLate);
             QCOMPARE(changed.size(), next == example ? 0 : 2);
             QTest::qWait(Satellites::showPeriod + 200);
             QCOMPARE(rebuilt.size(), 1);
