@@ -324,9 +324,12 @@ Harness {
             wait(0)
             compare(model().active, false)
             compare(model().plane.xAxis.max, 0)
-            const requests = peer.count(root.request)
+            // Counted where the model sends, not where the receiver reads:
+            // on a busy machine a request sent before the destruction may
+            // reach the receiver only during the wait.
+            const requests = peer.sentCount(root.request)
             wait(1200)
-            compare(peer.count(root.request), requests)
+            compare(peer.sentCount(root.request), requests)
         }
 
         // The time axis moved three times, as after 1, 5 and 9 minutes of
