@@ -102,6 +102,7 @@ void ReceivedText::drop()
     if (!m_waiting.isEmpty())
         take();
     m_text.clear();
+    m_skipped = false;
     // The view starts a new line.
     m_column = 0;
     updateWaiting();
@@ -113,7 +114,7 @@ bool ReceivedText::show()
     updateWaiting();
     if (text.isEmpty())
         return false;
-    emit shown(text);
+    emit shown(text, std::exchange(m_skipped, false));
     return true;
 }
 
@@ -132,6 +133,7 @@ QString ReceivedText::take()
         if (cut < text.size() && text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
             ++cut;
         text.remove(0, cut);
+        m_skipped = true;
     }
     return text;
 }
@@ -186,6 +188,7 @@ void ReceivedText::keepWithinLimit()
     // What came before the blocks kept is beyond the limit too; the text
     // shown next fills the view, from a new line.
     if (dropped) {
+        m_skipped = true;
         m_text.clear();
         m_decoder.reset();
         m_column = 0;

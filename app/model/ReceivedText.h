@@ -71,7 +71,9 @@ signals:
     void waitingChanged();
     // What came since the last showing, at most limit characters, the
     // newest, from a character's start (a surrogate pair is never halved).
-    void shown(QString const& text);
+    // `replaces`: older text went unshown, so this text takes the place of
+    // everything shown before rather than following it.
+    void shown(QString const& text, bool replaces);
 
 private:
     // Shows what waits; false when that is no text (nothing, or only the
@@ -102,6 +104,8 @@ private:
     // Holds the start of a character that the next bytes finish.
     Utf8Stream m_decoder;
     bool m_isWaiting = false;
+    // Text went unshown since the last showing.
+    bool m_skipped = false;
     QTimer m_timer{this};
 };
 

@@ -31,9 +31,10 @@ Rectangle {
     // The text gathered since the last showing (at most `bufferSize`
     // characters, the newest) goes to the end of the text; then, when the
     // text has grown a tenth past the limit, the oldest lines go in one step.
-    function show(text) {
+    // Where text between the two went unshown, the new text replaces the old.
+    function show(text, replaces) {
         const maxLength = textTerminal.bufferSize
-        if (text.length >= maxLength) {
+        if (replaces || text.length >= maxLength) {
             // The text shown before would all go: the newest part replaces it
             // (removed and inserted: a whole new text would be drawn whole).
             textTerminal.remove(0, textTerminal.length)
@@ -85,7 +86,7 @@ Rectangle {
         // (binary output, a wrong line rate) comes in lines of this many
         // characters, so that it costs what whole lines do.
         longestLine: 256
-        onShown: (text) => area.show(text)
+        onShown: (text, replaces) => area.show(text, replaces)
     }
 
     ScrollView {
