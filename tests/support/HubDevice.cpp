@@ -41,6 +41,13 @@ HubDevice::Answer HubDevice::answerTo(QByteArray const& line)
     return { "0", line.mid(1, second - 1) };
 }
 
+void HubDevice::mark()
+{
+    m_mostWaiting = m_queue.size();
+    m_mostOfOne = 0;
+    m_longestWait = 0;
+}
+
 qint64 HubDevice::longestGap(QByteArray const& line, qint64 from) const
 {
     qint64 longest = 0;

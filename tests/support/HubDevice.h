@@ -41,6 +41,10 @@ public:
     qint64 longestWait() const { return m_longestWait; }
     // When `line` arrived, in ms of the device's clock, in order.
     QList<qint64> arrivals(QByteArray const& line) const { return m_arrivals.value(line); }
+    // Every line that arrived.
+    QList<QByteArray> lines() const { return m_arrivals.keys(); }
+    // The figures above count from now on.
+    void mark();
     qint64 now() const { return m_clock.elapsed(); }
     // The longest time between two arrivals of `line` from `from` on, the
     // time to the first counted as well.

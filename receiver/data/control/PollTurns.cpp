@@ -66,7 +66,14 @@ void PollTurns::withdraw(Poll& poll)
 
 void PollTurns::timedOut(Poll& poll)
 {
+    for (Request& request : m_out) {
+        if (request.poll == &poll && request.held) {
+            request.late = true;
+            return;
+        }
+    }
     release(poll);
+    poll.end();
     next();
     arm();
 }
@@ -89,6 +96,15 @@ void PollTurns::release(Poll& poll)
     }
 }
 
+void PollTurns::unhold(Request& request)
+{
+    request.held = false;
+    if (request.poll && request.late) {
+        Poll* const poll = std::exchange(request.poll, nullptr);
+        poll->end();
+    }
+}
+
 void PollTurns::take(Poll& poll)
 {
     append({&poll, &poll, poll.m_answers, m_clock.elapsed(), true});
@@ -97,9 +113,6 @@ void PollTurns::take(Poll& poll)
 
 void PollTurns::append(Request request)
 {
-    // The sender's earlier requests that nobody waits for any more are
-    // forgotten: the new one takes their answer.
-    m_out.removeIf([&request](Request const& out) { return !out.poll && out.owner == request.owner; });
     m_out.append(std::move(request));
     arm();
 }
@@ -120,8 +133,12 @@ void PollTurns::heard(QByteArray const&, QByteArray const& prefix)
         return;
     qsizetype const at = found - m_out.cbegin();
     Request const answered = m_out.takeAt(at);
-    for (qsizetype before = 0; before < at; ++before)
-        m_out[before].held = false;
+    // Those nobody waits for any more are forgotten.
+    for (qsizetype before = at - 1; before >= 0; --before) {
+        unhold(m_out[before]);
+        if (!m_out.at(before).poll)
+            m_out.removeAt(before);
+    }
 
     qint64 const now = m_clock.elapsed();
     qint64 const from = silentSince(answered);
@@ -162,7 +179,7 @@ void PollTurns::expire()
 {
     qsizetype const first = firstHeld();
     if (first >= 0 && m_clock.elapsed() - silentSince(m_out.at(first)) >= hold()) {
-        m_out[first].held = false;
+        unhold(m_out[first]);
         m_workFrom = m_clock.elapsed();
         next();
     }

@@ -30,8 +30,9 @@ class Poll;
 // out, or from the device's last answer if that came later. Past that the
 // device is taken to have dropped it: its place goes to the next read
 // waiting, while the request itself stays out until its read's time-out,
-// so that read asks no more meanwhile. Any answer, however late, ends the
-// request it answers and frees its read.
+// so that read asks no more meanwhile. A read's time-out frees it only once
+// its request holds no place: a slow device is still working through it.
+// Any answer, however late, ends the request it answers and frees its read.
 //
 // An answer's time is taken when its bytes arrive from the device, not when
 // the program gets to the answer.
@@ -80,6 +81,9 @@ private:
         Answers answers;
         qint64 sentAt = 0;
         bool held = true;
+        // Its read's time-out came while the device still worked through
+        // it: the read is freed once the request no longer holds a place.
+        bool late = false;
     };
 
     explicit PollTurns(receiver::Signals& hub);
@@ -96,6 +100,9 @@ private:
     // The read no longer waits for its request's answer; the request
     // stays at the device, no longer holding a place.
     void release(Poll& poll);
+    // The request no longer holds a place: the device passed over it or is
+    // taken to have dropped it.
+    void unhold(Request& request);
     void bytes();
     void heard(QByteArray const& body, QByteArray const& prefix);
     void next();

@@ -172,9 +172,11 @@ private slots:
         QCOMPARE(hub.sent().last(), QByteArray("R0"));
     }
 
-    // A request that gets no answer gives its place back after its
-    // time-out when that comes before the device is taken to have dropped it.
-    void timeOutFreesTheTurn()
+    // A read's time-out frees it only once its request holds no place: a
+    // slow device still working through the requests before it answers it
+    // yet, and no copy of it joins the queue. A request that no longer
+    // holds a place is freed at its time-out.
+    void timeOutFreesTheRead()
     {
         support::RecordingHub hub;
         Reads reads(hub, 4, 300);
@@ -183,12 +185,23 @@ private slots:
         reads.requestAll();
         QCOMPARE(hub.sent().size(), 3);
         QCOMPARE(turns(hub).hold(), PollTurns::unknown);
-        QVERIFY(hub.waitSent(4, 3000));
-        QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()));
+        // The device answers the first after the others' time-outs.
+        QTest::qWait(500);
+        reads[1].request();
+        QCOMPARE(hub.sent().size(), 3);
+        QVERIFY(reads[1].out() && reads[2].out());
+        answer(hub, "R0");
         QCOMPARE(hub.sent().last(), QByteArray("R3"));
-        QVERIFY(!reads[0].out());
-        reads[0].request();
-        QCOMPARE(hub.sent().last(), QByteArray("R0"));
+        QVERIFY(reads[1].out());
+        // Passed over once the device answers the one after it: freed.
+        answer(hub, "R2");
+        QVERIFY(!reads[1].out());
+        QVERIFY(!reads[2].out());
+        // Dropped by a silent device: freed once taken to be dropped.
+        QVERIFY(QTest::qWaitFor([&] { return !reads[3].out(); }, 5000));
+        QVERIFY2(clock.elapsed() >= 750, QByteArray::number(clock.elapsed()));
+        reads[3].request();
+        QCOMPARE(hub.sent().last(), QByteArray("R3"));
     }
 
     // The device may stay silent on the request it works on for twice its
