@@ -28,6 +28,9 @@ PollTurns::PollTurns(receiver::Signals& hub)
 
 void PollTurns::sent(void const* owner, Answers answers)
 {
+    // What a read sends in its turn is that turn's request.
+    if (m_going)
+        return;
     append({nullptr, owner, std::move(answers), m_clock.elapsed(), true});
 }
 
@@ -108,7 +111,9 @@ void PollTurns::unhold(Request& request)
 void PollTurns::take(Poll& poll)
 {
     append({&poll, &poll, poll.m_answers, m_clock.elapsed(), true});
+    Poll const* const outer = std::exchange(m_going, &poll);
     poll.go();
+    m_going = outer;
 }
 
 void PollTurns::append(Request request)

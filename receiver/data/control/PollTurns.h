@@ -54,7 +54,8 @@ public:
 
     // A command sent beside the turns by `owner` (a one-shot read, the
     // device search), answered by an answer whose prefix `answers` takes:
-    // it holds a place like a turn's request.
+    // it holds a place like a turn's request. Sent by a read in its turn,
+    // it is that turn's request and takes no other place.
     void sent(void const* owner, Answers answers);
 
     // Requests holding a place; at the device (holding a place or not);
@@ -115,6 +116,8 @@ private:
     // At the device, in the order they went out.
     QList<Request> m_out;
     QList<Poll*> m_waiting;
+    // The read sending its request right now.
+    Poll const* m_going = nullptr;
     // The time the device took for each of its last answers, in ms.
     QList<qint64> m_times;
     // Since when the device works on its first request held: its last

@@ -150,6 +150,23 @@ private slots:
         QCOMPARE(hub.sent(), sent);
     }
 
+    // A read whose request is a one-shot read (the ports table) holds one
+    // place with it, freed by its answer.
+    void aOneShotReadSentInATurnIsThatTurn()
+    {
+        support::RecordingHub hub;
+        receiver::Signals& bus = hub;
+        Poll table(hub, 5000, "T", [&bus] {
+            PollTurns::of(bus).sent(&bus, [](QByteArray const& prefix) { return prefix == "T"; });
+            emit bus.send("T");
+        });
+        table.request();
+        QCOMPARE(turns(hub).taken(), 1);
+        answer(hub, "T");
+        QCOMPARE(turns(hub).taken(), 0);
+        QCOMPARE(turns(hub).atDevice(), 0);
+    }
+
     // A read stopped while it waits for its turn sends nothing; one stopped
     // with its request out still has it ended by the answer, which gives its
     // turn to the next one waiting, and asks at once when asked again.
