@@ -30,6 +30,12 @@ void HubDevice::ignore(QByteArray const& line)
     m_ignored.append(line);
 }
 
+void HubDevice::busyOnArrival(int ms, int count)
+{
+    m_busyMs = ms;
+    m_busyCount = count;
+}
+
 HubDevice::Answer HubDevice::answerTo(QByteArray const& line)
 {
     if (line.startsWith("$GET,MSG,")) {
@@ -89,6 +95,14 @@ void HubDevice::answerFirst()
     m_longestWait = std::max(m_longestWait, m_clock.elapsed() - command.arrived);
     Answer const answer = m_answers.value(command.line, answerTo(command.line));
     serveNext();
+    if (m_busyCount > 0) {
+        --m_busyCount;
+        emit m_hub.responsedRawData(answer.body);
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < m_busyMs) {
+        }
+    }
     emit m_hub.responsed(answer.body, answer.prefix);
 }
 

@@ -31,6 +31,10 @@ public:
     void answer(QByteArray const& line, QByteArray const& body, QByteArray const& prefix);
     // Every later `line` is dropped unanswered.
     void ignore(QByteArray const& line);
+    // The program is busy for `ms` each time one of the next `count`
+    // answers arrives: the answer's bytes are on the hub (responsedRawData)
+    // before, the answer itself after.
+    void busyOnArrival(int ms, int count);
 
     // Commands taken and not answered yet; the most there were at once, and
     // the most copies of one command among them.
@@ -81,6 +85,8 @@ private:
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
     qint64 m_longestWait = 0;
+    int m_busyMs = 0;
+    int m_busyCount = 0;
 };
 
 } // namespace support

@@ -117,9 +117,20 @@ private slots:
     // temperature and humidity: the position is still asked every second
     // from the start, the time at once, and a page opened meanwhile reads
     // at once.
+    void aReceiverWithoutSensorsKeepsItsPositionLive_data()
+    {
+        QTest::addColumn<int>("busy");
+        QTest::newRow("program free") << 0;
+        // Right after the page is built the program takes a while over
+        // each answer: the receiver's time is still taken on arrival.
+        QTest::newRow("program busy 600 ms on the first answers") << 600;
+    }
+
     void aReceiverWithoutSensorsKeepsItsPositionLive()
     {
+        QFETCH(int, busy);
         Receiver r;
+        r.device.busyOnArrival(busy, 3);
         for (QByteArray const sensor : { "MMB", "MTA", "MHU" })
             r.device.ignore("$GET,MSG," + sensor);
         qint64 const shown = r.device.now();
@@ -134,8 +145,10 @@ private slots:
         qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
                           << "ms apart; the time first after" << first << "ms; a page opened meanwhile read after"
                           << status << "ms";
-        QVERIFY2(gap < 1600, QByteArray::number(gap));
-        QVERIFY2(first >= 0 && first < 1000, QByteArray::number(first));
+        // Beside the time the busy program itself takes over its three
+        // answers, the unanswered reads cost about one answer time.
+        QVERIFY2(gap < 1600 + 3 * busy, QByteArray::number(gap));
+        QVERIFY2(first >= 0 && first < 1000 + 3 * busy, QByteArray::number(first));
         QVERIFY2(status >= 0 && status < 700, QByteArray::number(status));
         Receiver::page(r.measurements(), "idle");
         Receiver::page({ r.model.params()->wifi() }, "idle");
