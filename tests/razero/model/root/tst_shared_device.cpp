@@ -149,7 +149,7 @@ private slots:
         // answers, the unanswered reads cost about one answer time.
         QVERIFY2(gap < 1600 + 3 * busy, QByteArray::number(gap));
         QVERIFY2(first >= 0 && first < 1000 + 3 * busy, QByteArray::number(first));
-        QVERIFY2(status >= 0 && status < 700, QByteArray::number(status));
+        QVERIFY2(status >= 0 && status < 700 + busy, QByteArray::number(status));
         Receiver::page(r.measurements(), "idle");
         Receiver::page({ r.model.params()->wifi() }, "idle");
     }
