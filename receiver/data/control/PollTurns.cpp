@@ -146,13 +146,17 @@ void PollTurns::heard(QByteArray const&, QByteArray const& prefix)
     }
 
     qint64 const now = m_clock.elapsed();
-    qint64 const from = silentSince(answered);
+    // The device worked on it from when it went out, or from its previous
+    // answer if that came later; a request only taken to be dropped meanwhile
+    // says nothing of its time.
+    qint64 const from = std::max(answered.sentAt, m_lastAnswer);
     // The bytes of the answer came with the last block read, unless that
     // was before the device could have answered.
     qint64 const arrived = m_bytesAt >= from ? m_bytesAt : now;
     m_times.append(std::max<qint64>(0, arrived - from));
     if (m_times.size() > kept)
         m_times.removeFirst();
+    m_lastAnswer = arrived;
     m_workFrom = arrived;
 
     if (answered.poll)
@@ -214,6 +218,7 @@ void PollTurns::disconnected()
     m_out.clear();
     m_waiting.clear();
     m_times.clear();
+    m_lastAnswer = -1;
     m_workFrom = -1;
     m_bytesAt = -1;
     m_expiry.stop();

@@ -120,6 +120,8 @@ private:
     Poll const* m_going = nullptr;
     // The time the device took for each of its last answers, in ms.
     QList<qint64> m_times;
+    // When the device's last answer arrived.
+    qint64 m_lastAnswer = -1;
     // Since when the device works on its first request held: its last
     // answer, or the moment it was taken to have dropped one.
     qint64 m_workFrom = -1;

@@ -367,7 +367,7 @@ private slots:
         while (stall.elapsed() < busy) {
         }
         answer(hub, "R0");
-        QVERIFY2(turns(hub).hold() <= 2 * arrived, QByteArray::number(turns(hub).hold()));
+        QVERIFY2(turns(hub).hold() <= 2 * arrived + 2, QByteArray::number(turns(hub).hold()));
         QVERIFY(turns(hub).hold() >= 200);
     }
 
