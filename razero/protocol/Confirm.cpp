@@ -1,6 +1,7 @@
 #include "razero/protocol/Confirm.h"
 
 #include "razero/protocol/command/Format.h"
+#include "receiver/data/control/PollTurns.h"
 
 #include <QDebug>
 
@@ -34,6 +35,10 @@ void Confirm::start()
     emit m_hub.message(QObject::tr("Searching Razero receiver..."));
     m_answers = connect(&m_hub, &receiver::Signals::responsed, this, &Confirm::responsed);
     m_waiter.reset();
+    // The probe holds a place at the device like any read, and its answer
+    // gives the device's first answer time.
+    receiver::data::control::PollTurns::of(m_hub).sent(
+        this, [id = m_probe.id](QByteArray const& prefix) { return prefix == id; });
     emit m_hub.send(command::Format::getCommand(m_probe));
 }
 

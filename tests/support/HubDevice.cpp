@@ -30,6 +30,12 @@ void HubDevice::ignore(QByteArray const& line)
     m_ignored.append(line);
 }
 
+void HubDevice::busyOnArrival(int ms, int count)
+{
+    m_busyMs = ms;
+    m_busyCount = count;
+}
+
 HubDevice::Answer HubDevice::answerTo(QByteArray const& line)
 {
     if (line.startsWith("$GET,MSG,")) {
@@ -39,6 +45,13 @@ HubDevice::Answer HubDevice::answerTo(QByteArray const& line)
     }
     qsizetype const second = line.indexOf('$', 1);
     return { "0", line.mid(1, second - 1) };
+}
+
+void HubDevice::mark()
+{
+    m_mostWaiting = m_queue.size();
+    m_mostOfOne = 0;
+    m_longestWait = 0;
 }
 
 qint64 HubDevice::longestGap(QByteArray const& line, qint64 from) const
@@ -82,6 +95,14 @@ void HubDevice::answerFirst()
     m_longestWait = std::max(m_longestWait, m_clock.elapsed() - command.arrived);
     Answer const answer = m_answers.value(command.line, answerTo(command.line));
     serveNext();
+    if (m_busyCount > 0) {
+        --m_busyCount;
+        emit m_hub.responsedRawData(answer.body);
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < m_busyMs) {
+        }
+    }
     emit m_hub.responsed(answer.body, answer.prefix);
 }
 

@@ -31,6 +31,10 @@ public:
     void answer(QByteArray const& line, QByteArray const& body, QByteArray const& prefix);
     // Every later `line` is dropped unanswered.
     void ignore(QByteArray const& line);
+    // The program is busy for `ms` each time one of the next `count`
+    // answers arrives: the answer's bytes are on the hub (responsedRawData)
+    // before, the answer itself after.
+    void busyOnArrival(int ms, int count);
 
     // Commands taken and not answered yet; the most there were at once, and
     // the most copies of one command among them.
@@ -41,6 +45,10 @@ public:
     qint64 longestWait() const { return m_longestWait; }
     // When `line` arrived, in ms of the device's clock, in order.
     QList<qint64> arrivals(QByteArray const& line) const { return m_arrivals.value(line); }
+    // Every line that arrived.
+    QList<QByteArray> lines() const { return m_arrivals.keys(); }
+    // The figures above count from now on.
+    void mark();
     qint64 now() const { return m_clock.elapsed(); }
     // The longest time between two arrivals of `line` from `from` on, the
     // time to the first counted as well.
@@ -77,6 +85,8 @@ private:
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
     qint64 m_longestWait = 0;
+    int m_busyMs = 0;
+    int m_busyCount = 0;
 };
 
 } // namespace support

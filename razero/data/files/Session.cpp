@@ -13,10 +13,15 @@ using Format = razero::protocol::command::Format;
 Session::Session(receiver::Signals& hub)
     : m_signals(hub)
     , m_complex(std::make_unique<receiver::data::control::Complex<Format, session::Command>>(hub, m_response))
+    // The next device's session is read anew.
+    , m_disconnection(QObject::connect(&hub, &receiver::Signals::disconnected, [this] { m_response.forget(); }))
 {
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    QObject::disconnect(m_disconnection);
+}
 
 receiver::data::control::IComplex& Session::complex()
 {
@@ -30,18 +35,24 @@ session::IData& Session::data()
 
 void Session::sendEmmMode(qint64 index)
 {
+    if (!writable())
+        return;
     m_response.setEmmMode(index);
     send();
 }
 
 void Session::sendFileDuration(QString const& minutes)
 {
+    if (!writable())
+        return;
     m_response.setFileDuration(minutes);
     send();
 }
 
 void Session::sendFnamePrefix(QString const& prefix)
 {
+    if (!writable())
+        return;
     if (!session::FnamePrefix::acceptable(prefix)) {
         emit m_signals.error(session::FnamePrefix::refusedText());
         return;
@@ -52,8 +63,18 @@ void Session::sendFnamePrefix(QString const& prefix)
 
 void Session::sendFnameMode(qint64 index)
 {
+    if (!writable())
+        return;
     m_response.setFnameMode(index);
     send();
+}
+
+bool Session::writable()
+{
+    if (m_response.known())
+        return true;
+    emit m_signals.error(QObject::tr("The record parameters are not read from the receiver yet; nothing is sent"));
+    return false;
 }
 
 void Session::send()

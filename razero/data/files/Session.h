@@ -3,6 +3,8 @@
 #include "razero/data/files/ISession.h"
 #include "razero/data/files/session/Response.h"
 
+#include <QMetaObject>
+
 #include <memory>
 
 namespace receiver {
@@ -11,6 +13,9 @@ class Signals;
 
 namespace razero::data::files {
 
+// A change is written only over values read from the receiver: before
+// the read is answered nothing is sent and the status line says why, since a
+// write carries all four values and would overwrite the ones not read.
 class Session : public ISession
 {
 public:
@@ -30,12 +35,15 @@ public:
     void sendFnameMode(qint64 index) override;
 
 private:
+    // Whether a change may be written; says why not on the status line.
+    bool writable();
     void send();
 
     receiver::Signals& m_signals;
     // The parser outlives the read that feeds it.
     session::Response m_response;
     std::unique_ptr<receiver::data::control::IComplex> const m_complex;
+    QMetaObject::Connection m_disconnection;
 };
 
 } // namespace razero::data::files

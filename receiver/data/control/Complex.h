@@ -4,6 +4,7 @@
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/IComplex.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
+#include "receiver/data/control/PollTurns.h"
 #include "receiver/data/control/complex/IResponse.h"
 #include "receiver/protocol/Command.h"
 #include "utils/ResponseWaiter.h"
@@ -16,8 +17,12 @@ namespace receiver::data::control {
 
 // Reads one multi-field answer on demand. A request drops what the parser
 // held, sends the command once and feeds every answer tagged with the id to
-// the parser until it calls the answer final or the receiver falls silent;
-// then the observer reads the data again. "ANS,CMD,FAILED" is an error.
+// the parser until it calls the answer final; then the observer reads the
+// data again. When the receiver falls silent the observer reads what there
+// is, and an answer that still comes fills the data then: a slow receiver is
+// still answering. "ANS,CMD,FAILED" is an error. The request holds a place
+// among the hub's turns (PollTurns) until it is answered, so the periodic
+// reads wait for it at a slow receiver.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -43,6 +48,7 @@ public:
         m_waiter.reset();
         unsubscribe();
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
+        PollTurns::of(m_signals).sent(this, [id = m_command.id](QByteArray const& prefix) { return prefix == id; });
         emit m_signals.send(m_request);
     }
 
@@ -71,7 +77,6 @@ private:
 
     void silence()
     {
-        unsubscribe();
         if (m_observer)
             m_observer->dataUpdated();
     }

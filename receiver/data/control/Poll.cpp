@@ -14,6 +14,8 @@ Poll::Poll(receiver::Signals& hub, int timeout, Answers answers, Send send)
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (m_turns)
             m_turns->timedOut(*this);
+        else
+            end();
     });
 }
 
@@ -47,12 +49,14 @@ void Poll::go()
 {
     m_queued = false;
     // Armed first: an answer may come back before send() returns.
+    m_out = true;
     m_deadline.start();
     m_send();
 }
 
 void Poll::end()
 {
+    m_out = false;
     m_deadline.stop();
     m_queued = false;
 }

@@ -19,11 +19,14 @@ class PollTurns;
 
 // The requests of one periodic read, the one place that keeps the rules of
 // reads sharing a device. A read keeps at most one request at the device:
-// request() sends nothing while the previous one is out, until its answer
-// or its time-out. The reads of a hub take turns (PollTurns), so a request
-// may wait for its turn before it goes out. The hub's turns hear every
-// answer themselves: a read stopped while its request is out still has its
-// request ended by the answer, and asks at once when it starts again.
+// request() sends nothing while the previous one is out, until its answer,
+// however late, or its time-out; a request the device is still working
+// through when its time-out comes stays out until the device answers it or
+// is taken to have dropped it. The reads of a hub take turns (PollTurns), so
+// a request may wait for its turn before it goes out. The hub's turns hear
+// every answer themselves: a read stopped while its request is out still
+// has its request ended by the answer, and asks at once when it starts
+// again.
 class Poll : public QObject, public IPoll
 {
 public:
@@ -47,7 +50,7 @@ public:
     void stop() override;
 
     // A request is at the device.
-    bool out() const { return m_deadline.isActive(); }
+    bool out() const { return m_out; }
     // A request waits for its turn.
     bool queued() const { return m_queued; }
 
@@ -61,9 +64,8 @@ private:
     Answers const m_answers;
     Send const m_send;
     QTimer m_deadline;
+    bool m_out = false;
     bool m_queued = false;
-    // When the request out went, on the turns' clock.
-    qint64 m_sentAt = 0;
 };
 
 } // namespace receiver::data::control

@@ -4,6 +4,7 @@
 #include "receiver/data/control/Poll.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace receiver::data::control {
 
@@ -20,44 +21,44 @@ PollTurns::PollTurns(receiver::Signals& hub)
     m_clock.start();
     m_expiry.setSingleShot(true);
     connect(&m_expiry, &QTimer::timeout, this, &PollTurns::expire);
+    connect(&hub, &receiver::Signals::responsedRawData, this, &PollTurns::bytes);
     connect(&hub, &receiver::Signals::responsed, this, &PollTurns::heard);
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
 }
 
-qint64 PollTurns::hold(qsizetype turn) const
+void PollTurns::sent(void const* owner, Answers answers)
 {
-    if (m_times.isEmpty())
-        return unknown * (turn + 1);
-    qint64 const longest = *std::max_element(m_times.cbegin(), m_times.cend());
-    return std::max(floor, factor * longest * (turn + 1));
+    // What a read sends in its turn is that turn's request.
+    if (m_going)
+        return;
+    append({nullptr, owner, std::move(answers), m_clock.elapsed(), true});
 }
 
-// The device works on a request from when it went out or, if the device
-// was still busy then, from its previous answer.
-qint64 PollTurns::since(Poll const& poll) const
+qsizetype PollTurns::taken() const
 {
-    return std::max(poll.m_sentAt, m_lastAnswer);
+    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& request) { return request.held; });
+}
+
+qint64 PollTurns::hold() const
+{
+    if (m_times.isEmpty())
+        return unknown;
+    QList<qint64> times = m_times;
+    auto const middle = times.begin() + times.size() / 2;
+    std::nth_element(times.begin(), middle, times.end());
+    return 2 * *middle;
 }
 
 void PollTurns::ask(Poll& poll)
 {
-    if (m_out.contains(&poll) || m_waiting.contains(&poll))
+    if (m_waiting.contains(&poll))
         return;
-    if (m_turns.size() < limit) {
+    if (taken() < limit) {
         take(poll);
         return;
     }
-    // A read the device answers takes the turn of one it leaves unanswered.
-    if (!m_unanswered.contains(&poll)) {
-        auto const held = std::find_if(m_turns.cbegin(), m_turns.cend(),
-                                       [this](Poll const* holder) { return m_unanswered.contains(holder); });
-        if (held != m_turns.cend()) {
-            m_turns.removeAt(held - m_turns.cbegin());
-            take(poll);
-            return;
-        }
-    }
-    queue(poll);
+    poll.m_queued = true;
+    m_waiting.append(&poll);
 }
 
 void PollTurns::withdraw(Poll& poll)
@@ -68,117 +69,160 @@ void PollTurns::withdraw(Poll& poll)
 
 void PollTurns::timedOut(Poll& poll)
 {
-    m_out.removeOne(&poll);
-    if (m_turns.removeOne(&poll))
-        next();
+    for (Request& request : m_out) {
+        if (request.poll == &poll && request.held) {
+            request.late = true;
+            return;
+        }
+    }
+    release(poll);
+    poll.end();
+    next();
     arm();
 }
 
 void PollTurns::gone(Poll& poll)
 {
-    m_out.removeOne(&poll);
     m_waiting.removeOne(&poll);
-    m_unanswered.remove(&poll);
-    if (m_turns.removeOne(&poll))
-        next();
+    release(poll);
+    next();
     arm();
+}
+
+void PollTurns::release(Poll& poll)
+{
+    for (Request& request : m_out) {
+        if (request.poll == &poll) {
+            request.poll = nullptr;
+            request.held = false;
+        }
+    }
+}
+
+void PollTurns::unhold(Request& request)
+{
+    request.held = false;
+    if (request.poll && request.late) {
+        Poll* const poll = std::exchange(request.poll, nullptr);
+        poll->end();
+    }
 }
 
 void PollTurns::take(Poll& poll)
 {
-    m_turns.append(&poll);
-    m_out.append(&poll);
-    poll.m_sentAt = m_clock.elapsed();
-    arm();
+    append({&poll, &poll, poll.m_answers, m_clock.elapsed(), true});
+    Poll const* const outer = std::exchange(m_going, &poll);
     poll.go();
+    m_going = outer;
 }
 
-void PollTurns::queue(Poll& poll)
+void PollTurns::append(Request request)
 {
-    poll.m_queued = true;
-    if (m_unanswered.contains(&poll)) {
-        m_waiting.append(&poll);
-        return;
-    }
-    auto const behind = std::find_if(m_waiting.cbegin(), m_waiting.cend(),
-                                     [this](Poll const* waiting) { return m_unanswered.contains(waiting); });
-    m_waiting.insert(behind - m_waiting.cbegin(), &poll);
+    m_out.append(std::move(request));
+    arm();
 }
 
-// The first request out that the answer is for: a device answers in order.
+void PollTurns::bytes()
+{
+    m_bytesAt = m_clock.elapsed();
+}
+
+// The device answers in order: the answer is for the first request out that
+// it fits, and the requests before that one were passed over. These hold
+// no place any more; a late answer still ends them.
 void PollTurns::heard(QByteArray const&, QByteArray const& prefix)
 {
-    auto const poll = std::find_if(m_out.cbegin(), m_out.cend(),
-                                   [&prefix](Poll const* out) { return out->m_answers(prefix); });
-    if (poll != m_out.cend())
-        answered(**poll);
-}
+    auto const found = std::find_if(m_out.cbegin(), m_out.cend(),
+                                    [&prefix](Request const& request) { return request.answers(prefix); });
+    if (found == m_out.cend())
+        return;
+    qsizetype const at = found - m_out.cbegin();
+    Request const answered = m_out.takeAt(at);
+    // Those nobody waits for any more are forgotten.
+    for (qsizetype before = at - 1; before >= 0; --before) {
+        unhold(m_out[before]);
+        if (!m_out.at(before).poll)
+            m_out.removeAt(before);
+    }
 
-void PollTurns::answered(Poll& poll)
-{
     qint64 const now = m_clock.elapsed();
-    m_times.append(now - since(poll));
+    // The device worked on it from when it went out, or from its previous
+    // answer if that came later; a request only taken to be dropped meanwhile
+    // says nothing of its time.
+    qint64 const from = std::max(answered.sentAt, m_lastAnswer);
+    // The bytes of the answer came with the last block read, unless that
+    // was before the device could have answered.
+    qint64 const arrived = m_bytesAt >= from ? m_bytesAt : now;
+    m_times.append(std::max<qint64>(0, arrived - from));
     if (m_times.size() > kept)
         m_times.removeFirst();
-    m_lastAnswer = now;
-    m_out.removeOne(&poll);
-    m_turns.removeOne(&poll);
-    m_unanswered.remove(&poll);
-    poll.end();
+    m_lastAnswer = arrived;
+    m_workFrom = arrived;
+
+    if (answered.poll)
+        answered.poll->end();
     next();
     arm();
 }
 
 void PollTurns::next()
 {
-    while (m_turns.size() < limit && !m_waiting.isEmpty())
+    while (taken() < limit && !m_waiting.isEmpty())
         take(*m_waiting.takeFirst());
 }
 
-// Requests past their bound give their turns back.
+qsizetype PollTurns::firstHeld() const
+{
+    auto const held = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& request) { return request.held; });
+    return held == m_out.cend() ? -1 : held - m_out.cbegin();
+}
+
+qint64 PollTurns::silentSince(Request const& request) const
+{
+    return std::max(request.sentAt, m_workFrom);
+}
+
+// The device has been silent on the request it works on for too long: it
+// dropped it and works on the next.
 void PollTurns::expire()
 {
-    qint64 const now = m_clock.elapsed();
-    for (qsizetype turn = 0; turn < m_turns.size();) {
-        Poll* const poll = m_turns.at(turn);
-        if (now - since(*poll) >= hold(turn)) {
-            m_turns.removeAt(turn);
-            m_unanswered.insert(poll);
-        } else {
-            ++turn;
-        }
+    qsizetype const first = firstHeld();
+    if (first >= 0 && m_clock.elapsed() - silentSince(m_out.at(first)) >= hold()) {
+        unhold(m_out[first]);
+        m_workFrom = m_clock.elapsed();
+        next();
     }
-    next();
     arm();
 }
 
 void PollTurns::arm()
 {
-    qint64 soonest = -1;
-    for (qsizetype turn = 0; turn < m_turns.size(); ++turn) {
-        qint64 const at = since(*m_turns.at(turn)) + hold(turn);
-        soonest = soonest < 0 ? at : std::min(soonest, at);
-    }
-    if (soonest < 0) {
+    qsizetype const first = firstHeld();
+    if (first < 0) {
         m_expiry.stop();
         return;
     }
-    m_expiry.start(int(std::max<qint64>(0, soonest - m_clock.elapsed())));
+    qint64 const at = silentSince(m_out.at(first)) + hold();
+    m_expiry.start(int(std::max<qint64>(0, at - m_clock.elapsed())));
 }
 
 // Nothing asked of the device that went away will be answered; the next
 // one may answer otherwise.
 void PollTurns::disconnected()
 {
-    QList<Poll*> const polls = m_out + m_waiting;
-    m_turns.clear();
+    QList<Poll*> polls = m_waiting;
+    for (Request const& request : std::as_const(m_out)) {
+        if (request.poll)
+            polls.append(request.poll);
+    }
     m_out.clear();
     m_waiting.clear();
-    m_unanswered.clear();
     m_times.clear();
     m_lastAnswer = -1;
+    m_workFrom = -1;
+    m_bytesAt = -1;
     m_expiry.stop();
-    for (Poll* const poll : polls)
+    for (Poll* const poll : std::as_const(polls))
         poll->end();
 }
 

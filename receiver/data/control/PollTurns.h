@@ -4,8 +4,9 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QTimer>
+
+#include <functional>
 
 namespace receiver {
 class Signals;
@@ -15,79 +16,117 @@ namespace receiver::data::control {
 
 class Poll;
 
-// The periodic reads of one hub take turns: at most `limit` of their
-// requests hold a turn at a time, the others go out in the order they asked
-// as turns come free. A device that answers one command at a time thus
-// holds a few reads at most, and a command the user sends beside them is
-// answered after these.
+// What one hub has asked of its device and not had answered yet, and the
+// turns of its periodic reads. At most `limit` requests hold a place at the
+// device at a time; the one-shot reads and the device search go out at once
+// but hold a place too, and the periodic reads wait in the order they asked
+// until a place comes free. A device thus has a few commands waiting at most
+// whatever its speed, and a command the user sends beside them is answered
+// after these.
 //
-// The turns hear every answer on the hub, so that a request ends with its
-// answer whether or not its read still listens. A request holds its turn
-// until its answer, its time-out, or as long as the device takes now: from
-// when it went out, or from the device's last answer if that came later,
-// `factor` times the longest the device took for one of its last `kept`
-// answers, for itself and each request before it that still holds a turn,
-// and never under `floor` ms; before the device has answered anything,
-// `unknown` ms for itself and each one before it (the slowest link served
-// answers a command in under a second). A request past that bound is one
-// the device leaves unanswered: it gives its turn back but stays out until
-// its time-out, so its read still sends nothing more. Such a read waits
-// behind the others for its next turn, and gives that turn up to a read
-// that the device answers; an answer ends this.
+// The device answers in order. A request holds its place until its answer,
+// until the answer to a command sent after it (the device passed over it),
+// or until the device has been silent on it for `hold()`: from when it went
+// out, or from the device's last answer if that came later. Past that the
+// device is taken to have dropped it: its place goes to the next read
+// waiting, while the request itself stays out until its read's time-out,
+// so that read asks no more meanwhile. A read's time-out frees it only once
+// its request holds no place: a slow device is still working through it.
+// Any answer, however late, ends the request it answers and frees its read.
+//
+// An answer's time is taken when its bytes arrive from the device, not when
+// the program gets to the answer.
 class PollTurns : public QObject
 {
     Q_OBJECT
 
 public:
+    using Answers = std::function<bool(QByteArray const& prefix)>;
+
     static constexpr qsizetype limit = 3;
-    static constexpr qint64 factor = 4;
+    // How many of the device's last answer times make its usual one.
     static constexpr qsizetype kept = 8;
-    static constexpr qint64 floor = 500;
+    // The silence allowed before the device has answered anything, in ms.
     static constexpr qint64 unknown = 1000;
 
     // The hub's turns, made on first use; they live as long as the hub.
     static PollTurns& of(receiver::Signals& hub);
 
-    // Requests holding a turn; at the device (with or without one); waiting.
-    qsizetype taken() const { return m_turns.size(); }
+    // A command sent beside the turns by `owner` (a one-shot read, the
+    // device search), answered by an answer whose prefix `answers` takes:
+    // it holds a place like a turn's request. Sent by a read in its turn,
+    // it is that turn's request and takes no other place.
+    void sent(void const* owner, Answers answers);
+
+    // Requests holding a place; at the device (holding a place or not);
+    // periodic reads waiting for a place.
+    qsizetype taken() const;
     qsizetype atDevice() const { return m_out.size(); }
     qsizetype waiting() const { return m_waiting.size(); }
-    // How long the request holding the turn `turn` (0 for the one that went
-    // out first) may keep it, in ms.
-    qint64 hold(qsizetype turn) const;
+    // How long the device may stay silent on the request it works on before
+    // it is taken to have dropped it: twice its usual answer time (the
+    // median of its last `kept`), or `unknown` before it answered anything.
+    qint64 hold() const;
 
 private:
     friend class Poll;
 
+    struct Request
+    {
+        // The read waiting for the answer; null for a command sent beside
+        // the turns and once the read gave up on it or went.
+        Poll* poll = nullptr;
+        // Who sent it, never followed: a sender's new request replaces its
+        // earlier ones that nobody waits for.
+        void const* owner = nullptr;
+        Answers answers;
+        qint64 sentAt = 0;
+        bool held = true;
+        // Its read's time-out came while the device still worked through
+        // it: the read is freed once the request no longer holds a place.
+        bool late = false;
+    };
+
     explicit PollTurns(receiver::Signals& hub);
 
-    // Sends the poll's request now if a turn is free, else queues it.
+    // Sends the poll's request now if a place is free, else queues it.
     void ask(Poll& poll);
     // The poll no longer waits for its turn.
     void withdraw(Poll& poll);
     void timedOut(Poll& poll);
     void gone(Poll& poll);
 
-    qint64 since(Poll const& poll) const;
     void take(Poll& poll);
-    void queue(Poll& poll);
+    void append(Request request);
+    // The read no longer waits for its request's answer; the request
+    // stays at the device, no longer holding a place.
+    void release(Poll& poll);
+    // The request no longer holds a place: the device passed over it or is
+    // taken to have dropped it.
+    void unhold(Request& request);
+    void bytes();
     void heard(QByteArray const& body, QByteArray const& prefix);
-    void answered(Poll& poll);
     void next();
     void expire();
     void arm();
     void disconnected();
+    qsizetype firstHeld() const;
+    qint64 silentSince(Request const& request) const;
 
-    // Holding a turn, in the order they went out.
-    QList<Poll*> m_turns;
     // At the device, in the order they went out.
-    QList<Poll*> m_out;
+    QList<Request> m_out;
     QList<Poll*> m_waiting;
-    // Reads whose request the device left unanswered past its bound.
-    QSet<Poll const*> m_unanswered;
+    // The read sending its request right now.
+    Poll const* m_going = nullptr;
     // The time the device took for each of its last answers, in ms.
     QList<qint64> m_times;
+    // When the device's last answer arrived.
     qint64 m_lastAnswer = -1;
+    // Since when the device works on its first request held: its last
+    // answer, or the moment it was taken to have dropped one.
+    qint64 m_workFrom = -1;
+    // When the last bytes came from the device.
+    qint64 m_bytesAt = -1;
     QElapsedTimer m_clock;
     QTimer m_expiry;
 };

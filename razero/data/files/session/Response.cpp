@@ -20,8 +20,10 @@ void Response::parse(QByteArray const& body)
         m_fnameMode.setValue({});
         m_fnamePrefix.clear(utils::data::control::IString::Both);
         m_fileDuration.clear(utils::data::control::IString::Both);
+        m_known = false;
         return;
     }
+    m_known = true;
     m_emmMode.setValue(fields.at(0));
     m_fileDuration.set<FileDuration>(fields.at(1));
     m_fnamePrefix.setName<FnamePrefix>();

@@ -36,7 +36,13 @@ public:
     // The four values of a session write, joined by commas.
     QByteArray formedValues() const;
 
+    // The values held are the receiver's: an answer of four fields came and
+    // no unreadable one or other device since.
+    bool known() const { return m_known; }
+    void forget() { m_known = false; }
+
 private:
+    bool m_known = false;
     data::EmmMode m_emmMode;
     receiver::data::control::StringEx<long long> m_fileDuration;
     receiver::data::control::StringEx<QString> m_fnamePrefix;

@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class Observer : public receiver::data::control::IReadOnlyObserver
@@ -267,6 +270,52 @@ private slots:
         QCOMPARE(hub.sent().at(5), QByteArray("$FSes$GET,INTMEM,SESSION\r\n"));
         QCOMPARE(session.data().emmMode().index(), 1);
         QCOMPARE(session.data().fnameMode().index(), 1);
+    }
+
+    // A write carries all four values: none goes out before the receiver's
+    // values are read, whichever value the user changed; the status line
+    // says why. Once they are read, the change goes out over them.
+    void noWriteBeforeTheSessionIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("disconnect");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("read not answered") << QByteArray() << false << false;
+        QTest::newRow("unreadable answer") << QByteArray("STOP,30\r\n") << false << false;
+        QTest::newRow("read of the device that went away") << QByteArray("STOP,30,LOG,INDEX\r\n") << true << false;
+        QTest::newRow("read answered") << QByteArray("STOP,30,LOG,INDEX\r\n") << false << true;
+    }
+
+    void noWriteBeforeTheSessionIsRead()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, disconnect);
+        QFETCH(bool, sent);
+        using Edit = std::function<void(razero::data::files::Session&)>;
+        QList<std::pair<Edit, QByteArray>> const edits{
+            { [](auto& s) { s.sendEmmMode(1); }, "$SET,INTMEM,SESSION,ERASE,30,LOG,INDEX\r\n" },
+            { [](auto& s) { s.sendFileDuration(QStringLiteral("45")); }, "$SET,INTMEM,SESSION,STOP,45,LOG,INDEX\r\n" },
+            { [](auto& s) { s.sendFnamePrefix(QStringLiteral("P")); }, "$SET,INTMEM,SESSION,STOP,30,P,INDEX\r\n" },
+            { [](auto& s) { s.sendFnameMode(1); }, "$SET,INTMEM,SESSION,STOP,30,LOG,TIME\r\n" },
+        };
+        for (auto const& [edit, line] : edits) {
+            support::RecordingHub hub;
+            razero::data::files::Session session(hub);
+            session.complex().request();
+            if (!answer.isEmpty())
+                hub.respond(answer, "FSes");
+            if (disconnect)
+                hub.disconnectDevice();
+            hub.clear();
+            edit(session);
+            if (sent) {
+                QCOMPARE(hub.sent(), (QByteArrayList{ line, "$FSes$GET,INTMEM,SESSION\r\n" }));
+                QVERIFY(hub.errors().isEmpty());
+            } else {
+                QVERIFY2(hub.sent().isEmpty(), hub.sent().join(' '));
+                QCOMPARE(hub.errors().size(), 1);
+            }
+        }
     }
 
     void suffixOutsideTheChoicesIsSentEmpty()

@@ -1,7 +1,9 @@
 #include "razero/Data.h"
 #include "razero/Model.h"
+#include "razero/data/tools/ntrip/client/corrections/Nmea.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
+#include "razero/model/Ports.h"
 #include "settings/Collection.h"
 #include "support/HubDevice.h"
 #include "support/RecordingHub.h"
@@ -30,6 +32,8 @@ struct Receiver
 
     // The measurements page, and the status sections of the parameters page.
     QList<QObject*> measurements() { return { model.meas()->current(), model.meas()->sensors() }; }
+    // What the parameters page polls with its status sections open.
+    QList<QObject*> parameters() { return measurements() + QList<QObject*>{ model.ports() } + statuses(); }
     QList<QObject*> statuses()
     {
         razero::model::Params& params = *model.params();
@@ -49,6 +53,12 @@ struct Receiver
             if (at >= from)
                 return at - from;
         return -1;
+    }
+
+    // Lets the device run until `ms` after `from` on its clock.
+    void runUntil(qint64 from, qint64 ms)
+    {
+        QTest::qWaitFor([&] { return device.now() - from >= ms; }, int(ms + 5000));
     }
 
     // Waits (up to ms) for line to arrive at `from` or later; how long after.
@@ -107,9 +117,20 @@ private slots:
     // temperature and humidity: the position is still asked every second
     // from the start, the time at once, and a page opened meanwhile reads
     // at once.
+    void aReceiverWithoutSensorsKeepsItsPositionLive_data()
+    {
+        QTest::addColumn<int>("busy");
+        QTest::newRow("program free") << 0;
+        // Right after the page is built the program takes a while over
+        // each answer: the receiver's time is still taken on arrival.
+        QTest::newRow("program busy 600 ms on the first answers") << 600;
+    }
+
     void aReceiverWithoutSensorsKeepsItsPositionLive()
     {
+        QFETCH(int, busy);
         Receiver r;
+        r.device.busyOnArrival(busy, 3);
         for (QByteArray const sensor : { "MMB", "MTA", "MHU" })
             r.device.ignore("$GET,MSG," + sensor);
         qint64 const shown = r.device.now();
@@ -124,11 +145,79 @@ private slots:
         qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
                           << "ms apart; the time first after" << first << "ms; a page opened meanwhile read after"
                           << status << "ms";
-        QVERIFY2(gap < 1600, QByteArray::number(gap));
-        QVERIFY2(first >= 0 && first < 1000, QByteArray::number(first));
-        QVERIFY2(status >= 0 && status < 700, QByteArray::number(status));
+        // Beside the time the busy program itself takes over its three
+        // answers, the unanswered reads cost about one answer time.
+        QVERIFY2(gap < 1600 + 3 * busy, QByteArray::number(gap));
+        QVERIFY2(first >= 0 && first < 1000 + 3 * busy, QByteArray::number(first));
+        QVERIFY2(status >= 0 && status < 700 + busy, QByteArray::number(status));
         Receiver::page(r.measurements(), "idle");
         Receiver::page({ r.model.params()->wifi() }, "idle");
+    }
+
+    // A receiver that takes about a second or more per answer: every read
+    // of the parameters page is asked again within its fair share of the
+    // receiver, and once the page has opened no more commands wait at the
+    // receiver than the turns and a few one-shot reads.
+    void everyReadKeepsComingAtASlowReceiver_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("share");
+        QTest::newRow("950 ms per answer") << 950 << 30000;
+        QTest::newRow("1500 ms per answer") << 1500 << 40000;
+    }
+
+    void everyReadKeepsComingAtASlowReceiver()
+    {
+        QFETCH(int, ms);
+        QFETCH(int, share);
+        Receiver r(ms, ms);
+        qint64 const shown = r.device.now();
+        Receiver::page(r.parameters(), "update");
+        r.runUntil(shown, 10000);
+        r.device.mark();
+        r.runUntil(shown, share + 10000);
+        QByteArrayList periodic;
+        qint64 longest = 0;
+        QByteArray starved;
+        // Every read of the page is periodic.
+        for (QByteArray const& line : r.device.lines()) {
+            periodic.append(line);
+            qint64 const gap = r.device.longestGap(line, shown);
+            if (gap > longest) {
+                longest = gap;
+                starved = line;
+            }
+        }
+        qInfo().noquote() << periodic.size() << "periodic reads; the longest unasked" << starved << longest
+                          << "ms; after the opening at most" << r.device.mostWaiting() << "commands waiting,"
+                          << r.device.mostOfOne() << "of one, the longest" << r.device.longestWait() << "ms";
+        QVERIFY2(periodic.size() >= 14, periodic.join(' '));
+        QVERIFY2(longest <= share, starved + " " + QByteArray::number(longest));
+        QVERIFY2(r.device.mostWaiting() <= 5, QByteArray::number(r.device.mostWaiting()));
+        QCOMPARE(r.device.mostOfOne(), 1);
+        Receiver::page(r.parameters(), "idle");
+    }
+
+    // The NTRIP client's GGA request every second beside the measurements
+    // page, at a receiver answering in 300 to 900 ms: it takes its turn like
+    // the page's reads, so no more commands wait than the turns and every
+    // answer comes within three of the receiver's answer times.
+    void ntripGgaTakesItsTurn()
+    {
+        Receiver r(300, 900);
+        razero::data::tools::ntrip::client::corrections::Nmea gga(r.hub);
+        qint64 const shown = r.device.now();
+        gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
+        Receiver::page(r.measurements(), "update");
+        r.runUntil(shown, 15000);
+        qsizetype const asked = r.device.arrivals(position).size();
+        qInfo().noquote() << "GGA asked" << asked << "times; at most" << r.device.mostWaiting()
+                          << "commands waiting, the longest" << r.device.longestWait() << "ms";
+        QVERIFY2(r.device.mostWaiting() <= 3, QByteArray::number(r.device.mostWaiting()));
+        QVERIFY2(r.device.longestWait() < 3000, QByteArray::number(r.device.longestWait()));
+        QVERIFY2(asked >= 5, QByteArray::number(asked));
+        gga.stop();
+        Receiver::page(r.measurements(), "idle");
     }
 };
 

@@ -199,9 +199,14 @@ void TestComplex::silenceEndsQuietlyWithEmptyData()
     QVERIFY2(clock.elapsed() >= 1900, QByteArray::number(clock.elapsed()));
     QCOMPARE(f.log.count("errorOccured"), 0);
     QVERIFY(f.response.bodies.isEmpty());
-    // Unsubscribed by the silence.
+    // A slow receiver still answering: its late answer fills the data and
+    // ends the read.
     f.hub.respond("late", "IdAll");
-    QCOMPARE(f.log.count("parse:late"), 0);
+    QCOMPARE(f.log.count("parse:late"), 1);
+    QCOMPARE(f.log.count("dataUpdated"), 2);
+    f.hub.respond("later", "IdAll");
+    QCOMPARE(f.log.count("parse:later"), 0);
+    QCOMPARE(f.log.count("errorOccured"), 0);
 }
 
 void TestComplex::twoRequestsOneSubscription()

@@ -20,6 +20,7 @@ constexpr double noPosition = 1e-8;
 Nmea::Nmea(receiver::Signals& hub, int timeout)
     : m_hub(hub)
     , m_waiter(timeout, 2)
+    , m_poll(hub, 2 * timeout, m_command.id, [this] { send(); })
 {
     connect(&m_timer, &QTimer::timeout, this, &Nmea::request);
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Nmea::expired);
@@ -48,9 +49,15 @@ void Nmea::stop()
     disconnect(m_subscription);
     m_timer.stop();
     m_waiter.stop();
+    m_poll.stop();
 }
 
 void Nmea::request()
+{
+    m_poll.request();
+}
+
+void Nmea::send()
 {
     // The waiter runs from the first unanswered request: a period shorter
     // than its time must not push its end away for ever.

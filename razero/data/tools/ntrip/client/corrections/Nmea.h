@@ -2,6 +2,7 @@
 
 #include "nmea/protocol/parser/message/gpgga/Response.h"
 #include "receiver/Signals.h"
+#include "receiver/data/control/Poll.h"
 #include "receiver/data/tools/ntrip/client/corrections/INmea.h"
 #include "receiver/protocol/Command.h"
 #include "utils/ResponseWaiter.h"
@@ -15,8 +16,10 @@ namespace razero::data::tools::ntrip::client::corrections {
 
 // Obtains the GGA sentence of a Razero receiver once, every second or every
 // 5 seconds, for the caster that wants to know where the rover is. Only a
-// sentence with a position goes to the observer. It stops when the device
-// is gone.
+// sentence with a position goes to the observer. The requests take the
+// hub's turns like every periodic read (Poll): one still out holds the next
+// back until its answer or twice the waiter's time. It stops when the
+// device is gone.
 class Nmea : public QObject, public receiver::data::tools::ntrip::client::corrections::INmea
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ public:
 
 private:
     void request();
+    void send();
     void responsed(QByteArray const& value, QByteArray const& prefix);
     void expired();
 
@@ -41,6 +45,7 @@ private:
     nmea::protocol::parser::message::gpgga::Response m_parser;
     utils::ResponseWaiter m_waiter;
     QMetaObject::Connection m_subscription;
+    receiver::data::control::Poll m_poll;
 };
 
 } // namespace razero::data::tools::ntrip::client::corrections
