@@ -1386,6 +1386,10 @@
         <translation>Сканировать</translation>
     </message>
     <message>
+        <source>The record parameters are not read from the receiver yet; nothing is sent</source>
+        <translation>Параметры записи еще не прочитаны из приемника; ничего не отправлено</translation>
+    </message>
+    <message>
         <source>Scanning...</source>
         <translation>Сканирование...</translation>
     </message>

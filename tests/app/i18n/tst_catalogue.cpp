@@ -60,6 +60,8 @@ QList<Pair> const ntripClient{
 
 // Texts the receiver's file models build under their class contexts.
 QList<Pair> const files{
+    {"QObject", "The record parameters are not read from the receiver yet; nothing is sent",
+     "Параметры записи еще не прочитаны из приемника; ничего не отправлено"},
     {"razero::data::files::session::data::EmmMode", "Storage overflow action", "Переполнение памяти"},
     {"razero::data::files::session::data::EmmMode", "Stop record file", "Остановить запись файла"},
     {"razero::data::files::session::data::FnameMode", "File name suffix", "Суффикс имени файла"},
