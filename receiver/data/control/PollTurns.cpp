@@ -118,6 +118,11 @@ void PollTurns::take(Poll& poll)
 
 void PollTurns::append(Request request)
 {
+    // A sender's new request replaces its earlier ones that nobody waits
+    // for: a device that stopped answering keeps one on record per sender.
+    m_out.removeIf([&request](Request const& out) {
+        return out.owner == request.owner && !out.poll && !out.held;
+    });
     m_out.append(std::move(request));
     arm();
 }

@@ -417,6 +417,27 @@ private slots:
         QVERIFY(reads[0].out() && reads[2].out() && reads[4].out());
     }
 
+    // Reads asking again and again of a device that stopped answering leave
+    // one request each on record, not one per turn.
+    void aSilentDeviceKeepsOneRequestPerRead()
+    {
+        support::RecordingHub hub;
+        Reads reads(hub, 2, 50);
+        // Answered at once: its usual answer time is short.
+        reads[0].request();
+        answer(hub, "R0");
+        for (int round = 0; round < 5; ++round) {
+            reads.requestAll();
+            QVERIFY(QTest::qWaitFor([&] { return !reads[0].out() && !reads[1].out(); }, 5000));
+        }
+        QCOMPARE(hub.sent().size(), 11);
+        QCOMPARE(turns(hub).atDevice(), 2);
+        // A late answer still ends its read's last request, and the one
+        // before it was passed over.
+        answer(hub, "R1");
+        QCOMPARE(turns(hub).atDevice(), 0);
+    }
+
     void eachHubHasItsTurns()
     {
         support::RecordingHub first;
