@@ -5,6 +5,7 @@
 #include "settings/Satellites.h"
 #include "settings/Storage.h"
 #include "support/RecordingHub.h"
+#include "support/Russian.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTranslator>
 
 using nmea::protocol::parser::message::Helper;
 
@@ -197,10 +197,8 @@ private slots:
         QFETCH(bool, titlesReadAgain);
         QFETCH(QString, lat);
         QFETCH(QString, lon);
-        QTranslator russian;
-        QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
-        if (!toRussian)
-            QVERIFY(QCoreApplication::installTranslator(&russian));
+        support::Russian russian;
+        QVERIFY(russian.set(!toRussian));
         Fixture f;
         nmea::model::Meas meas(f.hub);
         emit meas.update();
@@ -209,10 +207,7 @@ private slots:
         QTRY_VERIFY(!meas.position()->lat()->value().isEmpty());
         QVERIFY(meas.position()->lat()->value() != lat);
 
-        if (toRussian)
-            QVERIFY(QCoreApplication::installTranslator(&russian));
-        else
-            QVERIFY(QCoreApplication::removeTranslator(&russian));
+        QVERIFY(russian.set(toRussian));
         if (titlesReadAgain)
             meas.retranslate();
         else

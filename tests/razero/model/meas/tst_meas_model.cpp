@@ -4,11 +4,11 @@
 #include "razero/model/Meas.h"
 #include "settings/Collection.h"
 #include "support/RecordingHub.h"
+#include "support/Russian.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 
@@ -365,10 +365,8 @@ private slots:
         QFETCH(bool, toRussian);
         QFETCH(QString, lat);
         QFETCH(QString, lon);
-        QTranslator russian;
-        QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
-        if (!toRussian)
-            QVERIFY(QCoreApplication::installTranslator(&russian));
+        support::Russian russian;
+        QVERIFY(russian.set(!toRussian));
         Fixture f;
         emit f.current().update();
         QByteArray const gga = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
@@ -377,10 +375,7 @@ private slots:
         QTRY_VERIFY(!position->lat()->value().isEmpty());
         QVERIFY(position->lat()->value() != lat);
 
-        if (toRussian)
-            QVERIFY(QCoreApplication::installTranslator(&russian));
-        else
-            QVERIFY(QCoreApplication::removeTranslator(&russian));
+        QVERIFY(russian.set(toRussian));
         f.wire.sentence(gga);
         QTRY_COMPARE(position->lat()->value(), lat);
         QCOMPARE(position->lon()->value(), lon);

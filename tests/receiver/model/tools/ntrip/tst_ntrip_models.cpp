@@ -1,13 +1,13 @@
 #include "receiver/data/tools/ntrip/IClient.h"
 #include "receiver/model/tools/ntrip/Client.h"
 #include "settings/Collection.h"
+#include "support/Russian.h"
 #include "utils/SourceTable.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -296,17 +296,12 @@ void TestNtripModels::periodTextsFollowTheLanguageUnshown()
 {
     QFETCH(bool, toRussian);
     QFETCH(QStringList, texts);
-    QTranslator russian;
-    QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
-    if (!toRussian)
-        QVERIFY(QCoreApplication::installTranslator(&russian));
+    support::Russian russian;
+    QVERIFY(russian.set(!toRussian));
     Client client(settings(), m_data);
     auto* const period = client.nmea()->period();
     QVERIFY(period->values() != texts);
-    if (toRussian)
-        QVERIFY(QCoreApplication::installTranslator(&russian));
-    else
-        QVERIFY(QCoreApplication::removeTranslator(&russian));
+    QVERIFY(russian.set(toRussian));
     QTRY_COMPARE(period->values(), texts);
     QCOMPARE(period->index(), 2);
 }
