@@ -21,6 +21,8 @@ PollTurns::PollTurns(receiver::Signals& hub)
     m_clock.start();
     m_expiry.setSingleShot(true);
     connect(&m_expiry, &QTimer::timeout, this, &PollTurns::expire);
+    m_watch.setInterval(int(watch));
+    connect(&m_watch, &QTimer::timeout, this, &PollTurns::tick);
     connect(&hub, &receiver::Signals::responsedRawData, this, &PollTurns::bytes);
     connect(&hub, &receiver::Signals::responsed, this, &PollTurns::heard);
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
@@ -129,7 +131,31 @@ void PollTurns::append(Request request)
 
 void PollTurns::bytes()
 {
-    m_bytesAt = m_clock.elapsed();
+    qint64 const now = m_clock.elapsed();
+    m_bytesLate = heldUp(now);
+    if (!m_bytesLate)
+        m_bytesAt = now;
+    else if (now - m_tickAt > 2 * watch)
+        m_bytesAt = m_tickAt;
+    else
+        m_bytesAt = m_heldUpFrom;
+}
+
+void PollTurns::tick()
+{
+    qint64 const now = m_clock.elapsed();
+    if (now - m_tickAt > 2 * watch) {
+        m_heldUpFrom = m_tickAt;
+        m_heldUpTo = now;
+    }
+    m_tickAt = now;
+}
+
+bool PollTurns::heldUp(qint64 now) const
+{
+    if (!m_watch.isActive())
+        return false;
+    return now - m_tickAt > 2 * watch || (m_heldUpTo >= 0 && now - m_heldUpTo <= watch);
 }
 
 // The device answers in order: the answer is for the first request out that
@@ -157,10 +183,14 @@ void PollTurns::heard(QByteArray const&, QByteArray const& prefix)
     qint64 const from = std::max(answered.sentAt, m_lastAnswer);
     // The bytes of the answer came with the last block read, unless that
     // was before the device could have answered.
-    qint64 const arrived = m_bytesAt >= from ? m_bytesAt : now;
-    m_times.append(std::max<qint64>(0, arrived - from));
-    if (m_times.size() > kept)
-        m_times.removeFirst();
+    qint64 arrived = m_bytesAt >= from ? m_bytesAt : now;
+    if (m_bytesLate) {
+        arrived = std::max(from, m_bytesAt);
+    } else {
+        m_times.append(std::max<qint64>(0, arrived - from));
+        if (m_times.size() > kept)
+            m_times.removeFirst();
+    }
     m_lastAnswer = arrived;
     m_workFrom = arrived;
 
@@ -202,6 +232,12 @@ void PollTurns::expire()
 
 void PollTurns::arm()
 {
+    if (m_out.isEmpty()) {
+        m_watch.stop();
+    } else if (!m_watch.isActive()) {
+        m_tickAt = m_clock.elapsed();
+        m_watch.start();
+    }
     qsizetype const first = firstHeld();
     if (first < 0) {
         m_expiry.stop();
@@ -226,7 +262,11 @@ void PollTurns::disconnected()
     m_lastAnswer = -1;
     m_workFrom = -1;
     m_bytesAt = -1;
+    m_bytesLate = false;
+    m_heldUpFrom = -1;
+    m_heldUpTo = -1;
     m_expiry.stop();
+    m_watch.stop();
     for (Poll* const poll : std::as_const(polls))
         poll->end();
 }

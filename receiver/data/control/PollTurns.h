@@ -35,7 +35,9 @@ class Poll;
 // Any answer, however late, ends the request it answers and frees its read.
 //
 // An answer's time is taken when its bytes arrive from the device, not when
-// the program gets to the answer.
+// the program gets to the answer. Bytes read just after the program was held
+// up (building a page, a loaded machine) may have waited for it: such an
+// answer tells nothing of the device's time and is not counted in it.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     static constexpr qsizetype kept = 8;
     // The silence allowed before the device has answered anything, in ms.
     static constexpr qint64 unknown = 1000;
+    // While requests are out the program watches its own event loop at
+    // this interval, in ms; a tick twice as late shows it was held up.
+    static constexpr qint64 watch = 100;
 
     // The hub's turns, made on first use; they live as long as the hub.
     static PollTurns& of(receiver::Signals& hub);
@@ -105,6 +110,10 @@ private:
     // taken to have dropped it.
     void unhold(Request& request);
     void bytes();
+    void tick();
+    // The program was held up just now, or its last hold-up ended within a
+    // tick: bytes read now may have waited since it began.
+    bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
     void next();
     void expire();
@@ -125,8 +134,16 @@ private:
     // Since when the device works on its first request held: its last
     // answer, or the moment it was taken to have dropped one.
     qint64 m_workFrom = -1;
-    // When the last bytes came from the device.
+    // When the last bytes came from the device, at the earliest.
     qint64 m_bytesAt = -1;
+    // They were read after the program was held up.
+    bool m_bytesLate = false;
+    // The last tick of the watch, and the last spell the program was held
+    // up between two ticks.
+    qint64 m_tickAt = -1;
+    qint64 m_heldUpFrom = -1;
+    qint64 m_heldUpTo = -1;
+    QTimer m_watch;
     QElapsedTimer m_clock;
     QTimer m_expiry;
 };

@@ -371,6 +371,35 @@ private slots:
         QVERIFY(turns(hub).hold() >= 200);
     }
 
+    // Bytes read just after the program was held up may have waited for it
+    // there: their answer tells nothing of the device's time, whether the
+    // program gets to them before or after it sees it was held up.
+    void anAnswerReadAfterAHoldUpIsNotTimed_data()
+    {
+        QTest::addColumn<bool>("loopTurnsFirst");
+        QTest::newRow("bytes read at once") << false;
+        QTest::newRow("loop turns first") << true;
+    }
+
+    void anAnswerReadAfterAHoldUpIsNotTimed()
+    {
+        QFETCH(bool, loopTurnsFirst);
+        support::RecordingHub hub;
+        Reads reads(hub, 1, 60000);
+        reads.requestAll();
+        QTest::qWait(3 * PollTurns::watch / 2);
+        QElapsedTimer stall;
+        stall.start();
+        while (stall.elapsed() < 1000) {
+        }
+        if (loopTurnsFirst)
+            QCoreApplication::processEvents();
+        receiver::Signals& bus = hub;
+        emit bus.responsedRawData("$R0$body\r\n");
+        answer(hub, "R0");
+        QCOMPARE(turns(hub).hold(), PollTurns::unknown);
+    }
+
     void disconnectionFreesEveryTurn()
     {
         support::RecordingHub hub;
