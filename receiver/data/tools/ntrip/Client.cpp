@@ -218,10 +218,8 @@ void Client::abandon()
     m_forget.stop();
     if (!m_fetch)
         return;
-    if (QNetworkReply* const reply = m_fetch->reply) {
-        release(*reply);
-        reply->abort();
-    }
+    if (QNetworkReply* const reply = m_fetch->reply)
+        cancel(*reply);
     if (client::PlainGet* const get = m_fetch->plain)
         dispose(*get);
     m_fetch.reset();
@@ -340,10 +338,8 @@ bool Client::take(Fetch& fetch, QByteArray const& arrived, bool toEnd)
     fetch.body += arrived;
     if (readSourceTable(arrived, toEnd, fetch.read))
         return true;
-    if (QNetworkReply* const reply = fetch.reply) {
-        release(*reply);
-        reply->abort();
-    }
+    if (QNetworkReply* const reply = fetch.reply)
+        cancel(*reply);
     if (client::PlainGet* const get = fetch.plain)
         dispose(*get);
     finish(fetch, false);
@@ -463,6 +459,15 @@ void Client::release(QNetworkReply& reply)
 {
     reply.disconnect(this);
     reply.deleteLater();
+}
+
+void Client::cancel(QNetworkReply& reply)
+{
+    release(reply);
+    // A reply that already failed (the caster closed the line) is over,
+    // though its end may not have been delivered yet: it is not aborted.
+    if (reply.isRunning() && reply.error() == QNetworkReply::NoError)
+        reply.abort();
 }
 
 } // namespace receiver::data::tools::ntrip

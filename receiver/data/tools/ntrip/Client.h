@@ -127,6 +127,8 @@ private:
     // HTTP client takes for a closed connection with nothing read.
     static bool refusedAnswer(QNetworkReply const& reply);
     void release(QNetworkReply& reply);
+    // Released, and aborted while it still runs.
+    void cancel(QNetworkReply& reply);
 
     IClientObserver* m_observer = nullptr;
     client::Corrections m_corrections;
