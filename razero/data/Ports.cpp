@@ -19,7 +19,7 @@ using Format = protocol::command::Format;
 Ports::Ports(receiver::Signals& hub)
     : m_signals(hub)
     , m_complex(std::make_unique<receiver::data::control::Complex<Format, ports::command::List>>(hub, m_response))
-    , m_poll(hub, 4000, QByteArray(ports::command::List::id), [this] { m_complex->request(); })
+    , m_poll(hub, QByteArray(ports::command::List::id), [this] { m_complex->request(); })
 {
     m_disconnection = QObject::connect(&m_signals, &receiver::Signals::disconnected, [this] {
         if (m_observer)

@@ -37,9 +37,7 @@ void Confirm::start()
     m_waiter.reset();
     // The probe holds a place at the device like any read, and its answer
     // gives the device's first answer time.
-    receiver::data::control::PollTurns::of(m_hub).sent(
-        this, [id = m_probe.id](QByteArray const& prefix) { return prefix == id; });
-    emit m_hub.send(command::Format::getCommand(m_probe));
+    receiver::data::control::PollTurns::of(m_hub).read(*this, m_probe.id, command::Format::getCommand(m_probe));
 }
 
 void Confirm::stop()

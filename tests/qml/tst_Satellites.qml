@@ -669,10 +669,14 @@ Harness {
             compare(table.indexAtPos, 0)
         }
 
-        // Leaving the page stops the satellite request, coming back asks
-        // for the mask and the satellites again.
+        // Leaving the page stops the satellite request; coming back, once
+        // the receiver has answered what it was asked, asks for the mask and
+        // the satellites again.
         function test_pagingStopsTheRequest() {
             open(desktopComponent)
+            receiveMask("10")
+            peer.sa6(sats(2))
+            tryCompare(list(), "count", 2)
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
             verify(!view.visible)
             peer.mark()

@@ -1,6 +1,7 @@
 #include "support/HubDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace support {
 
@@ -12,10 +13,13 @@ HubDevice::HubDevice(receiver::Signals& hub, int minMs, int maxMs)
     m_clock.start();
     m_latency.setSingleShot(true);
     connect(&m_latency, &QTimer::timeout, this, &HubDevice::answerFirst);
+    connect(&m_handOver, &QTimer::timeout, this, &HubDevice::handOver);
+    connect(&m_stream, &QTimer::timeout, this, [this] { pass(m_streamed); });
     connect(&hub, &receiver::Signals::send, this, &HubDevice::take);
     // What was asked of a device that went away is not answered.
     connect(&hub, &receiver::Signals::disconnected, this, [this] {
         m_queue.clear();
+        m_link.clear();
         m_latency.stop();
     });
 }
@@ -30,10 +34,35 @@ void HubDevice::ignore(QByteArray const& line)
     m_ignored.append(line);
 }
 
+void HubDevice::ignoreAllStartingWith(QByteArray const& start)
+{
+    m_ignoredStarts.append(start);
+}
+
 void HubDevice::busyOnArrival(int ms, int count)
 {
     m_busyMs = ms;
     m_busyCount = count;
+}
+
+void HubDevice::handOverEvery(int ms)
+{
+    m_handOver.start(ms);
+}
+
+void HubDevice::stream(QByteArray const& body, QByteArray const& prefix, int ms)
+{
+    m_streamed = { body, prefix, {}, 0 };
+    m_stream.start(ms);
+}
+
+void HubDevice::stall(int ms)
+{
+    m_stalledUntil = m_clock.elapsed() + ms;
+    if (m_latency.isActive()) {
+        m_latency.stop();
+        serveNext();
+    }
 }
 
 HubDevice::Answer HubDevice::answerTo(QByteArray const& line)
@@ -41,10 +70,10 @@ HubDevice::Answer HubDevice::answerTo(QByteArray const& line)
     if (line.startsWith("$GET,MSG,")) {
         QByteArray const name = line.mid(9);
         QByteArray const sentence = name == "SA6" ? name : "GP" + name;
-        return { sentence + ",,,,", sentence };
+        return { sentence + ",,,,", sentence, {}, 0 };
     }
     qsizetype const second = line.indexOf('$', 1);
-    return { "0", line.mid(1, second - 1) };
+    return { "0", line.mid(1, second - 1), {}, 0 };
 }
 
 void HubDevice::mark()
@@ -71,12 +100,17 @@ void HubDevice::take(QByteArray const& bytes)
 {
     QByteArray const line = bytes.endsWith("\r\n") ? bytes.chopped(2) : bytes;
     m_arrivals[line].append(m_clock.elapsed());
-    if (m_ignored.contains(line))
+    if (m_ignored.contains(line)
+        || std::any_of(m_ignoredStarts.cbegin(), m_ignoredStarts.cend(),
+                       [&](QByteArray const& start) { return line.startsWith(start); }))
         return;
     m_queue.append({ line, m_clock.elapsed() });
-    m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
-    m_mostOfOne = std::max(m_mostOfOne, qsizetype(std::count_if(m_queue.cbegin(), m_queue.cend(),
-                                                                [&](Command const& c) { return c.line == line; })));
+    m_mostWaiting = std::max(m_mostWaiting, waiting());
+    qsizetype const copies = std::count_if(m_queue.cbegin(), m_queue.cend(),
+                                           [&](Command const& c) { return c.line == line; })
+                             + std::count_if(m_link.cbegin(), m_link.cend(),
+                                             [&](Answer const& a) { return a.line == line; });
+    m_mostOfOne = std::max(m_mostOfOne, copies);
     serveNext();
 }
 
@@ -84,7 +118,8 @@ void HubDevice::serveNext()
 {
     if (m_latency.isActive() || m_queue.isEmpty())
         return;
-    m_latency.start(m_min + int(m_random.bounded(m_max - m_min + 1)));
+    qint64 const stalled = std::max<qint64>(0, m_stalledUntil - m_clock.elapsed());
+    m_latency.start(int(stalled) + m_min + int(m_random.bounded(m_max - m_min + 1)));
 }
 
 void HubDevice::answerFirst()
@@ -92,9 +127,21 @@ void HubDevice::answerFirst()
     if (m_queue.isEmpty())
         return;
     Command const command = m_queue.takeFirst();
-    m_longestWait = std::max(m_longestWait, m_clock.elapsed() - command.arrived);
-    Answer const answer = m_answers.value(command.line, answerTo(command.line));
+    Answer answer = m_answers.value(command.line, answerTo(command.line));
+    answer.line = command.line;
+    answer.arrived = command.arrived;
     serveNext();
+    pass(answer);
+}
+
+void HubDevice::pass(Answer const& answer)
+{
+    if (m_handOver.isActive()) {
+        m_link.append(answer);
+        return;
+    }
+    if (!answer.line.isEmpty())
+        m_longestWait = std::max(m_longestWait, m_clock.elapsed() - answer.arrived);
     if (m_busyCount > 0) {
         --m_busyCount;
         emit m_hub.responsedRawData(answer.body);
@@ -104,6 +151,23 @@ void HubDevice::answerFirst()
         }
     }
     emit m_hub.responsed(answer.body, answer.prefix);
+}
+
+// What the link kept reaches the program in one block.
+void HubDevice::handOver()
+{
+    if (m_link.isEmpty())
+        return;
+    QList<Answer> const answers = std::exchange(m_link, {});
+    QByteArray block;
+    for (Answer const& answer : answers) {
+        block += answer.body;
+        if (!answer.line.isEmpty())
+            m_longestWait = std::max(m_longestWait, m_clock.elapsed() - answer.arrived);
+    }
+    emit m_hub.responsedRawData(block);
+    for (Answer const& answer : answers)
+        emit m_hub.responsed(answer.body, answer.prefix);
 }
 
 } // namespace support

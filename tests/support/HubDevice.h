@@ -19,9 +19,12 @@ namespace support {
 // for ("$GET,MSG,<name>") as its GP sentence (SA6 under its own name), any
 // other command ("$<id>$...") by its id with the body "0". A command it
 // ignores is dropped as it arrives and never answered, as a receiver
-// without the sensor asked for does. It keeps the figures a test bounds:
-// how many commands waited at once, how long the longest waited, when each
-// command arrived.
+// without the sensor asked for does. Its link may hand the answers over
+// together every so often, as a radio link or a bridge that buffers does; it
+// may stream a sentence unasked; it may stall a while and then work through
+// what it took. It keeps the figures a test bounds: how many commands
+// waited at once for their answer to reach the hub, how long the longest
+// waited, when each command arrived.
 class HubDevice : public QObject
 {
 public:
@@ -31,17 +34,25 @@ public:
     void answer(QByteArray const& line, QByteArray const& body, QByteArray const& prefix);
     // Every later `line` is dropped unanswered.
     void ignore(QByteArray const& line);
+    // Every later line that starts with `start` is dropped unanswered.
+    void ignoreAllStartingWith(QByteArray const& start);
     // The program is busy for `ms` each time one of the next `count`
     // answers arrives: the answer's bytes are on the hub (responsedRawData)
     // before, the answer itself after.
     void busyOnArrival(int ms, int count);
+    // From now on the answers reach the hub together, every `ms`.
+    void handOverEvery(int ms);
+    // From now on the device sends body, tagged prefix, every `ms` unasked.
+    void stream(QByteArray const& body, QByteArray const& prefix, int ms);
+    // The device takes commands but answers none for `ms` from now.
+    void stall(int ms);
 
-    // Commands taken and not answered yet; the most there were at once, and
-    // the most copies of one command among them.
-    qsizetype waiting() const { return m_queue.size(); }
+    // Commands taken whose answers have not reached the hub yet; the most
+    // there were at once, and the most copies of one command among them.
+    qsizetype waiting() const { return m_queue.size() + m_link.size(); }
     qsizetype mostWaiting() const { return m_mostWaiting; }
     qsizetype mostOfOne() const { return m_mostOfOne; }
-    // The longest time from a command's arrival to its answer.
+    // The longest time from a command's arrival to its answer on the hub.
     qint64 longestWait() const { return m_longestWait; }
     // When `line` arrived, in ms of the device's clock, in order.
     QList<qint64> arrivals(QByteArray const& line) const { return m_arrivals.value(line); }
@@ -64,11 +75,16 @@ private:
     {
         QByteArray body;
         QByteArray prefix;
+        // The command it answers, empty for a sentence sent unasked.
+        QByteArray line;
+        qint64 arrived = 0;
     };
 
     void take(QByteArray const& bytes);
     void serveNext();
     void answerFirst();
+    void pass(Answer const& answer);
+    void handOver();
 
     receiver::Signals& m_hub;
     int const m_min;
@@ -77,8 +93,15 @@ private:
 
     QHash<QByteArray, Answer> m_answers;
     QList<QByteArray> m_ignored;
+    QList<QByteArray> m_ignoredStarts;
     QList<Command> m_queue;
+    // Answers given that the link has not handed over yet.
+    QList<Answer> m_link;
     QTimer m_latency;
+    QTimer m_handOver;
+    QTimer m_stream;
+    Answer m_streamed;
+    qint64 m_stalledUntil = 0;
     QElapsedTimer m_clock;
     QRandomGenerator m_random{ 1907 };
     QHash<QByteArray, QList<qint64>> m_arrivals;

@@ -1,5 +1,7 @@
 #include "razero/data/control/Exchange.h"
 
+#include "receiver/data/control/PollTurns.h"
+
 namespace razero::data::control {
 
 Exchange::Exchange(receiver::Signals& hub, int timeout, std::uint8_t count, Answer answer, Silence silence,
@@ -16,13 +18,26 @@ Exchange::Exchange(receiver::Signals& hub, int timeout, std::uint8_t count, Answ
 
 void Exchange::start(QByteArray id, QByteArray const& line)
 {
+    listen(std::move(id));
+    emit m_signals.send(line);
+}
+
+void Exchange::read(QByteArray id, QByteArray const& line)
+{
+    listen(id);
+    m_reading = true;
+    receiver::data::control::PollTurns::of(m_signals).read(*this, id, line);
+}
+
+void Exchange::listen(QByteArray id)
+{
     m_waiter.stop();
     unsubscribe();
     m_id = std::move(id);
     connect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
     m_open = true;
+    m_reading = false;
     m_waiter.reset();
-    emit m_signals.send(line);
 }
 
 void Exchange::stop()
@@ -42,7 +57,8 @@ void Exchange::responsed(QByteArray const& body, QByteArray const& prefix)
 
 void Exchange::silence()
 {
-    unsubscribe();
+    if (!m_reading)
+        unsubscribe();
     if (m_silence)
         m_silence();
 }

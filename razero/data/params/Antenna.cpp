@@ -31,7 +31,7 @@ void Antenna::request()
         return;
     }
     m_reading = true;
-    m_exchange->start(m_command.id, Format::getCommand(m_command));
+    m_exchange->read(m_command.id, Format::getCommand(m_command));
 }
 
 void Antenna::send()

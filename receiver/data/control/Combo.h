@@ -5,6 +5,7 @@
 #include "receiver/data/control/Enum.h"
 #include "receiver/data/control/ICombo.h"
 #include "receiver/data/control/IReadWriteObserver.h"
+#include "receiver/data/control/PollTurns.h"
 #include "receiver/protocol/Command.h"
 #include "utils/ResponseWaiter.h"
 
@@ -65,7 +66,7 @@ public:
     void request() override
     {
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        emit m_signals.send(m_request);
+        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
     }
 
     void set(qint64 index) override

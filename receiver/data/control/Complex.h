@@ -48,8 +48,7 @@ public:
         m_waiter.reset();
         unsubscribe();
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
-        PollTurns::of(m_signals).sent(this, [id = m_command.id](QByteArray const& prefix) { return prefix == id; });
-        emit m_signals.send(m_request);
+        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
     }
 
     void clear() override { m_response.clear(); }

@@ -17,21 +17,19 @@ namespace receiver::data::control {
 // Keeps a status fresh while it is shown: a request at once, then one every
 // period; every answer tagged with the id is parsed and reported when the
 // parser calls it final. The requests take the hub's turns (Poll): one
-// waits while the previous one is out, until an answer tagged with the id,
-// heard even after idle(), or 4000 ms. idle() and the hub's disconnected()
+// waits while the previous one is at the device, until the device answers
+// it, heard even after idle(), or passes over it. idle() and the hub's disconnected()
 // stop polling, clear the parser and tell the observer.
 template <typename Format, typename Cmd>
 class ComplexStatus : public QObject, public IComplexStatus
 {
 public:
-    static constexpr int timeout = 4000;
-
     ComplexStatus(receiver::Signals& hub, complex::IResponse& response, int period)
         : m_signals(hub)
         , m_response(response)
         , m_command(commandOf<Cmd>())
         , m_request(Format::defaultCommand(m_command))
-        , m_poll(hub, timeout, m_command.id, [this] { emit m_signals.send(m_request); })
+        , m_poll(hub, m_command.id, [this] { emit m_signals.send(m_request); })
     {
         m_timer.setInterval(period);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &ComplexStatus::idle);

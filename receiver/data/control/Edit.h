@@ -5,6 +5,7 @@
 #include "receiver/data/control/IEdit.h"
 #include "receiver/data/control/IReadWriteObserver.h"
 #include "receiver/data/control/LineValue.h"
+#include "receiver/data/control/PollTurns.h"
 #include "receiver/protocol/Command.h"
 #include "utils/ResponseWaiter.h"
 #include "utils/data/control/String.h"
@@ -53,7 +54,7 @@ public:
     void request() override
     {
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        emit m_signals.send(m_request);
+        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
     }
 
     void set(QString const& value) override

@@ -20,10 +20,10 @@ namespace receiver::data::control {
 // Keeps one receiver output fresh: asks for it at start() and every Period ms
 // until stop(), hands each answer tagged with the command id to the parser
 // and tells the observer. The requests take the hub's turns (Poll): one
-// still out holds the next ones back until its answer, heard even after
-// stop(), or Period + 2000 ms. A request unanswered for twice that is
-// reported once per stretch of silence through the parser's idle() and
-// errorOccured(); polling goes on. The hub's disconnected() stops it like
+// still at the device holds the next ones back until the device answers it,
+// heard even after stop(), or passes over it. Silence of twice
+// Period + 2000 ms after a request is reported once per stretch of silence
+// through the parser's idle() and errorOccured(); polling goes on. The hub's disconnected() stops it like
 // stop().
 template <typename Cmd, int Period>
 class MessageByTimer : public QObject, public IMessage, public IReadOnlyObserver
@@ -37,7 +37,7 @@ public:
         , m_command(commandOf<Cmd>())
         , m_request(formatter(m_command))
         , m_waiter(Period + 2000, 2)
-        , m_poll(hub, Period + 2000, m_command.id, [this] { send(); })
+        , m_poll(hub, m_command.id, [this] { send(); })
     {
         m_timer.setInterval(Period);
         QObject::connect(&m_timer, &QTimer::timeout, this, &MessageByTimer::request);

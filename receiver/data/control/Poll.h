@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -19,14 +18,12 @@ class PollTurns;
 
 // The requests of one periodic read, the one place that keeps the rules of
 // reads sharing a device. A read keeps at most one request at the device:
-// request() sends nothing while the previous one is out, until its answer,
-// however late, or its time-out; a request the device is still working
-// through when its time-out comes stays out until the device answers it or
-// is taken to have dropped it. The reads of a hub take turns (PollTurns), so
-// a request may wait for its turn before it goes out. The hub's turns hear
-// every answer themselves: a read stopped while its request is out still
-// has its request ended by the answer, and asks at once when it starts
-// again.
+// request() sends nothing while the previous one is out, until the device
+// answers it or passes over it (it answers in order), however late. The
+// reads of a hub take turns (PollTurns), so a request may wait for its turn
+// before it goes out. The hub's turns hear every answer themselves: a read
+// stopped while its request is out still has its request ended by the
+// answer, and asks at once when it starts again.
 class Poll : public QObject, public IPoll
 {
 public:
@@ -34,9 +31,9 @@ public:
     // Whether an answer tagged with this prefix is the read's.
     using Answers = std::function<bool(QByteArray const& prefix)>;
 
-    Poll(receiver::Signals& hub, int timeout, Answers answers, Send send);
+    Poll(receiver::Signals& hub, Answers answers, Send send);
     // A read whose answers are tagged with its command id.
-    Poll(receiver::Signals& hub, int timeout, QByteArray const& id, Send send);
+    Poll(receiver::Signals& hub, QByteArray const& id, Send send);
     ~Poll() override;
 
     Poll(Poll const&) = delete;
@@ -46,7 +43,7 @@ public:
     // one is out or waiting.
     void request() override;
     // Sends no more: a request waiting for its turn is dropped; one at the
-    // device stays out until its answer or its time-out.
+    // device stays out until the device answers it or passes over it.
     void stop() override;
 
     // A request is at the device.
@@ -63,9 +60,12 @@ private:
     QPointer<PollTurns> const m_turns;
     Answers const m_answers;
     Send const m_send;
-    QTimer m_deadline;
     bool m_out = false;
     bool m_queued = false;
+    // Its view is gone: nobody waits for the request it has out.
+    bool m_stopped = false;
+    // The device answered its last request rather than passing over it.
+    bool m_heard = false;
 };
 
 } // namespace receiver::data::control

@@ -8,6 +8,20 @@
 
 namespace receiver::data::control {
 
+namespace {
+
+// A sentence rather than a tagged answer: its body starts with its own name
+// ("GPGGA,...") or is a Razero message ("MSG,SA6,...").
+bool sentence(QByteArray const& body, QByteArray const& prefix)
+{
+    if (body.startsWith("MSG,"))
+        return true;
+    return !prefix.isEmpty() && body.size() > prefix.size() && body.startsWith(prefix)
+           && body.at(prefix.size()) == ',';
+}
+
+} // namespace
+
 PollTurns& PollTurns::of(receiver::Signals& hub)
 {
     if (auto* const turns = hub.findChild<PollTurns*>(QString(), Qt::FindDirectChildrenOnly))
@@ -17,6 +31,7 @@ PollTurns& PollTurns::of(receiver::Signals& hub)
 
 PollTurns::PollTurns(receiver::Signals& hub)
     : QObject(&hub)
+    , m_hub(hub)
 {
     m_clock.start();
     m_expiry.setSingleShot(true);
@@ -28,12 +43,15 @@ PollTurns::PollTurns(receiver::Signals& hub)
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
 }
 
-void PollTurns::sent(void const* owner, Answers answers)
+void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& line)
 {
-    // What a read sends in its turn is that turn's request.
-    if (m_going)
+    if (m_going) {
+        // What a read sends in its turn is that turn's request.
+        emit m_hub.send(line);
         return;
-    append({nullptr, owner, std::move(answers), m_clock.elapsed(), true});
+    }
+    m_reads.append({ &owner, id, line });
+    next();
 }
 
 qsizetype PollTurns::taken() const
@@ -55,78 +73,74 @@ void PollTurns::ask(Poll& poll)
 {
     if (m_waiting.contains(&poll))
         return;
-    if (taken() < limit) {
-        take(poll);
-        return;
-    }
     poll.m_queued = true;
     m_waiting.append(&poll);
+    next();
 }
 
+// A request it has at the device no longer keeps others waiting.
 void PollTurns::withdraw(Poll& poll)
 {
     m_waiting.removeOne(&poll);
     poll.m_queued = false;
+    if (poll.out())
+        next();
 }
 
-void PollTurns::timedOut(Poll& poll)
-{
-    for (Request& request : m_out) {
-        if (request.poll == &poll && request.held) {
-            request.late = true;
-            return;
-        }
-    }
-    release(poll);
-    poll.end();
-    next();
-    arm();
-}
-
+// Its request stays at the device until the device answers it or passes
+// over it.
 void PollTurns::gone(Poll& poll)
 {
     m_waiting.removeOne(&poll);
-    release(poll);
-    next();
-    arm();
-}
-
-void PollTurns::release(Poll& poll)
-{
     for (Request& request : m_out) {
-        if (request.poll == &poll) {
+        if (request.poll == &poll)
             request.poll = nullptr;
-            request.held = false;
-        }
     }
 }
 
-void PollTurns::unhold(Request& request)
+// The one-shot reads go first. A periodic read goes while fewer than `most`
+// requests at the device hold a place or are waited for by a read still
+// shown that the device answered last time, or one more while the device is
+// silent on all of them. A request the device was taken to have dropped
+// that it never answered before tells of no stall: it keeps nobody waiting.
+bool PollTurns::periodicMayGo() const
 {
-    request.held = false;
-    if (request.poll && request.late) {
-        Poll* const poll = std::exchange(request.poll, nullptr);
-        poll->end();
+    if (m_waiting.isEmpty())
+        return false;
+    qsizetype const counted = std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& request) {
+        return request.held || (request.poll && !request.poll->m_stopped && request.poll->m_heard);
+    });
+    return counted < most || (counted == most && taken() == 0);
+}
+
+void PollTurns::next()
+{
+    while (taken() < limit) {
+        if (!m_reads.isEmpty())
+            send(m_reads.takeFirst());
+        else if (periodicMayGo())
+            take(*m_waiting.takeFirst());
+        else
+            break;
     }
+    arm();
 }
 
 void PollTurns::take(Poll& poll)
 {
-    append({&poll, &poll, poll.m_answers, m_clock.elapsed(), true});
+    m_out.append({ &poll, poll.m_answers, m_clock.elapsed(), true });
     Poll const* const outer = std::exchange(m_going, &poll);
     poll.go();
     m_going = outer;
 }
 
-void PollTurns::append(Request request)
+void PollTurns::send(OneShot const& read)
 {
-    // A sender's new request replaces its earlier ones that nobody waits
-    // for: a device that stopped answering keeps one on record per sender.
-    m_out.removeIf([&request](Request const& out) {
-        return out.owner == request.owner && !out.poll && !out.held;
-    });
-    m_out.append(std::move(request));
-    arm();
+    if (!read.owner)
+        return;
+    m_out.append({ nullptr, [id = read.id](QByteArray const& prefix) { return prefix == id; },
+                   m_clock.elapsed(), true });
+    emit m_hub.send(read.line);
 }
 
 void PollTurns::bytes()
@@ -159,51 +173,52 @@ bool PollTurns::heldUp(qint64 now) const
 }
 
 // The device answers in order: the answer is for the first request out that
-// it fits, and the requests before that one were passed over. These hold
-// no place any more; a late answer still ends them.
-void PollTurns::heard(QByteArray const&, QByteArray const& prefix)
+// it fits, and the requests before that one were passed over.
+void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     auto const found = std::find_if(m_out.cbegin(), m_out.cend(),
                                     [&prefix](Request const& request) { return request.answers(prefix); });
-    if (found == m_out.cend())
+    bool const mayBeStreamed = sentence(body, prefix);
+    if (found == m_out.cend()) {
+        if (mayBeStreamed)
+            m_streamed.insert(prefix);
+        return;
+    }
+    bool const streamed = mayBeStreamed && m_streamed.contains(prefix);
+    if (streamed && m_out.size() > 1)
         return;
     qsizetype const at = found - m_out.cbegin();
-    Request const answered = m_out.takeAt(at);
-    // Those nobody waits for any more are forgotten.
-    for (qsizetype before = at - 1; before >= 0; --before) {
-        unhold(m_out[before]);
-        if (!m_out.at(before).poll)
-            m_out.removeAt(before);
+    QList<Request> const ended = m_out.mid(0, at + 1);
+    m_out.remove(0, at + 1);
+    if (!streamed)
+        timed(ended.last());
+    for (Request const& request : ended) {
+        if (!request.poll)
+            continue;
+        request.poll->m_heard = &request == &ended.last();
+        request.poll->end();
     }
+    next();
+}
 
+void PollTurns::timed(Request const& answered)
+{
     qint64 const now = m_clock.elapsed();
     // The device worked on it from when it went out, or from its previous
-    // answer if that came later; a request only taken to be dropped meanwhile
-    // says nothing of its time.
+    // answer if that came later.
     qint64 const from = std::max(answered.sentAt, m_lastAnswer);
     // The bytes of the answer came with the last block read, unless that
     // was before the device could have answered.
     qint64 arrived = m_bytesAt >= from ? m_bytesAt : now;
-    if (m_bytesLate) {
+    if (m_bytesLate)
         arrived = std::max(from, m_bytesAt);
-    } else {
-        m_times.append(std::max<qint64>(0, arrived - from));
+    else if (arrived != m_lastAnswer) {
+        m_times.append(arrived - from);
         if (m_times.size() > kept)
             m_times.removeFirst();
     }
     m_lastAnswer = arrived;
     m_workFrom = arrived;
-
-    if (answered.poll)
-        answered.poll->end();
-    next();
-    arm();
-}
-
-void PollTurns::next()
-{
-    while (taken() < limit && !m_waiting.isEmpty())
-        take(*m_waiting.takeFirst());
 }
 
 qsizetype PollTurns::firstHeld() const
@@ -223,9 +238,10 @@ void PollTurns::expire()
 {
     qsizetype const first = firstHeld();
     if (first >= 0 && m_clock.elapsed() - silentSince(m_out.at(first)) >= hold()) {
-        unhold(m_out[first]);
+        m_out[first].held = false;
         m_workFrom = m_clock.elapsed();
         next();
+        return;
     }
     arm();
 }
@@ -258,6 +274,8 @@ void PollTurns::disconnected()
     }
     m_out.clear();
     m_waiting.clear();
+    m_reads.clear();
+    m_streamed.clear();
     m_times.clear();
     m_lastAnswer = -1;
     m_workFrom = -1;
@@ -267,8 +285,10 @@ void PollTurns::disconnected()
     m_heldUpTo = -1;
     m_expiry.stop();
     m_watch.stop();
-    for (Poll* const poll : std::as_const(polls))
+    for (Poll* const poll : std::as_const(polls)) {
+        poll->m_heard = false;
         poll->end();
+    }
 }
 
 } // namespace receiver::data::control

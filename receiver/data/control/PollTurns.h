@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -17,27 +19,31 @@ namespace receiver::data::control {
 class Poll;
 
 // What one hub has asked of its device and not had answered yet, and the
-// turns of its periodic reads. At most `limit` requests hold a place at the
-// device at a time; the one-shot reads and the device search go out at once
-// but hold a place too, and the periodic reads wait in the order they asked
-// until a place comes free. A device thus has a few commands waiting at most
-// whatever its speed, and a command the user sends beside them is answered
-// after these.
+// turns of the reads that ask it. At most `limit` requests hold a place at
+// the device. Reads wait for a place in the order they asked, the one-shot
+// reads (a section opening, the device search) before the periodic ones.
+// A periodic read goes only while fewer than `most` requests at the device
+// hold a place or are waited for by a read still shown, or one more while
+// the device is silent on all of them: its answer tells whether the device
+// dropped them or is only slow. A command the user sends beside them is
+// answered after these.
 //
-// The device answers in order. A request holds its place until its answer,
-// until the answer to a command sent after it (the device passed over it),
-// or until the device has been silent on it for `hold()`: from when it went
-// out, or from the device's last answer if that came later. Past that the
-// device is taken to have dropped it: its place goes to the next read
-// waiting, while the request itself stays out until its read's time-out,
-// so that read asks no more meanwhile. A read's time-out frees it only once
-// its request holds no place: a slow device is still working through it.
-// Any answer, however late, ends the request it answers and frees its read.
+// The device answers in order. A request is at the device until its answer
+// or the answer to a command sent after it (the device passed over it);
+// only then may its read ask again, so no read has two copies at the device.
+// A request the device has been silent on for `hold()` is taken to have been
+// dropped: it no longer holds a place, but stays at the device.
 //
-// An answer's time is taken when its bytes arrive from the device, not when
-// the program gets to the answer. Bytes read just after the program was held
-// up (building a page, a loaded machine) may have waited for it: such an
-// answer tells nothing of the device's time and is not counted in it.
+// A tagged answer ("$<id>$ANS,...") can only be an answer. A sentence may as
+// well be streamed: one that comes with no request of its kind at the device
+// shows that the device streams it, and from then on a sentence of that kind
+// passes over no request and ends its own only while nothing else is at the
+// device.
+//
+// An answer's time is taken when its bytes arrive from the device. Bytes
+// read just after the program was held up (building a page, a loaded
+// machine) may have waited for it, and an answer that arrives together with
+// the one before it waited in the link: neither tells the device's time.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -46,6 +52,7 @@ public:
     using Answers = std::function<bool(QByteArray const& prefix)>;
 
     static constexpr qsizetype limit = 3;
+    static constexpr qsizetype most = 4;
     // How many of the device's last answer times make its usual one.
     static constexpr qsizetype kept = 8;
     // The silence allowed before the device has answered anything, in ms.
@@ -57,17 +64,17 @@ public:
     // The hub's turns, made on first use; they live as long as the hub.
     static PollTurns& of(receiver::Signals& hub);
 
-    // A command sent beside the turns by `owner` (a one-shot read, the
-    // device search), answered by an answer whose prefix `answers` takes:
-    // it holds a place like a turn's request. Sent by a read in its turn,
-    // it is that turn's request and takes no other place.
-    void sent(void const* owner, Answers answers);
+    // A one-shot read of `owner`: `line` goes out on the hub when a place is
+    // free, and holds it until an answer tagged `id`. Asked by a read in its
+    // turn, it is that turn's request and goes at once. Nothing goes once
+    // the owner is gone.
+    void read(QObject& owner, QByteArray const& id, QByteArray const& line);
 
     // Requests holding a place; at the device (holding a place or not);
-    // periodic reads waiting for a place.
+    // reads waiting for a place.
     qsizetype taken() const;
     qsizetype atDevice() const { return m_out.size(); }
-    qsizetype waiting() const { return m_waiting.size(); }
+    qsizetype waiting() const { return m_waiting.size() + m_reads.size(); }
     // How long the device may stay silent on the request it works on before
     // it is taken to have dropped it: twice its usual answer time (the
     // median of its last `kept`), or `unknown` before it answered anything.
@@ -78,55 +85,54 @@ private:
 
     struct Request
     {
-        // The read waiting for the answer; null for a command sent beside
-        // the turns and once the read gave up on it or went.
+        // The periodic read waiting for the answer; null for a one-shot
+        // read and once the periodic read went.
         Poll* poll = nullptr;
-        // Who sent it, never followed: a sender's new request replaces its
-        // earlier ones that nobody waits for.
-        void const* owner = nullptr;
         Answers answers;
         qint64 sentAt = 0;
         bool held = true;
-        // Its read's time-out came while the device still worked through
-        // it: the read is freed once the request no longer holds a place.
-        bool late = false;
+    };
+    struct OneShot
+    {
+        QPointer<QObject> owner;
+        QByteArray id;
+        QByteArray line;
     };
 
     explicit PollTurns(receiver::Signals& hub);
 
-    // Sends the poll's request now if a place is free, else queues it.
+    // Sends the poll's request when a place is free.
     void ask(Poll& poll);
-    // The poll no longer waits for its turn.
+    // The poll's view is gone: it no longer waits for its turn.
     void withdraw(Poll& poll);
-    void timedOut(Poll& poll);
     void gone(Poll& poll);
 
+    bool periodicMayGo() const;
+    void next();
     void take(Poll& poll);
-    void append(Request request);
-    // The read no longer waits for its request's answer; the request
-    // stays at the device, no longer holding a place.
-    void release(Poll& poll);
-    // The request no longer holds a place: the device passed over it or is
-    // taken to have dropped it.
-    void unhold(Request& request);
+    void send(OneShot const& read);
     void bytes();
     void tick();
     // The program was held up just now, or its last hold-up ended within a
     // tick: bytes read now may have waited since it began.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
-    void next();
+    void timed(Request const& answered);
     void expire();
     void arm();
     void disconnected();
     qsizetype firstHeld() const;
     qint64 silentSince(Request const& request) const;
 
+    receiver::Signals& m_hub;
     // At the device, in the order they went out.
     QList<Request> m_out;
     QList<Poll*> m_waiting;
+    QList<OneShot> m_reads;
     // The read sending its request right now.
     Poll const* m_going = nullptr;
+    // The kinds of sentence the device sends unasked.
+    QSet<QByteArray> m_streamed;
     // The time the device took for each of its last answers, in ms.
     QList<qint64> m_times;
     // When the device's last answer arrived.

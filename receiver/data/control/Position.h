@@ -4,6 +4,7 @@
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/IPosition.h"
 #include "receiver/data/control/IPositionObserver.h"
+#include "receiver/data/control/PollTurns.h"
 #include "receiver/data/control/message/IResponse.h"
 #include "receiver/data/control/position/Lat.h"
 #include "receiver/data/control/position/Lon.h"
@@ -47,7 +48,7 @@ public:
     {
         m_waiter.reset();
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Position::responsed);
-        emit m_signals.send(m_request);
+        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
     }
 
     position::IGeo& lat() override { return *m_lat; }

@@ -4,6 +4,7 @@
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/IReadOnlyObserver.h"
 #include "receiver/data/control/IStatic.h"
+#include "receiver/data/control/PollTurns.h"
 #include "receiver/protocol/Command.h"
 #include "utils/data/control/String.h"
 
@@ -35,7 +36,7 @@ public:
     void request() override
     {
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Static::responsed);
-        emit m_signals.send(Format::defaultCommand(m_command));
+        PollTurns::of(m_signals).read(*this, m_command.id, Format::defaultCommand(m_command));
     }
 
     void clear() override

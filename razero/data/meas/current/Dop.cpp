@@ -10,7 +10,7 @@ Dop::Dop(receiver::Signals& hub)
     , m_request(protocol::command::Format::singleMessageCommand(m_command))
     // Any talker's GSA answers the request.
     , m_poll(
-          hub, period + 2000,
+          hub,
           [](QByteArray const& prefix) { return prefix.size() == 5 && prefix.endsWith("GSA"); },
           [this] { emit m_signals.send(m_request); })
 {

@@ -20,7 +20,7 @@ Networks::~Networks() = default;
 void Networks::request()
 {
     m_response.clear();
-    m_exchange->start(m_command.id, razero::protocol::command::Format::defaultCommand(m_command));
+    m_exchange->read(m_command.id, razero::protocol::command::Format::defaultCommand(m_command));
 }
 
 void Networks::stop()

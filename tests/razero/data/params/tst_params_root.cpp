@@ -50,10 +50,16 @@ void TestParamsRoot::everyBlockTalksOnTheHub()
     params.antenna().request();
     params.wifi().networks().request();
     params.led().wireless().request();
-    QCOMPARE(sent, (QByteArrayList{ "$BtStat$GET,BT,STATUS\r\n", "$PrtSer$GET,PORT,SER\r\n", "$RefId$GET,REF,ID\r\n",
-                                    "$Spm$GET,SPM\r\n", "$Rtm$GET,RTM\r\n", "$SetMsg$SET,PORT,P2,MSG,SA6,5\r\n",
-                                    "$ANTPAR$GET,ANT,PAR\r\n", "$WfNets$GET,WIFI,NETWORKS\r\n",
-                                    "$WRLED$GET,WIRELESS,LEDMODE\r\n" }));
+    // The reads take their turns at the device, three at a time; the
+    // write goes at once. The device answers none: each place comes free
+    // once the device is taken to have dropped what held it.
+    QTRY_COMPARE_WITH_TIMEOUT(sent,
+                              (QByteArrayList{ "$BtStat$GET,BT,STATUS\r\n", "$PrtSer$GET,PORT,SER\r\n",
+                                               "$RefId$GET,REF,ID\r\n", "$SetMsg$SET,PORT,P2,MSG,SA6,5\r\n",
+                                               "$Spm$GET,SPM\r\n", "$Rtm$GET,RTM\r\n", "$ANTPAR$GET,ANT,PAR\r\n",
+                                               "$WfNets$GET,WIFI,NETWORKS\r\n",
+                                               "$WRLED$GET,WIRELESS,LEDMODE\r\n" }),
+                              5000);
     QCOMPARE(params.messages().data().messages().size(), 56);
     QCOMPARE(&params.battery(), &params.battery());
 

@@ -335,15 +335,17 @@ void TestWifiEthernet::scanSilence()
     // The ten seconds of silence are not waited for here.
     emit waiter->idle();
     QCOMPARE(observer.calls, QStringList{ "timeout" });
+    // Given up, the scan still listens: a list that comes late is shown.
     hub.respond("ON\r\nA,-1", "WfNets");
-    QCOMPARE(observer.calls.size(), 1);
+    QCOMPARE(observer.calls.size(), 2);
+    QCOMPARE(networks.name(0), QStringLiteral("A"));
 
     // stop() ends a scan without a report.
     networks.request();
     networks.stop();
     QVERIFY(!waiter->isActive());
     hub.respond("ON\r\nA,-1", "WfNets");
-    QCOMPARE(observer.calls.size(), 1);
+    QCOMPARE(observer.calls.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestWifiEthernet)

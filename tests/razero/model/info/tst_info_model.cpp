@@ -75,15 +75,19 @@ class TstInfoModel : public QObject
     Q_OBJECT
 
 private slots:
-    // Each view `update` asks for all four once, also when two come in a row;
-    // `idle` cancels nothing already asked for.
+    // Each view `update` asks for all four once, also when two come in a row,
+    // three at a time at the device; `idle` cancels nothing already asked
+    // for.
     void everyUpdateAsksForAllFour()
     {
         Fixture f;
         emit f.info.update();
         emit f.info.update();
         QByteArrayList const once{portLine, idsLine, versionLine, optionsLine};
-        QCOMPARE(f.hub.sent(), once + once);
+        QCOMPARE(f.hub.sent(), once.first(3));
+        // The device answers none: each place comes free once the device is
+        // taken to have dropped what held it.
+        QTRY_COMPARE_WITH_TIMEOUT(f.hub.sent(), once + once, 5000);
 
         emit f.info.idle();
         QCOMPARE(f.hub.sent().size(), 8);

@@ -93,15 +93,15 @@ private slots:
     }
 
     // The table is not asked for again while its last request is
-    // unanswered: an answer, a refusal or the read's time-out (two
-    // silences of 2000 ms) lets the next one go.
+    // unanswered: an answer or a refusal lets the next one go; without
+    // either, however long it waits, no second copy joins it.
     void aReadWaitsForItsAnswer_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("within");
         QTest::newRow("answered") << table << 500;
         QTest::newRow("refused") << QByteArray("FAILED") << 500;
-        QTest::newRow("never answered") << QByteArray() << 5000;
+        QTest::newRow("never answered") << QByteArray() << 2500;
     }
 
     void aReadWaitsForItsAnswer()
@@ -114,15 +114,11 @@ private slots:
         // Five periods pass unanswered.
         QTest::qWait(550);
         QCOMPARE(f.hub.sent().size(), 1);
-        QElapsedTimer clock;
-        clock.start();
         if (answer == "FAILED")
             f.wire.confirm("PORTS", false);
         else if (!answer.isEmpty())
             f.answer(answer);
-        QVERIFY(f.hub.waitSent(2, within));
-        if (answer.isEmpty())
-            QVERIFY2(clock.elapsed() >= 3000, QByteArray::number(clock.elapsed()));
+        QCOMPARE(f.hub.waitSent(2, within), !answer.isEmpty());
         emit f.ports.idle();
     }
 

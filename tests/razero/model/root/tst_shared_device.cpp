@@ -3,6 +3,11 @@
 #include "razero/data/tools/ntrip/client/corrections/Nmea.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
+#include "razero/model/params/Antenna.h"
+#include "razero/model/params/Led.h"
+#include "razero/model/params/RefStation.h"
+#include "razero/model/params/Rover.h"
+#include "razero/model/params/Satellites.h"
 #include "razero/model/Ports.h"
 #include "settings/Collection.h"
 #include "support/HubDevice.h"
@@ -18,6 +23,7 @@ namespace {
 QByteArray const position = "$GET,MSG,GGA";
 QByteArray const dateAndTime = "$GET,MSG,ZDA";
 QByteArray const wifiStatus = "$WfSts$GET,WIFI,STATUS";
+QByteArray const antenna = "$ANTPAR$GET,ANT,PAR";
 
 // The receiver's models over a hub with a device behind it.
 struct Receiver
@@ -34,6 +40,12 @@ struct Receiver
     QList<QObject*> measurements() { return { model.meas()->current(), model.meas()->sensors() }; }
     // What the parameters page polls with its status sections open.
     QList<QObject*> parameters() { return measurements() + QList<QObject*>{ model.ports() } + statuses(); }
+    // The sections of the parameters page that read once when opened.
+    QList<QObject*> sections()
+    {
+        razero::model::Params& params = *model.params();
+        return { params.led(), params.antenna(), params.refStation(), params.rover(), params.satellites() };
+    }
     QList<QObject*> statuses()
     {
         razero::model::Params& params = *model.params();
@@ -196,6 +208,150 @@ private slots:
         QVERIFY2(r.device.mostWaiting() <= 5, QByteArray::number(r.device.mostWaiting()));
         QCOMPARE(r.device.mostOfOne(), 1);
         Receiver::page(r.parameters(), "idle");
+    }
+
+    // A link that hands the answers over together every so often (a radio
+    // or cellular link, a Bluetooth bridge that buffers), at a receiver
+    // taking 300 to 900 ms per command: the measurements page asks no read
+    // again while its request is at the receiver, keeps few commands there,
+    // and still reads its position again and again.
+    void answersHandedOverTogether_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::newRow("handed over at once") << 0;
+        QTest::newRow("every second") << 1000;
+        QTest::newRow("every 1.5 s") << 1500;
+        QTest::newRow("every 2 s") << 2000;
+    }
+
+    void answersHandedOverTogether()
+    {
+        QFETCH(int, period);
+        Receiver r(300, 900);
+        if (period > 0)
+            r.device.handOverEvery(period);
+        qint64 const shown = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        r.runUntil(shown, 15000);
+        qint64 const gap = r.device.longestGap(position, shown);
+        qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
+                          << "ms apart; at most" << r.device.mostWaiting() << "commands waiting,"
+                          << r.device.mostOfOne() << "of one, the longest" << r.device.longestWait() << "ms";
+        QVERIFY2(r.device.mostWaiting() <= 5, QByteArray::number(r.device.mostWaiting()));
+        QCOMPARE(r.device.mostOfOne(), 1);
+        // The page's nine reads share the receiver's time fairly.
+        QVERIFY2(gap < 9000, QByteArray::number(gap));
+        Receiver::page(r.measurements(), "idle");
+    }
+
+    // A receiver that streams the position on the connection's own port:
+    // the streamed sentence answers no read, so the page keeps as few
+    // commands at the receiver as without the stream, one of each read,
+    // and every answer comes as soon.
+    void aStreamedSentenceIsNoAnswer_data()
+    {
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<bool>("streamed");
+        QTest::newRow("300-900 ms, no stream") << 300 << 900 << false;
+        QTest::newRow("300-900 ms, position streamed") << 300 << 900 << true;
+        QTest::newRow("200-500 ms, position streamed") << 200 << 500 << true;
+    }
+
+    void aStreamedSentenceIsNoAnswer()
+    {
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(bool, streamed);
+        Receiver r(minMs, maxMs);
+        if (streamed)
+            r.device.stream("GPGGA,120000.00,5530.0,N,03730.0,E,1,08,1.0,150.0,M,14.0,M,,", "GPGGA", 1000);
+        qint64 const shown = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        r.runUntil(shown, 12000);
+        qInfo().noquote() << "at most" << r.device.mostWaiting() << "commands waiting," << r.device.mostOfOne()
+                          << "of one, the longest" << r.device.longestWait() << "ms";
+        QVERIFY2(r.device.mostWaiting() <= 4, QByteArray::number(r.device.mostWaiting()));
+        QCOMPARE(r.device.mostOfOne(), 1);
+        // Four answers of the slowest, with room for a loaded machine.
+        QVERIFY2(r.device.longestWait() < 4 * maxMs, QByteArray::number(r.device.longestWait()));
+        Receiver::page(r.measurements(), "idle");
+    }
+
+    // The receiver stalls a while, then works through what it took: it has
+    // few commands to work through, one of each read, and the page is read
+    // again soon after.
+    void aStalledReceiverHasFewCommandsToWorkThrough()
+    {
+        Receiver r(300, 900);
+        qint64 const shown = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        // Every read of the page has been answered.
+        r.runUntil(shown, 10000);
+        r.device.mark();
+        r.device.stall(12000);
+        qint64 const stalled = r.device.now();
+        r.runUntil(stalled, 12000);
+        qsizetype const waited = r.device.mostWaiting();
+        qint64 const back = r.device.now();
+        qint64 const again = r.waitFor(position, back, 10000);
+        qInfo().noquote() << "after the stall" << waited << "commands waited; the position asked again after"
+                          << again << "ms";
+        QVERIFY2(waited <= 5, QByteArray::number(waited));
+        QCOMPARE(r.device.mostOfOne(), 1);
+        // Five answers of up to 900 ms, then its fair share of the receiver.
+        QVERIFY2(again >= 0 && again < 9000, QByteArray::number(again));
+        Receiver::page(r.measurements(), "idle");
+    }
+
+    // The sections of the parameters page read once when opened, each in
+    // a place of its own: few commands wait at the receiver while they
+    // open beside the measurements, and each section is filled, also by an
+    // answer that comes after its read gave up.
+    void sectionsOpenedTogetherTakeTurns_data()
+    {
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::newRow("300-900 ms per answer") << 300 << 900;
+        QTest::newRow("1500 ms per answer") << 1500 << 1500;
+    }
+
+    void sectionsOpenedTogetherTakeTurns()
+    {
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        Receiver r(minMs, maxMs);
+        r.device.answer(antenna, "1.500000,RZ-ANT-7,0,SN1", "ANTPAR");
+        razero::model::params::Antenna& section = *r.model.params()->antenna();
+        qint64 const shown = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        Receiver::page(r.sections(), "update");
+        QTRY_COMPARE_WITH_TIMEOUT(section.descriptor(), QStringLiteral("RZ-ANT-7"), 10 * maxMs);
+        qint64 const filled = r.device.now() - shown;
+        qInfo().noquote() << "at most" << r.device.mostWaiting() << "commands waiting, the longest"
+                          << r.device.longestWait() << "ms; the antenna filled after" << filled << "ms";
+        QVERIFY2(r.device.mostWaiting() <= 4, QByteArray::number(r.device.mostWaiting()));
+        Receiver::page(r.measurements(), "idle");
+        Receiver::page(r.sections(), "idle");
+    }
+
+    // A receiver that has answered none of the page's reads yet (a bridge
+    // still waking, a receiver busy after a restart): a section opened
+    // there is read within a few seconds.
+    void aSectionOpensBesideReadsNotAnsweredYet()
+    {
+        Receiver r;
+        r.device.ignoreAllStartingWith("$GET,MSG,");
+        qint64 const shown = r.device.now();
+        Receiver::page(r.measurements(), "update");
+        r.runUntil(shown, 4000);
+        qint64 const opened = r.device.now();
+        Receiver::page({ r.model.params()->antenna() }, "update");
+        qint64 const read = r.waitFor(antenna, opened, 10000);
+        qInfo().noquote() << "the section read after" << read << "ms";
+        QVERIFY2(read >= 0 && read < 3000, QByteArray::number(read));
+        Receiver::page(r.measurements(), "idle");
+        Receiver::page({ r.model.params()->antenna() }, "idle");
     }
 
     // The NTRIP client's GGA request every second beside the measurements

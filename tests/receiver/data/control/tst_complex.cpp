@@ -4,6 +4,7 @@
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Complex.h"
 #include "receiver/data/control/ComplexStatus.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/RecordingHub.h"
 #include "support/SharedDevice.h"
 
@@ -315,8 +316,8 @@ void TestComplex::statusParsesFailureLikeAnyAnswer()
 
 // A status is not asked again while its last request is unanswered: any
 // answer tagged with its id (complete, a refusal, or the first part of one)
-// lets the next period's request go, and without any answer the next one
-// goes after 4 s.
+// lets the next period's request go; an answer to a command that went
+// before it does not, however long it waits.
 void TestComplex::statusWaitsForItsAnswer_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -325,7 +326,7 @@ void TestComplex::statusWaitsForItsAnswer_data()
     QTest::newRow("complete answer") << QByteArray("a") << true << true;
     QTest::newRow("refusal") << QByteArray("ANS,CMD,FAILED") << false << true;
     QTest::newRow("part of an answer") << QByteArray("a") << false << true;
-    QTest::newRow("another feature's answer") << QByteArray() << true << false;
+    QTest::newRow("an earlier command's answer") << QByteArray() << true << false;
 }
 
 void TestComplex::statusWaitsForItsAnswer()
@@ -337,19 +338,18 @@ void TestComplex::statusWaitsForItsAnswer()
     test::Log log;
     test::ComplexResponse response(log);
     ComplexStatus<Format, FileCurrent> status(hub, response, 100);
+    QObject before;
+    receiver::data::control::PollTurns::of(hub).read(before, "BtStat", "$BtStat$GET,BT,STATUS");
     status.request();
     // Five periods pass unanswered.
     QTest::qWait(550);
-    QCOMPARE(hub.sent().size(), 1);
+    QCOMPARE(hub.sent().size(), 2);
     response.complete = complete;
     if (answer.isEmpty())
         hub.respond("a", "BtStat");
     else
         hub.respond(answer, "FCur");
-    QCOMPARE(hub.waitSent(2, frees ? 1000 : 500), frees);
-    if (!frees) {
-        QVERIFY(hub.waitSent(2, 4500));
-    }
+    QCOMPARE(hub.waitSent(3, frees ? 1000 : 1500), frees);
     status.idle();
 }
 

@@ -4,6 +4,7 @@
 #include "razero/data/control/MessageByTimer.h"
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/MessageByTimer.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/RecordingHub.h"
 #include "support/SharedDevice.h"
 
@@ -158,53 +159,47 @@ void TestMessageByTimer::silenceIsReportedAndPollingGoesOn()
     // The parser went idle just before the error was reported.
     QCOMPARE(log.calls.mid(log.calls.size() - 2), (QStringList{"idle", "errorOccured"}));
     QVERIFY(msg.running());
-    // Unanswered, a request holds the next one for its time-out of
-    // period + 2000 ms: one at the start and one after each time-out.
-    qsizetype const sent = hub.sent().size();
-    QVERIFY2(sent >= 2 && sent <= 3, QByteArray::number(sent));
-    QVERIFY(hub.waitSent(int(sent) + 1, 3000));
+    // Unanswered, a request holds the next ones until the device answers:
+    // no second copy joins it at a device that may still work on it.
+    QCOMPARE(hub.sent().size(), 1);
 
-    // A taken answer re-arms the waiter; the next stretch of silence is
-    // reported again, not before.
+    // A taken answer re-arms the waiter and lets the next period ask; the
+    // next stretch of silence is reported again, not before.
     hub.respond("x", "GPGGA");
     QCOMPARE(log.count("errorOccured"), 1);
+    QVERIFY(hub.waitSent(2, 3000));
     msg.stop();
 }
 
 // A slow receiver is not asked faster than it answers: while a request is
-// unanswered the periods pass without one; its answer, or its time-out,
-// lets the next period's request go.
+// unanswered the periods pass without one; its answer, however late, or the
+// answer to a command sent after it lets the next period's request go.
 void TestMessageByTimer::anUnansweredRequestHoldsTheNext_data()
 {
-    QTest::addColumn<bool>("answer");
-    QTest::newRow("answered late") << true;
-    QTest::newRow("never answered") << false;
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("answered late") << QByteArray("GPGGA");
+    QTest::newRow("passed over") << QByteArray("Later");
+    QTest::newRow("never answered") << QByteArray();
 }
 
 void TestMessageByTimer::anUnansweredRequestHoldsTheNext()
 {
-    QFETCH(bool, answer);
+    QFETCH(QByteArray, answer);
     support::RecordingHub hub;
     test::Log log;
     test::MessageResponse response(log);
     MessageByTimer<Gga, 100> msg(hub, response, &Format::singleMessageCommand);
-    QElapsedTimer clock;
-    clock.start();
+    QObject later;
     msg.start();
     QCOMPARE(hub.sent().size(), 1);
-    // Five periods pass unanswered.
-    QTest::qWait(550);
-    QCOMPARE(hub.sent().size(), 1);
-    if (answer)
-        hub.respond("late", "GPGGA");
-    QVERIFY(hub.waitSent(2, 3000));
-    qint64 const next = clock.elapsed();
-    if (answer)
-        QVERIFY2(next < 1200, QByteArray::number(next));
-    else
-        // The time-out of 2100 ms, less what a coarse timer may fire early.
-        QVERIFY2(next >= 1990, QByteArray::number(next));
+    receiver::data::control::PollTurns::of(hub).read(later, "Later", "$Later$GET,LATER");
+    // Five periods pass unanswered, and the device is silent on it for
+    // longer than it may be: nothing is asked again.
+    QTest::qWait(1500);
     QCOMPARE(hub.sent().size(), 2);
+    if (!answer.isEmpty())
+        hub.respond(answer == "GPGGA" ? "GPGGA,late" : "ANS,OK", answer);
+    QCOMPARE(hub.waitSent(3, 1000), !answer.isEmpty());
     msg.stop();
 }
 

@@ -18,13 +18,13 @@ namespace {
 // answer tagged with it.
 struct Reads
 {
-    Reads(support::RecordingHub& hub, int count, int timeout = 5000, QByteArray const& prefix = "R")
+    Reads(support::RecordingHub& hub, int count, QByteArray const& prefix = "R")
         : hub(hub)
     {
         for (int i = 0; i < count; ++i) {
             QByteArray const name = prefix + QByteArray::number(i);
             receiver::Signals& bus = hub;
-            polls.push_back(std::make_unique<Poll>(hub, timeout, name, [&bus, name] { emit bus.send(name); }));
+            polls.push_back(std::make_unique<Poll>(hub, name, [&bus, name] { emit bus.send(name); }));
         }
     }
 
@@ -33,6 +33,10 @@ struct Reads
     {
         for (auto const& poll : polls)
             poll->request();
+    }
+    int outCount() const
+    {
+        return int(std::count_if(polls.cbegin(), polls.cend(), [](auto const& poll) { return poll->out(); }));
     }
 
     support::RecordingHub& hub;
@@ -51,10 +55,11 @@ PollTurns& turns(support::RecordingHub& hub)
 
 } // namespace
 
-// The periodic reads of a hub: one request out per read, three requests
-// holding a place at the device at a time, the others in the order they
-// asked; a request the device drops costs the others about one of its
-// answer times, and any answer frees its read.
+// The reads of a hub: one request at the device per read, three requests
+// holding a place at a time, the one-shot reads first, at most five at the
+// device; a request ends only with the device's word, its answer or the
+// answer to a later one; a request the device drops costs the others about
+// one of its answer times; a sentence the device streams answers nothing.
 class TestPoll : public QObject
 {
     Q_OBJECT
@@ -119,18 +124,21 @@ private slots:
         QCOMPARE(turns(hub).waiting(), 5 - sent.size());
     }
 
-    // A one-shot read or the device search goes out at once but holds a
-    // place: the periodic reads wait for its answer, or for the device to
-    // pass over it.
+    // A one-shot read (a section opening, the device search) holds a place
+    // like a periodic read and goes before the periodic reads waiting: the
+    // periodic reads wait for its answer, or for the device to pass over it.
     void aOneShotReadHoldsAPlace_data()
     {
         QTest::addColumn<QByteArrayList>("answers");
         QTest::addColumn<QByteArrayList>("sent");
-        QTest::newRow("unanswered") << QByteArrayList{} << QByteArrayList{"R0"};
-        QTest::newRow("answered") << QByteArrayList{"O0"} << QByteArrayList{"R0", "R1"};
-        QTest::newRow("both answered") << QByteArrayList{"O0", "O1"} << QByteArrayList{"R0", "R1", "R2"};
-        QTest::newRow("passed over") << QByteArrayList{"R0"} << QByteArrayList{"R0", "R1", "R2", "R3"};
-        QTest::newRow("another's answer") << QByteArrayList{"O2"} << QByteArrayList{"R0"};
+        QTest::newRow("unanswered") << QByteArrayList{} << QByteArrayList{"R0", "R1", "R2"};
+        QTest::newRow("one answered, one-shot reads first")
+            << QByteArrayList{"R0"} << QByteArrayList{"R0", "R1", "R2", "O0"};
+        QTest::newRow("answered in turn")
+            << QByteArrayList{"R0", "R1", "O0"} << QByteArrayList{"R0", "R1", "R2", "O0", "O1", "R3"};
+        QTest::newRow("passed over")
+            << QByteArrayList{"R2"} << QByteArrayList{"R0", "R1", "R2", "O0", "O1", "R3"};
+        QTest::newRow("another's answer") << QByteArrayList{"O2"} << QByteArrayList{"R0", "R1", "R2"};
     }
 
     void aOneShotReadHoldsAPlace()
@@ -138,16 +146,31 @@ private slots:
         QFETCH(QByteArrayList, answers);
         QFETCH(QByteArrayList, sent);
         support::RecordingHub hub;
-        int const owners[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            QByteArray const id = "O" + QByteArray::number(i);
-            turns(hub).sent(&owners[i], [id](QByteArray const& prefix) { return prefix == id; });
-        }
         Reads reads(hub, 4);
         reads.requestAll();
+        QObject owners[2];
+        for (int i = 0; i < 2; ++i) {
+            QByteArray const id = "O" + QByteArray::number(i);
+            turns(hub).read(owners[i], id, id);
+        }
         for (QByteArray const& name : answers)
             answer(hub, name);
         QCOMPARE(hub.sent(), sent);
+    }
+
+    // A one-shot read whose owner went before its turn is not sent.
+    void aOneShotReadOfAnOwnerGoneIsNotSent()
+    {
+        support::RecordingHub hub;
+        Reads reads(hub, 3);
+        reads.requestAll();
+        {
+            QObject owner;
+            turns(hub).read(owner, "O", "O");
+        }
+        answer(hub, "R0");
+        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2"}));
+        QCOMPARE(turns(hub).waiting(), 0);
     }
 
     // A read whose request is a one-shot read (the ports table) holds one
@@ -156,11 +179,10 @@ private slots:
     {
         support::RecordingHub hub;
         receiver::Signals& bus = hub;
-        Poll table(hub, 5000, "T", [&bus] {
-            PollTurns::of(bus).sent(&bus, [](QByteArray const& prefix) { return prefix == "T"; });
-            emit bus.send("T");
-        });
-        table.request();
+        QObject table;
+        Poll poll(hub, "T", [&bus, &table] { PollTurns::of(bus).read(table, "T", "T"); });
+        poll.request();
+        QCOMPARE(hub.sent(), QByteArrayList{"T"});
         QCOMPARE(turns(hub).taken(), 1);
         answer(hub, "T");
         QCOMPARE(turns(hub).taken(), 0);
@@ -179,46 +201,51 @@ private slots:
         QVERIFY(!reads[3].queued());
         reads[0].stop();
         QVERIFY(reads[0].out());
-        answer(hub, "R1");
-        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2", "R4"}));
-        QCOMPARE(turns(hub).waiting(), 0);
         answer(hub, "R0");
         QVERIFY(!reads[0].out());
-        QCOMPARE(turns(hub).taken(), 2);
+        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2", "R4"}));
+        QCOMPARE(turns(hub).waiting(), 0);
+        QCOMPARE(turns(hub).taken(), 3);
         reads[0].request();
+        QVERIFY(reads[0].queued());
+        answer(hub, "R1");
         QCOMPARE(hub.sent().last(), QByteArray("R0"));
     }
 
-    // A read's time-out frees it only once its request holds no place: a
-    // slow device still working through the requests before it answers it
-    // yet, and no copy of it joins the queue. A request that no longer
-    // holds a place is freed at its time-out.
-    void timeOutFreesTheRead()
+    // A request ends only with the device's word: its own answer, however
+    // late, or the answer to a command sent after it. Till then its read
+    // asks nothing, also once the device is taken to have dropped it.
+    void aRequestEndsWithTheDevicesWord_data()
     {
+        QTest::addColumn<QByteArrayList>("answers");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("silence") << QByteArrayList{} << false;
+        QTest::newRow("its answer, late") << QByteArrayList{"L0"} << true;
+        QTest::newRow("a later command's answer") << QByteArrayList{"B0"} << true;
+        QTest::newRow("an earlier command's answer") << QByteArrayList{"A0"} << false;
+    }
+
+    void aRequestEndsWithTheDevicesWord()
+    {
+        QFETCH(QByteArrayList, answers);
+        QFETCH(bool, ended);
         support::RecordingHub hub;
-        Reads reads(hub, 4, 300);
-        QElapsedTimer clock;
-        clock.start();
-        reads.requestAll();
-        QCOMPARE(hub.sent().size(), 3);
-        QCOMPARE(turns(hub).hold(), PollTurns::unknown);
-        // The device answers the first after the others' time-outs.
-        QTest::qWait(500);
-        reads[1].request();
-        QCOMPARE(hub.sent().size(), 3);
-        QVERIFY(reads[1].out() && reads[2].out());
-        answer(hub, "R0");
-        QCOMPARE(hub.sent().last(), QByteArray("R3"));
-        QVERIFY(reads[1].out());
-        // Passed over once the device answers the one after it: freed.
-        answer(hub, "R2");
-        QVERIFY(!reads[1].out());
-        QVERIFY(!reads[2].out());
-        // Dropped by a silent device: freed once taken to be dropped.
-        QVERIFY(QTest::qWaitFor([&] { return !reads[3].out(); }, 5000));
-        QVERIFY2(clock.elapsed() >= 750, QByteArray::number(clock.elapsed()));
-        reads[3].request();
-        QCOMPARE(hub.sent().last(), QByteArray("R3"));
+        Reads before(hub, 1, "A");
+        Reads late(hub, 1, "L");
+        Reads after(hub, 1, "B");
+        before.requestAll();
+        late.requestAll();
+        after.requestAll();
+        // Well past a second of silence: taken to be dropped, all three.
+        QVERIFY(QTest::qWaitFor([&] { return turns(hub).taken() == 0; }, 5000));
+        QTest::qWait(200);
+        late.requestAll();
+        QCOMPARE(hub.sent(), (QByteArrayList{"A0", "L0", "B0"}));
+        for (QByteArray const& name : answers)
+            answer(hub, name);
+        QCOMPARE(!late[0].out(), ended);
+        late.requestAll();
+        QCOMPARE(hub.sent().count("L0"), ended ? 2 : 1);
     }
 
     // The device may stay silent on the request it works on for twice its
@@ -226,7 +253,7 @@ private slots:
     // answered anything); then it is taken to have dropped it and the next
     // read waiting goes. Three requests it drops cost the others one such
     // time, not one each: the answer to the one sent next shows it passed
-    // over them. The dropped ones stay out until their time-out.
+    // over them.
     void aDroppedRequestCostsOneAnswerTime_data()
     {
         QTest::addColumn<QList<int>>("took");
@@ -242,9 +269,9 @@ private slots:
         QFETCH(QList<int>, took);
         QFETCH(int, hold);
         support::RecordingHub hub;
-        Reads answered(hub, 1, 60000, "A");
-        Reads silent(hub, 3, 60000, "S");
-        Reads waiting(hub, 2, 60000, "W");
+        Reads answered(hub, 1, "A");
+        Reads silent(hub, 3, "S");
+        Reads waiting(hub, 2, "W");
         // The device's times, each at least what the row says; the loop may
         // make them longer, the bounds below follow what was measured.
         QList<qint64> measured;
@@ -271,74 +298,164 @@ private slots:
         qint64 const freed = clock.elapsed();
         QCOMPARE(hub.sent().last(), QByteArray("W0"));
         QVERIFY2(freed >= held - 50 && freed < held + 1000, QByteArray::number(freed));
-        // Its answer shows the device passed over the other two.
+        // None of the dropped ones asks again before the device's word.
+        silent.requestAll();
+        QCOMPARE(hub.sent().size(), before + 4);
+        // The answer to W0 shows the device passed over all three.
         answer(hub, "W0");
         QCOMPARE(hub.sent().last(), QByteArray("W1"));
         QCOMPARE(turns(hub).taken(), 1);
-        // None of them asks again before its time-out or an answer.
-        QVERIFY(silent[0].out() && silent[1].out() && silent[2].out());
-        silent.requestAll();
-        QCOMPARE(hub.sent().size(), before + 5);
+        QCOMPARE(silent.outCount(), 0);
     }
 
-    // Any answer, however late, ends the request it answers and frees its
-    // read to ask again at once; another read's request stays.
-    void aLateAnswerFreesItsRead_data()
+    // Answers that a link hands over together (a radio link, a bridge that
+    // buffers) waited there, not at the device: the first of them tells the
+    // device's time, the others nothing, so the usual time does not fall.
+    void answersHandedOverTogetherAreTimedOnce_data()
     {
-        QTest::addColumn<int>("timeout");
-        QTest::addColumn<QByteArrayList>("before");
-        QTest::newRow("after its time-out") << 200 << QByteArrayList{};
-        QTest::newRow("after the device was taken to drop it") << 60000 << QByteArrayList{};
-        QTest::newRow("after a later request was answered") << 60000 << QByteArrayList{"B0"};
+        QTest::addColumn<bool>("together");
+        QTest::newRow("one at a time") << false;
+        QTest::newRow("handed over together") << true;
     }
 
-    void aLateAnswerFreesItsRead()
+    void answersHandedOverTogetherAreTimedOnce()
     {
-        QFETCH(int, timeout);
-        QFETCH(QByteArrayList, before);
+        QFETCH(bool, together);
         support::RecordingHub hub;
-        Reads late(hub, 1, timeout, "L");
-        Reads next(hub, 1, 60000, "B");
-        late.requestAll();
+        Reads reads(hub, 3);
+        QElapsedTimer clock;
+        clock.start();
+        reads.requestAll();
+        for (int i = 0; i < 3; ++i) {
+            if (i == 0 || !together)
+                QTest::qWait(200);
+            answer(hub, "R" + QByteArray::number(i));
+        }
+        qint64 const hold = turns(hub).hold();
+        // Each answer took 200 ms or more, or the three took that together.
+        QVERIFY2(hold >= 400 && hold <= 2 * clock.elapsed(), QByteArray::number(hold));
+    }
+
+    // A sentence may be streamed: a kind the device sent unasked passes
+    // over no request and ends its own only while nothing else is at the
+    // device. A tagged answer or a sentence never sent unasked is an answer.
+    void aStreamedSentenceAnswersNothing_data()
+    {
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("passedOver");
+        QTest::newRow("a sentence never seen unasked") << false << QByteArray("GPGGA,1,2") << true;
+        QTest::newRow("a sentence streamed") << true << QByteArray("GPGGA,1,2") << false;
+        QTest::newRow("a tagged answer of the same id") << true << QByteArray("ANS,GET,GGA,1\r\n0") << true;
+    }
+
+    void aStreamedSentenceAnswersNothing()
+    {
+        QFETCH(bool, streamed);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, passedOver);
+        support::RecordingHub hub;
+        receiver::Signals& bus = hub;
+        turns(hub);
+        if (streamed)
+            hub.respond("GPGGA,0,0", "GPGGA");
+        Reads first(hub, 1, "A");
+        Poll position(hub, "GPGGA", [&bus] { emit bus.send("$GET,MSG,GGA"); });
+        first.requestAll();
+        position.request();
+        hub.respond(body, "GPGGA");
+        QCOMPARE(!first[0].out(), passedOver);
+        QCOMPARE(!position.out(), passedOver);
+        QCOMPARE(turns(hub).atDevice(), passedOver ? 0 : 2);
+        if (passedOver)
+            return;
+        // The device answers in order: the first command, then the position.
+        answer(hub, "A0");
+        QVERIFY(!first[0].out());
+        QVERIFY(position.out());
+        hub.respond(body, "GPGGA");
+        QVERIFY(!position.out());
+        QCOMPARE(turns(hub).atDevice(), 0);
+    }
+
+    // A device that falls silent on reads it answered before gets at most
+    // five commands, one of each read: four, and one more once it is silent
+    // on all of them. Its answer to any of them passes over those before
+    // it. Reads it never answered keep nobody waiting once it is taken to
+    // have dropped them: the others still get their turn.
+    void aSilentDeviceGetsAtMostFiveCommands_data()
+    {
+        QTest::addColumn<bool>("answeredBefore");
+        QTest::newRow("answered before") << true;
+        QTest::newRow("never answered") << false;
+    }
+
+    void aSilentDeviceGetsAtMostFiveCommands()
+    {
+        QFETCH(bool, answeredBefore);
+        support::RecordingHub hub;
+        Reads reads(hub, 8);
+        Reads quick(hub, 1, "Q");
+        // The device's usual answer time is short.
+        quick[0].request();
+        answer(hub, "Q0");
+        if (answeredBefore) {
+            for (int i = 0; i < 8; ++i) {
+                reads[i].request();
+                answer(hub, "R" + QByteArray::number(i));
+            }
+        }
+        int const before = int(hub.sent().size());
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500) {
+            reads.requestAll();
+            QTest::qWait(20);
+        }
+        int const most = answeredBefore ? PollTurns::most + 1 : 8;
+        QCOMPARE(hub.sent().size(), before + most);
+        QCOMPARE(turns(hub).atDevice(), most);
+        QCOMPARE(turns(hub).taken(), 0);
+        QCOMPARE(reads.outCount(), most);
+        // A one-shot read still goes in the next place free.
+        QObject section;
+        turns(hub).read(section, "O", "O");
+        QCOMPARE(hub.sent().last(), QByteArray("O"));
+        // The device answers the last: it passed over all the others.
+        answer(hub, "O");
+        QCOMPARE(reads.outCount(), answeredBefore ? 3 : 0);
+        QCOMPARE(hub.sent().mid(before, 5), (QByteArrayList{"R0", "R1", "R2", "R3", "R4"}));
+        if (answeredBefore)
+            QCOMPARE(hub.sent().mid(before + 6), (QByteArrayList{"R5", "R6", "R7"}));
+    }
+
+    // A page left while the device is silent on its reads: their requests
+    // stay at the device until it answers or passes over them, but no read
+    // waits for them any more, and the next page's reads go.
+    void aPageLeftMakesRoomForTheNext()
+    {
+        support::RecordingHub hub;
+        Reads page(hub, 6);
+        Reads next(hub, 2, "N");
+        for (int i = 0; i < 6; ++i) {
+            page[i].request();
+            answer(hub, "R" + QByteArray::number(i));
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            page.requestAll();
+            return turns(hub).atDevice() == PollTurns::most + 1 && turns(hub).taken() == 0;
+        }, 3000));
         next.requestAll();
-        for (QByteArray const& name : before)
-            answer(hub, name);
-        if (timeout < PollTurns::unknown)
-            QVERIFY(QTest::qWaitFor([&] { return !late[0].out(); }, 3000));
-        else if (before.isEmpty())
-            QVERIFY(QTest::qWaitFor([&] { return turns(hub).taken() == 1; }, 3000));
-        answer(hub, "L0");
-        QVERIFY(!late[0].out());
-        QCOMPARE(next[0].out(), before.isEmpty());
-        int const sent = int(hub.sent().size());
-        late[0].request();
-        QCOMPARE(hub.sent().size(), sent + 1);
-        QCOMPARE(hub.sent().last(), QByteArray("L0"));
-    }
-
-    // Reads asking while every place is held go in the order they asked,
-    // also one whose last request the device dropped and answered late.
-    void waitingReadsGoInTheOrderTheyAsked()
-    {
-        support::RecordingHub hub;
-        Reads dropped(hub, 1, 1100, "D");
-        Reads others(hub, 4, 60000, "R");
-        dropped.requestAll();
-        others.requestAll();
-        QCOMPARE(hub.sent(), (QByteArrayList{"D0", "R0", "R1"}));
-        // Dropped past a second of silence, then past its time-out.
-        QVERIFY(QTest::qWaitFor([&] { return !dropped[0].out(); }, 5000));
-        QCOMPARE(hub.sent().last(), QByteArray("R2"));
-        answer(hub, "D0");
-        dropped[0].request();
-        QVERIFY(dropped[0].queued());
-        answer(hub, "R0");
-        QCOMPARE(hub.sent().last(), QByteArray("R3"));
-        others[0].request();
-        answer(hub, "R1");
-        QCOMPARE(hub.sent().last(), QByteArray("D0"));
-        answer(hub, "R2");
-        QCOMPARE(hub.sent().last(), QByteArray("R0"));
+        QTest::qWait(100);
+        QVERIFY(next[0].queued() && next[1].queued());
+        for (auto const& poll : page.polls)
+            poll->stop();
+        QVERIFY(next[0].out() && next[1].out());
+        QCOMPARE(hub.sent().mid(hub.sent().size() - 2), (QByteArrayList{"N0", "N1"}));
+        // The device answers the last: it passed over all the others.
+        answer(hub, "N1");
+        QCOMPARE(turns(hub).atDevice(), 0);
+        QCOMPARE(page.outCount(), 0);
     }
 
     // The device's time is taken when its bytes arrive, not when a busy
@@ -354,7 +471,7 @@ private slots:
     {
         QFETCH(int, busy);
         support::RecordingHub hub;
-        Reads reads(hub, 1, 60000);
+        Reads reads(hub, 1);
         QElapsedTimer clock;
         clock.start();
         reads.requestAll();
@@ -385,7 +502,7 @@ private slots:
     {
         QFETCH(bool, loopTurnsFirst);
         support::RecordingHub hub;
-        Reads reads(hub, 1, 60000);
+        Reads reads(hub, 1);
         reads.requestAll();
         QTest::qWait(3 * PollTurns::watch / 2);
         QElapsedTimer stall;
@@ -405,6 +522,8 @@ private slots:
         support::RecordingHub hub;
         Reads reads(hub, 5);
         reads.requestAll();
+        QObject section;
+        turns(hub).read(section, "O", "O");
         QTest::qWait(20);
         answer(hub, "R0");
         QVERIFY(turns(hub).hold() < PollTurns::unknown);
@@ -412,9 +531,10 @@ private slots:
         QCOMPARE(turns(hub).taken(), 0);
         QCOMPARE(turns(hub).atDevice(), 0);
         QCOMPARE(turns(hub).waiting(), 0);
+        QCOMPARE(reads.outCount(), 0);
         // The next device's times are its own.
         QCOMPARE(turns(hub).hold(), PollTurns::unknown);
-        QCOMPARE(hub.sent().size(), 4);
+        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2", "O"}));
         reads[4].request();
         QCOMPARE(hub.sent().last(), QByteArray("R4"));
         // A late answer of the device that went away ends nothing.
@@ -431,40 +551,16 @@ private slots:
         // A waiting read goes: nothing is sent for it.
         reads.polls[3].reset();
         QCOMPARE(hub.sent().size(), 3);
-        // A read with its request out goes: the next one waiting is sent;
-        // its request is still at the device, holding no place.
+        // A read with its request out goes: its request stays at the device
+        // until the device answers it or passes over it.
         reads.polls[1].reset();
-        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2", "R4"}));
-        QCOMPARE(turns(hub).waiting(), 0);
-        QCOMPARE(turns(hub).taken(), 3);
-        QCOMPARE(turns(hub).atDevice(), 4);
-        // Its answer ends no other request; the one before it was passed
-        // over and holds no place.
-        answer(hub, "R1");
+        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2"}));
         QCOMPARE(turns(hub).atDevice(), 3);
-        QCOMPARE(turns(hub).taken(), 2);
-        QVERIFY(reads[0].out() && reads[2].out() && reads[4].out());
-    }
-
-    // Reads asking again and again of a device that stopped answering leave
-    // one request each on record, not one per turn.
-    void aSilentDeviceKeepsOneRequestPerRead()
-    {
-        support::RecordingHub hub;
-        Reads reads(hub, 2, 50);
-        // Answered at once: its usual answer time is short.
-        reads[0].request();
-        answer(hub, "R0");
-        for (int round = 0; round < 5; ++round) {
-            reads.requestAll();
-            QVERIFY(QTest::qWaitFor([&] { return !reads[0].out() && !reads[1].out(); }, 5000));
-        }
-        QCOMPARE(hub.sent().size(), 11);
-        QCOMPARE(turns(hub).atDevice(), 2);
-        // A late answer still ends its read's last request, and the one
-        // before it was passed over.
+        // Its answer passes over the one before it and frees two places.
         answer(hub, "R1");
-        QCOMPARE(turns(hub).atDevice(), 0);
+        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R1", "R2", "R4"}));
+        QCOMPARE(turns(hub).atDevice(), 2);
+        QVERIFY(!reads[0].out() && reads[2].out() && reads[4].out());
     }
 
     void eachHubHasItsTurns()

@@ -20,7 +20,7 @@ constexpr double noPosition = 1e-8;
 Nmea::Nmea(receiver::Signals& hub, int timeout)
     : m_hub(hub)
     , m_waiter(timeout, 2)
-    , m_poll(hub, 2 * timeout, m_command.id, [this] { send(); })
+    , m_poll(hub, m_command.id, [this] { send(); })
 {
     connect(&m_timer, &QTimer::timeout, this, &Nmea::request);
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Nmea::expired);

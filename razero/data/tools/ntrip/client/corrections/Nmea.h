@@ -18,7 +18,7 @@ namespace razero::data::tools::ntrip::client::corrections {
 // 5 seconds, for the caster that wants to know where the rover is. Only a
 // sentence with a position goes to the observer. The requests take the
 // hub's turns like every periodic read (Poll): one still out holds the next
-// back until its answer or twice the waiter's time. It stops when the
+// back until the device answers it or passes over it. It stops when the
 // device is gone.
 class Nmea : public QObject, public receiver::data::tools::ntrip::client::corrections::INmea
 {
