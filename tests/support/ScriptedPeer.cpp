@@ -81,6 +81,18 @@ void ScriptedPeer::write(QByteArray const& bytes)
     send(bytes);
 }
 
+void ScriptedPeer::writeSegment(QByteArray const& bytes)
+{
+    if (!m_socket)
+        return;
+    if (m_segmented != m_socket) {
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_segmented = m_socket;
+    }
+    m_socket->write(bytes);
+    m_socket->flush();
+}
+
 void ScriptedPeer::setSplit(bool split)
 {
     m_split = split;

@@ -58,6 +58,10 @@ public:
     int connections() const { return m_connections; }
     bool connected() const;
     void write(QByteArray const& bytes);
+    // Writes bytes at once, in a TCP segment of their own, as a device that
+    // hands out a few bytes at a time does: the program reads them as a
+    // block of their own unless it falls behind.
+    void writeSegment(QByteArray const& bytes);
     // Bytes written to the current connection that have not left yet.
     qint64 bytesToWrite() const;
 
@@ -82,6 +86,8 @@ private:
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
+    // The connection that sends without waiting to gather more.
+    QPointer<QTcpSocket> m_segmented;
     QList<Rule> m_rules;
     QByteArray m_received;
     QByteArray m_history;
