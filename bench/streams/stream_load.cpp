@@ -76,18 +76,6 @@ QByteArray nmea(qint64 size, int& counter)
     return text;
 }
 
-// The stream cut at random places into pieces of 1 to most bytes.
-QByteArrayList pieces(QByteArray const& stream, int most, QRandomGenerator& random)
-{
-    QByteArrayList cut;
-    for (qsizetype at = 0; at < stream.size();) {
-        qsizetype const size = random.bounded(1, most + 1);
-        cut << stream.mid(at, size);
-        at += size;
-    }
-    return cut;
-}
-
 // NMEA epochs of about size bytes, whole: position, fix, satellites in view
 // of two systems, recommended minimum and course.
 QByteArray epochs(qint64 size, int& counter)
@@ -301,7 +289,7 @@ int main(int argc, char** argv)
                                         : content == QLatin1String("epochs")  ? epochs(size, counter)
                                                                               : nmea(size, counter);
                 if (cut) {
-                    for (QByteArray const& piece : pieces(text, 40, cuts))
+                    for (QByteArray const& piece : support::ScriptedPeer::pieces(text, 40, cuts))
                         peer.writeSegment(piece);
                 } else
                     peer.write(text);

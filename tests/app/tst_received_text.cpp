@@ -4,6 +4,7 @@
 #include "settings/Collection.h"
 #include "support/LoopWatch.h"
 #include "support/RecordingHub.h"
+#include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -76,13 +77,7 @@ QByteArray randomBytes(qsizetype size, QRandomGenerator& random)
 QByteArrayList cut(QByteArray const& stream, int most, quint32 seed)
 {
     QRandomGenerator random(seed);
-    QByteArrayList pieces;
-    for (qsizetype at = 0; at < stream.size();) {
-        qsizetype const size = random.bounded(1, most + 1);
-        pieces << stream.mid(at, size);
-        at += size;
-    }
-    return pieces;
+    return support::ScriptedPeer::pieces(stream, most, random);
 }
 
 // GGA sentences of about size bytes, each with its line end.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -36,6 +38,9 @@ public:
     // A Razero modem: confirms command mode.
     void actAsRazeroModem();
 
+    // The stream cut at random places into pieces of 1 to most bytes, as a
+    // device that hands out a few bytes at a time sends it.
+    static QByteArrayList pieces(QByteArray const& stream, int most, QRandomGenerator& random);
     // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
     static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
     // A framed Razero confirmation "$<prefix>$ANS,CMD,OK" (or FAILED) with its sum.
