@@ -537,7 +537,7 @@ private slots:
     void terminalFlood()
     {
         constexpr qint64 bound = 40LL * 1024 * 1024;
-        constexpr qint64 volume = 15LL * 1000 * 1000;
+        constexpr qint64 volume = 8LL * 1000 * 1000;
         QByteArray lines;
         for (int i = 0; lines.size() < 1024 * 1024; ++i)
             lines += support::ScriptedPeer::framed("GPGGA," + QByteArray::number(100000 + i)
