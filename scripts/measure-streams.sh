@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Measures the running program under live streams, side by side with an
 # earlier revision, each a plain (unsanitized) build, on a private X server
-# with a scripted receiver on 127.0.0.1 (about 25 minutes):
+# with a scripted receiver on 127.0.0.1 (about 30 minutes):
 #   - the terminal page at 11.5 kB/s for 60 s, at 1 MB/s, and a flood of
 #     20 MB/s for 30 s followed by closing the program;
-#   - the terminal page of the terminal mode under 2 MB/s of NMEA epochs;
+#   - the terminal page of the terminal mode under 2 MB/s of NMEA epochs, and
+#     under 2 MB/s and 11.5 kB/s of positions that a device hands out a few
+#     bytes at a time (many small blocks) for 15 s, watched 25 s after, also
+#     with the connection page shown instead;
 #   - the connection page under 10 MB/s of raw data;
 #   - the satellites page with 30 satellites at 1 Hz and 60 at 10 Hz;
 #   - the receiver parameters page against a receiver answering its polls;
@@ -12,9 +15,12 @@
 #     share): the terminal page under 20 MB/s of random bytes and of NMEA
 #     sentences, and the connection page under a flood of "$", each followed
 #     by closing the program.
+# The program measured is the program itself, in its own window: its own
+# start-up, window and models, with a watcher inside that only opens the page
+# (tests/e2e).
 # Processor time is the program's own (all its threads), not the clock's:
 # the load average is printed beside it. Anonymous memory is given during
-# the stream and each second of the 5 s after it stopped.
+# the stream and each second of the 5 s (or 25 s) after it stopped.
 #   bash scripts/measure-streams.sh [BEFORE-REVISION (default: main)] [BEFORE-BUILD-DIR]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages "$here/packages.txt" "$here/test-packages.txt"
@@ -60,6 +66,12 @@ echo "== terminal page, 20 MB/s for 30 s, then closing"
 run --page Terminal --rate 20000000 --seconds 30 --close
 echo "== terminal mode, terminal page, 2 MB/s of NMEA epochs for 30 s"
 run --terminal-mode --page Terminal --content epochs --rate 2000000 --seconds 30
+for rate in 2000000 11500; do
+    for page in Terminal Connect; do
+        echo "== terminal mode, $page page, $rate B/s of positions in pieces of 1 to 40 bytes for 15 s, then 25 s without"
+        run --terminal-mode --page "$page" --content pieces --rate "$rate" --seconds 15 --after 25
+    done
+done
 echo "== connection page, 10 MB/s for 30 s"
 run --page Connect --rate 10000000 --seconds 30
 echo "== satellites page, 30 satellites at 1 Hz for 30 s"

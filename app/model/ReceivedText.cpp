@@ -82,7 +82,6 @@ void ReceivedText::add(QByteArray const& block, bool continued)
         return;
     }
     m_waiting.append(block);
-    m_bytes += block.size();
     keepWithinLimit();
     // The first block after a quiet spell at once, then once an interval.
     if (!m_timer.isActive() && show())
@@ -122,9 +121,8 @@ QString ReceivedText::take()
 {
     QString text = std::exchange(m_text, {});
     if (!m_waiting.isEmpty()) {
-        text += inLines(m_decoder.decode(m_waiting.size() == 1 ? m_waiting.first() : m_waiting.join()));
+        text += inLines(m_decoder.decode(m_waiting));
         m_waiting.clear();
-        m_bytes = 0;
     }
     if (text.size() > m_limit) {
         // The newest limit characters, from a character's start: the second
@@ -180,24 +178,20 @@ void ReceivedText::restart()
 void ReceivedText::keepWithinLimit()
 {
     qsizetype const kept = bytesFor(m_limit);
-    bool dropped = false;
-    while (m_waiting.size() > 1 && m_bytes - m_waiting.first().size() >= kept) {
-        m_bytes -= m_waiting.takeFirst().size();
-        dropped = true;
-    }
-    // What came before the blocks kept is beyond the limit too; the text
+    if (m_waiting.size() <= 2 * kept)
+        return;
+    m_waiting.remove(0, m_waiting.size() - kept);
+    // What came before the bytes kept is beyond the limit too; the text
     // shown next fills the view, from a new line.
-    if (dropped) {
-        m_skipped = true;
-        m_text.clear();
-        m_decoder.reset();
-        m_column = 0;
-    }
+    m_skipped = true;
+    m_text.clear();
+    m_decoder.reset();
+    m_column = 0;
 }
 
 void ReceivedText::updateWaiting()
 {
-    bool const waiting = m_bytes > 0 || !m_text.isEmpty();
+    bool const waiting = !m_waiting.isEmpty() || !m_text.isEmpty();
     if (waiting == m_isWaiting)
         return;
     m_isWaiting = waiting;

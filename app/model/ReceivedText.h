@@ -3,7 +3,6 @@
 #include "model/Utf8Stream.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -18,9 +17,12 @@ namespace model {
 // What the device sends, gathered for a view that shows it as text: the
 // first block after a quiet spell is shown at once, the blocks that follow
 // while the stream runs once every interval. Only what the view keeps waits
-// (enough bytes for the newest limit characters), and the bytes are read as
-// UTF-8 only when shown, so a block costs little more than being kept,
-// whatever it holds. The text shown is the one the main model's blocks read
+// (enough bytes for the newest limit characters), copied together, and the
+// bytes are read as UTF-8 only when shown, so a block costs little more than
+// its bytes, whatever it holds and however small it is: a device that hands
+// out its lines a few bytes at a time sends many blocks, each read into room
+// for a whole read (connection::port::Port::blockSize), and a block kept as
+// it came would keep that room. The text shown is the one the main model's blocks read
 // one by one would give (Model::responsedRawData), save that a line longer
 // than longestLine characters goes on in a new line: a view that draws only
 // the lines in sight then draws about as much whatever the stream's line
@@ -87,7 +89,8 @@ private:
     // The stream ended: what waits is read with what came before it, and a
     // character left unfinished is dropped.
     void restart();
-    // Drops the oldest blocks that the view would drop anyway.
+    // Drops the oldest bytes that the view would drop anyway, in one step
+    // once twice as many as it needs wait.
     void keepWithinLimit();
     void updateWaiting();
 
@@ -97,8 +100,8 @@ private:
     int m_longestLine = 0;
     // The characters of the last line so far, as shown.
     qsizetype m_column = 0;
-    QByteArrayList m_waiting;
-    qsizetype m_bytes = 0;
+    // The bytes received since the last showing, the oldest first.
+    QByteArray m_waiting;
     // The text of a stream that ended before it was shown.
     QString m_text;
     // Holds the start of a character that the next bytes finish.

@@ -34,7 +34,10 @@
 //
 // Streams: --rate bytes a second of NMEA sentences (positions alone, or
 // with --content epochs whole epochs), or with --content of random bytes
-// (a receiver in a binary output mode) or of "$" alone in 64 KiB writes;
+// (a receiver in a binary output mode) or of "$" alone in 64 KiB writes,
+// or with --content pieces positions cut at random places into pieces of 1
+// to 40 bytes, each in a TCP segment of its own (a device that hands out
+// its lines a few bytes at a time: many small blocks);
 // --sats satellites in an SA6 message --hz times a second (also the answer
 // to the page's request); --answers: the receiver answers
 // the receiver parameters page's requests. --cpus runs the program on the
@@ -125,7 +128,9 @@ int main(int argc, char** argv)
     options.addOption({"settle", "Seconds from the page shown to the measured stretch.", "n", "5"});
     options.addOption({"seconds", "Seconds of the measured stretch.", "n", "30"});
     options.addOption({"rate", "Bytes a second streamed over the stretch.", "n", "0"});
-    options.addOption({"content", "What the stream holds: nmea (positions), epochs (NMEA epochs), random or dollars.",
+    options.addOption({"content",
+                       "What the stream holds: nmea (positions), pieces (positions in small pieces), epochs (NMEA "
+                       "epochs), random or dollars.",
                        "kind", "nmea"});
     options.addOption({"cpus", "Run the program on these processors only (taskset list).", "list"});
     options.addOption({"sats", "Satellites in each SA6 message.", "n", "0"});
@@ -251,6 +256,7 @@ int main(int argc, char** argv)
     qint64 const rate = options.value("rate").toLongLong();
     QString const content = options.value("content");
     qint64 randomOffset = 0;
+    QRandomGenerator cuts(72);
     int const hz = qMax(1, options.value("hz").toInt());
     long long const anonBefore = statusKb(pid, "RssAnon");
     long long anonPeak = anonBefore;
@@ -273,13 +279,20 @@ int main(int argc, char** argv)
             // On pace, with at most a few MB in flight.
             qint64 const due = rate * now / 1000 - sent;
             qint64 const unit = content == QLatin1String("dollars") ? 64 * 1024 : 1;
+            bool const cut = content == QLatin1String("pieces");
             if (due >= unit && peer.bytesToWrite() < 4 * 1024 * 1024) {
-                qint64 const size = qMin<qint64>(due, 1024 * 1024);
+                // Pieces go out a few kB a turn, so that the program reads
+                // them while they come.
+                qint64 const size = qMin<qint64>(due, cut ? 4096 : 1024 * 1024);
                 QByteArray const text = content == QLatin1String("random") ? randomBytes(size, randomOffset)
                                         : content == QLatin1String("dollars") ? QByteArray(64 * 1024, '$')
                                         : content == QLatin1String("epochs")  ? epochs(size, counter)
                                                                               : nmea(size, counter);
-                peer.write(text);
+                if (cut) {
+                    for (QByteArray const& piece : support::ScriptedPeer::pieces(text, 40, cuts))
+                        peer.writeSegment(piece);
+                } else
+                    peer.write(text);
                 sent += text.size();
             }
         }

@@ -1,8 +1,10 @@
 #include "Model.h"
+#include "connection/port/Port.h"
 #include "model/ReceivedText.h"
 #include "settings/Collection.h"
 #include "support/LoopWatch.h"
 #include "support/RecordingHub.h"
+#include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -75,13 +77,7 @@ QByteArray randomBytes(qsizetype size, QRandomGenerator& random)
 QByteArrayList cut(QByteArray const& stream, int most, quint32 seed)
 {
     QRandomGenerator random(seed);
-    QByteArrayList pieces;
-    for (qsizetype at = 0; at < stream.size();) {
-        qsizetype const size = random.bounded(1, most + 1);
-        pieces << stream.mid(at, size);
-        at += size;
-    }
-    return pieces;
+    return support::ScriptedPeer::pieces(stream, most, random);
 }
 
 // GGA sentences of about size bytes, each with its line end.
@@ -415,25 +411,47 @@ private slots:
     }
 
     // A flood between two showings keeps only what the view keeps: the
-    // memory in use stays flat, however much comes.
+    // memory in use stays flat, however much comes, in whole reads of a
+    // socket or a few bytes a block as a device hands out its lines, each
+    // block read into room for a whole read as the port reads it.
+    void floodKeepsMemoryFlat_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("blocks");
+        QRandomGenerator random(7);
+        int const whole = int(connection::port::Port::blockSize);
+        // 40 MB within one interval.
+        QTest::newRow("whole reads of random bytes") << randomBytes(64 * whole, random) << whole << whole << 10000;
+        // 1 MB in 100000 blocks.
+        QTest::newRow("lines a few bytes a block") << sentences(200000) << 1 << 20 << 100000;
+    }
+
     void floodKeepsMemoryFlat()
     {
+        QFETCH(QByteArray, stream);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        QFETCH(int, blocks);
         Fixture f(100000, false);
-        QRandomGenerator random(7);
-        QByteArrayList blocks;
-        for (int i = 0; i < 64; ++i)
-            blocks << randomBytes(4086, random);
+        QRandomGenerator random(8);
         f.receive("first");
         qint64 const before = support::LoopWatch::memoryBytes();
-        qint64 most = before;
-        // 40 MB within one interval.
-        for (int i = 0; i < 10000; ++i) {
-            f.receive(blocks.at(i % blocks.size()));
+        qint64 largest = before;
+        qsizetype at = 0;
+        for (int i = 0; i < blocks; ++i) {
+            qsizetype const size = qMin(stream.size() - at, qsizetype(random.bounded(least, most + 1)));
+            QByteArray block;
+            block.reserve(connection::port::Port::blockSize);
+            block.append(stream.mid(at, size));
+            at = (at + size) % stream.size();
+            f.receive(block);
             if (i % 500 == 0)
-                most = qMax(most, support::LoopWatch::memoryBytes());
+                largest = qMax(largest, support::LoopWatch::memoryBytes());
         }
         QVERIFY(f.text.waiting());
-        QVERIFY2(most - before < 4 * 1024 * 1024, qPrintable(QString::number(most - before)));
+        QVERIFY2(largest - before < 4 * 1024 * 1024, qPrintable(QString::number(largest - before)));
         QVERIFY(f.settle());
         QCOMPARE(f.shown.size(), 2);
         QCOMPARE(f.shown.at(1).first().toString().size(), 100000);

@@ -2,12 +2,14 @@
 
 #include "Scene.h"
 #include "Steps.h"
+#include "support/LoopWatch.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace e2e {
 
@@ -119,7 +121,55 @@ void round(QList<Step>& steps, QString const& shots, bool portrait, int satellit
         steps << shotOf(QStringLiteral("menu"));
 }
 
+// Done after `polls` polls of the walk with no received text waiting to be
+// shown.
+Step settled(QString const& name, int polls)
+{
+    auto const quiet = std::make_shared<int>(0);
+    return {name, {}, [quiet, polls](QQuickWindow& window) {
+                QQuickItem* const output = scene::find(window.contentItem(), [](QQuickItem& item) {
+                    return item.property("textWaiting").isValid();
+                });
+                *quiet = output && !output->property("textWaiting").toBool() ? *quiet + 1 : 0;
+                return *quiet >= polls;
+            }};
+}
+
+Step reportMemory(QString const& what)
+{
+    return {QStringLiteral("memory ") + what, {}, [what](QQuickWindow&) {
+                scene::report(what, QString::number(support::LoopWatch::memoryBytes()));
+                return true;
+            }};
+}
+
 } // namespace
+
+QList<Walk::Step> terminalFloodWalk()
+{
+    QList<Step> steps;
+    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
+                      return scene::pageButton(window, value(Page::Terminal)) != nullptr;
+                  },
+                  30000};
+    steps << open(Page::Terminal, {QStringLiteral("Send")});
+    steps << settled(QStringLiteral("settled before"), 30);
+    steps << reportMemory(QStringLiteral("memoryBefore"));
+    auto const peak = std::make_shared<qint64>(0);
+    steps << command(QStringLiteral("FLOOD"), [peak](QQuickWindow& window) {
+        *peak = qMax(*peak, support::LoopWatch::memoryBytes());
+        return terminalOutput(window).contains(QStringLiteral("FLOOD-END"));
+    });
+    // However slowly a loaded machine lets the flood through.
+    steps.last().timeoutMs = 300000;
+    steps << Step{QStringLiteral("memory peak"), {}, [peak](QQuickWindow&) {
+                      scene::report(QStringLiteral("memoryPeak"), QString::number(*peak));
+                      return true;
+                  }};
+    steps << settled(QStringLiteral("settled after"), 50);
+    steps << reportMemory(QStringLiteral("memoryAfter"));
+    return steps;
+}
 
 QList<Walk::Step> terminalModeWalk(QString const& shots, bool portrait, int satellites)
 {

@@ -17,4 +17,13 @@ namespace e2e {
 // "terminal-mode-<layout>-<page>.png".
 QList<Walk::Step> terminalModeWalk(QString const& shots, bool portrait, int satellites);
 
+// The terminal mode's terminal page through a flood: once the page is shown
+// and has settled, "FLOOD" is typed, and the device answers with a flood that
+// ends in the line "FLOOD-END"; once that line is shown and the page has
+// settled again, the walk ends. It reports the program's memory in use
+// (support::LoopWatch::memoryBytes) before the flood ("e2e memoryBefore="),
+// the most while it ran ("e2e memoryPeak=") and after it
+// ("e2e memoryAfter="), in bytes.
+QList<Walk::Step> terminalFloodWalk();
+
 } // namespace e2e

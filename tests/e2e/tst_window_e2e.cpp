@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +38,7 @@ bool watching = false;
 
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
-// "modem", or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
+// "modem", "terminalMode", "terminalFlood", or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
 // with VIZIZI_E2E_TERMINAL_MODE) and stay
 // (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
 // reported too).
@@ -55,6 +56,8 @@ void startWatcher()
         new e2e::Walk(e2e::terminalModeWalk(shots, !qEnvironmentVariableIsEmpty("VIZIZI_E2E_PORTRAIT"),
                                             qEnvironmentVariableIntValue("VIZIZI_E2E_SATELLITES")),
                       QCoreApplication::instance());
+    } else if (walk == QStringLiteral("terminalFlood")) {
+        new e2e::Walk(e2e::terminalFloodWalk(), QCoreApplication::instance());
     } else if (walk == QStringLiteral("hold")) {
         // For measurements: the time to the first window, then the page
         // shown and the program left alone.
@@ -524,6 +527,78 @@ private slots:
         QCOMPARE(peer.connections(), 1);
         // The terminal's line end: CR LF.
         QCOMPARE(peer.history(), QByteArray("TYPED-1\r\nTYPED-2\r\n"));
+    }
+
+    // The terminal mode's terminal page through a flood from a device that
+    // hands out its lines a few bytes at a time: the program's memory in use
+    // grows by at most 40 MB while the flood runs and after it. The least
+    // growth of up to three runs counts: a run that the machine's other work
+    // disturbs is run again.
+    void terminalFlood()
+    {
+        constexpr qint64 bound = 40LL * 1024 * 1024;
+        constexpr qint64 volume = 8LL * 1000 * 1000;
+        QByteArray lines;
+        for (int i = 0; lines.size() < 1024 * 1024; ++i)
+            lines += support::ScriptedPeer::framed("GPGGA," + QByteArray::number(100000 + i)
+                                                   + ".00,5546.3381,N,03737.1824,E,4,24,0.6,152.301,M,14.212,M,1.0,0001");
+        qint64 least = -1;
+        QByteArray accounts;
+        for (int run = 0; run < 3 && (least < 0 || least > bound); ++run) {
+            support::ScriptedPeer peer;
+            pointAt(peer.port());
+            {
+                settings::Collection collection(m_programFolder->settingsPath());
+                collection.common().terminalMode().setValue(true);
+                collection.sync();
+            }
+            // On "FLOOD": the lines cut at random places into pieces of 1 to
+            // 40 bytes, each in a segment of its own, a few hundred a turn,
+            // then the last line.
+            QRandomGenerator random(72);
+            qint64 sent = -1;
+            QTimer stream;
+            connect(&stream, &QTimer::timeout, &peer, [&] {
+                if (!peer.connected() || sent >= volume)
+                    return;
+                if (sent < 0) {
+                    if (!peer.received().contains("FLOOD\r\n"))
+                        return;
+                    sent = 0;
+                }
+                if (peer.bytesToWrite() > 1024 * 1024)
+                    return;
+                for (int i = 0; i < 256 && sent < volume; ++i) {
+                    qsizetype const at = sent % lines.size();
+                    QByteArray const piece = lines.mid(at, random.bounded(1, 41));
+                    peer.writeSegment(piece);
+                    sent += piece.size();
+                }
+                if (sent >= volume)
+                    peer.write("\r\nFLOOD-END\r\n");
+            });
+            stream.start(0);
+
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+            environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("terminalFlood"));
+            Run const result =
+                runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+            QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+            QVERIFY2(!warned(result.err), result.err.constData());
+            QMap<QString, QString> const seen = reports(result.err);
+            qint64 const before = seen.value(QStringLiteral("memoryBefore")).toLongLong();
+            qint64 const most = qMax(seen.value(QStringLiteral("memoryPeak")).toLongLong(),
+                                     seen.value(QStringLiteral("memoryAfter")).toLongLong());
+            QVERIFY2(before > 0 && most > 0, result.err.constData());
+            qint64 const growth = most - before;
+            least = least < 0 ? growth : qMin(least, growth);
+            accounts += "run " + QByteArray::number(run + 1) + ": before " + seen.value("memoryBefore").toLatin1()
+                        + ", peak " + seen.value("memoryPeak").toLatin1() + ", after "
+                        + seen.value("memoryAfter").toLatin1() + "\n";
+        }
+        qInfo().noquote() << accounts;
+        QVERIFY2(least <= bound, accounts.constData());
     }
 
     // A first start: nothing stored, not even a window size. The connection

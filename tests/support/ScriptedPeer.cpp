@@ -81,6 +81,29 @@ void ScriptedPeer::write(QByteArray const& bytes)
     send(bytes);
 }
 
+QByteArrayList ScriptedPeer::pieces(QByteArray const& stream, int most, QRandomGenerator& random)
+{
+    QByteArrayList cut;
+    for (qsizetype at = 0; at < stream.size();) {
+        qsizetype const size = random.bounded(1, most + 1);
+        cut << stream.mid(at, size);
+        at += size;
+    }
+    return cut;
+}
+
+void ScriptedPeer::writeSegment(QByteArray const& bytes)
+{
+    if (!m_socket)
+        return;
+    if (m_segmented != m_socket) {
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_segmented = m_socket;
+    }
+    m_socket->write(bytes);
+    m_socket->flush();
+}
+
 void ScriptedPeer::setSplit(bool split)
 {
     m_split = split;

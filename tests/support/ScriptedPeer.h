@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -36,6 +38,9 @@ public:
     // A Razero modem: confirms command mode.
     void actAsRazeroModem();
 
+    // The stream cut at random places into pieces of 1 to most bytes, as a
+    // device that hands out a few bytes at a time sends it.
+    static QByteArrayList pieces(QByteArray const& stream, int most, QRandomGenerator& random);
     // A framed Razero answer "$<prefix>$ANS,GET,<what>,<size>\r\n<body>*<sum>\r\n".
     static QByteArray razeroAnswer(QByteArray const& prefix, QByteArray const& what, QByteArray const& body);
     // A framed Razero confirmation "$<prefix>$ANS,CMD,OK" (or FAILED) with its sum.
@@ -58,6 +63,10 @@ public:
     int connections() const { return m_connections; }
     bool connected() const;
     void write(QByteArray const& bytes);
+    // Writes bytes at once, in a TCP segment of their own, as a device that
+    // hands out a few bytes at a time does: the program reads them as a
+    // block of their own unless it falls behind.
+    void writeSegment(QByteArray const& bytes);
     // Bytes written to the current connection that have not left yet.
     qint64 bytesToWrite() const;
 
@@ -82,6 +91,8 @@ private:
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
+    // The connection that sends without waiting to gather more.
+    QPointer<QTcpSocket> m_segmented;
     QList<Rule> m_rules;
     QByteArray m_received;
     QByteArray m_history;
