@@ -35,6 +35,11 @@ Harness {
         Razero.ReceiverParams {}
     }
 
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
     TestCase {
         id: test
         name: "ReceiverParams"
@@ -391,6 +396,117 @@ Harness {
                 compare(acted(), expected, "refresh " + (t + 1))
             }
             compare(Log.messages.filter(m => m.indexOf("[err]") >= 0), [])
+        }
+
+        // What is wrong with the port title bars of `list` for the outputs
+        // `table` ([port, [messages]] in the receiver's order), or "": the
+        // first row of every port that the list has laid out stands right
+        // under a bar that names its port, with the switch that turns the
+        // port off (none for WEB), switched on, and every row stands under
+        // the bar of its own port.
+        function portBarFaults(list, table) {
+            const yIn = item => item.mapToItem(list.contentItem, 0, 0).y
+            const ports = []
+            table.forEach(([port, messages]) => messages.forEach(() => ports.push(port)))
+            const titles = Find.all(list, o => o.objectName === "portTitle" && o.visible)
+                               .sort((a, b) => yIn(a) - yIn(b))
+            const rows = Find.all(list, o => ("message" in o) && ("period" in o) && ("switched" in o) && o.visible)
+                             .sort((a, b) => a.index - b.index)
+            if (rows.length === 0)
+                return "no rows"
+            let firsts = 0
+            for (const row of rows) {
+                const above = titles.filter(o => yIn(o) < yIn(row)).pop()
+                const port = ports[row.index]
+                if (row.index === 0 || ports[row.index - 1] !== port) {
+                    ++firsts
+                    if (!above || above.text !== port || Math.abs(yIn(above.parent) + above.parent.height - yIn(row)) > 1)
+                        return row.message + " of " + port + " under " + (above ? above.text : "no bar")
+                } else if (above && above.text !== port) {
+                    return row.message + " of " + port + " under " + above.text
+                }
+            }
+            if (titles.length !== firsts)
+                return titles.length + " bars over " + firsts + " ports: " + JSON.stringify(titles.map(o => o.text))
+            for (const title of titles) {
+                const toggle = Find.item(title.parent, o => o.objectName === "portSwitch")
+                if (toggle.visible !== (title.text !== "WEB") || !toggle.checked)
+                    return "the switch of " + title.text
+            }
+            return ""
+        }
+
+        function test_portBarsAfterResizes_data() {
+            return [{ tag: "English", language: "en" }, { tag: "Russian", language: "ru" }]
+        }
+
+        // The window resized between the desktop's sizes while the table is
+        // read again every few seconds: each port keeps its title bar and
+        // its switch over its rows, whether a resize lands while a read is
+        // out (the receiver has not answered yet) or between two reads.
+        function test_portBarsAfterResizes(data) {
+            const table = [["P1", ["GGA", "GSA", "RMC", "GST"]], ["P2", ["GGA", "GSV"]], ["BT", ["GGA"]],
+                           ["FILE", ["GGA", "ZDA"]], ["WEB", ["RMC"]]]
+            const names = ["GGA", "VTG", "GLL", "ZDA", "GSA", "GSV", "RMC"]
+            const gst = "RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005,RT3_1006,RT3_1008,RT3_1009,RT3_1010,"
+                        + "RT3_1012,RT3_1019,RT3_1020,RT3_1033,RT3_1042,RT3_1044,RT3_1045,RT3_1046,RT3_1073,RT3_1074,"
+                        + "RT3_1075,RT3_1077,RT3_1083,RT3_1084,RT3_1085,RT3_1087,RT3_1093,RT3_1094,RT3_1095,RT3_1097,"
+                        + "RT3_1103,RT3_1104,RT3_1105,RT3_1107,RT3_1113,RT3_1114,RT3_1115,RT3_1117,RT3_1123,RT3_1124,"
+                        + "RT3_1125,RT3_1127,RT3_1230,REF,PSTAT,GST"
+            const all = names.concat(["PRF"]).concat(gst.split(","))
+            let body = all.join(",") + "\r\n"
+            table.forEach(([port, messages], i) => {
+                body += (i + 1) + "," + port + ":" + all.map(n => messages.indexOf(n) >= 0 ? "1" : "0").join(",")
+                        + "\r\n"
+            })
+            // Each a size other than the one before.
+            const sizes = [[800, 600], [640, 480], [1024, 768], [640, 480], [800, 600], [1024, 768], [800, 600],
+                           [640, 480], [800, 600], [1024, 768]]
+            if (data.language === "ru")
+                Translations.load("ru")
+            root.width = 1024
+            root.height = 768 - 120
+            const refreshed = createTemporaryObject(signalSpy, root,
+                                                    { target: root.receiver.ports, signalName: "refreshed" })
+            const page = makePage()
+            waitSent(root.portsRequest)
+            peer.sendFrame("PORTS", "MSG,LIST", body)
+            const list = Find.item(page, o => o.section !== undefined && o.section.property === "port")
+            verify(list !== null)
+            tryCompare(list, "count", 10)
+            waitForRendering(list)
+            compare(portBarFaults(list, table), "", "before any resize")
+            const lost = []
+            let resizes = 0
+            for (const during of [true, false]) {
+                for (const size of sizes) {
+                    const at = (during ? "while the table is read, " : "between reads, ") + size[0] + " x " + size[1]
+                    // Read again now (or the period's read is out already).
+                    const asked = peer.sentCount(root.portsRequest)
+                    const before = refreshed.count
+                    root.receiver.ports.update()
+                    tryVerify(() => peer.sentCount(root.portsRequest) > asked, 10000, at + ": asked")
+                    if (!during) {
+                        peer.sendFrame("PORTS", "MSG,LIST", body)
+                        tryVerify(() => refreshed.count > before, 5000, at + ": answered")
+                    }
+                    root.width = size[0]
+                    root.height = size[1] - 120
+                    ++resizes
+                    for (let p = list; p; p = p.parent)
+                        waitForItemPolished(p)
+                    if (during) {
+                        peer.sendFrame("PORTS", "MSG,LIST", body)
+                        tryVerify(() => refreshed.count > before, 5000, at + ": answered")
+                    }
+                    waitForRendering(list)
+                    const fault = portBarFaults(list, table)
+                    if (fault !== "")
+                        lost.push(at + ": " + fault)
+                }
+            }
+            Translations.unload()
+            compare(lost, [], lost.length + " of " + resizes + " resizes")
         }
 
         // --- antenna
