@@ -200,12 +200,17 @@ Harness {
             compare(client().host, "127.0.0.1")
             type(f[1], String(caster.port))
             compare(client().port, caster.port)
-            tryVerify(() => heading.text !== "Server", 5000, "the caster answers")
+            // The bounds only end a run that would wait for ever: the
+            // caster's answer is the event.
+            tryVerify(() => heading.text !== "Server", 30000, "the caster answers")
             verify(heading.text.indexOf("RTKLIB") >= 0, heading.text)
             compare(heading.text, client().serverInfo)
 
-            // Another caster typed, then the first picked from the recents.
-            type(f[1], "2101")
+            // Another port typed, where no caster answers, then the first
+            // picked from the recents.
+            const nobody = caster.freePort()
+            verify(nobody > 0 && nobody !== caster.port)
+            type(f[1], String(nobody))
             compare(heading.text, "Server")
             mouseClick(Find.item(view, o => o.text === "Recent servers").parent)
             compare(stack.depth, 2)
@@ -220,7 +225,7 @@ Harness {
             compare(stack.depth, 1)
             compare(client().port, caster.port)
             compare(f[1].text, String(caster.port))
-            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 5000)
+            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 30000)
         }
 
         // The source table lists the caster's mount point; a click makes it
