@@ -1080,21 +1080,57 @@ Harness {
         }
 
         // The window made smaller from the default, as a user drags it,
-        // with device values of real length: every antenna field shows its
-        // whole value (the serial number is no negative number, the
-        // descriptor keeps its start), the MAC address stays on one line,
-        // and a port line is whole, or ends in an ellipsis on one line where
-        // it is wider than its row, never cut at both ends.
+        // with device values of real length: every antenna
+        // field shows its whole value (the serial number is no negative
+        // number, the descriptor keeps its start), the MAC address stays on
+        // one line, and a port line keeps its port and its state: whole on
+        // one line, or broken after a comma onto a second one, and where it
+        // is still too long only its host is cut, in its middle.
         function test_shrunkWindow_data() {
             return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
                     { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
-                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 }]
+                    { tag: "800 x 600", language: "en", width: 800, height: 600 - 120 },
+                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 },
+                    { tag: "1024 x 768, Russian", language: "ru", width: 1024, height: 768 - 120 }]
+        }
+
+        // What is wrong with the cell that shows `port` (its host `host`,
+        // the one field that may be cut), or "": its text is the line, or
+        // the line with the host cut in its middle ("…" in place of its
+        // middle), laid out in at most two lines that break after a comma,
+        // none wider than the cell, no ellipsis at the end.
+        function portLineFault(cell, port, host) {
+            const lines = String(cell.text).split("\n")
+            const flat = lines.join("")
+            if (flat !== port) {
+                const at = port.indexOf(host)
+                const before = port.substring(0, at)
+                const after = port.substring(at + host.length)
+                if (!flat.startsWith(before) || !flat.endsWith(after))
+                    return "reads " + JSON.stringify(cell.text)
+                const shortened = flat.substring(before.length, flat.length - after.length)
+                const cut = shortened.indexOf("\u2026")
+                if (cut <= 0 || !host.startsWith(shortened.substring(0, cut))
+                        || !host.endsWith(shortened.substring(cut + 1)) || cut + 1 === shortened.length)
+                    return "the host reads " + JSON.stringify(shortened)
+            }
+            if (lines.length > 2 || lines.slice(0, -1).some(l => !l.endsWith(",")))
+                return "broken inside a field: " + JSON.stringify(cell.text)
+            if (cell.truncated)
+                return "ends in an ellipsis"
+            if (cell.lineCount !== lines.length)
+                return cell.lineCount + " lines drawn of " + lines.length
+            if (cell.contentWidth > cell.width + 0.5)
+                return "runs past its row: " + cell.contentWidth + " px in " + cell.width
+            return ""
         }
 
         function test_shrunkWindow(data) {
             const mac = "00:1E:C0:4A:7B:21"
-            const ports = ["TCP1,SERVER,5000,1,ON", "TCP6,CLIENT,192.168.100.200:5006,0,OFF",
-                           "P6,CLIENT,caster.example.eu:2101,0,OFF"]
+            // Each line with its host.
+            const ports = [["TCP1,SERVER,5000,1,ON", "5000"],
+                           ["TCP6,CLIENT,192.168.100.200:5006,0,OFF", "192.168.100.200:5006"],
+                           ["P6,CLIENT,caster.example.eu:2101,0,OFF", "caster.example.eu:2101"]]
             const ru = data.language === "ru"
             if (ru)
                 Translations.load("ru")
@@ -1113,8 +1149,9 @@ Harness {
             tryVerify(() => shown(bluetooth, mac))
             const tcp = open(page, ru ? "TCP" : "Tcp", root.params.tcp)
             waitSent("$PrtTcp$GET,PORT,IP\r\n")
-            peer.sendFrame("PrtTcp", "PORT,IP", ports.join("\r\n") + "\r\n")
-            tryVerify(() => shown(tcp, ports[1]))
+            peer.sendFrame("PrtTcp", "PORT,IP", ports.map(p => p[0]).join("\r\n") + "\r\n")
+            const list = Find.item(tcp, o => o instanceof ListView)
+            tryCompare(list, "count", ports.length)
             for (const size of [[1024, 768 - 120], [data.width, data.height]]) {
                 root.width = size[0]
                 root.height = size[1]
@@ -1134,17 +1171,73 @@ Harness {
                 compare(address.lineCount, 1, at + "the MAC address on one line")
                 tryVerify(() => !address.truncated && address.contentWidth <= address.width + 0.5, 1000,
                        at + "the MAC address whole: " + address.contentWidth + " px in " + address.width)
-                for (const port of ports) {
-                    const line = Shrink.texts(tcp, port, Find)[0]
-                    verify(line.contentWidth <= line.width + 0.5, at + port + " runs past its row")
-                    verify(!line.truncated || line.elide === Text.ElideRight,
-                           at + port + " cut without an ellipsis")
-                    compare(line.lineCount, 1, at + port + " broken inside a field")
+                waitForRendering(list)
+                for (let i = 0; i < ports.length; ++i) {
+                    const line = list.itemAtIndex(i)
+                    compare(portLineFault(line, ports[i][0], ports[i][1]), "", at + ports[i][0])
                     if (size[0] === 1024)
-                        verify(!line.truncated, at + port + " whole")
+                        compare(line.text, ports[i][0], at + "whole on one line")
                 }
             }
             Translations.unload()
+        }
+
+        function test_portLines_data() {
+            const out = []
+            for (const language of ["en", "ru"])
+                for (const size of [[640, 480], [800, 600], [1024, 768]])
+                    out.push({ tag: size[0] + " x " + size[1] + " " + language, language: language, width: size[0],
+                               height: size[1] - 120 })
+            return out
+        }
+
+        // The receiver's TCP port lines of real length, the window made
+        // smaller from the default and grown back: each keeps its port
+        // number and its state, broken after a comma where it needs two
+        // lines, only its host cut in its middle where it is longer still;
+        // a host of up to 22 characters is cut only at the least window.
+        function test_portLines(data) {
+            // Each line with its host.
+            const ports = [["TCP1,SERVER,5000,1,ON", "5000"],
+                           ["P4,SERVER,5004,0,OFF", "5004"],
+                           ["TCP6,CLIENT,192.168.100.200:5006,0,OFF", "192.168.100.200:5006"],
+                           ["P6,CLIENT,caster.example.eu:2101,0,OFF", "caster.example.eu:2101"],
+                           ["P6,CLIENT,rtk-caster.north-survey-network.example-geo.com,2101,1,ON",
+                            "rtk-caster.north-survey-network.example-geo.com"],
+                           ["P7,SERVER,192.168.100.254:10001,1,ON", "192.168.100.254:10001"],
+                           ["TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0",
+                            "rtk.survey-network.example.com:2101"]]
+            const ru = data.language === "ru"
+            if (ru)
+                Translations.load("ru")
+            root.width = 1024
+            root.height = 768 - 120
+            const page = makePage()
+            const tcp = open(page, ru ? "TCP" : "Tcp", root.params.tcp)
+            waitSent("$PrtTcp$GET,PORT,IP\r\n")
+            peer.sendFrame("PrtTcp", "PORT,IP", ports.map(p => p[0]).join("\r\n") + "\r\n")
+            const list = Find.item(tcp, o => o instanceof ListView)
+            tryCompare(list, "count", ports.length)
+            const faults = []
+            for (const size of [[data.width, data.height], [1024, 768 - 120]]) {
+                root.width = size[0]
+                root.height = size[1]
+                const at = size[0] + " x " + size[1] + ": "
+                verify(Settle.steady(test, list), at + "laid out")
+                waitForRendering(list)
+                for (let i = 0; i < ports.length; ++i) {
+                    const line = list.itemAtIndex(i)
+                    const fault = portLineFault(line, ports[i][0], ports[i][1])
+                    if (fault !== "")
+                        faults.push(at + ports[i][0] + ": " + fault)
+                    else if (size[0] >= 800 && ports[i][1].length <= 22 && line.shortened)
+                        faults.push(at + ports[i][0] + ": its host cut")
+                }
+                inSight(F.titleBar(page, ru ? "TCP" : "Tcp", Find))
+                Shrink.shot(test, page, "receiver parameters, port lines " + data.tag + " " + size[0])
+            }
+            Translations.unload()
+            compare(faults, [], faults.length + " of " + 2 * ports.length + " port lines")
         }
 
         function test_lists() {
