@@ -248,12 +248,14 @@ TestCase {
     }
 
     function test_statusTextAfterALanguageSwitch_data() {
-        return [
-            { tag: "a message the program built", built: true, english: "Razero receiver found",
-              russian: "Приемник Razero найден", colour: "#0000ff" },
-            { tag: "a text from elsewhere", built: false, english: "Connection refused",
-              russian: "Connection refused", colour: "#ff0000" },
-        ]
+        const out = []
+        for (const size of [[1024, 768], [800, 600], [640, 480]]) {
+            out.push({ tag: "a message the program built, " + size[0], built: true, english: "Razero receiver found",
+                       russian: "Приемник Razero найден", colour: "#0000ff", size: size })
+            out.push({ tag: "a text from elsewhere, " + size[0], built: false, english: "Connection refused",
+                       russian: "Connection refused", colour: "#ff0000", size: size })
+        }
+        return out
     }
 
     // A live language switch, as the program makes it (the views
@@ -262,6 +264,8 @@ TestCase {
     // the program did not build (a port's own error) stays as it came.
     function test_statusTextAfterALanguageSwitch(data) {
         const window = openWindow()
+        window.width = data.size[0]
+        window.height = data.size[1]
         const text = find(window.footer, item => item.text !== undefined && item.font !== undefined)
         if (data.built)
             MainModel.postBuilt("QObject", data.english)
@@ -276,6 +280,7 @@ TestCase {
             MainModel.appLanguageChanged()
             compare(text.text, expected, language)
             compare(String(text.color), data.colour, language)
+            verify(!text.truncated, language + ": whole at " + window.width)
         }
         Translations.unload()
         MainModel.appLanguageChanged()
