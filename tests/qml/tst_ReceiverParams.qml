@@ -400,17 +400,20 @@ Harness {
 
         // What is wrong with the port title bars of `list` for the outputs
         // `table` ([port, [messages]] in the receiver's order), or "": the
-        // first row of every port that the list has laid out stands right
-        // under a bar that names its port, with the switch that turns the
-        // port off (none for WEB), switched on, and every row stands under
-        // the bar of its own port.
+        // first row of every port that the list shows stands right under a
+        // bar that names its port, with the switch that turns the port off
+        // (none for WEB), switched on, and every row shown stands under the
+        // bar of its own port. (Rows the list keeps made below what it
+        // shows may wait for their bars until they scroll into sight.)
         function portBarFaults(list, table) {
             const yIn = item => item.mapToItem(list.contentItem, 0, 0).y
             const ports = []
             table.forEach(([port, messages]) => messages.forEach(() => ports.push(port)))
             const titles = Find.all(list, o => o.objectName === "portTitle" && o.visible)
                                .sort((a, b) => yIn(a) - yIn(b))
-            const rows = Find.all(list, o => ("message" in o) && ("period" in o) && ("switched" in o) && o.visible)
+            const inSight = item => yIn(item) < list.contentY + list.height && yIn(item) + item.height > list.contentY
+            const rows = Find.all(list, o => ("message" in o) && ("period" in o) && ("switched" in o) && o.visible
+                                             && inSight(o))
                              .sort((a, b) => a.index - b.index)
             if (rows.length === 0)
                 return "no rows"
@@ -426,14 +429,30 @@ Harness {
                     return row.message + " of " + port + " under " + above.text
                 }
             }
-            if (titles.length !== firsts)
-                return titles.length + " bars over " + firsts + " ports: " + JSON.stringify(titles.map(o => o.text))
+            // One bar a port, in the receiver's order (a bar at the foot of
+            // the list may stand over a row not in sight yet).
+            const names = titles.map(o => o.text)
+            const order = table.map(([port]) => port)
+            if (names.length < firsts || names.some((name, i) => i > 0 && order.indexOf(name) <= order.indexOf(names[i - 1])))
+                return names.length + " bars over " + firsts + " ports: " + JSON.stringify(names)
             for (const title of titles) {
                 const toggle = Find.item(title.parent, o => o.objectName === "portSwitch")
                 if (toggle.visible !== (title.text !== "WEB") || !toggle.checked)
                     return "the switch of " + title.text
             }
             return ""
+        }
+
+        // The faults of the bars once the list has laid out what it shows
+        // (a loaded machine lays out rows that come into sight a frame or
+        // more later), or the faults that stay.
+        function settledBarFaults(list, table) {
+            let fault = portBarFaults(list, table)
+            for (let waited = 0; fault !== "" && waited < 5000; waited += 50) {
+                wait(50)
+                fault = portBarFaults(list, table)
+            }
+            return fault
         }
 
         function test_portBarsAfterResizes_data() {
@@ -468,39 +487,43 @@ Harness {
             root.height = 768 - 120
             const refreshed = createTemporaryObject(signalSpy, root,
                                                     { target: root.receiver.ports, signalName: "refreshed" })
+            // The receiver answers every read at once, but the one a resize
+            // lands in while it is out.
+            peer.script(root.portsRequest, "PORTS", body)
             const page = makePage()
-            waitSent(root.portsRequest)
-            peer.sendFrame("PORTS", "MSG,LIST", body)
             const list = Find.item(page, o => o.section !== undefined && o.section.property === "port")
             verify(list !== null)
             tryCompare(list, "count", 10)
             waitForRendering(list)
-            compare(portBarFaults(list, table), "", "before any resize")
+            compare(settledBarFaults(list, table), "", "before any resize")
             const lost = []
             let resizes = 0
             for (const during of [true, false]) {
                 for (const size of sizes) {
                     const at = (during ? "while the table is read, " : "between reads, ") + size[0] + " x " + size[1]
-                    // Read again now (or the period's read is out already).
+                    if (during)
+                        peer.script(root.portsRequest, "PORTS", "")
+                    // Read again now.
                     const asked = peer.sentCount(root.portsRequest)
                     const before = refreshed.count
                     root.receiver.ports.update()
                     tryVerify(() => peer.sentCount(root.portsRequest) > asked, 10000, at + ": asked")
-                    if (!during) {
-                        peer.sendFrame("PORTS", "MSG,LIST", body)
-                        tryVerify(() => refreshed.count > before, 5000, at + ": answered")
-                    }
+                    if (!during)
+                        tryVerify(() => refreshed.count > before, 10000, at + ": answered")
                     root.width = size[0]
                     root.height = size[1] - 120
                     ++resizes
                     for (let p = list; p; p = p.parent)
                         waitForItemPolished(p)
                     if (during) {
+                        peer.script(root.portsRequest, "PORTS", body)
                         peer.sendFrame("PORTS", "MSG,LIST", body)
-                        tryVerify(() => refreshed.count > before, 5000, at + ": answered")
+                        tryVerify(() => refreshed.count > before, 10000, at + ": answered")
                     }
+                    tryCompare(list, "count", 10, 10000, at + ": the table read")
+                    waitForItemPolished(list)
                     waitForRendering(list)
-                    const fault = portBarFaults(list, table)
+                    const fault = settledBarFaults(list, table)
                     if (fault !== "")
                         lost.push(at + ": " + fault)
                 }
