@@ -5,6 +5,7 @@
 #include "connection/Instance.h"
 #include "nmea/protocol/Passive.h"
 #include "receiver/Signals.h"
+#include "receiver/StatusText.h"
 
 Communication::Communication(receiver::Signals& hub, settings::IConnection& connection,
                              communication::TerminalSwitch& terminal)
@@ -114,7 +115,7 @@ void Communication::deviceFound()
 
 void Communication::deviceNotFound()
 {
-    emit m_hub.error(QObject::tr("A suitable receiver was not found"));
+    emit m_hub.error(receiver::StatusText::made([] { return QObject::tr("A suitable receiver was not found"); }));
     // The verdict may come while the port is still reporting its start (no
     // protocol to try at all): the port is stopped from the event loop, and
     // only if it is still the same port.

@@ -24,6 +24,11 @@ bool Model::isTerminalMode() const
     return m_terminal && m_terminal->active();
 }
 
+QString Model::retranslated(QString const& text) const
+{
+    return receiver::StatusText::again(text);
+}
+
 void Model::wire()
 {
     connect(this, &Model::openNewPort, this, [this] { openPort([this] { m_communication.openNewPort(); }); });

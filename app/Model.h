@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE bool isDownloadMode() const { return m_downloadMode; }
     // True while the open connection is in the terminal mode.
     Q_INVOKABLE bool isTerminalMode() const;
+    // A status text in the language shown now: the same message as `text`
+    // where the program built it (receiver::StatusText), else `text` as it is.
+    Q_INVOKABLE QString retranslated(QString const& text) const;
 
 signals:
     void appLanguageChanged();

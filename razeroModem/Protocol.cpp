@@ -2,6 +2,7 @@
 
 #include "receiver/IProtocolObserver.h"
 #include "receiver/Signals.h"
+#include "receiver/StatusText.h"
 #include "settings/connection/IReceiverProtocol.h"
 
 namespace razero_modem {
@@ -23,7 +24,7 @@ void Protocol::confirm(authorization_t)
 {
     if (m_waiter.isActive())
         return;
-    emit m_hub.message(QObject::tr("Searching Razero UHF..."));
+    emit m_hub.message(receiver::StatusText::made([] { return QObject::tr("Searching Razero UHF..."); }));
     m_waiter.reset();
     m_cmdMode.process({});
 }
@@ -35,7 +36,7 @@ void Protocol::setDownloadMode(bool)
 void Protocol::onValid()
 {
     m_waiter.stop();
-    emit m_hub.message(QObject::tr("Razero UHF found"));
+    emit m_hub.message(receiver::StatusText::made([] { return QObject::tr("Razero UHF found"); }));
     // Last: the observer may destroy this object.
     m_observer.confirmOccured(settings::connection::IReceiverProtocol::RazeroModem);
 }

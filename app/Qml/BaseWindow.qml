@@ -85,6 +85,12 @@ ApplicationWindow {
             statusBar.message = value
             statusBar.error = false
         }
+
+        // The same status message in the new language, where the program
+        // built it; a text from elsewhere stays as it came.
+        function onAppLanguageChanged() {
+            statusBar.message = MainModel.retranslated(statusBar.message)
+        }
     }
 
     Loader {

@@ -32,16 +32,14 @@ QVariant Ports::data(QModelIndex const& index, int role) const
         return {};
     }
     int const row = index.row();
-    auto const& table = m_data.data();
-    // A request empties the table before its answer rebuilds the rows: the
-    // rows shown meanwhile are not read from it.
-    if (!index.isValid() || row >= rowCount() || row >= table.count())
+    if (!index.isValid() || row >= rowCount() || row >= m_rows.size())
         return {};
+    Row const& shown = m_rows[row];
     switch (role) {
-    case Port: return QString::fromLatin1(table.port(row));
-    case Message: return QString::fromLatin1(table.message(row));
-    case Period: return QString::fromLatin1(table.period(row));
-    default: return table.switched(row);
+    case Port: return shown.port;
+    case Message: return shown.message;
+    case Period: return shown.period;
+    default: return shown.switched;
     }
 }
 
@@ -57,8 +55,13 @@ void Ports::dataUpdated()
     qint64 const count = table.count();
     QStringList keys;
     keys.reserve(count);
-    for (qint64 row = 0; row < count; ++row)
-        keys.append(QString::fromLatin1(table.port(row) + ',' + table.message(row)));
+    m_rows.clear();
+    m_rows.reserve(count);
+    for (qint64 row = 0; row < count; ++row) {
+        m_rows.append({QString::fromLatin1(table.port(row)), QString::fromLatin1(table.message(row)),
+                       QString::fromLatin1(table.period(row)), table.switched(row)});
+        keys.append(m_rows.back().port + ',' + m_rows.back().message);
+    }
     refresh(keys);
 }
 

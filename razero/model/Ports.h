@@ -6,6 +6,8 @@
 #include "utils/model/control/List.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QTimer>
 #include <QVariant>
 
@@ -13,7 +15,10 @@ namespace razero::model {
 
 // The messages switched on per port. From `update` until `idle`, or until the
 // receiver goes away, the table is read again every 3000 ms, through the
-// data's poll: a read still out holds the next one back.
+// data's poll: a read still out holds the next one back. The rows are those
+// of the last table read: a read empties the data's table until its answer,
+// and a view that lays its rows out meanwhile (a window resized) reads them
+// as they were.
 class Ports : public utils::model::control::List,
               public receiver::data::control::IReadOnlyObserver,
               private data::ports::IDisconnectObserver
@@ -43,7 +48,16 @@ private:
     void disconnected() override;
     void request();
 
+    struct Row
+    {
+        QString port;
+        QString message;
+        QString period;
+        bool switched = false;
+    };
+
     data::IPorts& m_data;
+    QList<Row> m_rows;
     QTimer m_timer{this};
 };
 

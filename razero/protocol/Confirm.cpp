@@ -1,6 +1,7 @@
 #include "razero/protocol/Confirm.h"
 
 #include "razero/protocol/command/Format.h"
+#include "receiver/StatusText.h"
 #include "receiver/data/control/PollTurns.h"
 
 #include <QDebug>
@@ -32,7 +33,7 @@ void Confirm::start()
         qDebug() << "unexpected error";
         return;
     }
-    emit m_hub.message(QObject::tr("Searching Razero receiver..."));
+    emit m_hub.message(receiver::StatusText::made([] { return QObject::tr("Searching Razero receiver..."); }));
     m_answers = connect(&m_hub, &receiver::Signals::responsed, this, &Confirm::responsed);
     m_waiter.reset();
     // The probe holds a place at the device like any read, and its answer
@@ -50,7 +51,7 @@ void Confirm::responsed(QByteArray const& /*value*/, QByteArray const& prefix)
     if (prefix != m_probe.id)
         return;
     finish();
-    emit m_hub.message(QObject::tr("Razero receiver found"));
+    emit m_hub.message(receiver::StatusText::made([] { return QObject::tr("Razero receiver found"); }));
     // The observer may end this object's life: nothing follows the call.
     m_observer.confirmOccured(razeroReceiver);
 }

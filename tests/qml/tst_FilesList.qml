@@ -202,7 +202,8 @@ Harness {
 
         // A file name is one piece: on one line at every width of the page,
         // selected (bold, larger) or not; whole where its column holds it
-        // at the label size, else ending in an ellipsis within its column.
+        // at three points below the label size, drawn smaller as far as it
+        // needs, else cut in its middle within its column.
         function test_namesOnOneLine_data() {
             const out = []
             for (const width of [1024, 800, 640])
@@ -228,14 +229,16 @@ Harness {
                     const text = Find.item(row, o => o.objectName === "fileName")
                     const at = (selected === data.name ? "selected: " : "not selected: ")
                     compare(text.lineCount, 1, at + "\"" + data.name + "\" on one line")
-                    verify(text.contentWidth <= text.width + 0.5, at + text.contentWidth + " px in " + text.width)
+                    verify(text.contentWidth <= text.width + 1, at + text.contentWidth + " px in " + text.width)
                     measure.font = Qt.font({ family: text.font.family, bold: text.font.bold,
-                                             pointSize: root.modelStyle.size.text.label })
+                                             pointSize: root.modelStyle.size.text.label - 3 })
                     measure.text = data.name
-                    if (measure.advanceWidth < text.width - 1)
+                    if (measure.advanceWidth < text.width - 1) {
                         verify(!text.truncated, at + "whole in " + text.width + " px")
-                    else
-                        verify(text.truncated, at + "ends in an ellipsis")
+                    } else {
+                        verify(text.truncated, at + "cut")
+                        compare(text.elide, Text.ElideMiddle, at + "cut in its middle")
+                    }
                 }
             } finally {
                 root.width = window[0]
@@ -244,6 +247,86 @@ Harness {
         }
 
         TextMetrics { id: measure }
+
+        // What a one-line text shows of `text`: all of it, or, cut, what Qt
+        // draws at its smallest size within its width.
+        function shownOf(text) {
+            if (!text.truncated)
+                return text.text
+            measure.font = Qt.font({ family: text.font.family, bold: text.font.bold,
+                                     pointSize: Math.min(text.font.pointSize, text.minimumPointSize) })
+            measure.text = text.text
+            measure.elide = text.elide
+            measure.elideWidth = text.width - text.leftPadding - text.rightPadding
+            const shown = measure.elidedText
+            measure.elide = Text.ElideNone
+            return shown
+        }
+
+        // The files of one session, named by the receiver in 16 characters
+        // that differ only at their end, beside two long names, at every
+        // width of the page, in both languages, selected or not, after the
+        // window was made smaller from the default: each name drawn smaller
+        // rather than cut, and, where it is still cut, cut in its middle, so
+        // that no two of the receiver's names read alike.
+        function test_namesOfOneSessionTellApart_data() {
+            const out = []
+            for (const language of ["en", "ru"])
+                for (const width of [1024, 800, 640])
+                    out.push({ tag: language + " at " + width, width: width, language: language })
+            return out
+        }
+
+        function test_namesOfOneSessionTellApart(data) {
+            const session = ["SURVEY_A1_07.TXT", "SURVEY_A1_08.TXT", "SURVEY_A1_09.TXT",
+                             "LOG_20240501_100000_INDEX_BASE_NORTH.rtcm", "LOG_20240501_100000_INDEX_BASE_SOUTH.rtcm"]
+            const window = [root.width, root.height]
+            if (data.language !== "en")
+                verify(Translations.load(data.language))
+            try {
+                root.width = 1024
+                root.height = 768 - 120
+                const page = showPage(Wire.files(session.map((name, i) => name + "," + (2048 + i)
+                                                                            + ",2024-05-01 10:00:0" + i)))
+                const rows = rowsOf(page)
+                tryCompare(rows, "count", session.length)
+                waitForRendering(rows)
+                root.width = data.width
+                root.height = (data.width === 640 ? 480 : data.width === 800 ? 600 : 768) - 120
+                const files = receiver.razeroModel.files.list.files
+                for (const selected of [session[0], session[3], "none"]) {
+                    files.selectedName = selected
+                    waitForRendering(rows)
+                    const shown = []
+                    for (const name of session) {
+                        const row = rows.itemAtIndex(names(page).indexOf(name))
+                        const text = Find.item(row, o => o.objectName === "fileName")
+                        const at = data.width + ", " + (selected === name ? "selected" : "not selected") + ": "
+                                   + name + ": "
+                        compare(text.lineCount, 1, at + "on one line")
+                        // Qt takes a text that shrinks as fitting within a pixel.
+                        verify(text.contentWidth <= text.width + 1, at + text.contentWidth + " px in " + text.width)
+                        measure.font = Qt.font({ family: text.font.family, bold: text.font.bold,
+                                                 pointSize: root.modelStyle.size.text.label - 3 })
+                        measure.text = name
+                        if (measure.advanceWidth < text.width - 1)
+                            verify(!text.truncated, at + "whole, drawn smaller, in " + text.width + " px")
+                        else
+                            compare(text.elide, Text.ElideMiddle, at + "cut in its middle")
+                        shown.push(shownOf(text))
+                    }
+                    // The receiver's own names (the first three) read apart.
+                    for (let i = 0; i < 3; ++i)
+                        for (let j = i + 1; j < 3; ++j)
+                            verify(shown[i] !== shown[j], data.width + ": " + session[i] + " and " + session[j]
+                                   + " both read " + shown[i])
+                }
+            } finally {
+                Translations.unload()
+                root.width = window[0]
+                root.height = window[1]
+            }
+        }
 
         // The first file is selected; a click selects another, which is
         // highlighted in bold white.

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kit
 import "qrc:/main/Qml/Components" as C
+import "qrc:/main/Qml/Components/Text" as CText
 import "content/Fit.js" as Fit
 import "content/FitExceptions.js" as FitExceptions
 
@@ -48,6 +49,20 @@ Harness {
         }
     }
 
+    // A device line whose widest field the cell cuts in its middle.
+    Component {
+        id: shortenedLine
+
+        Item {
+            width: 130
+            height: 100
+
+            CText.Cell {
+                line: "P6,CLIENT,rtk-caster.north-survey-network.example-geo.com,2101,1,ON"
+            }
+        }
+    }
+
     TestCase {
         name: "FitRules"
         when: windowShown
@@ -61,9 +76,27 @@ Harness {
 
         // What the walk reports of the fixture under these exceptions:
         // "kind: text" each, in a stable order.
-        function reported(exceptions) {
-            const page = createTemporaryObject(fixture, root.contentItem)
+        function reported(exceptions, component) {
+            const page = createTemporaryObject(component || fixture, root.contentItem)
             return Fit.faults(page, exceptions).map(f => f.kind + ": " + f.text).sort()
+        }
+
+        // A cell that cuts a field of its device line shows less than the
+        // line: a cut, named by the whole line.
+        function test_shortenedLine_data() {
+            const line = "P6,CLIENT,rtk-caster.north-survey-network.example-geo.com,2101,1,ON"
+            const reason = "a reason"
+            return [
+                { tag: "nothing excepted", exceptions: [], left: ["cut: " + line] },
+                { tag: "the text shown named", exceptions: [{ path: "Cell", text: /^[^]*\u2026[^]*$/, fault: "cut", reason: reason }],
+                  left: ["cut: " + line] },
+                { tag: "the line named", exceptions: [{ path: "Cell", text: line, fault: "cut", reason: reason }],
+                  left: [] },
+            ]
+        }
+
+        function test_shortenedLine(data) {
+            compare(reported(data.exceptions, shortenedLine), data.left)
         }
 
         function test_nothingExcepted() {

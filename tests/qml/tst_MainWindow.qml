@@ -247,6 +247,45 @@ TestCase {
         compare(text.text, "", "an empty text empties the line")
     }
 
+    function test_statusTextAfterALanguageSwitch_data() {
+        const out = []
+        for (const size of [[1024, 768], [800, 600], [640, 480]]) {
+            out.push({ tag: "a message the program built, " + size[0], built: true, english: "Razero receiver found",
+                       russian: "Приемник Razero найден", colour: "#0000ff", size: size })
+            out.push({ tag: "a text from elsewhere, " + size[0], built: false, english: "Connection refused",
+                       russian: "Connection refused", colour: "#ff0000", size: size })
+        }
+        return out
+    }
+
+    // A live language switch, as the program makes it (the views
+    // retranslated, then appLanguageChanged): the status line shows the same
+    // message in the new language, in its colour, and back again; a text
+    // the program did not build (a port's own error) stays as it came.
+    function test_statusTextAfterALanguageSwitch(data) {
+        const window = openWindow()
+        window.width = data.size[0]
+        window.height = data.size[1]
+        const text = find(window.footer, item => item.text !== undefined && item.font !== undefined)
+        if (data.built)
+            MainModel.postBuilt("QObject", data.english)
+        else
+            MainModel.error(data.english)
+        compare(text.text, data.english)
+        for (const [language, expected] of [["ru", data.russian], ["en", data.english], ["ru", data.russian]]) {
+            if (language === "ru")
+                verify(Translations.load("ru"))
+            else
+                Translations.unload()
+            MainModel.appLanguageChanged()
+            compare(text.text, expected, language)
+            compare(String(text.color), data.colour, language)
+            verify(!text.truncated, language + ": whole at " + window.width)
+        }
+        Translations.unload()
+        MainModel.appLanguageChanged()
+    }
+
     // The receiver's view set needs the program's own device models: the
     // end-to-end test loads it in the real program.
     function test_deviceConnected_data() {

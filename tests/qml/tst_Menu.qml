@@ -186,8 +186,8 @@ Harness {
 
         function test_languageClicks_data() {
             return [
-                { tag: "another language", row: 1, calls: ["selectLanguage(1)"], checked: [false, true] },
-                { tag: "the language in use", row: 0, calls: [], checked: [true, false] },
+                { tag: "another language", row: 1, calls: ["selectLanguage(1)"], checked: [false, true], messages: [] },
+                { tag: "the language in use", row: 0, calls: [], checked: [true, false], messages: [""] },
             ]
         }
 
@@ -199,7 +199,9 @@ Harness {
             mouseClick(rows[data.row])
             compare(language.calls, data.calls)
             compare(rows.map(row => row.checked), data.checked)
-            compare(MainModel.messages, [""], "the status line is cleared")
+            // A switch leaves the status line to the window, which shows its
+            // message in the new language; the language in use clears it.
+            compare(MainModel.messages, data.messages)
         }
 
         function test_russian() {

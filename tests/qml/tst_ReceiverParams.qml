@@ -35,6 +35,11 @@ Harness {
         Razero.ReceiverParams {}
     }
 
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
     TestCase {
         id: test
         name: "ReceiverParams"
@@ -391,6 +396,140 @@ Harness {
                 compare(acted(), expected, "refresh " + (t + 1))
             }
             compare(Log.messages.filter(m => m.indexOf("[err]") >= 0), [])
+        }
+
+        // What is wrong with the port title bars of `list` for the outputs
+        // `table` ([port, [messages]] in the receiver's order), or "": the
+        // first row of every port that the list shows stands right under a
+        // bar that names its port, with the switch that turns the port off
+        // (none for WEB), switched on, and every row shown stands under the
+        // bar of its own port. (Rows the list keeps made below what it
+        // shows may wait for their bars until they scroll into sight.)
+        function portBarFaults(list, table) {
+            const yIn = item => item.mapToItem(list.contentItem, 0, 0).y
+            const ports = []
+            table.forEach(([port, messages]) => messages.forEach(() => ports.push(port)))
+            const titles = Find.all(list, o => o.objectName === "portTitle" && o.visible)
+                               .sort((a, b) => yIn(a) - yIn(b))
+            const inSight = item => yIn(item) < list.contentY + list.height && yIn(item) + item.height > list.contentY
+            const rows = Find.all(list, o => ("message" in o) && ("period" in o) && ("switched" in o) && o.visible
+                                             && inSight(o))
+                             .sort((a, b) => a.index - b.index)
+            if (rows.length === 0)
+                return "no rows"
+            let firsts = 0
+            for (const row of rows) {
+                const above = titles.filter(o => yIn(o) < yIn(row)).pop()
+                const port = ports[row.index]
+                if (row.index === 0 || ports[row.index - 1] !== port) {
+                    ++firsts
+                    if (!above || above.text !== port || Math.abs(yIn(above.parent) + above.parent.height - yIn(row)) > 1)
+                        return row.message + " of " + port + " under " + (above ? above.text : "no bar")
+                } else if (above && above.text !== port) {
+                    return row.message + " of " + port + " under " + above.text
+                }
+            }
+            // One bar a port, in the receiver's order (a bar at the foot of
+            // the list may stand over a row not in sight yet).
+            const names = titles.map(o => o.text)
+            const order = table.map(([port]) => port)
+            if (names.length < firsts || names.some((name, i) => i > 0 && order.indexOf(name) <= order.indexOf(names[i - 1])))
+                return names.length + " bars over " + firsts + " ports: " + JSON.stringify(names)
+            for (const title of titles) {
+                const toggle = Find.item(title.parent, o => o.objectName === "portSwitch")
+                if (toggle.visible !== (title.text !== "WEB") || !toggle.checked)
+                    return "the switch of " + title.text
+            }
+            return ""
+        }
+
+        // The faults of the bars once the list has laid out what it shows
+        // (a loaded machine lays out rows that come into sight a frame or
+        // more later), or the faults that stay.
+        function settledBarFaults(list, table) {
+            let fault = portBarFaults(list, table)
+            for (let waited = 0; fault !== "" && waited < 5000; waited += 50) {
+                wait(50)
+                fault = portBarFaults(list, table)
+            }
+            return fault
+        }
+
+        function test_portBarsAfterResizes_data() {
+            return [{ tag: "English", language: "en" }, { tag: "Russian", language: "ru" }]
+        }
+
+        // The window resized between the desktop's sizes while the table is
+        // read again every few seconds: each port keeps its title bar and
+        // its switch over its rows, whether a resize lands while a read is
+        // out (the receiver has not answered yet) or between two reads.
+        function test_portBarsAfterResizes(data) {
+            const table = [["P1", ["GGA", "GSA", "RMC", "GST"]], ["P2", ["GGA", "GSV"]], ["BT", ["GGA"]],
+                           ["FILE", ["GGA", "ZDA"]], ["WEB", ["RMC"]]]
+            const names = ["GGA", "VTG", "GLL", "ZDA", "GSA", "GSV", "RMC"]
+            const gst = "RT3_1001,RT3_1002,RT3_1003,RT3_1004,RT3_1005,RT3_1006,RT3_1008,RT3_1009,RT3_1010,"
+                        + "RT3_1012,RT3_1019,RT3_1020,RT3_1033,RT3_1042,RT3_1044,RT3_1045,RT3_1046,RT3_1073,RT3_1074,"
+                        + "RT3_1075,RT3_1077,RT3_1083,RT3_1084,RT3_1085,RT3_1087,RT3_1093,RT3_1094,RT3_1095,RT3_1097,"
+                        + "RT3_1103,RT3_1104,RT3_1105,RT3_1107,RT3_1113,RT3_1114,RT3_1115,RT3_1117,RT3_1123,RT3_1124,"
+                        + "RT3_1125,RT3_1127,RT3_1230,REF,PSTAT,GST"
+            const all = names.concat(["PRF"]).concat(gst.split(","))
+            let body = all.join(",") + "\r\n"
+            table.forEach(([port, messages], i) => {
+                body += (i + 1) + "," + port + ":" + all.map(n => messages.indexOf(n) >= 0 ? "1" : "0").join(",")
+                        + "\r\n"
+            })
+            // Each a size other than the one before.
+            const sizes = [[800, 600], [640, 480], [1024, 768], [640, 480], [800, 600], [1024, 768], [800, 600],
+                           [640, 480], [800, 600], [1024, 768]]
+            if (data.language === "ru")
+                Translations.load("ru")
+            root.width = 1024
+            root.height = 768 - 120
+            const refreshed = createTemporaryObject(signalSpy, root,
+                                                    { target: root.receiver.ports, signalName: "refreshed" })
+            // The receiver answers every read at once, but the one a resize
+            // lands in while it is out.
+            peer.script(root.portsRequest, "PORTS", body)
+            const page = makePage()
+            const list = Find.item(page, o => o.section !== undefined && o.section.property === "port")
+            verify(list !== null)
+            tryCompare(list, "count", 10)
+            waitForRendering(list)
+            compare(settledBarFaults(list, table), "", "before any resize")
+            const lost = []
+            let resizes = 0
+            for (const during of [true, false]) {
+                for (const size of sizes) {
+                    const at = (during ? "while the table is read, " : "between reads, ") + size[0] + " x " + size[1]
+                    if (during)
+                        peer.script(root.portsRequest, "PORTS", "")
+                    // Read again now.
+                    const asked = peer.sentCount(root.portsRequest)
+                    const before = refreshed.count
+                    root.receiver.ports.update()
+                    tryVerify(() => peer.sentCount(root.portsRequest) > asked, 10000, at + ": asked")
+                    if (!during)
+                        tryVerify(() => refreshed.count > before, 10000, at + ": answered")
+                    root.width = size[0]
+                    root.height = size[1] - 120
+                    ++resizes
+                    for (let p = list; p; p = p.parent)
+                        waitForItemPolished(p)
+                    if (during) {
+                        peer.script(root.portsRequest, "PORTS", body)
+                        peer.sendFrame("PORTS", "MSG,LIST", body)
+                        tryVerify(() => refreshed.count > before, 10000, at + ": answered")
+                    }
+                    tryCompare(list, "count", 10, 10000, at + ": the table read")
+                    waitForItemPolished(list)
+                    waitForRendering(list)
+                    const fault = settledBarFaults(list, table)
+                    if (fault !== "")
+                        lost.push(at + ": " + fault)
+                }
+            }
+            Translations.unload()
+            compare(lost, [], lost.length + " of " + resizes + " resizes")
         }
 
         // --- antenna
@@ -964,21 +1103,57 @@ Harness {
         }
 
         // The window made smaller from the default, as a user drags it,
-        // with device values of real length: every antenna field shows its
-        // whole value (the serial number is no negative number, the
-        // descriptor keeps its start), the MAC address stays on one line,
-        // and a port line is whole, or ends in an ellipsis on one line where
-        // it is wider than its row, never cut at both ends.
+        // with device values of real length: every antenna
+        // field shows its whole value (the serial number is no negative
+        // number, the descriptor keeps its start), the MAC address stays on
+        // one line, and a port line keeps its port and its state: whole on
+        // one line, or broken after a comma onto a second one, and where it
+        // is still too long only its host is cut, in its middle.
         function test_shrunkWindow_data() {
             return [{ tag: "least window", language: "en", width: 640, height: 480 - 120 },
                     { tag: "least window, Russian", language: "ru", width: 640, height: 480 - 120 },
-                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 }]
+                    { tag: "800 x 600", language: "en", width: 800, height: 600 - 120 },
+                    { tag: "800 x 600, Russian", language: "ru", width: 800, height: 600 - 120 },
+                    { tag: "1024 x 768, Russian", language: "ru", width: 1024, height: 768 - 120 }]
+        }
+
+        // What is wrong with the cell that shows `port` (its host `host`,
+        // the one field that may be cut), or "": its text is the line, or
+        // the line with the host cut in its middle ("…" in place of its
+        // middle), laid out in at most two lines that break after a comma,
+        // none wider than the cell, no ellipsis at the end.
+        function portLineFault(cell, port, host) {
+            const lines = String(cell.text).split("\n")
+            const flat = lines.join("")
+            if (flat !== port) {
+                const at = port.indexOf(host)
+                const before = port.substring(0, at)
+                const after = port.substring(at + host.length)
+                if (!flat.startsWith(before) || !flat.endsWith(after))
+                    return "reads " + JSON.stringify(cell.text)
+                const shortened = flat.substring(before.length, flat.length - after.length)
+                const cut = shortened.indexOf("\u2026")
+                if (cut <= 0 || !host.startsWith(shortened.substring(0, cut))
+                        || !host.endsWith(shortened.substring(cut + 1)) || cut + 1 === shortened.length)
+                    return "the host reads " + JSON.stringify(shortened)
+            }
+            if (lines.length > 2 || lines.slice(0, -1).some(l => !l.endsWith(",")))
+                return "broken inside a field: " + JSON.stringify(cell.text)
+            if (cell.truncated)
+                return "ends in an ellipsis"
+            if (cell.lineCount !== lines.length)
+                return cell.lineCount + " lines drawn of " + lines.length
+            if (cell.contentWidth > cell.width + 0.5)
+                return "runs past its row: " + cell.contentWidth + " px in " + cell.width
+            return ""
         }
 
         function test_shrunkWindow(data) {
             const mac = "00:1E:C0:4A:7B:21"
-            const ports = ["TCP1,SERVER,5000,1,ON", "TCP6,CLIENT,192.168.100.200:5006,0,OFF",
-                           "P6,CLIENT,caster.example.eu:2101,0,OFF"]
+            // Each line with its host.
+            const ports = [["TCP1,SERVER,5000,1,ON", "5000"],
+                           ["TCP6,CLIENT,192.168.100.200:5006,0,OFF", "192.168.100.200:5006"],
+                           ["P6,CLIENT,caster.example.eu:2101,0,OFF", "caster.example.eu:2101"]]
             const ru = data.language === "ru"
             if (ru)
                 Translations.load("ru")
@@ -997,8 +1172,9 @@ Harness {
             tryVerify(() => shown(bluetooth, mac))
             const tcp = open(page, ru ? "TCP" : "Tcp", root.params.tcp)
             waitSent("$PrtTcp$GET,PORT,IP\r\n")
-            peer.sendFrame("PrtTcp", "PORT,IP", ports.join("\r\n") + "\r\n")
-            tryVerify(() => shown(tcp, ports[1]))
+            peer.sendFrame("PrtTcp", "PORT,IP", ports.map(p => p[0]).join("\r\n") + "\r\n")
+            const list = Find.item(tcp, o => o instanceof ListView)
+            tryCompare(list, "count", ports.length)
             for (const size of [[1024, 768 - 120], [data.width, data.height]]) {
                 root.width = size[0]
                 root.height = size[1]
@@ -1018,17 +1194,73 @@ Harness {
                 compare(address.lineCount, 1, at + "the MAC address on one line")
                 tryVerify(() => !address.truncated && address.contentWidth <= address.width + 0.5, 1000,
                        at + "the MAC address whole: " + address.contentWidth + " px in " + address.width)
-                for (const port of ports) {
-                    const line = Shrink.texts(tcp, port, Find)[0]
-                    verify(line.contentWidth <= line.width + 0.5, at + port + " runs past its row")
-                    verify(!line.truncated || line.elide === Text.ElideRight,
-                           at + port + " cut without an ellipsis")
-                    compare(line.lineCount, 1, at + port + " broken inside a field")
+                waitForRendering(list)
+                for (let i = 0; i < ports.length; ++i) {
+                    const line = list.itemAtIndex(i)
+                    compare(portLineFault(line, ports[i][0], ports[i][1]), "", at + ports[i][0])
                     if (size[0] === 1024)
-                        verify(!line.truncated, at + port + " whole")
+                        compare(line.text, ports[i][0], at + "whole on one line")
                 }
             }
             Translations.unload()
+        }
+
+        function test_portLines_data() {
+            const out = []
+            for (const language of ["en", "ru"])
+                for (const size of [[640, 480], [800, 600], [1024, 768]])
+                    out.push({ tag: size[0] + " x " + size[1] + " " + language, language: language, width: size[0],
+                               height: size[1] - 120 })
+            return out
+        }
+
+        // The receiver's TCP port lines of real length, the window made
+        // smaller from the default and grown back: each keeps its port
+        // number and its state, broken after a comma where it needs two
+        // lines, only its host cut in its middle where it is longer still;
+        // a host of up to 22 characters is cut only at the least window.
+        function test_portLines(data) {
+            // Each line with its host.
+            const ports = [["TCP1,SERVER,5000,1,ON", "5000"],
+                           ["P4,SERVER,5004,0,OFF", "5004"],
+                           ["TCP6,CLIENT,192.168.100.200:5006,0,OFF", "192.168.100.200:5006"],
+                           ["P6,CLIENT,caster.example.eu:2101,0,OFF", "caster.example.eu:2101"],
+                           ["P6,CLIENT,rtk-caster.north-survey-network.example-geo.com,2101,1,ON",
+                            "rtk-caster.north-survey-network.example-geo.com"],
+                           ["P7,SERVER,192.168.100.254:10001,1,ON", "192.168.100.254:10001"],
+                           ["TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0",
+                            "rtk.survey-network.example.com:2101"]]
+            const ru = data.language === "ru"
+            if (ru)
+                Translations.load("ru")
+            root.width = 1024
+            root.height = 768 - 120
+            const page = makePage()
+            const tcp = open(page, ru ? "TCP" : "Tcp", root.params.tcp)
+            waitSent("$PrtTcp$GET,PORT,IP\r\n")
+            peer.sendFrame("PrtTcp", "PORT,IP", ports.map(p => p[0]).join("\r\n") + "\r\n")
+            const list = Find.item(tcp, o => o instanceof ListView)
+            tryCompare(list, "count", ports.length)
+            const faults = []
+            for (const size of [[data.width, data.height], [1024, 768 - 120]]) {
+                root.width = size[0]
+                root.height = size[1]
+                const at = size[0] + " x " + size[1] + ": "
+                verify(Settle.steady(test, list), at + "laid out")
+                waitForRendering(list)
+                for (let i = 0; i < ports.length; ++i) {
+                    const line = list.itemAtIndex(i)
+                    const fault = portLineFault(line, ports[i][0], ports[i][1])
+                    if (fault !== "")
+                        faults.push(at + ports[i][0] + ": " + fault)
+                    else if (size[0] >= 800 && ports[i][1].length <= 22 && line.shortened)
+                        faults.push(at + ports[i][0] + ": its host cut")
+                }
+                inSight(F.titleBar(page, ru ? "TCP" : "Tcp", Find))
+                Shrink.shot(test, page, "receiver parameters, port lines " + data.tag + " " + size[0])
+            }
+            Translations.unload()
+            compare(faults, [], faults.length + " of " + 2 * ports.length + " port lines")
         }
 
         function test_lists() {

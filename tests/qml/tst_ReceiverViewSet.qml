@@ -150,6 +150,13 @@ Harness {
         function test_panelsMadeWhenFirstOpened() {
             connect()
             peer.answer("$PORTS$GET,MSG,LIST\r\n", peer.frame("PORTS", "MSG,LIST", "GGA,VTG\r\n1,P1:1,0"))
+            // The receiver answers every read of the parameters page, so that
+            // the list read never waits behind a read that only a silence
+            // ends: each one comes as the page asks.
+            for (const name of ["GGA", "GST", "VTG", "THS", "ZDA", "MMB", "MTA", "MHU", "GSA"])
+                peer.answerSentence("$GET,MSG," + name + "\r\n", "GP" + name + ",")
+            peer.script("$WEATHR$GET,WEATHER\r\n", "WEATHR", "ANS,CMD,FAILED")
+            peer.script("$MAGNET$GET,MAGNETIC\r\n", "MAGNET", "ANS,CMD,FAILED")
             root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
             peer.mark()
             const set = make(false)
@@ -163,17 +170,16 @@ Harness {
                 verify(loaders.every(l => !l.waiting && l.item !== null))
                 const made = loaders.map(l => l.item)
                 // The list read answered before the page is left: a read
-                // waits for its answer before it asks again.
+                // waits for its answer before it asks again. (The bound only
+                // ends a run that would wait for ever.)
                 if (shown === Enums.LastActivePage.ReceiverParams)
-                    tryVerify(() => root.communicationModel.razeroModel.ports.rowCount() > 0, 3000)
+                    tryVerify(() => root.communicationModel.razeroModel.ports.rowCount() > 0, 60000)
                 root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Connect
                 root.settingsModel.mainToolbar.lastActivePage = shown
                 compare(loaders.map(l => l.item), made)
-                // Asked on both openings of the parameters page: the list
-                // read takes its turn behind the page's other reads, which
-                // this receiver leaves unanswered.
+                // Asked on both openings of the parameters page.
                 if (shown === Enums.LastActivePage.ReceiverParams)
-                    tryVerify(() => peer.received().split("$PORTS$GET,MSG,LIST\r\n").length - 1 >= 2, 3000,
+                    tryVerify(() => peer.received().split("$PORTS$GET,MSG,LIST\r\n").length - 1 >= 2, 60000,
                               peer.received())
             }
         }

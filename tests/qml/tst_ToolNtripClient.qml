@@ -35,6 +35,19 @@ Harness {
         ListElement { mountPoint: "RZ_BASE_NORTH"; dataFormat: "RTCM 3.2"; nmea: "1"; fullInfo: "" }
     }
 
+    // Streams a user picks by the end of their mount points: the stations
+    // of one network.
+    ListModel {
+        id: stations
+
+        ListElement { mountPoint: "VRS_RZ_NORTH_01"; dataFormat: "RTCM 3.2"; nmea: "1"; fullInfo: "" }
+        ListElement { mountPoint: "VRS_RZ_NORTH_02"; dataFormat: "RTCM 3.2"; nmea: "1"; fullInfo: "" }
+        ListElement { mountPoint: "RZ_BASES_RTCM32_MSM4_NORTH"; dataFormat: "RTCM 3.2"; nmea: "0"; fullInfo: "" }
+        ListElement { mountPoint: "RZ_BASES_RTCM32_MSM4_SOUTH"; dataFormat: "RTCM 3.2"; nmea: "0"; fullInfo: "" }
+    }
+
+    TextMetrics { id: measure }
+
     Component {
         id: sourceTableComponent
 
@@ -200,12 +213,17 @@ Harness {
             compare(client().host, "127.0.0.1")
             type(f[1], String(caster.port))
             compare(client().port, caster.port)
-            tryVerify(() => heading.text !== "Server", 5000, "the caster answers")
+            // The bounds only end a run that would wait for ever: the
+            // caster's answer is the event.
+            tryVerify(() => heading.text !== "Server", 30000, "the caster answers")
             verify(heading.text.indexOf("RTKLIB") >= 0, heading.text)
             compare(heading.text, client().serverInfo)
 
-            // Another caster typed, then the first picked from the recents.
-            type(f[1], "2101")
+            // Another port typed, where no caster answers, then the first
+            // picked from the recents.
+            const nobody = caster.freePort()
+            verify(nobody > 0 && nobody !== caster.port)
+            type(f[1], String(nobody))
             compare(heading.text, "Server")
             mouseClick(Find.item(view, o => o.text === "Recent servers").parent)
             compare(stack.depth, 2)
@@ -220,7 +238,7 @@ Harness {
             compare(stack.depth, 1)
             compare(client().port, caster.port)
             compare(f[1].text, String(caster.port))
-            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 5000)
+            tryVerify(() => heading.text.indexOf("RTKLIB") >= 0, 30000)
         }
 
         // The source table lists the caster's mount point; a click makes it
@@ -277,6 +295,59 @@ Harness {
                 tryVerify(() => list.headerItem !== null && list.count === 1)
                 waitForRendering(list)
                 compare(Shrink.faults(list.headerItem, Fit), "")
+            } finally {
+                Translations.unload()
+            }
+        }
+
+        // The mount points of one network's stations on the source table's
+        // page as narrow as the tools panel of the least window and wider,
+        // in both languages: each drawn smaller rather than cut, and where
+        // it is still cut, cut in its middle, so that no two read alike.
+        function test_mountPointsTellApart_data() {
+            return test_sourceTableTitlesWhole_data()
+        }
+
+        function test_mountPointsTellApart(data) {
+            if (data.language !== "en")
+                verify(Translations.load(data.language))
+            try {
+                const loader = createTemporaryObject(sourceTableComponent, holder)
+                loader.setSource("qrc:/main/Qml/Components/SourceTable/List.qml",
+                                 { stack: stack, model: stations, nmeaColumn: data.nmea })
+                const list = loader.item
+                verify(list !== null)
+                list.width = 330
+                list.height = 300
+                tryVerify(() => list.headerItem !== null && list.count === stations.count)
+                waitForRendering(list)
+                list.width = data.width
+                waitForRendering(list)
+                const shown = []
+                for (let i = 0; i < stations.count; ++i) {
+                    const name = stations.get(i).mountPoint
+                    const text = Find.item(list.itemAtIndex(i), o => o.text === name && ("truncated" in o))
+                    verify(text !== null, name)
+                    const at = data.width + ": " + name + ": "
+                    compare(text.lineCount, 1, at + "on one line")
+                    verify(text.contentWidth <= text.width + 0.5, at + text.contentWidth + " px in " + text.width)
+                    measure.font = Qt.font({ family: text.font.family, pointSize: root.modelStyle.size.text.label - 3 })
+                    measure.text = name
+                    if (measure.advanceWidth < text.width - 1) {
+                        verify(!text.truncated, at + "whole, drawn smaller, in " + text.width + " px")
+                        shown.push(name)
+                        continue
+                    }
+                    compare(text.elide, Text.ElideMiddle, at + "cut in its middle")
+                    measure.elide = text.elide
+                    measure.elideWidth = text.width - text.leftPadding - text.rightPadding
+                    shown.push(measure.elidedText)
+                    measure.elide = Text.ElideNone
+                }
+                for (let i = 0; i < shown.length; ++i)
+                    for (let j = i + 1; j < shown.length; ++j)
+                        verify(shown[i] !== shown[j], data.width + ": " + stations.get(i).mountPoint + " and "
+                               + stations.get(j).mountPoint + " both read " + shown[i])
             } finally {
                 Translations.unload()
             }

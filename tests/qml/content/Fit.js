@@ -97,7 +97,7 @@ function clippedAway(item, page) {
 const kinds = ["cut", "broken", "painted", "scrolled", "clipped", "overlap", "squeezed"]
 
 function kindOf(fault) {
-    if (fault === "truncated")
+    if (fault === "truncated" || fault.startsWith("shortened"))
         return "cut"
     if (fault.startsWith("breaks inside"))
         return "broken"
@@ -166,13 +166,23 @@ function brokenWord(item) {
     return ""
 }
 
-// A text is cut when Qt elided or dropped part of it, when its glyphs run
-// past the room it was given, or when a line breaks inside a word.
+// What a text stands for: a cell's device line that it lays out (breaks
+// after commas, a field cut in its middle), else its text.
+function valueOf(item) {
+    return typeof item.line === "string" && item.line !== "" ? item.line : item.text
+}
+
+// A text is cut when Qt elided or dropped part of it, when the view cut a
+// part of its value itself (a cell's device line with a field cut in its
+// middle), when its glyphs run past the room it was given, or when a line
+// breaks inside a word.
 function cut(item) {
     if (item.text === "" || item.text === undefined)
         return ""
     if (item.truncated)
         return "truncated"
+    if (item.shortened === true)
+        return "shortened in its middle"
     const word = brokenWord(item)
     if (word !== "")
         return "breaks inside \"" + word + "\""
@@ -310,8 +320,9 @@ function faults(page, exceptions) {
             if (why === "" && item.text !== "" && item.text !== undefined)
                 why = clippedPart(item, page)
             const path = pathOf(item, page)
-            if (why !== "" && !excepted(path, item.text, why, exceptions, item.objectName))
-                found.push({ path: path, text: item.text, fault: why, kind: kindOf(why) })
+            const value = isText(item) ? valueOf(item) : item.text
+            if (why !== "" && !excepted(path, value, why, exceptions, item.objectName))
+                found.push({ path: path, text: value, fault: why, kind: kindOf(why) })
         }
         // Sibling texts and controls of one parent must not cover each
         // other (a Text on a Control's own background is its content, not

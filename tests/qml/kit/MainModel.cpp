@@ -1,5 +1,9 @@
 #include "kit/MainModel.h"
 
+#include "receiver/StatusText.h"
+
+#include <QCoreApplication>
+
 namespace kit {
 
 MainModel::MainModel(QObject* parent)
@@ -78,6 +82,22 @@ void MainModel::reset()
     emit messagesChanged();
     emit sentChanged();
     clearCalls();
+}
+
+} // namespace kit
+
+namespace kit {
+
+QString MainModel::retranslated(QString const& text) const
+{
+    return receiver::StatusText::again(text);
+}
+
+void MainModel::postBuilt(QString const& context, QString const& source)
+{
+    emit message(receiver::StatusText::made([context = context.toUtf8(), source = source.toUtf8()] {
+        return QCoreApplication::translate(context.constData(), source.constData());
+    }));
 }
 
 } // namespace kit

@@ -41,6 +41,13 @@ public:
     Q_INVOKABLE void disconnectDevice();
     // Disconnected without a signal, every record cleared.
     Q_INVOKABLE void reset();
+    // As the program's: the same status message in the language shown now,
+    // where the program built it (receiver::StatusText).
+    Q_INVOKABLE QString retranslated(QString const& text) const;
+    // Test helper: a status message the program builds from the source
+    // text `source` of the catalogue context `context`, as its models post
+    // it on the hub.
+    Q_INVOKABLE void postBuilt(QString const& context, QString const& source);
 
 signals:
     void connected();

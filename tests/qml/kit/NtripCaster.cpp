@@ -13,13 +13,6 @@ QString program()
     return QStandardPaths::findExecutable(QStringLiteral("str2str"));
 }
 
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
-
 bool connectWhenListening(QTcpSocket& socket, int port)
 {
     return QTest::qWaitFor(
@@ -42,6 +35,13 @@ NtripCaster::NtripCaster(QObject* parent)
 NtripCaster::~NtripCaster()
 {
     stop();
+}
+
+int NtripCaster::freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
 }
 
 bool NtripCaster::available() const

@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE void stop();
     // Writes bytes given as hex into the caster's input.
     Q_INVOKABLE bool feed(QString const& hex);
+    // A local port that nothing listened on a moment ago: no caster answers
+    // there, whatever else runs on the machine.
+    Q_INVOKABLE static int freePort();
 
 signals:
     void portChanged();

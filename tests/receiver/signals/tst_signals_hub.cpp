@@ -1,12 +1,29 @@
 #include "receiver/Signals.h"
+#include "receiver/StatusText.h"
 #include "support/RecordingHub.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <type_traits>
+
+namespace {
+
+// A language whose every text of the context "QObject" reads in capitals.
+class Capitals : public QTranslator
+{
+public:
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        return QByteArray(context) == "QObject" ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestSignalsHub : public QObject
 {
@@ -79,6 +96,34 @@ private slots:
         QVERIFY(prefixes.isEmpty());
         QTRY_COMPARE(prefixes, QList<QByteArray>({"0", "1", "2", "3", "4"}));
         QVERIFY(onGuiThread);
+    }
+    // A status text the program builds is built again in the language
+    // shown now, with its arguments; a text it did not build stays; the
+    // last sixteen built are kept.
+    void statusTextsBuiltAgainInTheNewLanguage()
+    {
+        QString const found = receiver::StatusText::made([] { return QObject::tr("Razero receiver found"); });
+        QString const script = receiver::StatusText::made([] { return QObject::tr("Cannot read the script %1").arg("a.ols"); });
+        QCOMPARE(found, QStringLiteral("Razero receiver found"));
+        QCOMPARE(receiver::StatusText::again(found), found);
+
+        Capitals capitals;
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QCOMPARE(receiver::StatusText::again(found), QStringLiteral("RAZERO RECEIVER FOUND"));
+        QCOMPARE(receiver::StatusText::again(script), QStringLiteral("CANNOT READ THE SCRIPT a.ols"));
+        QCOMPARE(receiver::StatusText::again("Connection refused"), QStringLiteral("Connection refused"));
+        QCOMPARE(receiver::StatusText::again(QString()), QString());
+        QCoreApplication::removeTranslator(&capitals);
+        // Back from the text it became.
+        QCOMPARE(receiver::StatusText::again("RAZERO RECEIVER FOUND"), found);
+
+        for (int i = 0; i < 16; ++i)
+            receiver::StatusText::made([i] { return QString::number(i); });
+        QCOMPARE(receiver::StatusText::again(found), found);
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QCOMPARE(receiver::StatusText::again(found), found);
+        QCOMPARE(receiver::StatusText::again("15"), QStringLiteral("15"));
+        QCoreApplication::removeTranslator(&capitals);
     }
 };
 

@@ -3,8 +3,10 @@ import "../Text" as CText
 
 // The rows of a file list: name, size and date; the row whose name is the
 // model's `selectedName` is highlighted and a click selects a file. A file
-// name is never broken across lines: it stands on one line and ends in an
-// ellipsis where its column is narrower than the name.
+// name is never broken across lines: it stands on one line, drawn smaller
+// where its column is narrower than the name, down to three points below
+// the label size, and cut in its middle where it is longer still, so that
+// its end (the number of a file of a session) stays in sight.
 ListView {
     id: control
 
@@ -46,6 +48,9 @@ ListView {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.NoWrap
             maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: modelSize.text.label - 3
+            elide: Text.ElideMiddle
             text: row.name
         }
 

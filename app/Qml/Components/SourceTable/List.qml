@@ -118,8 +118,17 @@ ListView {
             width: parent.width
             height: list.heightCell
 
+            // The mount point the user picks by, often one of a network's
+            // stations named alike: on one line, drawn smaller where its
+            // column is too narrow, down to three points below its size,
+            // and cut in its middle where it is longer still.
             Cell {
                 width: list.widthCellMount
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: modelSize.text.label - 3
+                elide: Text.ElideMiddle
                 text: row.mountPoint
             }
 

@@ -13,10 +13,17 @@ import ".." as C
 // below the label size, in up to three lines rather than lose its end or
 // break inside a word. Device texts do not shrink; they end in an ellipsis.
 // No cell breaks a line inside a word: a line breaks between words only,
-// and a text with a word wider than its line (a port line, an address, a
-// serial number or a file name, whose fields no blank parts) stands on one
-// line and ends in an ellipsis, instead of reading as another value over
-// two lines or running past both edges of the cell.
+// and a text with a word wider than its line (an address, a serial number
+// or a file name) stands on one line and ends in an ellipsis, instead of
+// reading as another value over two lines or running past both edges of
+// the cell.
+//
+// A cell given a device `line` of fields that commas part and no blank (a
+// port line) shows it whole on one line where it fits, else broken after a
+// comma, between two fields, onto a second line. Where a field is too wide
+// for that, the widest one (a port line's host) is cut in its middle, as
+// little as the two lines need, so that the fields around it (the port
+// number, the state) stay readable; the cell is then `shortened`.
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
 // as they are (the rows that grow with their texts); one that also shrinks
@@ -31,6 +38,10 @@ C.Text {
 
     property bool shrinks: false
     property bool wraps: false
+    // A device line of fields, shown as laid out above (in place of `text`).
+    property string line: ""
+    readonly property var laidOut: fieldsOf(line, width - leftPadding - rightPadding, metrics.font)
+    readonly property bool shortened: laidOut.shortened
     // The size of the text on its own.
     property real pointSize: modelSize.text.label + fontShift
     property SizeGroup sizes: null
@@ -56,6 +67,61 @@ C.Text {
                                                 fitting ? widest(least, text.split("\n")) * 0.65 : 0)
                                        + leftPadding + rightPadding
 
+    // `line` in at most two lines of `room` broken after commas, its widest
+    // field cut in its middle where the lines need it: { text, shortened }.
+    // A line with a blank, one that fits, and one that cannot be laid out
+    // so stay as they are.
+    function fieldsOf(line, room, font) {
+        const whole = { text: line, shortened: false }
+        const advance = part => Math.ceil(metrics.advanceWidth(part)) + 1
+        if (line === "" || room <= 0 || font.pointSize <= 0 || /\s/.test(line) || advance(line) <= room)
+            return whole
+        const fields = line.split(",")
+        if (fields.length < 2)
+            return whole
+        // The fields with their commas, laid on a first line as far as
+        // they go and the rest on a second one; null where they need more.
+        const twoLines = pieces => {
+            let first = ""
+            let i = 0
+            while (i < pieces.length && advance(first + pieces[i]) <= room)
+                first += pieces[i++]
+            const second = pieces.slice(i).join("")
+            if (i === 0 || advance(second) > room)
+                return null
+            return second === "" ? first : first + "\n" + second
+        }
+        const pieces = fields.map((field, i) => i < fields.length - 1 ? field + "," : field)
+        const broken = twoLines(pieces)
+        if (broken !== null)
+            return { text: broken, shortened: false }
+        let at = 0
+        for (let i = 1; i < fields.length; ++i) {
+            if (advance(fields[i]) > advance(fields[at]))
+                at = i
+        }
+        const cutTo = width => {
+            const cut = pieces.slice()
+            cut[at] = metrics.elidedText(fields[at], Qt.ElideMiddle, width) + (at < fields.length - 1 ? "," : "")
+            return twoLines(cut)
+        }
+        // The widest cut that the two lines hold.
+        let fits = null
+        let low = 0
+        let high = advance(fields[at])
+        while (high - low > 1) {
+            const mid = Math.floor((low + high) / 2)
+            const laid = cutTo(mid)
+            if (laid !== null) {
+                fits = laid
+                low = mid
+            } else {
+                high = mid
+            }
+        }
+        return fits !== null && fits.indexOf("\u2026") >= 0 ? { text: fits, shortened: true } : whole
+    }
+
     function widest(measure, parts) {
         if (measure.font.pointSize <= 0)
             return 0
@@ -66,6 +132,7 @@ C.Text {
     }
 
     width: parent ? parent.width : 0
+    text: laidOut.text
     // The size of its own: a cell that wraps and shrinks makes its longest
     // word fit the cell; a cell of a size group takes the group's size where
     // that is smaller.

@@ -4,7 +4,9 @@ import main.Model.Style
 
 // The languages as radio buttons. A row is checked from the model when it
 // is created; after that the group alone moves the check, and only a
-// user's choice switches the language.
+// user's choice switches the language. A click on the language in use
+// clears the status line; a switch leaves it to the window, which shows the
+// same message in the new language.
 ListView {
     id: list
 
@@ -34,13 +36,21 @@ ListView {
             text: row.name
             font.pointSize: list.pointSize
             checked: list.model.languageSelected(row.index)
+            property bool switched: false
+
             // Toggled by the user only, never by the binding above while
             // the rows are built.
             onToggled: {
-                if (checked)
+                if (checked) {
+                    switched = true
                     list.model.selectLanguage(row.index)
+                }
             }
-            onClicked: mainModel.message("")
+            onClicked: {
+                if (!switched)
+                    mainModel.message("")
+                switched = false
+            }
         }
     }
 }

@@ -166,23 +166,34 @@ private slots:
     }
 
     // A request empties the data layer's table until its answer; the rows
-    // listed meanwhile (also after a refusal) read nothing outside it.
+    // listed meanwhile (also after a refusal) read as the last table gave
+    // them, for a view that lays them out again in between, and nothing is
+    // read outside the emptied table.
     void rowsWhileTheTableIsRead()
     {
         Fixture f;
         emit f.ports.update();
         f.answer();
         QCOMPARE(f.ports.rowCount(), 4);
+        QVariantList const last{QString("WEB"), QString("VTG"), QString("1"), false};
+        auto const rowThree = [&f] {
+            QVariantList values;
+            for (int role = 256; role <= 259; ++role)
+                values.append(f.ports.data(f.ports.index(3), role));
+            return values;
+        };
         DebugLog log;
         emit f.ports.update();
         QCOMPARE(f.ports.rowCount(), 4);
-        for (int role = 256; role <= 259; ++role)
-            QCOMPARE(f.ports.data(f.ports.index(3), role), QVariant());
+        QCOMPARE(rowThree(), last);
         f.wire.confirm("PORTS", false);
-        QCOMPARE(f.ports.data(f.ports.index(0), 256), QVariant());
+        QCOMPARE(rowThree(), last);
+        QCOMPARE(f.ports.data(f.ports.index(0), 256).toString(), QStringLiteral("P1"));
         QVERIFY2(!DebugLog::all().contains(QStringLiteral("[err]")), qPrintable(DebugLog::all()));
-        f.answer();
-        QCOMPARE(f.ports.data(f.ports.index(3), 256).toString(), QStringLiteral("WEB"));
+        f.answer("GGA\r\n9,USB:10");
+        QCOMPARE(f.ports.rowCount(), 1);
+        QCOMPARE(f.ports.data(f.ports.index(0), 256).toString(), QStringLiteral("USB"));
+        QCOMPARE(f.ports.data(f.ports.index(3), 256), QVariant());
         emit f.ports.idle();
     }
 

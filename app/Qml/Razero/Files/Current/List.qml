@@ -111,8 +111,8 @@ ListView {
 
         // A file name is one piece, never broken across lines: on a line
         // of its own it is drawn smaller where the line is too short for
-        // it, down to three points below its size, and ends in an ellipsis
-        // only where it is longer still.
+        // it, down to three points below its size, and is cut in its middle
+        // only where it is longer still, keeping its end in sight.
         Cell {
             id: cellName
             width: control.stacked ? control.room : control.widthName
@@ -124,6 +124,7 @@ ListView {
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: modelSize.text.label - 3
+            elide: Text.ElideMiddle
             text: row.name
         }
 

@@ -15,7 +15,7 @@ CExpandedList.Actions {
 
         width: ListView.view.width
         height: root.modelStyle.size.height.cell
-        text: info
+        line: info
     }
 
     height: list.height

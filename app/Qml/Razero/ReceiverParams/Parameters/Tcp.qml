@@ -2,7 +2,9 @@ import QtQuick
 import "../../../Components/Text" as CText
 import "." as VParameters
 
-// The receiver's TCP ports; the active ones in bold, one point larger.
+// The receiver's TCP ports; the active ones in bold, one point larger. A
+// port line keeps its port number and its state: it breaks after a comma
+// and, where it is still too long, only its host is cut (Text/Cell).
 VParameters.List {
     listDelegate: CText.Cell {
         required property string unparsed
@@ -10,7 +12,7 @@ VParameters.List {
 
         width: ListView.view.width
         height: root.modelStyle.size.height.cell
-        text: unparsed
+        line: unparsed
         font.bold: active
         fontShift: active ? 1 : 0
     }

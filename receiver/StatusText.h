@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace receiver {
+
+// A status-line text that the program builds in the language shown now,
+// kept with the way it was built (its source text and its arguments), so
+// that after a language switch the status line can show the same message in
+// the new language. The last few texts made are kept; a text made elsewhere
+// (a port's own error, a device's words) is shown as it came. GUI thread
+// only.
+class StatusText
+{
+public:
+    using Build = std::function<QString()>;
+
+    // The text as `build` makes it now; the build is kept for that text.
+    static QString made(Build build);
+    // The same message as `text` built again in the language shown now, or
+    // `text` itself where no kept build made it.
+    static QString again(QString const& text);
+};
+
+} // namespace receiver
