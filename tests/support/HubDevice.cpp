@@ -30,6 +30,24 @@ void HubDevice::ignore(QByteArray const& line)
     m_ignored.append(line);
 }
 
+void HubDevice::hold(QByteArray const& write, QByteArray const& read, QByteArray const& prefix,
+                     QByteArray const& value, QByteArray const& end)
+{
+    m_held = { write, read, prefix, value, end };
+}
+
+HubDevice::Answer HubDevice::answerOf(QByteArray const& line)
+{
+    if (!m_held.write.isEmpty() && line.startsWith(m_held.write)) {
+        m_held.value = line.mid(m_held.write.size());
+        qsizetype const second = line.indexOf('$', 1);
+        return { "ANS,CMD,OK", second < 0 ? QByteArray() : line.mid(1, second - 1) };
+    }
+    if (!m_held.read.isEmpty() && line == m_held.read)
+        return { m_held.value + m_held.end, m_held.prefix };
+    return m_answers.value(line, answerTo(line));
+}
+
 void HubDevice::busyOnArrival(int ms, int count)
 {
     m_busyMs = ms;
@@ -93,7 +111,7 @@ void HubDevice::answerFirst()
         return;
     Command const command = m_queue.takeFirst();
     m_longestWait = std::max(m_longestWait, m_clock.elapsed() - command.arrived);
-    Answer const answer = m_answers.value(command.line, answerTo(command.line));
+    Answer const answer = answerOf(command.line);
     serveNext();
     if (m_busyCount > 0) {
         --m_busyCount;

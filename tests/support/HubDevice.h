@@ -31,6 +31,13 @@ public:
     void answer(QByteArray const& line, QByteArray const& body, QByteArray const& prefix);
     // Every later `line` is dropped unanswered.
     void ignore(QByteArray const& line);
+    // A setting the device holds, changed in the order the commands come:
+    // a line beginning with `write` sets it to the rest of the line and is
+    // confirmed ("ANS,CMD,OK", tagged with the line's id if it has one), the
+    // line `read` gives it, followed by `end`, tagged `prefix`.
+    void hold(QByteArray const& write, QByteArray const& read, QByteArray const& prefix, QByteArray const& value,
+              QByteArray const& end = {});
+    QByteArray held() const { return m_held.value; }
     // The program is busy for `ms` each time one of the next `count`
     // answers arrives: the answer's bytes are on the hub (responsedRawData)
     // before, the answer itself after.
@@ -65,6 +72,14 @@ private:
         QByteArray body;
         QByteArray prefix;
     };
+    struct Held
+    {
+        QByteArray write;
+        QByteArray read;
+        QByteArray prefix;
+        QByteArray value;
+        QByteArray end;
+    };
 
     void take(QByteArray const& bytes);
     void serveNext();
@@ -74,9 +89,11 @@ private:
     int const m_min;
     int const m_max;
     static Answer answerTo(QByteArray const& line);
+    Answer answerOf(QByteArray const& line);
 
     QHash<QByteArray, Answer> m_answers;
     QList<QByteArray> m_ignored;
+    Held m_held;
     QList<Command> m_queue;
     QTimer m_latency;
     QElapsedTimer m_clock;
