@@ -76,6 +76,10 @@ private slots:
     void incompleteAnswerKeepsTheReadOpen();
     void silenceEndsQuietlyWithEmptyData();
     void twoRequestsOneSubscription();
+    void askedAgainShowsTheLastAnswer_data();
+    void askedAgainShowsTheLastAnswer();
+    void afterSilenceEveryAnswerShows_data();
+    void afterSilenceEveryAnswerShows();
     void otherPrefixLeavesEverythingUntouched();
 
     void statusPollsEveryPeriod();
@@ -224,10 +228,127 @@ void TestComplex::twoRequestsOneSubscription()
     QCOMPARE(sent, 2);
     QCOMPARE(hub.listeners(), 1);
     log.clear();
+    // The first answer is the first request's: the read stays open for the
+    // second one's, which alone is shown.
     emit hub.responsed("first", "IdAll");
+    QVERIFY(log.calls.isEmpty());
+    QCOMPARE(hub.listeners(), 1);
     emit hub.responsed("second", "IdAll");
-    QCOMPARE(log.calls, (QStringList{"parse:first", "dataUpdated"}));
+    QCOMPARE(log.calls, (QStringList{"parse:second", "dataUpdated"}));
     QCOMPARE(hub.listeners(), 0);
+}
+
+// A read asked again before its answers came, step by step: "request",
+// "answer:<body>", "disconnect"; what the parser and the observer heard of
+// the answers, and whether the read still listens at the end.
+void TestComplex::askedAgainShowsTheLastAnswer_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("listening");
+    QTest::newRow("asked twice")
+        << QStringList{"request", "request", "answer:1", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 0;
+    QTest::newRow("asked three times")
+        << QStringList{"request", "request", "request", "answer:1", "answer:2", "answer:3"}
+        << QStringList{"parse:3", "dataUpdated"} << 0;
+    QTest::newRow("asked again between the answers")
+        << QStringList{"request", "request", "answer:1", "request", "answer:2", "answer:3"}
+        << QStringList{"parse:3", "dataUpdated"} << 0;
+    QTest::newRow("answered before asked again")
+        << QStringList{"request", "answer:1", "request", "answer:2"}
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
+    QTest::newRow("the earlier one refused")
+        << QStringList{"request", "request", "answer:ANS,CMD,FAILED", "answer:2"}
+        << QStringList{"parse:2", "dataUpdated"} << 0;
+    QTest::newRow("the last one refused")
+        << QStringList{"request", "request", "answer:1", "answer:ANS,CMD,FAILED"} << QStringList{"errorOccured"}
+        << 1;
+    QTest::newRow("the last one refused, then answered late")
+        << QStringList{"request", "request", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
+        << QStringList{"errorOccured", "parse:late", "dataUpdated"} << 0;
+    QTest::newRow("the device went away")
+        << QStringList{"request", "request", "disconnect", "answer:1"} << QStringList{} << 0;
+    QTest::newRow("the next device")
+        << QStringList{"request", "request", "disconnect", "request", "answer:new"}
+        << QStringList{"parse:new", "dataUpdated"} << 0;
+}
+
+void TestComplex::askedAgainShowsTheLastAnswer()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, calls);
+    QFETCH(int, listening);
+    test::HubProbe hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    Complex<Format, Ids> read(hub, response);
+    read.attachObserver(&observer);
+    QByteArray const answer = "answer:";
+    for (QString const& step : steps) {
+        if (step == "request")
+            read.request();
+        else if (step == "disconnect")
+            emit hub.disconnected();
+        else
+            emit hub.responsed(step.mid(answer.size()).toLatin1(), "IdAll");
+    }
+    log.calls.removeAll("clear");
+    QCOMPARE(log.calls, calls);
+    QCOMPARE(hub.listeners(), listening);
+}
+
+// The receiver falls silent with two requests out: an answer may have been
+// lost. The last answer passed over is shown then, and each answer that
+// still comes is shown in the order it comes, until both are in; from then
+// on the count is sure again.
+void TestComplex::afterSilenceEveryAnswerShows_data()
+{
+    QTest::addColumn<QByteArrayList>("before");
+    QTest::addColumn<QStringList>("atSilence");
+    QTest::addColumn<QByteArrayList>("after");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("both out") << QByteArrayList{} << QStringList{"dataUpdated"} << QByteArrayList{"1", "2"}
+                              << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"};
+    QTest::newRow("the first answered") << QByteArrayList{"1"} << QStringList{"parse:1", "dataUpdated"}
+                                        << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
+    QTest::newRow("the first refused") << QByteArrayList{"ANS,CMD,FAILED"} << QStringList{"dataUpdated"}
+                                       << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
+}
+
+void TestComplex::afterSilenceEveryAnswerShows()
+{
+    QFETCH(QByteArrayList, before);
+    QFETCH(QStringList, atSilence);
+    QFETCH(QByteArrayList, after);
+    QFETCH(QStringList, calls);
+    test::HubProbe hub;
+    test::Log log;
+    test::ComplexResponse response(log);
+    test::ReadOnlyObserver observer(log);
+    Complex<Format, Ids> read(hub, response);
+    read.attachObserver(&observer);
+    read.request();
+    read.request();
+    for (QByteArray const& body : before)
+        emit hub.responsed(body, "IdAll");
+    log.clear();
+    QVERIFY(QTest::qWaitFor([&] { return log.count("dataUpdated") == 1; }, 8000));
+    QCOMPARE(log.calls, atSilence);
+    QCOMPARE(hub.listeners(), 1);
+    log.clear();
+    for (QByteArray const& body : after)
+        emit hub.responsed(body, "IdAll");
+    QCOMPARE(log.calls, calls);
+    QCOMPARE(hub.listeners(), 0);
+    QCOMPARE(read.unanswered(), 0);
+
+    log.clear();
+    read.request();
+    read.request();
+    emit hub.responsed("3", "IdAll");
+    emit hub.responsed("4", "IdAll");
+    QCOMPARE(log.calls, (QStringList{"clear", "clear", "parse:4", "dataUpdated"}));
 }
 
 void TestComplex::otherPrefixLeavesEverythingUntouched()
