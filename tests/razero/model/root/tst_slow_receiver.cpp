@@ -135,6 +135,48 @@ private slots:
 
         emit hub.disconnected();
     }
+
+    // The user types a second elevation mask once the first is confirmed,
+    // while its read-back is still out: the page ends on the second, which
+    // the receiver holds, at a prompt and at a slow receiver.
+    void maskEndsOnTheLastWrite_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::newRow("prompt") << 0;
+        QTest::newRow("950 ms") << 950;
+        QTest::newRow("1500 ms") << 1500;
+    }
+
+    void maskEndsOnTheLastWrite()
+    {
+        QFETCH(int, latency);
+        support::SlowReceiver device(latency, latency);
+        QTemporaryDir dir;
+        settings::Collection settings(dir.filePath(QStringLiteral("ViziziZIDU.ini")));
+        receiver::Signals hub;
+        Line line(hub, device.port());
+        QVERIFY(line.open());
+        razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
+        emit hub.connected();
+        QByteArrayList sent;
+        QObject::connect(&hub, &receiver::Signals::send, &hub, [&](QByteArray const& line) { sent.append(line); });
+        QByteArray const read = "$ElMask$GET,EMP\r\n";
+
+        razero::model::Satellites& satellites = *model.satellites();
+        run(&satellites, "update");
+        int const patience = 10000 + 10 * latency;
+        QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("10"), patience);
+        emit satellites.setElevationMask(20);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(read), 2, patience);
+        emit satellites.setElevationMask(25);
+        // Its read-back goes out once the second is confirmed, and is answered.
+        QVERIFY(QTest::qWaitFor([&] { return device.answered().count(read.chopped(2)) == 3; }, patience));
+        QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("25"), patience);
+        QCOMPARE(device.mask(), QByteArray("25"));
+        QCOMPARE(sent.count("$ElMask$SET,EMP,25\r\n"), 1);
+        run(&satellites, "idle");
+        emit hub.disconnected();
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSlowReceiver)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+namespace receiver::data::control {
+
+// What one parameter asked of the device and has not had answered yet, in
+// the order it asked. The device answers in order, so an answer tagged with
+// the parameter's id answers the oldest request out; only a verdict ("ANS,
+// CMD,OK" or "ANS,CMD,FAILED") answers a write for sure: the reads asked
+// before that write were passed over (their answers were lost).
+class Asked
+{
+public:
+    enum Kind { Read, Write };
+
+    void add(Kind kind) { m_out.append(kind); }
+    void clear() { m_out.clear(); }
+    bool empty() const { return m_out.isEmpty(); }
+    // A read or a write is still out.
+    bool reading() const { return m_out.contains(Read); }
+    bool writing() const { return m_out.contains(Write); }
+
+    // What an answer answers, taken off the list.
+    Kind take(bool verdict)
+    {
+        qsizetype const write = verdict ? m_out.indexOf(Write) : -1;
+        if (write >= 0) {
+            m_out.remove(0, write + 1);
+            return Write;
+        }
+        return m_out.isEmpty() ? Read : m_out.takeFirst();
+    }
+
+private:
+    QList<Kind> m_out;
+};
+
+} // namespace receiver::data::control
