@@ -48,6 +48,32 @@ private:
     QTcpSocket m_socket;
 };
 
+// The receiver's models over a line to a slow receiver.
+struct Connected
+{
+    explicit Connected(int minMs, int maxMs)
+        : device(minMs, maxMs)
+        , line(hub, device.port())
+    {
+    }
+
+    // Opens the line and tells the models the receiver is there.
+    bool open()
+    {
+        if (!line.open())
+            return false;
+        emit hub.connected();
+        return true;
+    }
+
+    support::SlowReceiver device;
+    QTemporaryDir dir;
+    settings::Collection settings{ dir.filePath(QStringLiteral("ViziziZIDU.ini")) };
+    receiver::Signals hub;
+    Line line;
+    razero::Model model{ std::make_unique<razero::Data>(hub, settings.connection()), settings };
+};
+
 void run(QObject* area, char const* signal)
 {
     QVERIFY(QMetaObject::invokeMethod(area, signal));
@@ -67,14 +93,11 @@ class TstSlowReceiver : public QObject
 private slots:
     void pagesKeepPaceWithTheReceiver()
     {
-        support::SlowReceiver device(300, 900);
-        QTemporaryDir dir;
-        settings::Collection settings(dir.filePath(QStringLiteral("ViziziZIDU.ini")));
-        receiver::Signals hub;
-        Line line(hub, device.port());
-        QVERIFY(line.open());
-        razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
-        emit hub.connected();
+        Connected c(300, 900);
+        QVERIFY(c.open());
+        support::SlowReceiver& device = c.device;
+        receiver::Signals& hub = c.hub;
+        razero::Model& model = c.model;
 
         // What the parameters page polls with its status sections open.
         razero::model::Params& params = *model.params();
@@ -150,14 +173,11 @@ private slots:
     void maskEndsOnTheLastWrite()
     {
         QFETCH(int, latency);
-        support::SlowReceiver device(latency, latency);
-        QTemporaryDir dir;
-        settings::Collection settings(dir.filePath(QStringLiteral("ViziziZIDU.ini")));
-        receiver::Signals hub;
-        Line line(hub, device.port());
-        QVERIFY(line.open());
-        razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
-        emit hub.connected();
+        Connected c(latency, latency);
+        QVERIFY(c.open());
+        support::SlowReceiver& device = c.device;
+        receiver::Signals& hub = c.hub;
+        razero::Model& model = c.model;
         QByteArrayList sent;
         QObject::connect(&hub, &receiver::Signals::send, &hub, [&](QByteArray const& line) { sent.append(line); });
         QByteArray const read = "$ElMask$GET,EMP\r\n";

@@ -1,5 +1,6 @@
 #include "HubProbe.h"
 #include "Recorders.h"
+#include "Steps.h"
 
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Complex.h"
@@ -57,6 +58,19 @@ struct ReadFixture
         QObject::connect(&hub.hub(), &receiver::Signals::send, &hub,
                          [this](QByteArray const& cmd) { log.add("send:" + QString::fromLatin1(cmd)); });
     }
+};
+
+// A read on a hub that tells its listeners, with a logging parser and
+// observer.
+struct ProbedRead
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::ComplexResponse response{log};
+    test::ReadOnlyObserver observer{log};
+    Complex<Format, Ids> read{hub, response};
+
+    ProbedRead() { read.attachObserver(&observer); }
 };
 
 } // namespace
@@ -215,61 +229,56 @@ void TestComplex::silenceEndsQuietlyWithEmptyData()
 
 void TestComplex::twoRequestsOneSubscription()
 {
-    test::HubProbe hub;
-    test::Log log;
-    test::ComplexResponse response(log);
-    test::ReadOnlyObserver observer(log);
-    Complex<Format, Ids> read(hub, response);
-    read.attachObserver(&observer);
+    ProbedRead f;
     int sent = 0;
-    QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
-    read.request();
-    read.request();
+    QObject::connect(&f.hub, &receiver::Signals::send, &f.hub, [&] { ++sent; });
+    f.read.request();
+    f.read.request();
     QCOMPARE(sent, 2);
-    QCOMPARE(hub.listeners(), 1);
-    log.clear();
+    QCOMPARE(f.hub.listeners(), 1);
+    f.log.clear();
     // The first answer is the first request's: the read stays open for the
     // second one's, which alone is shown.
-    emit hub.responsed("first", "IdAll");
-    QVERIFY(log.calls.isEmpty());
-    QCOMPARE(hub.listeners(), 1);
-    emit hub.responsed("second", "IdAll");
-    QCOMPARE(log.calls, (QStringList{"parse:second", "dataUpdated"}));
-    QCOMPARE(hub.listeners(), 0);
+    emit f.hub.responsed("first", "IdAll");
+    QVERIFY(f.log.calls.isEmpty());
+    QCOMPARE(f.hub.listeners(), 1);
+    emit f.hub.responsed("second", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"parse:second", "dataUpdated"}));
+    QCOMPARE(f.hub.listeners(), 0);
 }
 
-// A read asked again before its answers came, step by step: "request",
-// "answer:<body>", "disconnect"; what the parser and the observer heard of
-// the answers, and whether the read still listens at the end.
+// A read asked again before its answers came, step by step (test::play):
+// what the parser and the observer heard of the answers, and whether the
+// read still listens at the end.
 void TestComplex::askedAgainShowsTheLastAnswer_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<int>("listening");
     QTest::newRow("asked twice")
-        << QStringList{"request", "request", "answer:1", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 0;
+        << QStringList{"read", "read", "answer:1", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 0;
     QTest::newRow("asked three times")
-        << QStringList{"request", "request", "request", "answer:1", "answer:2", "answer:3"}
+        << QStringList{"read", "read", "read", "answer:1", "answer:2", "answer:3"}
         << QStringList{"parse:3", "dataUpdated"} << 0;
     QTest::newRow("asked again between the answers")
-        << QStringList{"request", "request", "answer:1", "request", "answer:2", "answer:3"}
+        << QStringList{"read", "read", "answer:1", "read", "answer:2", "answer:3"}
         << QStringList{"parse:3", "dataUpdated"} << 0;
     QTest::newRow("answered before asked again")
-        << QStringList{"request", "answer:1", "request", "answer:2"}
+        << QStringList{"read", "answer:1", "read", "answer:2"}
         << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
     QTest::newRow("the earlier one refused")
-        << QStringList{"request", "request", "answer:ANS,CMD,FAILED", "answer:2"}
+        << QStringList{"read", "read", "answer:ANS,CMD,FAILED", "answer:2"}
         << QStringList{"parse:2", "dataUpdated"} << 0;
     QTest::newRow("the last one refused")
-        << QStringList{"request", "request", "answer:1", "answer:ANS,CMD,FAILED"} << QStringList{"errorOccured"}
+        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED"} << QStringList{"errorOccured"}
         << 1;
     QTest::newRow("the last one refused, then answered late")
-        << QStringList{"request", "request", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
+        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
         << QStringList{"errorOccured", "parse:late", "dataUpdated"} << 0;
     QTest::newRow("the device went away")
-        << QStringList{"request", "request", "disconnect", "answer:1"} << QStringList{} << 0;
+        << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{} << 0;
     QTest::newRow("the next device")
-        << QStringList{"request", "request", "disconnect", "request", "answer:new"}
+        << QStringList{"read", "read", "disconnect", "read", "answer:new"}
         << QStringList{"parse:new", "dataUpdated"} << 0;
 }
 
@@ -278,24 +287,11 @@ void TestComplex::askedAgainShowsTheLastAnswer()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, calls);
     QFETCH(int, listening);
-    test::HubProbe hub;
-    test::Log log;
-    test::ComplexResponse response(log);
-    test::ReadOnlyObserver observer(log);
-    Complex<Format, Ids> read(hub, response);
-    read.attachObserver(&observer);
-    QByteArray const answer = "answer:";
-    for (QString const& step : steps) {
-        if (step == "request")
-            read.request();
-        else if (step == "disconnect")
-            emit hub.disconnected();
-        else
-            emit hub.responsed(step.mid(answer.size()).toLatin1(), "IdAll");
-    }
-    log.calls.removeAll("clear");
-    QCOMPARE(log.calls, calls);
-    QCOMPARE(hub.listeners(), listening);
+    ProbedRead f;
+    test::play(f.hub, "IdAll", steps, [&] { f.read.request(); }, [](QString const&) { QFAIL("no writes"); });
+    f.log.calls.removeAll("clear");
+    QCOMPARE(f.log.calls, calls);
+    QCOMPARE(f.hub.listeners(), listening);
 }
 
 // The receiver falls silent with two requests out: an answer may have been
@@ -322,33 +318,28 @@ void TestComplex::afterSilenceEveryAnswerShows()
     QFETCH(QStringList, atSilence);
     QFETCH(QByteArrayList, after);
     QFETCH(QStringList, calls);
-    test::HubProbe hub;
-    test::Log log;
-    test::ComplexResponse response(log);
-    test::ReadOnlyObserver observer(log);
-    Complex<Format, Ids> read(hub, response);
-    read.attachObserver(&observer);
-    read.request();
-    read.request();
+    ProbedRead f;
+    f.read.request();
+    f.read.request();
     for (QByteArray const& body : before)
-        emit hub.responsed(body, "IdAll");
-    log.clear();
-    QVERIFY(QTest::qWaitFor([&] { return log.count("dataUpdated") == 1; }, 8000));
-    QCOMPARE(log.calls, atSilence);
-    QCOMPARE(hub.listeners(), 1);
-    log.clear();
+        emit f.hub.responsed(body, "IdAll");
+    f.log.clear();
+    QVERIFY(QTest::qWaitFor([&] { return f.log.count("dataUpdated") == 1; }, 8000));
+    QCOMPARE(f.log.calls, atSilence);
+    QCOMPARE(f.hub.listeners(), 1);
+    f.log.clear();
     for (QByteArray const& body : after)
-        emit hub.responsed(body, "IdAll");
-    QCOMPARE(log.calls, calls);
-    QCOMPARE(hub.listeners(), 0);
-    QCOMPARE(read.unanswered(), 0);
+        emit f.hub.responsed(body, "IdAll");
+    QCOMPARE(f.log.calls, calls);
+    QCOMPARE(f.hub.listeners(), 0);
+    QCOMPARE(f.read.unanswered(), 0);
 
-    log.clear();
-    read.request();
-    read.request();
-    emit hub.responsed("3", "IdAll");
-    emit hub.responsed("4", "IdAll");
-    QCOMPARE(log.calls, (QStringList{"clear", "clear", "parse:4", "dataUpdated"}));
+    f.log.clear();
+    f.read.request();
+    f.read.request();
+    emit f.hub.responsed("3", "IdAll");
+    emit f.hub.responsed("4", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"clear", "clear", "parse:4", "dataUpdated"}));
 }
 
 void TestComplex::otherPrefixLeavesEverythingUntouched()
