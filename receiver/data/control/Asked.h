@@ -6,9 +6,10 @@ namespace receiver::data::control {
 
 // What one parameter asked of the device and has not had answered yet, in
 // the order it asked. The device answers in order, so an answer tagged with
-// the parameter's id answers the oldest request out; only a verdict ("ANS,
-// CMD,OK" or "ANS,CMD,FAILED") answers a write for sure: the reads asked
-// before that write were passed over (their answers were lost).
+// the parameter's id answers the oldest request out. A verdict ("ANS,CMD,OK"
+// or "ANS,CMD,FAILED") is taken for the oldest write's: the reads asked
+// before that write are taken as passed over (their answers were lost), so
+// that one lost answer does not shift every later one.
 class Asked
 {
 public:
