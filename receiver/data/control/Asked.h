@@ -6,10 +6,11 @@ namespace receiver::data::control {
 
 // What one parameter asked of the device and has not had answered yet, in
 // the order it asked. The device answers in order, so an answer tagged with
-// the parameter's id answers the oldest request out. A verdict ("ANS,CMD,OK"
-// or "ANS,CMD,FAILED") is taken for the oldest write's: the reads asked
-// before that write are taken as passed over (their answers were lost), so
-// that one lost answer does not shift every later one.
+// the parameter's id answers the oldest request out: a verdict ("ANS,CMD,OK"
+// or "ANS,CMD,FAILED") the oldest write, a value the oldest read (a write
+// answered with a value only when no read is out). The requests of the other
+// kind asked before it are taken as passed over (their answers were lost),
+// so that one lost answer does not shift every later one.
 class Asked
 {
 public:
@@ -25,10 +26,11 @@ public:
     // What an answer answers, taken off the list.
     Kind take(bool verdict)
     {
-        qsizetype const write = verdict ? m_out.indexOf(Write) : -1;
-        if (write >= 0) {
-            m_out.remove(0, write + 1);
-            return Write;
+        Kind const kind = verdict ? Write : Read;
+        qsizetype const at = m_out.indexOf(kind);
+        if (at >= 0) {
+            m_out.remove(0, at + 1);
+            return kind;
         }
         return m_out.isEmpty() ? Read : m_out.takeFirst();
     }
