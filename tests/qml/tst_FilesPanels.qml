@@ -40,6 +40,8 @@ Harness {
         }
 
         function cleanup() {
+            receiver.attach(null)
+            Translations.unload()
             receiver.disconnectDevice()
             root.width = widthBefore
             root.height = heightBefore
@@ -256,6 +258,32 @@ Harness {
             field.changeValue()
             compare(root.mainModel.lastError, "")
             compare(receiver.sent, ["$SET,INTMEM,SESSION,STOP,200,LOG,INDEX\r\n", Wire.sessionRequest])
+        }
+
+        // A duration committed before the receiver's recording settings
+        // were read is not sent, and the status line keeps saying why.
+        function test_durationBeforeTheRead_data() {
+            return [{ tag: "English", language: "en",
+                      text: "The record parameters are not read from the receiver yet; nothing is sent" },
+                    { tag: "Russian", language: "ru",
+                      text: "Параметры записи еще не прочитаны из приемника; ничего не отправлено" }]
+        }
+
+        function test_durationBeforeTheRead(data) {
+            if (data.language !== "en")
+                Translations.load(data.language)
+            receiver.attach(root.mainModel)
+            const page = showPage("", null)
+            tryVerify(() => receiver.sent.includes(Wire.sessionRequest))
+            const row = sessionPanel(page).currentItem.children[1]
+            const field = Find.having(row, "changeValue")
+            field.text = "45"
+            field.changeValue()
+            compare(root.mainModel.lastError, data.text)
+            verify(!receiver.sent.some(l => l.startsWith("$SET")), receiver.sent.join(""))
+            // Typed again in range, the text still stands.
+            row.checkValid("50")
+            compare(root.mainModel.lastError, data.text)
         }
 
         // A prefix the command line cannot hold is refused with an error

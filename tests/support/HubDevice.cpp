@@ -39,6 +39,24 @@ void HubDevice::ignoreAllStartingWith(QByteArray const& start)
     m_ignoredStarts.append(start);
 }
 
+void HubDevice::hold(QByteArray const& write, QByteArray const& read, QByteArray const& prefix,
+                     QByteArray const& value, QByteArray const& end)
+{
+    m_held = { write, read, prefix, value, end };
+}
+
+HubDevice::Answer HubDevice::answerOf(QByteArray const& line)
+{
+    if (!m_held.write.isEmpty() && line.startsWith(m_held.write)) {
+        m_held.value = line.mid(m_held.write.size());
+        qsizetype const second = line.indexOf('$', 1);
+        return { "ANS,CMD,OK", second < 0 ? QByteArray() : line.mid(1, second - 1) };
+    }
+    if (!m_held.read.isEmpty() && line == m_held.read)
+        return { m_held.value + m_held.end, m_held.prefix };
+    return m_answers.value(line, answerTo(line));
+}
+
 void HubDevice::busyOnArrival(int ms, int count)
 {
     m_busyMs = ms;
@@ -127,7 +145,7 @@ void HubDevice::answerFirst()
     if (m_queue.isEmpty())
         return;
     Command const command = m_queue.takeFirst();
-    Answer answer = m_answers.value(command.line, answerTo(command.line));
+    Answer answer = answerOf(command.line);
     answer.line = command.line;
     answer.arrived = command.arrived;
     serveNext();

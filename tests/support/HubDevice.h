@@ -36,6 +36,13 @@ public:
     void ignore(QByteArray const& line);
     // Every later line that starts with `start` is dropped unanswered.
     void ignoreAllStartingWith(QByteArray const& start);
+    // A setting the device holds, changed in the order the commands come:
+    // a line beginning with `write` sets it to the rest of the line and is
+    // confirmed ("ANS,CMD,OK", tagged with the line's id if it has one), the
+    // line `read` gives it, followed by `end`, tagged `prefix`.
+    void hold(QByteArray const& write, QByteArray const& read, QByteArray const& prefix, QByteArray const& value,
+              QByteArray const& end = {});
+    QByteArray held() const { return m_held.value; }
     // The program is busy for `ms` each time one of the next `count`
     // answers arrives: the answer's bytes are on the hub (responsedRawData)
     // before, the answer itself after.
@@ -79,6 +86,14 @@ private:
         QByteArray line;
         qint64 arrived = 0;
     };
+    struct Held
+    {
+        QByteArray write;
+        QByteArray read;
+        QByteArray prefix;
+        QByteArray value;
+        QByteArray end;
+    };
 
     void take(QByteArray const& bytes);
     void serveNext();
@@ -90,10 +105,12 @@ private:
     int const m_min;
     int const m_max;
     static Answer answerTo(QByteArray const& line);
+    Answer answerOf(QByteArray const& line);
 
     QHash<QByteArray, Answer> m_answers;
     QList<QByteArray> m_ignored;
     QList<QByteArray> m_ignoredStarts;
+    Held m_held;
     QList<Command> m_queue;
     // Answers given that the link has not handed over yet.
     QList<Answer> m_link;

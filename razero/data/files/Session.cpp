@@ -14,7 +14,10 @@ Session::Session(receiver::Signals& hub)
     : m_signals(hub)
     , m_complex(std::make_unique<receiver::data::control::Complex<Format, session::Command>>(hub, m_response))
     // The next device's session is read anew.
-    , m_disconnection(QObject::connect(&hub, &receiver::Signals::disconnected, [this] { m_response.forget(); }))
+    , m_disconnection(QObject::connect(&hub, &receiver::Signals::disconnected, [this] {
+        m_response.forget();
+        m_written.reset();
+    }))
 {
 }
 
@@ -33,20 +36,30 @@ session::IData& Session::data()
     return m_response;
 }
 
+template <typename Change>
+void Session::send(Change change)
+{
+    // With every read answered the values held are the receiver's.
+    if (m_complex->unanswered() == 0 || !m_written)
+        m_written.emplace(m_response);
+    change(*m_written);
+    change(m_response);
+    emit m_signals.send(Format::setComplexCommand(session::Command::text, m_written->formedValues()));
+    m_complex->request();
+}
+
 void Session::sendEmmMode(qint64 index)
 {
     if (!writable())
         return;
-    m_response.setEmmMode(index);
-    send();
+    send([&](session::Response& values) { values.setEmmMode(index); });
 }
 
 void Session::sendFileDuration(QString const& minutes)
 {
     if (!writable())
         return;
-    m_response.setFileDuration(minutes);
-    send();
+    send([&](session::Response& values) { values.setFileDuration(minutes); });
 }
 
 void Session::sendFnamePrefix(QString const& prefix)
@@ -57,16 +70,14 @@ void Session::sendFnamePrefix(QString const& prefix)
         emit m_signals.error(session::FnamePrefix::refusedText());
         return;
     }
-    m_response.setFnamePrefix(prefix);
-    send();
+    send([&](session::Response& values) { values.setFnamePrefix(prefix); });
 }
 
 void Session::sendFnameMode(qint64 index)
 {
     if (!writable())
         return;
-    m_response.setFnameMode(index);
-    send();
+    send([&](session::Response& values) { values.setFnameMode(index); });
 }
 
 bool Session::writable()
@@ -75,12 +86,6 @@ bool Session::writable()
         return true;
     emit m_signals.error(QObject::tr("The record parameters are not read from the receiver yet; nothing is sent"));
     return false;
-}
-
-void Session::send()
-{
-    emit m_signals.send(Format::setComplexCommand(session::Command::text, m_response.formedValues()));
-    m_complex->request();
 }
 
 } // namespace razero::data::files

@@ -1,14 +1,25 @@
 #pragma once
 
 #include "razero/data/files/ISession.h"
+#include "razero/data/files/session/Command.h"
 #include "razero/data/files/session/Response.h"
 
 #include <QMetaObject>
 
 #include <memory>
+#include <optional>
 
 namespace receiver {
 class Signals;
+}
+
+namespace receiver::data::control {
+template <typename Format, typename Cmd>
+class Complex;
+}
+
+namespace razero::protocol::command {
+class Format;
 }
 
 namespace razero::data::files {
@@ -37,12 +48,18 @@ public:
 private:
     // Whether a change may be written; says why not on the status line.
     bool writable();
-    void send();
+    // Applies the change to the values shown and to the values written,
+    // writes them and reads the session back.
+    template <typename Change>
+    void send(Change change);
 
     receiver::Signals& m_signals;
     // The parser outlives the read that feeds it.
     session::Response m_response;
-    std::unique_ptr<receiver::data::control::IComplex> const m_complex;
+    std::unique_ptr<receiver::data::control::Complex<razero::protocol::command::Format, session::Command>> const
+        m_complex;
+    // The values of the last write while its read-back is out.
+    std::optional<session::Response> m_written;
     QMetaObject::Connection m_disconnection;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/Signals.h"
+#include "receiver/data/control/Asked.h"
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/Enum.h"
 #include "receiver/data/control/ICombo.h"
@@ -30,6 +31,12 @@ namespace receiver::data::control {
 // ends the write once the waiter runs out and the observer hears
 // timeoutOccured(); an answer that comes later makes the choice be read
 // again. Without one a write stays open until an answer comes.
+//
+// The device answers in order, so each answer is the oldest request's
+// (Asked). A read asked again before the earlier one is answered passes
+// over the earlier one's answer and shows only the last, so that a choice
+// read before a later write never shows over the one read after it. On the
+// hub's disconnected() what was asked is dropped.
 template <typename Format, typename Cmd>
 class Combo : public QObject, public ICombo
 {
@@ -49,6 +56,7 @@ public:
         , m_classify(std::move(classify))
         , m_data(Cmd::enumValues())
     {
+        QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Combo::disconnected);
     }
 
     Combo(receiver::Signals& hub, Classifier classify, Wait wait)
@@ -65,6 +73,8 @@ public:
 
     void request() override
     {
+        m_asked.add(Asked::Read);
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
         PollTurns::of(m_signals).read(*this, m_command.id, m_request);
     }
@@ -77,7 +87,8 @@ public:
                      << "for" << m_command.id << ": nothing sent";
             return;
         }
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed,
+        m_asked.add(Asked::Write);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed,
                          Qt::UniqueConnection);
         m_late = false;
         if (m_waiter)
@@ -88,24 +99,33 @@ public:
     IEnum const& data() const override { return m_data; }
 
 private:
+    // Every answer tagged with the id, to a read or to a write.
     void requestResponsed(QByteArray const& body, QByteArray const& prefix)
     {
         if (prefix != m_command.id)
             return;
-        // One read, one taken answer. The subscription ends before the
-        // observer runs, so a read it starts at once stays subscribed.
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
+        std::optional<bool> const verdict = m_classify(body);
+        Asked::Kind const kind = m_asked.take(verdict.has_value());
+        // The subscription ends before the observer runs, so a read it
+        // starts at once stays subscribed.
+        if (m_asked.empty())
+            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
+        if (kind == Asked::Write)
+            written(verdict);
+        else if (!m_asked.reading())
+            read(body);
+    }
+
+    void read(QByteArray const& body)
+    {
         m_data.set(&Cmd::title, QString::fromUtf8(body));
         if (m_observer)
             m_observer->dataUpdated();
     }
 
-    void setResponsed(QByteArray const& body, QByteArray const& prefix)
+    void written(std::optional<bool> const& verdict)
     {
-        if (prefix != m_command.id)
-            return;
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::setResponsed);
-        if (m_waiter)
+        if (m_waiter && !m_asked.writing())
             m_waiter->stop();
         if (m_late) {
             // The write was given up as unanswered: what came of it is read.
@@ -114,13 +134,21 @@ private:
             return;
         }
         // A plain value counts as accepted: the observer reads the choice back.
-        std::optional<bool> const verdict = m_classify(body);
         if (!m_observer)
             return;
         if (verdict.value_or(true))
             m_observer->validSendOccured();
         else
             m_observer->errorSendOccured();
+    }
+
+    void disconnected()
+    {
+        if (m_waiter)
+            m_waiter->stop();
+        m_late = false;
+        m_asked.clear();
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
     }
 
     void setSilence()
@@ -140,6 +168,7 @@ private:
     std::optional<utils::ResponseWaiter> m_waiter;
     // The write in progress timed out; its answer may still come.
     bool m_late = false;
+    Asked m_asked;
 };
 
 } // namespace receiver::data::control

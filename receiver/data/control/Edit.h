@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/Signals.h"
+#include "receiver/data/control/Asked.h"
 #include "receiver/data/control/CommandOf.h"
 #include "receiver/data/control/IEdit.h"
 #include "receiver/data/control/IReadWriteObserver.h"
@@ -29,7 +30,12 @@ namespace receiver::data::control {
 // 2000 ms twice for its answer, then the observer hears of the time-out; an
 // answer that comes later makes the value be read again, so that the
 // observer sees what the receiver holds. On the hub's disconnected() both
-// texts empty and a pending write is dropped.
+// texts empty and what was asked is dropped.
+//
+// The device answers in order, so each answer is the oldest request's
+// (Asked). A read asked again before the earlier one is answered passes
+// over the earlier one's answer and shows only the last, so that a value
+// read before a later write never shows over the one read after it.
 template <typename Format, typename Cmd>
 class Edit : public QObject, public IEdit
 {
@@ -53,6 +59,8 @@ public:
 
     void request() override
     {
+        m_asked.add(Asked::Read);
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
         PollTurns::of(m_signals).read(*this, m_command.id, m_request);
     }
@@ -68,7 +76,8 @@ public:
             emit m_signals.error(LineValue::refusedText());
             return;
         }
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed,
+        m_asked.add(Asked::Write);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed,
                          Qt::UniqueConnection);
         m_late = false;
         m_waiter.reset();
@@ -78,29 +87,39 @@ public:
     utils::data::control::IString const& data() const override { return m_data; }
 
 private:
+    // Every answer tagged with the id, to a read or to a write.
     void requestResponsed(QByteArray const& body, QByteArray const& prefix)
     {
         if (prefix != m_command.id)
             return;
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
+        std::optional<bool> const verdict = m_classify(body);
+        Asked::Kind const kind = m_asked.take(verdict.has_value());
+        // Off before the observer runs, so that a read it starts at once stays subscribed.
+        if (m_asked.empty())
+            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
+        if (kind == Asked::Write)
+            written(body, verdict);
+        else if (!m_asked.reading())
+            read(body);
+    }
+
+    void read(QByteArray const& body)
+    {
         m_data.set(&Cmd::title, Cmd::value(body));
         if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
             m_observer->dataUpdated();
     }
 
-    void setResponsed(QByteArray const& body, QByteArray const& prefix)
+    void written(QByteArray const& body, std::optional<bool> const& verdict)
     {
-        if (prefix != m_command.id)
-            return;
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
-        m_waiter.stop();
+        if (!m_asked.writing())
+            m_waiter.stop();
         if (m_late) {
             // The write was given up as unanswered: what came of it is read.
             m_late = false;
             request();
             return;
         }
-        std::optional<bool> const verdict = m_classify(body);
         if (verdict.has_value()) {
             if (m_observer) {
                 if (*verdict)
@@ -129,7 +148,8 @@ private:
     {
         m_waiter.stop();
         m_late = false;
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::setResponsed);
+        m_asked.clear();
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
         m_data.clear(utils::data::control::IString::Both);
     }
 
@@ -142,6 +162,7 @@ private:
     utils::ResponseWaiter m_waiter{ 2000, 2 };
     // The write in progress timed out; its answer may still come.
     bool m_late = false;
+    Asked m_asked;
 };
 
 } // namespace receiver::data::control

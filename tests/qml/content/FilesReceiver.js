@@ -11,10 +11,12 @@ function deleteLine(id, name) {
 }
 
 // The receiver answers the three reads of the page: a file being written
-// (or none when current is ""), its recording settings and its files.
+// (or none when current is ""), its recording settings (left unanswered when
+// session is null) and its files.
 function script(receiver, current, session, list) {
     receiver.answer(currentRequest, receiver.frame("FCur", "FILE", current === "" ? "NO,FILE\r\n" : current + "\r\n"))
-    receiver.answer(sessionRequest, receiver.frame("FSes", "SESSION", session + "\r\n"))
+    if (session !== null)
+        receiver.answer(sessionRequest, receiver.frame("FSes", "SESSION", session + "\r\n"))
     receiver.answer(listRequest, receiver.frame("FList", "LIST", list))
 }
 

@@ -5,12 +5,13 @@ import "../Text/Columns.js" as Columns
 
 // An editable parameter row: `param.name` at the left and a commit-on-finish
 // field at the right showing `param.value`. Every edit is reported by
-// `checkValid(text)`; a commit writes the text into `param.value` and emits
-// `valid()`; `outOfBounds()`, emitted by the row's user, puts the value back
-// into the field, which goes on following `param.value`. In password mode
-// the text is masked and the eye button shows or hides it. Where the whole
-// value does not fit beside the name at its least (a narrow panel), the name
-// stands on a line above the field, and the row is two cells high.
+// `checkValid(text)`; a commit emits `committing()`, writes the text into
+// `param.value` and emits `valid()`; `outOfBounds()`, emitted by the row's
+// user, puts the value back into the field, which goes on following
+// `param.value`. In password mode the text is masked and the eye button
+// shows or hides it. Where the whole value does not fit beside the name at
+// its least (a narrow panel), the name stands on a line above the field,
+// and the row is two cells high.
 Item {
     id: row
 
@@ -31,6 +32,8 @@ Item {
     property bool passwordMode: false
 
     signal checkValid(text: string)
+    // Before the write: what the write reports comes after.
+    signal committing()
     signal valid()
     signal outOfBounds()
 
@@ -68,6 +71,7 @@ Item {
 
         onTextEdited: row.checkValid(text)
         onSetValue: {
+            row.committing()
             row.param.value = text
             row.valid()
         }

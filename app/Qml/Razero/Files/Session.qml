@@ -8,7 +8,8 @@ import "../../Components/Bottom.js" as Bottom
 // full, how long one file lasts, the file-name prefix and the kind of
 // suffix. Labels, values and choices are the model's; a change goes to the
 // receiver through the model. Durations outside 0..1440 are reported on
-// the status line while they are typed.
+// the status line while they are typed; a commit clears that before the
+// model writes, so that what the write reports (a change not sent) stays.
 StackView {
     id: stack
 
@@ -64,7 +65,7 @@ StackView {
             }
 
             onCheckValid: text => val.checkValid(text === "" ? 0 : parseInt(text, 10))
-            onValid: val.valid()
+            onCommitting: val.valid()
         }
 
         CTextField.Param {

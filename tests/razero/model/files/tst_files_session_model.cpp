@@ -1,5 +1,6 @@
 #include "razero/data/files/Session.h"
 #include "razero/model/files/Session.h"
+#include "support/HubDevice.h"
 #include "support/RecordingHub.h"
 
 #include <QRegularExpression>
@@ -121,8 +122,101 @@ private slots:
 
         QCOMPARE(f.hub.sent(), (QByteArrayList{ line, request, line, request }));
         QCOMPARE(changed.count(), 0);
+        // The first answer is the first read-back's: the second one's is shown.
+        f.hub.respond("STOP,30,LOG,INDEX\r\n", "FSes");
+        QCOMPARE(changed.count(), 0);
         f.hub.respond("STOP,30,LOG,INDEX\r\n", "FSes");
         QCOMPARE(changed.count(), 1);
+    }
+
+    // The user changes the record parameters at a receiver that takes one
+    // command at a time and answers in order, at once or slowly (slower
+    // than the read waits, in the last rows): every write carries the
+    // choices made before it, and the panel ends on what the receiver holds.
+    // Steps: "emm:<i>", "suffix:<i>", "duration:<text>", "prefix:<text>",
+    // "left:<n>" (until at most n commands wait at the receiver), "wait"
+    // (until none does).
+    void changesAtTheReceiversPace_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArrayList>("writes");
+        QTest::addColumn<QByteArray>("holds");
+        struct Case
+        {
+            char const* name;
+            QStringList steps;
+            QByteArrayList writes;
+            QByteArray holds;
+        };
+        QList<Case> const cases{
+            { "erase, then time before the read-back, then 45 min",
+              { "emm:1", "suffix:1", "left:2", "duration:45", "wait" },
+              { "ERASE,30,LOG,INDEX", "ERASE,30,LOG,TIME", "ERASE,45,LOG,TIME" },
+              "ERASE,45,LOG,TIME" },
+            { "four changes at once",
+              { "emm:1", "duration:45", "prefix:NEW", "suffix:1", "wait" },
+              { "ERASE,30,LOG,INDEX", "ERASE,45,LOG,INDEX", "ERASE,45,NEW,INDEX", "ERASE,45,NEW,TIME" },
+              "ERASE,45,NEW,TIME" },
+            { "a choice taken back", { "suffix:1", "suffix:0", "wait" },
+              { "STOP,30,LOG,TIME", "STOP,30,LOG,INDEX" }, "STOP,30,LOG,INDEX" },
+            { "one change at a time", { "emm:1", "wait", "suffix:1", "wait", "duration:45", "wait" },
+              { "ERASE,30,LOG,INDEX", "ERASE,30,LOG,TIME", "ERASE,45,LOG,TIME" }, "ERASE,45,LOG,TIME" },
+        };
+        for (int const latency : { 0, 950, 1500 }) {
+            for (Case const& c : cases) {
+                QTest::addRow("%s, %d ms", c.name, latency) << latency << c.steps << c.writes << c.holds;
+            }
+        }
+        for (Case const& c : cases.first(2))
+            QTest::addRow("%s, 2500 ms", c.name) << 2500 << c.steps << c.writes << c.holds;
+    }
+
+    void changesAtTheReceiversPace()
+    {
+        QFETCH(int, latency);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArrayList, writes);
+        QFETCH(QByteArray, holds);
+        QByteArray const write = "$SET,INTMEM,SESSION,";
+        support::RecordingHub hub;
+        support::HubDevice device(hub, latency, latency);
+        device.hold(write, request.chopped(2), "FSes", "STOP,30,LOG,INDEX", "\r\n");
+        razero::data::files::Session data(hub);
+        Session model(data);
+        int const patience = 20000 + 6 * latency * int(steps.size());
+        emit model.update();
+        QTRY_COMPARE_WITH_TIMEOUT(model.fileDuration()->value(), QStringLiteral("30"), patience);
+
+        for (QString const& step : steps) {
+            QString const value = step.section(':', 1);
+            if (step.startsWith("emm:"))
+                model.emmMode()->setIndex(value.toLongLong());
+            else if (step.startsWith("suffix:"))
+                model.fnameMode()->setIndex(value.toLongLong());
+            else if (step.startsWith("duration:"))
+                model.fileDuration()->setValue(value);
+            else if (step.startsWith("prefix:"))
+                model.fnamePrefix()->setValue(value);
+            else if (step.startsWith("left:"))
+                QVERIFY(QTest::qWaitFor([&] { return device.waiting() <= value.toInt(); }, patience));
+            else
+                QVERIFY(QTest::qWaitFor([&] { return device.waiting() == 0; }, patience));
+        }
+
+        QByteArrayList sentWrites;
+        for (QByteArray const& line : hub.sent()) {
+            if (line.startsWith(write))
+                sentWrites.append(line.mid(write.size()).chopped(2));
+        }
+        QCOMPARE(sentWrites, writes);
+        QCOMPARE(hub.sent().count(request), writes.size() + 1);
+        QCOMPARE(device.held(), holds);
+        QByteArrayList const fields = holds.split(',');
+        QCOMPARE(model.emmMode()->index(), fields.at(0) == "ERASE" ? 1 : 0);
+        QCOMPARE(model.fileDuration()->value(), QString::fromLatin1(fields.at(1)));
+        QCOMPARE(model.fnamePrefix()->value(), QString::fromLatin1(fields.at(2)));
+        QCOMPARE(model.fnameMode()->index(), fields.at(3) == "TIME" ? 1 : 0);
     }
 
     // A choice outside the list is not sent; a prefix the receiver cannot

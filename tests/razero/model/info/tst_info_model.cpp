@@ -91,6 +91,8 @@ private slots:
 
         emit f.info.idle();
         QCOMPARE(f.hub.sent().size(), 8);
+        // The receiver answers both: the second answers are shown.
+        f.answerAll();
         f.answerAll();
         QCOMPARE(values(f.ids()), shownIds);
         QCOMPARE(values(f.versions()), shownVersions);

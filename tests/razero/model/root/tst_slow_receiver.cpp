@@ -48,6 +48,32 @@ private:
     QTcpSocket m_socket;
 };
 
+// The receiver's models over a line to a slow receiver.
+struct Connected
+{
+    explicit Connected(int minMs, int maxMs)
+        : device(minMs, maxMs)
+        , line(hub, device.port())
+    {
+    }
+
+    // Opens the line and tells the models the receiver is there.
+    bool open()
+    {
+        if (!line.open())
+            return false;
+        emit hub.connected();
+        return true;
+    }
+
+    support::SlowReceiver device;
+    QTemporaryDir dir;
+    settings::Collection settings{ dir.filePath(QStringLiteral("ViziziZIDU.ini")) };
+    receiver::Signals hub;
+    Line line;
+    razero::Model model{ std::make_unique<razero::Data>(hub, settings.connection()), settings };
+};
+
 void run(QObject* area, char const* signal)
 {
     QVERIFY(QMetaObject::invokeMethod(area, signal));
@@ -67,14 +93,11 @@ class TstSlowReceiver : public QObject
 private slots:
     void pagesKeepPaceWithTheReceiver()
     {
-        support::SlowReceiver device(300, 900);
-        QTemporaryDir dir;
-        settings::Collection settings(dir.filePath(QStringLiteral("ViziziZIDU.ini")));
-        receiver::Signals hub;
-        Line line(hub, device.port());
-        QVERIFY(line.open());
-        razero::Model model(std::make_unique<razero::Data>(hub, settings.connection()), settings);
-        emit hub.connected();
+        Connected c(300, 900);
+        QVERIFY(c.open());
+        support::SlowReceiver& device = c.device;
+        receiver::Signals& hub = c.hub;
+        razero::Model& model = c.model;
 
         // What the parameters page polls with its status sections open.
         razero::model::Params& params = *model.params();
@@ -133,6 +156,45 @@ private slots:
         qInfo().noquote() << device.answered().size() << "commands answered, the longest after"
                           << device.longestWait() << "ms";
 
+        emit hub.disconnected();
+    }
+
+    // The user types a second elevation mask once the first is confirmed,
+    // while its read-back is still out: the page ends on the second, which
+    // the receiver holds, at a prompt and at a slow receiver.
+    void maskEndsOnTheLastWrite_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::newRow("prompt") << 0;
+        QTest::newRow("950 ms") << 950;
+        QTest::newRow("1500 ms") << 1500;
+    }
+
+    void maskEndsOnTheLastWrite()
+    {
+        QFETCH(int, latency);
+        Connected c(latency, latency);
+        QVERIFY(c.open());
+        support::SlowReceiver& device = c.device;
+        receiver::Signals& hub = c.hub;
+        razero::Model& model = c.model;
+        QByteArrayList sent;
+        QObject::connect(&hub, &receiver::Signals::send, &hub, [&](QByteArray const& line) { sent.append(line); });
+        QByteArray const read = "$ElMask$GET,EMP\r\n";
+
+        razero::model::Satellites& satellites = *model.satellites();
+        run(&satellites, "update");
+        int const patience = 10000 + 10 * latency;
+        QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("10"), patience);
+        emit satellites.setElevationMask(20);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(read), 2, patience);
+        emit satellites.setElevationMask(25);
+        // Its read-back goes out once the second is confirmed, and is answered.
+        QVERIFY(QTest::qWaitFor([&] { return device.answered().count(read.chopped(2)) == 3; }, patience));
+        QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("25"), patience);
+        QCOMPARE(device.mask(), QByteArray("25"));
+        QCOMPARE(sent.count("$ElMask$SET,EMP,25\r\n"), 1);
+        run(&satellites, "idle");
         emit hub.disconnected();
     }
 };

@@ -1,5 +1,6 @@
 #include "HubProbe.h"
 #include "Recorders.h"
+#include "Steps.h"
 
 #include "razero/data/control/Helper.h"
 #include "razero/protocol/command/Format.h"
@@ -69,7 +70,8 @@ private slots:
     void comboLateAnswerReadsTheChoiceAgain();
     void comboIndexOutsideListSendsNothing_data();
     void comboIndexOutsideListSendsNothing();
-    void comboReadAndWriteShareTheFirstAnswer();
+    void comboAnswersInOrder_data();
+    void comboAnswersInOrder();
 };
 
 void TestChoice::classifier_data()
@@ -247,21 +249,38 @@ void TestChoice::comboIndexOutsideListSendsNothing()
     QVERIFY(log.calls.isEmpty());
 }
 
-void TestChoice::comboReadAndWriteShareTheFirstAnswer()
+// The device answers in order: each answer goes to the oldest request out
+// and a read asked again shows only its last answer.
+void TestChoice::comboAnswersInOrder_data()
 {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("read twice") << QStringList{"read", "read", "answer:BT", "answer:WIFI"}
+                                << QStringList{"dataUpdated"} << qint64(1);
+    QTest::newRow("a read, then a write") << QStringList{"read", "write:1", "answer:BT", "answer:ANS,CMD,OK"}
+                                          << QStringList{"dataUpdated", "validSendOccured"} << qint64(0);
+    QTest::newRow("a read, a write, the read again")
+        << QStringList{"read", "write:1", "read", "answer:BT", "answer:ANS,CMD,OK", "answer:WIFI"}
+        << QStringList{"validSendOccured", "dataUpdated"} << qint64(1);
+    QTest::newRow("the device went away")
+        << QStringList{"read", "write:1", "disconnect", "answer:ANS,CMD,OK"} << QStringList{} << qint64(-1);
+}
+
+void TestChoice::comboAnswersInOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, calls);
+    QFETCH(qint64, index);
     test::HubProbe hub;
     test::Log log;
     test::ReadWriteObserver observer(log);
     Combo<Format, Wireless> combo(hub, razero::data::control::Helper::fnSendRsp());
     combo.attachObserver(&observer);
-    combo.request();
-    combo.set(0);
-    QCOMPARE(hub.listeners(), 2);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no choice"));
-    emit hub.responsed("ANS,CMD,OK", "WRLED");
+    test::play(hub, "WRLED", steps, [&] { combo.request(); }, [&](QString const& i) { combo.set(i.toLongLong()); });
+    QCOMPARE(log.calls, calls);
+    QCOMPARE(combo.data().index(), index);
     QCOMPARE(hub.listeners(), 0);
-    QCOMPARE(log.count("dataUpdated"), 1);
-    QCOMPARE(log.count("validSendOccured"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestChoice)

@@ -1,5 +1,6 @@
 #include "HubProbe.h"
 #include "Recorders.h"
+#include "Steps.h"
 
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Complex.h"
@@ -60,6 +61,19 @@ struct ReadFixture
     }
 };
 
+// A read on a hub that tells its listeners, with a logging parser and
+// observer.
+struct ProbedRead
+{
+    test::HubProbe hub;
+    test::Log log;
+    test::ComplexResponse response{log};
+    test::ReadOnlyObserver observer{log};
+    Complex<Format, Ids> read{hub, response};
+
+    ProbedRead() { read.attachObserver(&observer); }
+};
+
 } // namespace
 
 class TestComplex : public QObject
@@ -77,6 +91,10 @@ private slots:
     void incompleteAnswerKeepsTheReadOpen();
     void silenceEndsQuietlyWithEmptyData();
     void twoRequestsOneSubscription();
+    void askedAgainShowsTheLastAnswer_data();
+    void askedAgainShowsTheLastAnswer();
+    void afterSilenceEveryAnswerShows_data();
+    void afterSilenceEveryAnswerShows();
     void otherPrefixLeavesEverythingUntouched();
 
     void statusPollsEveryPeriod();
@@ -212,23 +230,117 @@ void TestComplex::silenceEndsQuietlyWithEmptyData()
 
 void TestComplex::twoRequestsOneSubscription()
 {
-    test::HubProbe hub;
-    test::Log log;
-    test::ComplexResponse response(log);
-    test::ReadOnlyObserver observer(log);
-    Complex<Format, Ids> read(hub, response);
-    read.attachObserver(&observer);
+    ProbedRead f;
     int sent = 0;
-    QObject::connect(&hub, &receiver::Signals::send, &hub, [&] { ++sent; });
-    read.request();
-    read.request();
+    QObject::connect(&f.hub, &receiver::Signals::send, &f.hub, [&] { ++sent; });
+    f.read.request();
+    f.read.request();
     QCOMPARE(sent, 2);
-    QCOMPARE(hub.listeners(), 1);
-    log.clear();
-    emit hub.responsed("first", "IdAll");
-    emit hub.responsed("second", "IdAll");
-    QCOMPARE(log.calls, (QStringList{"parse:first", "dataUpdated"}));
-    QCOMPARE(hub.listeners(), 0);
+    QCOMPARE(f.hub.listeners(), 1);
+    f.log.clear();
+    // The first answer is the first request's: the read stays open for the
+    // second one's, which alone is shown.
+    emit f.hub.responsed("first", "IdAll");
+    QVERIFY(f.log.calls.isEmpty());
+    QCOMPARE(f.hub.listeners(), 1);
+    emit f.hub.responsed("second", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"parse:second", "dataUpdated"}));
+    QCOMPARE(f.hub.listeners(), 0);
+}
+
+// A read asked again before its answers came, step by step (test::play):
+// what the parser and the observer heard of the answers, and whether the
+// read still listens at the end.
+void TestComplex::askedAgainShowsTheLastAnswer_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("listening");
+    QTest::newRow("asked twice")
+        << QStringList{"read", "read", "answer:1", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 0;
+    QTest::newRow("asked three times")
+        << QStringList{"read", "read", "read", "answer:1", "answer:2", "answer:3"}
+        << QStringList{"parse:3", "dataUpdated"} << 0;
+    QTest::newRow("asked again between the answers")
+        << QStringList{"read", "read", "answer:1", "read", "answer:2", "answer:3"}
+        << QStringList{"parse:3", "dataUpdated"} << 0;
+    QTest::newRow("answered before asked again")
+        << QStringList{"read", "answer:1", "read", "answer:2"}
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
+    QTest::newRow("the earlier one refused")
+        << QStringList{"read", "read", "answer:ANS,CMD,FAILED", "answer:2"}
+        << QStringList{"parse:2", "dataUpdated"} << 0;
+    QTest::newRow("the last one refused")
+        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED"} << QStringList{"errorOccured"}
+        << 1;
+    QTest::newRow("the last one refused, then answered late")
+        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
+        << QStringList{"errorOccured", "parse:late", "dataUpdated"} << 0;
+    QTest::newRow("the device went away")
+        << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{} << 0;
+    QTest::newRow("the next device")
+        << QStringList{"read", "read", "disconnect", "read", "answer:new"}
+        << QStringList{"parse:new", "dataUpdated"} << 0;
+}
+
+void TestComplex::askedAgainShowsTheLastAnswer()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, calls);
+    QFETCH(int, listening);
+    ProbedRead f;
+    test::play(f.hub, "IdAll", steps, [&] { f.read.request(); }, [](QString const&) { QFAIL("no writes"); });
+    f.log.calls.removeAll("clear");
+    QCOMPARE(f.log.calls, calls);
+    QCOMPARE(f.hub.listeners(), listening);
+}
+
+// The receiver falls silent with two requests out: an answer may have been
+// lost. The last answer passed over is shown then, and each answer that
+// still comes is shown in the order it comes, until both are in; from then
+// on the count is sure again.
+void TestComplex::afterSilenceEveryAnswerShows_data()
+{
+    QTest::addColumn<QByteArrayList>("before");
+    QTest::addColumn<QStringList>("atSilence");
+    QTest::addColumn<QByteArrayList>("after");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("both out") << QByteArrayList{} << QStringList{"dataUpdated"} << QByteArrayList{"1", "2"}
+                              << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"};
+    QTest::newRow("the first answered") << QByteArrayList{"1"} << QStringList{"parse:1", "dataUpdated"}
+                                        << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
+    QTest::newRow("the first refused") << QByteArrayList{"ANS,CMD,FAILED"} << QStringList{"dataUpdated"}
+                                       << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
+}
+
+void TestComplex::afterSilenceEveryAnswerShows()
+{
+    QFETCH(QByteArrayList, before);
+    QFETCH(QStringList, atSilence);
+    QFETCH(QByteArrayList, after);
+    QFETCH(QStringList, calls);
+    ProbedRead f;
+    f.read.request();
+    f.read.request();
+    for (QByteArray const& body : before)
+        emit f.hub.responsed(body, "IdAll");
+    f.log.clear();
+    QVERIFY(QTest::qWaitFor([&] { return f.log.count("dataUpdated") == 1; }, 8000));
+    QCOMPARE(f.log.calls, atSilence);
+    QCOMPARE(f.hub.listeners(), 1);
+    f.log.clear();
+    for (QByteArray const& body : after)
+        emit f.hub.responsed(body, "IdAll");
+    QCOMPARE(f.log.calls, calls);
+    QCOMPARE(f.hub.listeners(), 0);
+    QCOMPARE(f.read.unanswered(), 0);
+
+    f.log.clear();
+    f.read.request();
+    f.read.request();
+    emit f.hub.responsed("3", "IdAll");
+    emit f.hub.responsed("4", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"clear", "clear", "parse:4", "dataUpdated"}));
 }
 
 void TestComplex::otherPrefixLeavesEverythingUntouched()

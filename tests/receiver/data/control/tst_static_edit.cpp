@@ -1,5 +1,6 @@
 #include "HubProbe.h"
 #include "Recorders.h"
+#include "Steps.h"
 
 #include "razero/data/control/Helper.h"
 #include "razero/protocol/command/Format.h"
@@ -79,7 +80,8 @@ private slots:
     void editLateAnswerReadsTheValueAgain_data();
     void editLateAnswerReadsTheValueAgain();
     void editDisconnectionEmptiesTexts();
-    void editReadAndWriteShareTheFirstAnswer();
+    void editAnswersInOrder_data();
+    void editAnswersInOrder();
 };
 
 void TestStaticEdit::staticReadsOneAnswer()
@@ -329,20 +331,47 @@ void TestStaticEdit::editDisconnectionEmptiesTexts()
     QVERIFY(!f.edit.data().valueChanged());
 }
 
-void TestStaticEdit::editReadAndWriteShareTheFirstAnswer()
+// The device answers in order: each answer goes to the oldest request out,
+// a read asked again shows only its last answer, and a verdict answers a
+// write even when the answers of reads asked before it were lost.
+void TestStaticEdit::editAnswersInOrder_data()
 {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("read twice") << QStringList{"read", "read", "answer:5", "answer:10"}
+                                << QStringList{"dataUpdated"} << "10";
+    QTest::newRow("read, answered, read") << QStringList{"read", "answer:5", "read", "answer:10"}
+                                          << QStringList{"dataUpdated", "dataUpdated"} << "10";
+    QTest::newRow("a read, then a write")
+        << QStringList{"read", "write:15", "answer:10", "answer:ANS,CMD,OK"}
+        << QStringList{"dataUpdated", "validSendOccured"} << "10";
+    QTest::newRow("a read, a write, the read again")
+        << QStringList{"read", "write:15", "read", "answer:10", "answer:ANS,CMD,OK", "answer:15"}
+        << QStringList{"validSendOccured", "dataUpdated"} << "15";
+    QTest::newRow("a refused write between two reads")
+        << QStringList{"read", "write:99", "read", "answer:10", "answer:ANS,CMD,FAILED", "answer:10"}
+        << QStringList{"errorSendOccured", "dataUpdated"} << "10";
+    QTest::newRow("a read's answer lost") << QStringList{"read", "write:15", "answer:ANS,CMD,OK", "answer:15"}
+                                          << QStringList{"validSendOccured"} << "";
+    QTest::newRow("the device went away")
+        << QStringList{"read", "write:15", "disconnect", "answer:ANS,CMD,OK"} << QStringList{} << "";
+}
+
+void TestStaticEdit::editAnswersInOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, value);
     test::HubProbe hub;
     test::Log log;
     test::ReadWriteObserver observer(log);
     Edit<Format, ElMask> edit(hub, razero::data::control::Helper::fnSendRsp());
     edit.attachObserver(&observer);
-    edit.request();
-    edit.set("10");
-    QCOMPARE(hub.listeners(), 2);
-    emit hub.responsed("ANS,CMD,OK", "ElMask");
+    test::play(hub, "ElMask", steps, [&] { edit.request(); }, [&](QString const& v) { edit.set(v); });
+    QCOMPARE(log.calls, calls);
+    QCOMPARE(edit.data().value(), value);
     QCOMPARE(hub.listeners(), 0);
-    QCOMPARE(log.count("validSendOccured"), 1);
-    QCOMPARE(edit.data().value(), QString("ANS,CMD,OK"));
 }
 
 QTEST_GUILESS_MAIN(TestStaticEdit)
