@@ -512,13 +512,18 @@ Harness {
             const progress = startUpload(view, 100 * 1024)
             tryVerify(() => root.rig.rxFinished(), 20000)
             verify(root.rig.imageArrived())
+            // The EOT's ACK stands a moment before the popup closes; rx may
+            // leave before that answer crosses the line, and then the last
+            // block, which counts with it, is not counted.
+            for (let turn = 0; turn < 60 && progress.visible; ++turn)
+                wait(50)
+            const whole = !progress.visible
             // rx asks for a block again when it waited too long for it, which
             // a loaded machine can cause now and then; every block arrives.
             const rows = progressRows(progress)
-            compare(rows[0], "102400 / 102400")
-            const blocks = rows[1].match(/^100 \/ (\d+) \/ 100$/)
+            compare(rows[0], whole ? "102400 / 102400" : "101376 / 102400")
+            const blocks = rows[1].match(whole ? /^100 \/ (\d+) \/ 100$/ : /^99 \/ (\d+) \/ 100$/)
             verify(blocks !== null && Number(blocks[1]) <= 3, rows[1])
-            // rx may leave before its last answer crosses the line.
             if (progress.visible)
                 mouseClick(button(progress, "Cancel"))
             tryVerify(() => !progress.visible)
@@ -532,7 +537,7 @@ Harness {
             verify(root.rig.openSerialToReceiver(true, 3))
             root.mainModel.connectDevice()
             const progress = startUpload(view, 10000)
-            // The last block's ACK stands for a while before the EOT.
+            // The EOT's ACK stands for a while before the upload ends.
             tryVerify(() => !progress.visible, 10000)
             verify(root.rig.imageArrived())
             compare(progressRows(progress), ["10000 / 10000", "10 / 1 / 10"])
