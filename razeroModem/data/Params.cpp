@@ -95,7 +95,18 @@ void Params::onConfigObtained()
 void Params::onConfigFailed()
 {
     // The groups stay as the read left them; "Update" reads again.
-    if (!m_readOut || !m_modemConnected)
+    if (m_readOut)
+        showFailure();
+}
+
+void Params::readFailed()
+{
+    showFailure();
+}
+
+void Params::showFailure()
+{
+    if (!m_modemConnected)
         return;
     emit m_hub.error(tr("Can not read the modem configuration"));
     m_failureShown = true;

@@ -46,6 +46,7 @@ public:
     void attachObserver(IParamsObserver* observer) override;
     void toCommandMode(std::function<void()> fn) override;
     void requestConfig() override;
+    void readFailed() override;
     void saveConfig() override;
     IInfo& info() const override;
     IAdc& adc() const override;
@@ -61,6 +62,9 @@ private:
     void onDisconnected();
     void onConfigObtained();
     void onConfigFailed();
+    // Tells the status line that the configuration could not be read, while
+    // a modem is connected.
+    void showFailure();
     bool modem() const;
 
     receiver::Signals& m_hub;

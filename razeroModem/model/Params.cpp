@@ -48,7 +48,7 @@ void Params::cmdModeFailed()
     Pending const pending = m_pending;
     m_pending = Pending::Nothing;
     if (pending == Pending::Config)
-        emit configFailedOccured();
+        m_data.readFailed();
     else if (pending == Pending::Save)
         m_changes.prgFailed();
 }

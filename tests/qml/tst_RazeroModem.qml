@@ -105,6 +105,33 @@ Harness {
         }
     }
 
+    // The status line alone, with the main model's texts; at the top, clear
+    // of the page's buttons.
+    Component {
+        id: statusLineComponent
+
+        V.StatusBar {
+            id: statusLine
+
+            width: parent.width
+            modelLogging: root.communicationModel.loggingModel
+
+            Connections {
+                target: root.mainModel
+
+                function onError(text) {
+                    statusLine.message = text
+                    statusLine.error = true
+                }
+
+                function onMessage(text) {
+                    statusLine.message = text
+                    statusLine.error = false
+                }
+            }
+        }
+    }
+
     // The program's settings, main and communication models on a scripted
     // modem, for the whole page set with its terminal.
     ModemPeer {
@@ -371,6 +398,30 @@ Harness {
             root.mainModel.connectDevice()
             mouseClick(button(view, "Update"))
             tryCompare(root.mainModel, "lastError", "Can not read the modem configuration", 5000)
+        }
+
+        // The modem misses one "+++": that "Update" is told in red on the
+        // status line, and the next one, which reads every value again,
+        // takes the text away.
+        function test_goodUpdateTakesTheFailureAway() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const line = createTemporaryObject(statusLineComponent, root.contentItem)
+            const rig = root.rig
+            rig.hubMessage.connect(root.mainModel.message)
+            connectModem()
+            compare(root.mainModel.errors, [])
+            rig.forget()
+            mouseClick(button(view, "Update"))
+            tryCompare(line, "message", "Can not read the modem configuration", 5000)
+            verify(line.error)
+            compare(root.mainModel.errors, ["Can not read the modem configuration"])
+            rig.actAsModem(root.config.replace("uhf,pwr  H", "uhf,pwr  L"))
+            mouseClick(button(view, "Update"))
+            tryVerify(() => rig.model.params.uhf.pwr.index === 1, 15000)
+            tryCompare(line, "message", "", 3000)
+            compare(root.mainModel.errors, ["Can not read the modem configuration"])
+            rig.hubMessage.disconnect(root.mainModel.message)
         }
 
         // Typed text beyond Latin-1 is refused on the status line.
