@@ -938,8 +938,8 @@ private slots:
         QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/0/2"));
     }
 
-    // The modem cancels; the end of the image needs the EOT's ACK, a NAK to
-    // it sends EOT again.
+    // The modem cancels, before or after the EOT's ACK; the end of the image
+    // needs the EOT's ACK, a NAK to it sends the last block again.
     void endings()
     {
         QTemporaryDir dir;
@@ -948,6 +948,16 @@ private slots:
         FwLoader loader(hub, [] { return true; });
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         QSignalSpy success(&loader, &FwLoader::successOccured);
+        // A new upload of the one block, up to its EOT.
+        auto const toTheEot = [&] {
+            hub.clear();
+            loader.start(QUrl::fromLocalFile(path));
+            hub.respondRaw("C");
+            QTRY_COMPARE(hub.sent().size(), 1);
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            QTRY_COMPARE(hub.sent().size(), 2);
+            QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        };
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw(QByteArray("C\x18\x18", 3));
         QCOMPARE(errors.size(), 1);
@@ -967,14 +977,10 @@ private slots:
 
         // A refused EOT: the last block goes again, once per upload, then
         // EOT; a receiver that refuses that EOT too gets EOT again.
-        hub.clear();
-        loader.start(QUrl::fromLocalFile(path));
-        hub.respondRaw("C");
-        QTRY_COMPARE(hub.sent().size(), 1);
+        toTheEot();
+        if (QTest::currentTestFailed())
+            return;
         QByteArray const block = hub.sent().first();
-        hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QTRY_COMPARE(hub.sent().size(), 2);
-        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         QCOMPARE(loader.progress()->countValids(), 0);
         hub.respondRaw(QByteArray(1, Xmodem::Nak));
         QCOMPARE(success.size(), 0);
@@ -996,13 +1002,9 @@ private slots:
         for (QByteArrayList const& reads : {QByteArrayList{QByteArray("\x06\x18\x18", 3)},
                                             QByteArrayList{QByteArray(1, Xmodem::Ack), QByteArray(1, Xmodem::Can),
                                                            QByteArray(1, Xmodem::Can)}}) {
-            hub.clear();
-            loader.start(QUrl::fromLocalFile(path));
-            hub.respondRaw("C");
-            QTRY_COMPARE(hub.sent().size(), 1);
-            hub.respondRaw(QByteArray(1, Xmodem::Ack));
-            QTRY_COMPARE(hub.sent().size(), 2);
-            QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+            toTheEot();
+            if (QTest::currentTestFailed())
+                return;
             for (QByteArray const& read : reads) {
                 QTest::qWait(1);
                 hub.respondRaw(read);
@@ -1014,12 +1016,9 @@ private slots:
 
         // The line closes while the EOT's ACK stands: the modem restarts with
         // the new image.
-        hub.clear();
-        loader.start(QUrl::fromLocalFile(path));
-        hub.respondRaw("C");
-        QTRY_COMPARE(hub.sent().size(), 1);
-        hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QTRY_COMPARE(hub.sent().size(), 2);
+        toTheEot();
+        if (QTest::currentTestFailed())
+            return;
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         hub.disconnectDevice();
         QCOMPARE(success.size(), 2);
