@@ -146,6 +146,10 @@
         <translation>Обновить</translation>
     </message>
     <message>
+        <source>Can not read the modem configuration</source>
+        <translation>Не удается прочитать конфигурацию модема</translation>
+    </message>
+    <message>
         <source>There is no last connection</source>
         <translation>Последнего соединения нет</translation>
     </message>

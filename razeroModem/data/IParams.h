@@ -26,8 +26,8 @@ public:
     virtual void toCommandMode(std::function<void()> fn) = 0;
     virtual void requestConfig() = 0;
     // The read asked for could not start: the modem did not enter its
-    // command mode. Told on the status line as a failed read is, and taken
-    // away as that is by a later good read.
+    // command mode, and the view tells it on the status line. A later good
+    // read takes that text away, as it takes a failed read's.
     virtual void readFailed() = 0;
     virtual void saveConfig() = 0;
     virtual IInfo& info() const = 0;

@@ -95,21 +95,16 @@ void Params::onConfigObtained()
 void Params::onConfigFailed()
 {
     // The groups stay as the read left them; "Update" reads again.
-    if (m_readOut)
-        showFailure();
+    if (!m_readOut || !m_modemConnected)
+        return;
+    emit m_hub.error(tr("Can not read the modem configuration"));
+    m_failureShown = true;
 }
 
 void Params::readFailed()
 {
-    showFailure();
-}
-
-void Params::showFailure()
-{
-    if (!m_modemConnected)
-        return;
-    emit m_hub.error(tr("Can not read the modem configuration"));
-    m_failureShown = true;
+    // The view's text is on the status line now, not through the hub.
+    m_failureShown = m_modemConnected;
 }
 
 void Params::attachObserver(IParamsObserver* observer)

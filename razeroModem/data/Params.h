@@ -62,9 +62,6 @@ private:
     void onDisconnected();
     void onConfigObtained();
     void onConfigFailed();
-    // Tells the status line that the configuration could not be read, while
-    // a modem is connected.
-    void showFailure();
     bool modem() const;
 
     receiver::Signals& m_hub;

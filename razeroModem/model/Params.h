@@ -61,6 +61,9 @@ signals:
     void idle();
     void requestConfig();
     void onSaveConfigFinished();
+    // "Update" could not read the configuration: the modem did not confirm
+    // its command mode.
+    void configFailedOccured();
 
 private:
     // What the pending command-mode request is for.

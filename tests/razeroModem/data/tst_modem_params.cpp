@@ -157,9 +157,6 @@ private slots:
         QCOMPARE(hub.errors(), errors);
         // The text told is taken away; nothing else is touched.
         QCOMPARE(hub.messages(), errors.isEmpty() ? QStringList{} : QStringList{ QString() });
-        // A read that could not start (no command mode) is told alike.
-        params.readFailed();
-        QCOMPARE(hub.errors(), errors + errors);
     }
 
     // The read that succeeds after a failed one, or after one that could
@@ -187,11 +184,12 @@ private slots:
         settings.confirmed(Protocol::RazeroModem);
         Params params(hub, settings.protocol());
         hub.connectDevice();
+        // A read that could not start is told by the view, not on the hub.
         if (unstarted)
             params.readFailed();
         else
             hub.respondRaw(QByteArray(70 * 1024, 'x'));
-        QCOMPARE(hub.errors(), QStringList{ "Can not read the modem configuration" });
+        QCOMPARE(hub.errors(), unstarted ? QStringList{} : QStringList{ "Can not read the modem configuration" });
         if (!between.isEmpty())
             emit hub.hub().error(between);
         params.requestConfig();

@@ -62,4 +62,13 @@ Item {
         text: qsTr("Update")
         onClicked: block.model.requestConfig()
     }
+
+    // A read the modem refused by not entering its command mode.
+    Connections {
+        target: block.model
+
+        function onConfigFailedOccured() {
+            mainModel.error(qsTr("Can not read the modem configuration"))
+        }
+    }
 }
