@@ -25,6 +25,10 @@ public:
     // The continuation comes back through the observer's cmdModeObtained().
     virtual void toCommandMode(std::function<void()> fn) = 0;
     virtual void requestConfig() = 0;
+    // The read asked for could not start: the modem did not enter its
+    // command mode, and the view tells it on the status line. A later good
+    // read takes that text away, as it takes a failed read's.
+    virtual void readFailed() = 0;
     virtual void saveConfig() = 0;
     virtual IInfo& info() const = 0;
     virtual IAdc& adc() const = 0;

@@ -101,6 +101,12 @@ void Params::onConfigFailed()
     m_failureShown = true;
 }
 
+void Params::readFailed()
+{
+    // The view's text is on the status line now, not through the hub.
+    m_failureShown = m_modemConnected;
+}
+
 void Params::attachObserver(IParamsObserver* observer)
 {
     m_observer = observer;

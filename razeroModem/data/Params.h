@@ -46,6 +46,7 @@ public:
     void attachObserver(IParamsObserver* observer) override;
     void toCommandMode(std::function<void()> fn) override;
     void requestConfig() override;
+    void readFailed() override;
     void saveConfig() override;
     IInfo& info() const override;
     IAdc& adc() const override;

@@ -47,8 +47,10 @@ void Params::cmdModeFailed()
 {
     Pending const pending = m_pending;
     m_pending = Pending::Nothing;
-    if (pending == Pending::Config)
+    if (pending == Pending::Config) {
+        m_data.readFailed();
         emit configFailedOccured();
+    }
     else if (pending == Pending::Save)
         m_changes.prgFailed();
 }

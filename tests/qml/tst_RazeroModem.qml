@@ -105,6 +105,33 @@ Harness {
         }
     }
 
+    // The status line alone, with the main model's texts; at the top, clear
+    // of the page's buttons.
+    Component {
+        id: statusLineComponent
+
+        V.StatusBar {
+            id: statusLine
+
+            width: parent.width
+            modelLogging: root.communicationModel.loggingModel
+
+            Connections {
+                target: root.mainModel
+
+                function onError(text) {
+                    statusLine.message = text
+                    statusLine.error = true
+                }
+
+                function onMessage(text) {
+                    statusLine.message = text
+                    statusLine.error = false
+                }
+            }
+        }
+    }
+
     // The program's settings, main and communication models on a scripted
     // modem, for the whole page set with its terminal.
     ModemPeer {
@@ -373,6 +400,30 @@ Harness {
             tryCompare(root.mainModel, "lastError", "Can not read the modem configuration", 5000)
         }
 
+        // The modem misses one "+++": that "Update" is told in red on the
+        // status line, and the next one, which reads every value again,
+        // takes the text away.
+        function test_goodUpdateTakesTheFailureAway() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            const view = pageSet(false)
+            const line = createTemporaryObject(statusLineComponent, root.contentItem)
+            const rig = root.rig
+            rig.hubMessage.connect(root.mainModel.message)
+            connectModem()
+            compare(root.mainModel.errors, [])
+            rig.forget()
+            mouseClick(button(view, "Update"))
+            tryCompare(line, "message", "Can not read the modem configuration", 5000)
+            verify(line.error)
+            compare(root.mainModel.errors, ["Can not read the modem configuration"])
+            rig.actAsModem(root.config.replace("uhf,pwr  H", "uhf,pwr  L"))
+            mouseClick(button(view, "Update"))
+            tryVerify(() => rig.model.params.uhf.pwr.index === 1, 15000)
+            tryCompare(line, "message", "", 3000)
+            compare(root.mainModel.errors, ["Can not read the modem configuration"])
+            rig.hubMessage.disconnect(root.mainModel.message)
+        }
+
         // Typed text beyond Latin-1 is refused on the status line.
         function test_latin1Only() {
             showPage(Enums.LastActivePage.ReceiverParams)
@@ -512,13 +563,18 @@ Harness {
             const progress = startUpload(view, 100 * 1024)
             tryVerify(() => root.rig.rxFinished(), 20000)
             verify(root.rig.imageArrived())
+            // The EOT's ACK stands a moment before the popup closes; rx may
+            // leave before that answer crosses the line, and then the last
+            // block, which counts with it, is not counted.
+            for (let turn = 0; turn < 60 && progress.visible; ++turn)
+                wait(50)
+            const whole = !progress.visible
             // rx asks for a block again when it waited too long for it, which
             // a loaded machine can cause now and then; every block arrives.
             const rows = progressRows(progress)
-            compare(rows[0], "102400 / 102400")
-            const blocks = rows[1].match(/^100 \/ (\d+) \/ 100$/)
+            compare(rows[0], whole ? "102400 / 102400" : "101376 / 102400")
+            const blocks = rows[1].match(whole ? /^100 \/ (\d+) \/ 100$/ : /^99 \/ (\d+) \/ 100$/)
             verify(blocks !== null && Number(blocks[1]) <= 3, rows[1])
-            // rx may leave before its last answer crosses the line.
             if (progress.visible)
                 mouseClick(button(progress, "Cancel"))
             tryVerify(() => !progress.visible)
@@ -532,7 +588,7 @@ Harness {
             verify(root.rig.openSerialToReceiver(true, 3))
             root.mainModel.connectDevice()
             const progress = startUpload(view, 10000)
-            // The last block's ACK stands for a while before the EOT.
+            // The EOT's ACK stands for a while before the upload ends.
             tryVerify(() => !progress.visible, 10000)
             verify(root.rig.imageArrived())
             compare(progressRows(progress), ["10000 / 10000", "10 / 1 / 10"])

@@ -55,7 +55,7 @@ bool SerialLine::open(receiver::Signals& hub)
         return false;
     m_hub = &hub;
     QObject::connect(&hub, &receiver::Signals::send, m_port.get(), [this](QByteArray const& bytes) {
-        m_port->write(bytes);
+        m_port->write(m_fault ? m_fault(bytes) : bytes);
     });
     QObject::connect(m_port.get(), &QSerialPort::readyRead, m_port.get(),
                      [this] { emit m_hub->responsedRawData(m_port->readAll()); });

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace receiver {
@@ -41,6 +42,9 @@ public:
     // what the hub sends is written, what arrives comes back as raw data,
     // closing reports a disconnection.
     bool open(receiver::Signals& hub);
+    // What the line carries of each write from the hub (a byte lost on the
+    // way, one changed); an empty one carries every write whole.
+    void setFault(std::function<QByteArray(QByteArray const&)> fault) { m_fault = std::move(fault); }
     void close();
     // Whether the far end (socat and what it runs) has ended.
     bool finished() const;
@@ -53,6 +57,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_socat;
     std::unique_ptr<QSerialPort> m_port;
+    std::function<QByteArray(QByteArray const&)> m_fault;
     // The hub may go before this line does.
     QPointer<receiver::Signals> m_hub;
 };

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace support {
 
@@ -114,6 +115,12 @@ void XmodemReceiver::read()
 void XmodemReceiver::take(QByteArray const& bytes)
 {
     m_inbox += bytes;
+    if (m_purging) {
+        if (m_inbox.contains(Can))
+            m_sawCan = true;
+        m_inbox.clear();
+        return;
+    }
     if (!m_muted) {
         parse();
         return;
@@ -136,9 +143,18 @@ void XmodemReceiver::parse()
         }
         if (head == Eot) {
             m_inbox.remove(0, 1);
+            if (std::exchange(m_refuseEot, false)) {
+                ++m_naks;
+                say(QByteArray(1, Nak));
+                continue;
+            }
             m_done = true;
             say(QByteArray(1, Ack));
             m_eotAnswerAt = m_said;
+            if (m_cancelAfterEotMs >= 0) {
+                QTimer::singleShot(m_cancelAfterEotMs, Qt::PreciseTimer, this, [this] { say(QByteArray(2, Can)); });
+                m_cancelAfterEotMs = -1;
+            }
             continue;
         }
         if (head != Soh && head != Stx) {
@@ -171,11 +187,14 @@ void XmodemReceiver::parse()
             ++m_naks;
             m_port.write(m_corruptStray);
             m_port.flush();
+            m_purging = true;
+            m_inbox.clear();
             QTimer::singleShot(m_corruptNakMs, Qt::PreciseTimer, this, [this] {
+                m_purging = false;
                 m_port.write(QByteArray(1, Nak));
                 m_port.flush();
             });
-            continue;
+            return;
         }
         if (good && next && m_blocks + 1 == m_nakBlock && !m_nakDone) {
             m_nakDone = true;

@@ -61,13 +61,19 @@ public:
     qint64 lineClockUs() const { return m_lineTaken * 10 * 1000000 / qMax(1, m_lineRate); }
     // The first time that block (counted from 1) arrives it is corrupted on
     // the line: the receiver writes stray at once and its NAK nakAfterMs
-    // later, as lrzsz's rx refuses a bad block only after a silence.
+    // later, as lrzsz's rx refuses a bad block only after a silence; what
+    // comes meanwhile is purged, as rx purges the line before it refuses.
     void corruptOnce(int block, QByteArray stray, int nakAfterMs)
     {
         m_corruptBlock = block;
         m_corruptStray = std::move(stray);
         m_corruptNakMs = nakAfterMs;
     }
+    // Refuses the first EOT with NAK, as many receivers do by habit.
+    void refuseFirstEot() { m_refuseEot = true; }
+    // Writes CAN CAN that long after its ACK of the EOT, as a modem that
+    // checks the image and finds it bad.
+    void cancelAfterEot(int ms) { m_cancelAfterEotMs = ms; }
     // Goes mute once it holds that many blocks, before acknowledging the
     // last of them.
     void muteAfter(int blocks) { m_muteAfter = blocks; }
@@ -114,6 +120,10 @@ private:
     int m_corruptBlock = 0;
     QByteArray m_corruptStray;
     int m_corruptNakMs = 0;
+    // A refusal of a corrupted block is due: the line is purged until then.
+    bool m_purging = false;
+    bool m_refuseEot = false;
+    int m_cancelAfterEotMs = -1;
     // When the line has carried everything written to it so far, in µs.
     qint64 m_lineFreeUs = 0;
     QByteArray m_inbox;

@@ -8,11 +8,11 @@
 
 namespace razero_modem::data::tools {
 
-Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs, int quietMs, int lastAckMs)
+Xmodem::Xmodem(receiver::Signals& hub, int startMs, int answerMs, int quietMs, int endMs)
     : m_hub(hub)
     , m_startMs(startMs)
     , m_answerMs(answerMs)
-    , m_lastAckMs(lastAckMs)
+    , m_endMs(endMs)
     , m_quiet(quietMs, 1)
 {
     m_timer.setSingleShot(true);
@@ -40,6 +40,7 @@ void Xmodem::start(std::unique_ptr<QIODevice> image, qint32 lineRate)
     m_eot = false;
     m_acked = false;
     m_eotAcked = false;
+    m_lastResent = false;
     m_lastCan = false;
     m_state = State::WaitStart;
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Xmodem::onData, Qt::UniqueConnection);
@@ -123,8 +124,12 @@ void Xmodem::onByte(char byte)
         // changed its mind; the block (or EOT) was not taken.
         if (m_acked && (byte == Nak || byte == Can)) {
             m_acked = false;
-            m_eotAcked = m_eot;
-            retry();
+            if (m_eot) {
+                m_eotAcked = true;
+                endRefused();
+            } else {
+                retry();
+            }
             break;
         }
         // Not an answer to anything still to be sent: the line is not
@@ -134,19 +139,22 @@ void Xmodem::onByte(char byte)
             m_quiet.reset();
         break;
     case State::WaitAnswer:
+        // The receiver is there: its answers decide, not its silence.
         if (byte == Ack) {
             // Taken, but it holds only once the block has crossed the line,
-            // and the last block's only once a receiver would have refused it.
+            // and the EOT's only once a modem would have refused the image.
             m_acked = true;
+            m_eotAcked = false;
             int hold = onLineLeftMs();
-            if (!m_eot && m_valids + 1 == m_blocks)
-                hold += m_lastAckMs;
+            if (m_eot)
+                hold += m_endMs;
             purge(hold);
         } else if (byte == Nak) {
-            // The receiver is there and refuses the EOT: its earlier ACK
-            // was noise.
             m_eotAcked = false;
-            retry();
+            if (m_eot)
+                endRefused();
+            else
+                retry();
         }
         break;
     case State::Idle:
@@ -177,11 +185,10 @@ void Xmodem::onTimeout()
         fail(tr("The line to the modem does not fall silent"));
         break;
     case State::WaitAnswer:
-        // The EOT went again after its ACK was refused, and the receiver
-        // says no more: it had finished, and its ACK stands.
-        if (m_eot && m_eotAcked) {
-            stop();
-            emit finished();
+        // The last block or EOT went again after the EOT's ACK was refused,
+        // and the receiver says no more: it had finished, and its ACK stands.
+        if (m_eotAcked) {
+            finish();
             break;
         }
         retry();
@@ -195,6 +202,11 @@ void Xmodem::onDisconnected()
 {
     if (!running())
         return;
+    // The EOT's ACK stands: the modem restarts with the new image.
+    if (m_state == State::Purge && m_eot && m_acked) {
+        finish();
+        return;
+    }
     stop();
     emit failed(tr("The connection was closed during the upload"));
 }
@@ -208,6 +220,8 @@ void Xmodem::begin(bool crc)
     m_tries = 0;
     m_eot = false;
     m_acked = false;
+    m_eotAcked = false;
+    m_lastResent = false;
     emit progressChanged();
     if (readBlock())
         purge();
@@ -291,19 +305,43 @@ void Xmodem::send()
 bool Xmodem::acknowledged()
 {
     if (m_eot) {
-        stop();
-        emit finished();
+        finish();
         return false;
     }
-    ++m_valids;
     m_tries = 0;
-    emit progressChanged();
-    if (m_valids < m_blocks) {
+    if (m_valids + 1 < m_blocks) {
+        ++m_valids;
+        emit progressChanged();
         ++m_number;
         return readBlock();
     }
+    // The last block counts once the EOT is taken; it stays at hand for a
+    // refusal of the EOT.
     m_eot = true;
     return true;
+}
+
+void Xmodem::endRefused()
+{
+    if (m_lastResent) {
+        retry();
+        return;
+    }
+    // The last block starts its tries afresh: a repeat, not a failed try.
+    m_lastResent = true;
+    m_eot = false;
+    m_tries = 0;
+    ++m_repeats;
+    emit progressChanged();
+    purge();
+}
+
+void Xmodem::finish()
+{
+    m_valids = m_blocks;
+    emit progressChanged();
+    stop();
+    emit finished();
 }
 
 void Xmodem::retry()

@@ -40,13 +40,24 @@ namespace razero_modem::data::tools {
 //   rate: a port may hand the bytes over faster than that rate (a modem's
 //   own USB serial port, a pty), so an early ACK is taken, but a 0x06 of
 //   noise while the block is still on a real line is refused by the NAK
-//   that follows it. The last block's ACK stands through the time a
-//   receiver takes to refuse a bad block before EOT goes, since no later
-//   block can show that the ACK was noise.
-// - The EOT's ACK ends the upload once the guard after it has passed. A
-//   refusal after it sends EOT once more; if that one goes unanswered, the
-//   receiver has finished and its ACK stands.
-// - CAN CAN from the receiver ends the upload with an error at any point.
+//   that follows it.
+// - No later block can show that the last block's ACK was noise: the EOT's
+//   answer does. The last block counts once the EOT is acknowledged. A
+//   refused EOT means the last block may not have arrived whole (a receiver
+//   refuses a short or corrupted block only after it has purged the line,
+//   seconds later, and the EOT went out meanwhile): the first refusal of the
+//   EOT sends the last block again, then EOT. A receiver takes a repeat of
+//   the block it took last as taken already, so the repeat is harmless; it
+//   goes once per upload, so that a receiver that refuses every first EOT
+//   is not sent it for ever.
+// - The EOT's ACK ends the upload once it has stood endMs and the guard
+//   after it has passed: a modem that checks the image refuses it with CAN
+//   CAN after that ACK. A refusal of the EOT after its ACK counts as above;
+//   if what then goes out is not answered, the receiver has finished and
+//   its ACK stands. The line closing while that ACK stands ends the upload
+//   well: the modem restarts with the new image.
+// - CAN CAN from the receiver ends the upload with an error at any point
+//   until the upload has finished.
 // - finished() only after every block and then EOT were acknowledged, each
 //   in turn; every other end is failed() with the reason.
 class Xmodem : public QObject
@@ -68,9 +79,10 @@ public:
     // character times at the slowest line rates, and longer than a USB serial
     // adapter holds received bytes back.
     static constexpr int QuietMs = 20;
-    // How long the last block's ACK must stand before EOT goes: longer than a
-    // receiver (lrzsz's rx: about a second) takes to refuse a bad block.
-    static constexpr int LastAckMs = 1500;
+    // How long the EOT's ACK must stand before the upload has finished: a
+    // modem that checks the image refuses it within that time (a check sum
+    // over the image takes it tens of milliseconds).
+    static constexpr int EndMs = 1000;
 
     // The line's clock in microseconds: how far the line has carried the
     // bytes. The program's own clock where the line is real.
@@ -79,9 +91,9 @@ public:
     // startMs: how long the receiver may take to ask for the first block;
     // answerMs: how long one block (or the EOT) may wait for its answer, and
     // how long the line may take to fall silent before one is sent;
-    // lastAckMs: how long the last block's ACK must stand.
+    // endMs: how long the EOT's ACK must stand.
     explicit Xmodem(receiver::Signals& hub, int startMs = 60000, int answerMs = 5000, int quietMs = QuietMs,
-                    int lastAckMs = LastAckMs);
+                    int endMs = EndMs);
     ~Xmodem() override;
 
     // Takes the opened image and waits for the receiver's request. A transfer
@@ -136,6 +148,11 @@ private:
     // The ACK of the current block (or EOT) held after the guard: the next
     // block or EOT is read; false when the upload has ended.
     bool acknowledged();
+    // The receiver refused the EOT (or an ACK of it): the last block goes
+    // again the first time, EOT again after that.
+    void endRefused();
+    // Every block and the EOT were taken.
+    void finish();
     // One more failed try of the current block (or EOT); gives up after
     // MaxTries.
     void retry();
@@ -146,14 +163,14 @@ private:
     receiver::Signals& m_hub;
     int const m_startMs;
     int const m_answerMs;
-    int const m_lastAckMs;
+    int const m_endMs;
     // Bounds each state but Idle.
     QTimer m_timer;
     // Restarted by every byte while purging; sends when it runs out, after
     // what the line delivered during a stall of the program has been read.
     utils::ResponseWaiter m_quiet;
     // Runs while an ACK waits for its block to cross the line (and, for the
-    // last block, for a refusal); the quiet guard starts when it runs out.
+    // EOT, for a refusal); the quiet guard starts when it runs out.
     QTimer m_hold;
     // Since the purge began, or since the last byte it dropped.
     QElapsedTimer m_heard;
@@ -183,8 +200,11 @@ private:
     // The current block (or EOT) was acknowledged; it holds once the guard
     // after the ACK has passed.
     bool m_acked = false;
-    // The EOT's ACK was followed by a refusal and EOT went again.
+    // The EOT's ACK was followed by a refusal, and what went out since has
+    // not been answered.
     bool m_eotAcked = false;
+    // The last block went again after a refusal of the EOT.
+    bool m_lastResent = false;
     bool m_lastCan = false;
 };
 

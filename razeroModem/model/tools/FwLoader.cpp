@@ -6,9 +6,9 @@
 namespace razero_modem::model::tools {
 
 FwLoader::FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs, int answerMs, int quietMs,
-                   int lastAckMs)
+                   int endMs)
     : m_serialPort(std::move(serialPort))
-    , m_xmodem(hub, startMs, answerMs, quietMs, lastAckMs)
+    , m_xmodem(hub, startMs, answerMs, quietMs, endMs)
 {
     connect(&m_xmodem, &data::tools::Xmodem::progressChanged, this, &FwLoader::showProgress);
     connect(&m_xmodem, &data::tools::Xmodem::failed, this, &FwLoader::errorOccured);

@@ -23,7 +23,7 @@ public:
     // serialPort: whether the open connection is a serial port; the times
     // are the sender's (data::tools::Xmodem).
     FwLoader(receiver::Signals& hub, std::function<bool()> serialPort, int startMs = 60000, int answerMs = 5000,
-             int quietMs = data::tools::Xmodem::QuietMs, int lastAckMs = data::tools::Xmodem::LastAckMs);
+             int quietMs = data::tools::Xmodem::QuietMs, int endMs = data::tools::Xmodem::EndMs);
 
     fwLoader::Progress* progress() { return &m_progress; }
     // The open serial line's baud rate, read at each start: a block counts

@@ -86,6 +86,7 @@ void ModemPeer::build(peer::Instance& instance)
         // A pty has no rate of its own: its bytes take no time on the line.
         [] { return qint32(0); }, *parts->terminalSwitch, *parts->terminalParts);
     connect(&instance.hub, &receiver::Signals::error, this, &ModemPeer::hubError);
+    connect(&instance.hub, &receiver::Signals::message, this, &ModemPeer::hubMessage);
     instance.parts = std::move(parts);
 }
 

@@ -60,6 +60,8 @@ public:
 signals:
     void deviceConnected();
     void hubError(QString text);
+    // The hub's status messages (an empty one clears the status line).
+    void hubMessage(QString text);
     void portChanged();
 
 protected:

@@ -159,27 +159,37 @@ private slots:
         QCOMPARE(hub.messages(), errors.isEmpty() ? QStringList{} : QStringList{ QString() });
     }
 
-    // The read that succeeds after a failed one takes the failure's text
-    // away only while the status line still shows it.
+    // The read that succeeds after a failed one, or after one that could
+    // not start, takes the failure's text away only while the status line
+    // still shows it.
     void failureTakenAway_data()
     {
         QTest::addColumn<QString>("between");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("nothing told between") << QString() << QStringList{ QString() };
-        QTest::newRow("an error told between") << QStringLiteral("Connection lost") << QStringList{};
+        QTest::addColumn<bool>("unstarted");
+        QTest::newRow("nothing told between") << QString() << QStringList{ QString() } << false;
+        QTest::newRow("an error told between") << QStringLiteral("Connection lost") << QStringList{} << false;
+        QTest::newRow("no command mode, nothing told between") << QString() << QStringList{ QString() } << true;
+        QTest::newRow("no command mode, an error told between")
+            << QStringLiteral("Connection lost") << QStringList{} << true;
     }
 
     void failureTakenAway()
     {
         QFETCH(QString, between);
         QFETCH(QStringList, messages);
+        QFETCH(bool, unstarted);
         support::RecordingHub hub;
         support::Settings settings;
         settings.confirmed(Protocol::RazeroModem);
         Params params(hub, settings.protocol());
         hub.connectDevice();
-        hub.respondRaw(QByteArray(70 * 1024, 'x'));
-        QCOMPARE(hub.errors(), QStringList{ "Can not read the modem configuration" });
+        // A read that could not start is told by the view, not on the hub.
+        if (unstarted)
+            params.readFailed();
+        else
+            hub.respondRaw(QByteArray(70 * 1024, 'x'));
+        QCOMPARE(hub.errors(), unstarted ? QStringList{} : QStringList{ "Can not read the modem configuration" });
         if (!between.isEmpty())
             emit hub.hub().error(between);
         params.requestConfig();

@@ -64,6 +64,11 @@ enum class Reply {
     StrayAckAtEnd,
     // CAN CAN in place of the fourth block's ACK.
     Cancel,
+    // The first EOT refused, as many receivers do by habit.
+    RefuseFirstEot,
+    // CAN CAN some time after the EOT's ACK: a modem that checks the image
+    // and finds it bad.
+    CancelAfterEnd,
 };
 
 support::XmodemReceiver::Reply reply(Reply kind, int blocks)
@@ -86,6 +91,8 @@ support::XmodemReceiver::Reply reply(Reply kind, int blocks)
         case Reply::Plain:
         case Reply::AckWhileOnTheLine:
         case Reply::CorruptLastBlock:
+        case Reply::RefuseFirstEot:
+        case Reply::CancelAfterEnd:
             break;
         case Reply::TripleAck:
             return answer == Xmodem::Ack ? QByteArray(3, answer) : plain;
@@ -146,11 +153,19 @@ private slots:
         QTest::addColumn<int>("blocks");
         // The rate the port is set to; a pty hands the bytes over faster.
         QTest::addColumn<int>("baud");
-        QTest::newRow("CRC, 100 kB") << true << 100 * 1024 + 17 << 101 << 0;
-        QTest::newRow("checksum") << false << 20000 << 157 << 0;
-        QTest::newRow("one byte") << true << 1 << 1 << 0;
-        QTest::newRow("CRC, 20 kB, set to 115200 baud") << true << 20 * 1024 - 5 << 20 << 115200;
-        QTest::newRow("checksum, 3 kB, set to 9600 baud") << false << 3000 << 24 << 9600;
+        // The line loses a byte of the last block the first time it goes,
+        // and a stray 0x06 comes back behind it: rx waits for the byte, then
+        // purges the line until it is quiet, and only then refuses the block.
+        QTest::addColumn<bool>("lose");
+        QTest::newRow("CRC, 100 kB") << true << 100 * 1024 + 17 << 101 << 0 << false;
+        QTest::newRow("checksum") << false << 20000 << 157 << 0 << false;
+        QTest::newRow("one byte") << true << 1 << 1 << 0 << false;
+        QTest::newRow("CRC, 20 kB, set to 115200 baud") << true << 20 * 1024 - 5 << 20 << 115200 << false;
+        QTest::newRow("checksum, 3 kB, set to 9600 baud") << false << 3000 << 24 << 9600 << false;
+        QTest::newRow("CRC, 16 kB, set to 115200 baud, last block short a byte, stray 0x06")
+            << true << 16 * 1024 - 100 << 16 << 115200 << true;
+        QTest::newRow("checksum, 2 kB, set to 9600 baud, last block short a byte, stray 0x06")
+            << false << 2 * 1024 - 10 << 16 << 9600 << true;
     }
 
     void toRx()
@@ -159,6 +174,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, blocks);
         QFETCH(int, baud);
+        QFETCH(bool, lose);
         QTemporaryDir dir;
         QByteArray const image = randomImage(size);
         QString const path = writeFile(dir, "image.bin", image);
@@ -167,6 +183,16 @@ private slots:
         QVERIFY(line.startRx("out.bin", crc));
         receiver::Signals hub;
         QVERIFY(line.open(hub));
+        bool lost = false;
+        if (lose) {
+            line.setFault([&](QByteArray const& bytes) {
+                if (lost || bytes.size() < 3 || quint8(bytes.at(1)) != quint8(blocks))
+                    return bytes;
+                lost = true;
+                QTimer::singleShot(0, &hub, [&hub] { emit hub.responsedRawData(QByteArray(1, Xmodem::Ack)); });
+                return bytes.left(40) + bytes.mid(41);
+            });
+        }
         FwLoader loader(hub, [] { return true; }, 5000, 3000);
         if (baud > 0)
             loader.setLineRate([baud] { return baud; });
@@ -182,8 +208,11 @@ private slots:
         QByteArray const farSide = line.farErrors();
         QVERIFY2(farSide.contains("Transfer complete"), farSide.constData());
         QCOMPARE(error.size(), 0);
+        // The last block counts with the EOT's ACK.
+        int const counted = success.isEmpty() ? blocks - 1 : blocks;
         if (success.isEmpty())
             loader.cancel();
+        QCOMPARE(lost, lose);
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray const got = file.readAll();
@@ -193,11 +222,14 @@ private slots:
         // rx refuses a block now and then on a loaded machine (its read of
         // the block timed out); each refusal costs one repeat, no more.
         auto* const progress = loader.progress();
-        QCOMPARE(progress->curSize(), size);
+        QCOMPARE(progress->curSize(), qMin(counted * (crc ? 1024 : 128), size));
         QCOMPARE(progress->fileSize(), size);
-        QCOMPARE(progress->countValids(), blocks);
+        QCOMPARE(progress->countValids(), counted);
         QCOMPARE(progress->countBlocks(), blocks);
         QVERIFY2(progress->countRepeats() <= qMax(2, blocks / 20), qPrintable(counters(loader)));
+        // The short block went again.
+        if (lose)
+            QVERIFY2(progress->countRepeats() >= 1, qPrintable(counters(loader)));
     }
 
     // A receiver that refuses one block once gets it again: one repeat, and
@@ -320,8 +352,9 @@ private slots:
         // noise rows carries the bytes at that rate, other ports hand them
         // over at once.
         QTest::addColumn<int>("baud");
-        // When the receiver refuses the corrupted last block.
-        QTest::addColumn<int>("nakAfterMs");
+        // When the receiver refuses the corrupted last block, or cancels
+        // after its ACK of the EOT.
+        QTest::addColumn<int>("afterMs");
         QTest::newRow("1K blocks, byte by byte") << true << 10 * 1024 + 100 << Reply::Plain << 1 << 1 << 0 << "" << 0 << 0;
         QTest::newRow("128-byte blocks, byte by byte") << false << 5000 << Reply::Plain << 1 << 1 << 0 << "" << 0 << 0;
         QTest::newRow("ACK ACK ACK in separate writes, block 62 refused once")
@@ -355,11 +388,25 @@ private slots:
         QTest::newRow("ACK at once on a port set to 9600 baud")
             << false << 10 * 128 - 7 << Reply::Plain << 0 << 1 << 0 << "" << 9600 << 0;
         // The last block corrupted on the line, a stray 0x06 right after it,
-        // and the receiver's NAK later: the block goes again.
-        for (int const ms : {25, 50, 500, 1000})
+        // and the receiver's NAK later, while it purges the line: the block
+        // goes again, whenever the NAK comes.
+        for (int const ms : {25, 50, 500, 1000, 1600, 2000, 2500, 3000}) {
+            bool const crc = ms != 50 && ms != 2000;
             QTest::addRow("corrupted last block, stray 0x06, NAK after %d ms", ms)
-                << (ms != 50) << (ms == 50 ? 16 * 128 : 4 * 1024 - 100) << Reply::CorruptLastBlock << 0 << 1 << 0
-                << "" << 0 << ms;
+                << crc << (crc ? 4 * 1024 - 100 : 16 * 128) << Reply::CorruptLastBlock << 0 << 1 << 0 << "" << 0
+                << ms;
+        }
+        // The last block goes again once, then EOT: the receiver keeps one
+        // copy.
+        QTest::newRow("first EOT refused") << true << 3 * 1024 - 1 << Reply::RefuseFirstEot << 1 << 1 << 0 << ""
+                                           << 0 << 0;
+        QTest::newRow("first EOT refused, block 2 refused once")
+            << false << 5 * 128 << Reply::RefuseFirstEot << 1 << 1 << 2 << "" << 0 << 0;
+        // A modem that checks the image cancels after the EOT's ACK.
+        for (int const ms : {0, 1, 100, 500})
+            QTest::addRow("receiver cancels %d ms after the EOT's ACK", ms)
+                << true << 2 * 1024 << Reply::CancelAfterEnd << 0 << 1 << 0 << "The modem cancelled the upload" << 0
+                << ms;
     }
 
     void lineConditions()
@@ -372,7 +419,7 @@ private slots:
         QFETCH(int, nakBlock);
         QFETCH(QString, error);
         QFETCH(int, baud);
-        QFETCH(int, nakAfterMs);
+        QFETCH(int, afterMs);
         int const blocks = (size + (crc ? 1023 : 127)) / (crc ? 1024 : 128);
         QTemporaryDir dir;
         QByteArray const image = randomImage(size);
@@ -385,10 +432,10 @@ private slots:
         QVERIFY(modem.isOpen());
         modem.setReply(reply(kind, blocks));
         modem.setPacing(pauseMs, maxPiece);
-        // The last block's ACK stands as long as it must only where the row
-        // is about it; the others keep to a short wait.
-        int const lastAckMs = kind == Reply::CorruptLastBlock ? Xmodem::LastAckMs : 100;
-        FwLoader loader(hub, [] { return true; }, 60000, 5000, Xmodem::QuietMs, lastAckMs);
+        // The EOT's ACK stands as long as it must only where the row is
+        // about it; the others keep to a short wait.
+        int const endMs = kind == Reply::CancelAfterEnd ? Xmodem::EndMs : 100;
+        FwLoader loader(hub, [] { return true; }, 60000, 5000, Xmodem::QuietMs, endMs);
         if (baud > 0)
             loader.setLineRate([baud] { return baud; });
         if (kind == Reply::AckWhileOnTheLine) {
@@ -399,7 +446,11 @@ private slots:
             loader.setLineClock([&modem] { return modem.lineClockUs(); });
         }
         if (kind == Reply::CorruptLastBlock)
-            modem.corruptOnce(blocks, QByteArray(1, Xmodem::Ack), nakAfterMs);
+            modem.corruptOnce(blocks, QByteArray(1, Xmodem::Ack), afterMs);
+        if (kind == Reply::RefuseFirstEot)
+            modem.refuseFirstEot();
+        if (kind == Reply::CancelAfterEnd)
+            modem.cancelAfterEot(afterMs);
         QSignalSpy success(&loader, &FwLoader::successOccured);
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         QString ahead;
@@ -417,6 +468,11 @@ private slots:
             QCOMPARE(success.size(), 0);
             QCOMPARE(errors.size(), 1);
             QCOMPARE(errors.at(0).at(0).toString(), error);
+            // The cancel came after the receiver's end; nothing follows it.
+            if (kind == Reply::CancelAfterEnd)
+                QVERIFY(modem.done());
+            QTest::qWait(2 * Xmodem::QuietMs);
+            QCOMPARE(success.size(), 0);
             return;
         }
         QCOMPARE(errors.size(), 0);
@@ -433,6 +489,8 @@ private slots:
         QVERIFY2(repeats >= modem.naks() && repeats <= modem.naks() + 2, qPrintable(counters(loader)));
         if (kind == Reply::AckBeforeNak || kind == Reply::CorruptLastBlock)
             QCOMPARE(repeats, 1);
+        if (kind == Reply::RefuseFirstEot)
+            QCOMPARE(repeats, nakBlock > 0 ? 2 : 1);
     }
 
     // Whatever comes while the line is purged answers nothing, however it is
@@ -519,16 +577,20 @@ private slots:
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QTRY_COMPARE(hub.sent().size(), 5);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
-        // The EOT's ACK, then a refusal: EOT again, no success.
+        // The EOT's ACK, then a refusal: the last block again, then EOT, no
+        // success before the EOT's ACK.
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         hub.respondRaw(QByteArray(1, refusal));
         QTRY_COMPARE(hub.sent().size(), 6);
+        QCOMPARE(quint8(hub.sent().last().at(1)), quint8(2));
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 7);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         QCOMPARE(success.size(), 0);
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QTRY_COMPARE(success.size(), 1);
         QCOMPARE(errors.size(), 0);
-        QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/2/2"));
+        QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/3/2"));
     }
 
     // Where the line's rate is known, an ACK that comes while the block is
@@ -576,26 +638,34 @@ private slots:
             QVERIFY2(onLine.elapsed() >= 89 + Xmodem::QuietMs, qPrintable(QString::number(onLine.elapsed())));
     }
 
-    // After the EOT's ACK, a NAK or CAN of noise sends EOT once more; a
-    // receiver that has finished does not answer it, and its ACK stands:
-    // the upload ends well after one answer time, not with an error after
-    // ten. A receiver that refuses the second EOT too has not finished.
+    // After the EOT's ACK, a NAK or CAN says the last block may not have
+    // arrived whole: it goes again. A receiver that has finished does not
+    // answer it, and its ACK stands: the upload ends well after one answer
+    // time, not with an error after ten. A receiver that answers is there:
+    // the block's ACK leads to EOT again, a refusal of the block to its
+    // tries.
     void eotAfterItsAck_data()
     {
         QTest::addColumn<char>("refusal");
-        QTest::addColumn<QByteArray>("secondAnswer");
+        // What answers each send after the block has gone again.
+        QTest::addColumn<QByteArrayList>("answers");
+        QTest::addColumn<int>("sends");
         QTest::addColumn<QString>("error");
-        QTest::newRow("NAK, then silence") << Xmodem::Nak << QByteArray() << QString();
-        QTest::newRow("CAN, then silence") << Xmodem::Can << QByteArray() << QString();
-        QTest::newRow("NAK, then a NAK to the second EOT")
-            << Xmodem::Nak << QByteArray(1, Xmodem::Nak)
-            << QStringLiteral("The modem did not confirm the end of the upload after 10 tries");
+        QTest::newRow("NAK, then silence") << Xmodem::Nak << QByteArrayList() << 3 << QString();
+        QTest::newRow("CAN, then silence") << Xmodem::Can << QByteArrayList() << 3 << QString();
+        QTest::newRow("NAK, then the block's ACK and the EOT's")
+            << Xmodem::Nak << QByteArrayList{QByteArray(1, Xmodem::Ack), QByteArray(1, Xmodem::Ack)} << 4
+            << QString();
+        QTest::newRow("NAK, then a NAK to the block sent again")
+            << Xmodem::Nak << QByteArrayList{QByteArray(1, Xmodem::Nak)} << 13
+            << QStringLiteral("Block 1 was not accepted after 10 tries");
     }
 
     void eotAfterItsAck()
     {
         QFETCH(char, refusal);
-        QFETCH(QByteArray, secondAnswer);
+        QFETCH(QByteArrayList, answers);
+        QFETCH(int, sends);
         QFETCH(QString, error);
         QTemporaryDir dir;
         QString const path = writeFile(dir, "image.bin", randomImage(100));
@@ -606,25 +676,33 @@ private slots:
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw("C");
         QTRY_COMPARE(hub.sent().size(), 1);
+        QByteArray const block = hub.sent().first();
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QTRY_COMPARE(hub.sent().size(), 2);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         hub.respondRaw(QByteArray(1, refusal));
         QTRY_COMPARE(hub.sent().size(), 3);
-        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
-        if (!secondAnswer.isEmpty())
-            hub.respondRaw(secondAnswer);
+        QCOMPARE(hub.sent().last(), block);
+        QCOMPARE(loader.progress()->countValids(), 0);
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            QTRY_COMPARE(hub.sent().size(), 3 + i);
+            hub.respondRaw(answers.at(i));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !errors.isEmpty(), 20000);
         if (error.isEmpty()) {
             QCOMPARE(errors.size(), 0);
             QCOMPARE(success.size(), 1);
-            QCOMPARE(hub.sent().size(), 3);
-            QCOMPARE(counters(loader), QStringLiteral("100/100 1/0/1"));
+            QCOMPARE(counters(loader), QStringLiteral("100/100 1/1/1"));
         } else {
             QCOMPARE(success.size(), 0);
             QCOMPARE(errors.at(0).at(0).toString(), error);
         }
+        // Block, EOT, the block again, then EOT or the block's tries, and the
+        // cancel after them.
+        QCOMPARE(hub.sent().size(), sends);
+        if (sends == 4)
+            QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
     }
 
     // A purge whose time-out comes just as the line has fallen quiet gives
@@ -860,8 +938,8 @@ private slots:
         QCOMPARE(counters(loader), QStringLiteral("2048/2048 2/0/2"));
     }
 
-    // The modem cancels; the end of the image needs the EOT's ACK, a NAK to
-    // it sends EOT again.
+    // The modem cancels, before or after the EOT's ACK; the end of the image
+    // needs the EOT's ACK, a NAK to it sends the last block again.
     void endings()
     {
         QTemporaryDir dir;
@@ -870,6 +948,16 @@ private slots:
         FwLoader loader(hub, [] { return true; });
         QSignalSpy errors(&loader, &FwLoader::errorOccured);
         QSignalSpy success(&loader, &FwLoader::successOccured);
+        // A new upload of the one block, up to its EOT.
+        auto const toTheEot = [&] {
+            hub.clear();
+            loader.start(QUrl::fromLocalFile(path));
+            hub.respondRaw("C");
+            QTRY_COMPARE(hub.sent().size(), 1);
+            hub.respondRaw(QByteArray(1, Xmodem::Ack));
+            QTRY_COMPARE(hub.sent().size(), 2);
+            QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        };
         loader.start(QUrl::fromLocalFile(path));
         hub.respondRaw(QByteArray("C\x18\x18", 3));
         QCOMPARE(errors.size(), 1);
@@ -887,19 +975,54 @@ private slots:
         QCOMPARE(errors.size(), 2);
         QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("The modem cancelled the upload"));
 
-        hub.clear();
-        loader.start(QUrl::fromLocalFile(path));
-        hub.respondRaw("C");
-        QTRY_COMPARE(hub.sent().size(), 1);
-        hub.respondRaw(QByteArray(1, Xmodem::Ack));
-        QTRY_COMPARE(hub.sent().size(), 2);
-        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        // A refused EOT: the last block goes again, once per upload, then
+        // EOT; a receiver that refuses that EOT too gets EOT again.
+        toTheEot();
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray const block = hub.sent().first();
+        QCOMPARE(loader.progress()->countValids(), 0);
         hub.respondRaw(QByteArray(1, Xmodem::Nak));
         QCOMPARE(success.size(), 0);
         QTRY_COMPARE(hub.sent().size(), 3);
+        QCOMPARE(hub.sent().last(), block);
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        QTRY_COMPARE(hub.sent().size(), 4);
+        QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
+        hub.respondRaw(QByteArray(1, Xmodem::Nak));
+        QTRY_COMPARE(hub.sent().size(), 5);
         QCOMPARE(hub.sent().last(), QByteArray(1, Xmodem::Eot));
         hub.respondRaw(QByteArray(1, Xmodem::Ack));
         QTRY_COMPARE(success.size(), 1);
+        QCOMPARE(counters(loader), QStringLiteral("100/100 1/1/1"));
+        QCOMPARE(errors.size(), 2);
+
+        // CAN CAN behind the EOT's ACK in one read, or in reads of their own
+        // while the ACK stands: the modem refused the image.
+        for (QByteArrayList const& reads : {QByteArrayList{QByteArray("\x06\x18\x18", 3)},
+                                            QByteArrayList{QByteArray(1, Xmodem::Ack), QByteArray(1, Xmodem::Can),
+                                                           QByteArray(1, Xmodem::Can)}}) {
+            toTheEot();
+            if (QTest::currentTestFailed())
+                return;
+            for (QByteArray const& read : reads) {
+                QTest::qWait(1);
+                hub.respondRaw(read);
+            }
+            QTRY_COMPARE(errors.size(), 3 + (reads.size() > 1 ? 1 : 0));
+            QCOMPARE(errors.last().at(0).toString(), QStringLiteral("The modem cancelled the upload"));
+            QCOMPARE(success.size(), 1);
+        }
+
+        // The line closes while the EOT's ACK stands: the modem restarts with
+        // the new image.
+        toTheEot();
+        if (QTest::currentTestFailed())
+            return;
+        hub.respondRaw(QByteArray(1, Xmodem::Ack));
+        hub.disconnectDevice();
+        QCOMPARE(success.size(), 2);
+        QCOMPARE(errors.size(), 4);
         QCOMPARE(counters(loader), QStringLiteral("100/100 1/0/1"));
     }
 };
