@@ -85,15 +85,13 @@ private slots:
         emit f.info.update();
         QByteArrayList const once{portLine, idsLine, versionLine, optionsLine};
         QCOMPARE(f.hub.sent(), once.first(3));
-        // The device answers none: each place comes free once the device is
-        // taken to have dropped what held it.
-        QTRY_COMPARE_WITH_TIMEOUT(f.hub.sent(), once + once, 5000);
 
         emit f.info.idle();
-        QCOMPARE(f.hub.sent().size(), 8);
-        // The receiver answers both: the second answers are shown.
+        // The receiver answers both in order; each answer lets the next
+        // read go, and the second answers are shown.
         f.answerAll();
         f.answerAll();
+        QCOMPARE(f.hub.sent(), once + once);
         QCOMPARE(values(f.ids()), shownIds);
         QCOMPARE(values(f.versions()), shownVersions);
         QCOMPARE(f.info.options()->rowCount(), 2);

@@ -34,6 +34,14 @@ struct Reads
         for (auto const& poll : polls)
             poll->request();
     }
+    // Each asks once and is answered at once: the device answers them.
+    void answerEach()
+    {
+        for (auto const& poll : polls) {
+            poll->request();
+            hub.respond("body", hub.sent().last());
+        }
+    }
     int outCount() const
     {
         return int(std::count_if(polls.cbegin(), polls.cend(), [](auto const& poll) { return poll->out(); }));
@@ -399,12 +407,8 @@ private slots:
         // The device's usual answer time is short.
         quick[0].request();
         answer(hub, "Q0");
-        if (answeredBefore) {
-            for (int i = 0; i < 8; ++i) {
-                reads[i].request();
-                answer(hub, "R" + QByteArray::number(i));
-            }
-        }
+        if (answeredBefore)
+            reads.answerEach();
         int const before = int(hub.sent().size());
         QElapsedTimer clock;
         clock.start();
@@ -437,10 +441,7 @@ private slots:
         support::RecordingHub hub;
         Reads page(hub, 6);
         Reads next(hub, 2, "N");
-        for (int i = 0; i < 6; ++i) {
-            page[i].request();
-            answer(hub, "R" + QByteArray::number(i));
-        }
+        page.answerEach();
         QVERIFY(QTest::qWaitFor([&] {
             page.requestAll();
             return turns(hub).atDevice() == PollTurns::most + 1 && turns(hub).taken() == 0;
