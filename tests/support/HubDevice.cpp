@@ -14,13 +14,16 @@ HubDevice::HubDevice(receiver::Signals& hub, int minMs, int maxMs)
     m_latency.setSingleShot(true);
     connect(&m_latency, &QTimer::timeout, this, &HubDevice::answerFirst);
     connect(&m_handOver, &QTimer::timeout, this, &HubDevice::handOver);
+    connect(&m_spreading, &QTimer::timeout, this, &HubDevice::spread);
     connect(&m_stream, &QTimer::timeout, this, [this] { pass(m_streamed); });
     connect(&hub, &receiver::Signals::send, this, &HubDevice::take);
     // What was asked of a device that went away is not answered.
     connect(&hub, &receiver::Signals::disconnected, this, [this] {
         m_queue.clear();
         m_link.clear();
+        m_spread.clear();
         m_latency.stop();
+        m_spreading.stop();
     });
 }
 
@@ -48,9 +51,13 @@ void HubDevice::hold(QByteArray const& write, QByteArray const& read, QByteArray
 HubDevice::Answer HubDevice::answerOf(QByteArray const& line)
 {
     if (!m_held.write.isEmpty() && line.startsWith(m_held.write)) {
-        m_held.value = line.mid(m_held.write.size());
+        QByteArray const value = line.mid(m_held.write.size());
         qsizetype const second = line.indexOf('$', 1);
-        return { "ANS,CMD,OK", second < 0 ? QByteArray() : line.mid(1, second - 1) };
+        QByteArray const id = second < 0 ? QByteArray() : line.mid(1, second - 1);
+        if (m_refused && m_refused(value))
+            return { "ANS,CMD,FAILED", id };
+        m_held.value = value;
+        return { "ANS,CMD,OK", id };
     }
     if (!m_held.read.isEmpty() && line == m_held.read)
         return { m_held.value + m_held.end, m_held.prefix };
@@ -63,15 +70,37 @@ void HubDevice::busyOnArrival(int ms, int count)
     m_busyCount = count;
 }
 
-void HubDevice::handOverEvery(int ms)
+void HubDevice::handOverEvery(int ms, int spacing)
 {
+    m_spreading.setInterval(spacing);
     m_handOver.start(ms);
+}
+
+void HubDevice::loseCommand(QByteArray const& line, int nth)
+{
+    m_lostCommands.insert(line, nth);
+}
+
+void HubDevice::loseAnswer(QByteArray const& line, int nth)
+{
+    m_lostAnswers.insert(line, nth);
+}
+
+bool HubDevice::lost(QHash<QByteArray, int>& losses, QByteArray const& line)
+{
+    auto const loss = losses.find(line);
+    return loss != losses.end() && --*loss == 0;
 }
 
 void HubDevice::stream(QByteArray const& body, QByteArray const& prefix, int ms)
 {
     m_streamed = { body, prefix, {}, 0 };
     m_stream.start(ms);
+}
+
+void HubDevice::deaf(int ms)
+{
+    m_deafUntil = m_clock.elapsed() + ms;
 }
 
 void HubDevice::stall(int ms)
@@ -118,7 +147,7 @@ void HubDevice::take(QByteArray const& bytes)
 {
     QByteArray const line = bytes.endsWith("\r\n") ? bytes.chopped(2) : bytes;
     m_arrivals[line].append(m_clock.elapsed());
-    if (m_ignored.contains(line)
+    if (lost(m_lostCommands, line) || m_clock.elapsed() < m_deafUntil || m_ignored.contains(line)
         || std::any_of(m_ignoredStarts.cbegin(), m_ignoredStarts.cend(),
                        [&](QByteArray const& start) { return line.startsWith(start); }))
         return;
@@ -148,6 +177,7 @@ void HubDevice::answerFirst()
     Answer answer = answerOf(command.line);
     answer.line = command.line;
     answer.arrived = command.arrived;
+    answer.lost = lost(m_lostAnswers, command.line);
     serveNext();
     pass(answer);
 }
@@ -167,25 +197,58 @@ void HubDevice::pass(Answer const& answer)
         busy.start();
         while (busy.elapsed() < m_busyMs) {
         }
+        if (!answer.lost)
+            emit m_hub.responsed(answer.body, answer.prefix);
+        return;
     }
-    emit m_hub.responsed(answer.body, answer.prefix);
+    deliver(answer);
 }
 
-// What the link kept reaches the program in one block.
+// The answer's bytes come in a read of their own; with a byte lost the
+// answer never does.
+void HubDevice::deliver(Answer const& answer)
+{
+    emit m_hub.responsedRawData(answer.body);
+    if (!answer.lost)
+        emit m_hub.responsed(answer.body, answer.prefix);
+}
+
+// What the link kept reaches the program in one block, or in a read per
+// answer a few ms apart.
 void HubDevice::handOver()
 {
     if (m_link.isEmpty())
         return;
     QList<Answer> const answers = std::exchange(m_link, {});
-    QByteArray block;
     for (Answer const& answer : answers) {
-        block += answer.body;
         if (!answer.line.isEmpty())
             m_longestWait = std::max(m_longestWait, m_clock.elapsed() - answer.arrived);
     }
-    emit m_hub.responsedRawData(block);
+    if (m_spreading.interval() > 0) {
+        m_spread += answers;
+        if (!m_spreading.isActive()) {
+            spread();
+            m_spreading.start();
+        }
+        return;
+    }
+    QByteArray block;
     for (Answer const& answer : answers)
-        emit m_hub.responsed(answer.body, answer.prefix);
+        block += answer.body;
+    emit m_hub.responsedRawData(block);
+    for (Answer const& answer : answers) {
+        if (!answer.lost)
+            emit m_hub.responsed(answer.body, answer.prefix);
+    }
+}
+
+void HubDevice::spread()
+{
+    if (m_spread.isEmpty()) {
+        m_spreading.stop();
+        return;
+    }
+    deliver(m_spread.takeFirst());
 }
 
 } // namespace support

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <functional>
+
 namespace support {
 
 // A device behind a hub, as the protocol would deliver it: it takes the
@@ -20,11 +22,14 @@ namespace support {
 // other command ("$<id>$...") by its id with the body "0". A command it
 // ignores is dropped as it arrives and never answered, as a receiver
 // without the sensor asked for does. Its link may hand the answers over
-// together every so often, as a radio link or a bridge that buffers does; it
-// may stream a sentence unasked; it may stall a while and then work through
-// what it took. It keeps the figures a test bounds: how many commands
-// waited at once for their answer to reach the hub, how long the longest
-// waited, when each command arrived.
+// together every so often, as a radio link or a bridge that buffers does, in
+// one read or a few ms apart; it may lose a command on the way, or a byte of
+// an answer (the answer's bytes come, its checksum fails, the answer never
+// does); it may stream a sentence unasked; it may stall a while and then
+// work through what it took, or ignore what it gets for a while. It keeps
+// the figures a test bounds: how many commands waited at once for their
+// answer to reach the hub, how long the longest waited, when each command
+// arrived.
 class HubDevice : public QObject
 {
 public:
@@ -43,16 +48,26 @@ public:
     void hold(QByteArray const& write, QByteArray const& read, QByteArray const& prefix, QByteArray const& value,
               QByteArray const& end = {});
     QByteArray held() const { return m_held.value; }
+    // A write of a value that `refused` holds is answered "ANS,CMD,FAILED"
+    // and changes nothing.
+    void refuse(std::function<bool(QByteArray const& value)> refused) { m_refused = std::move(refused); }
     // The program is busy for `ms` each time one of the next `count`
     // answers arrives: the answer's bytes are on the hub (responsedRawData)
     // before, the answer itself after.
     void busyOnArrival(int ms, int count);
-    // From now on the answers reach the hub together, every `ms`.
-    void handOverEvery(int ms);
+    // From now on the answers reach the hub together, every `ms`: in one
+    // read, or each in a read of its own `spacing` ms after the one before.
+    void handOverEvery(int ms, int spacing = 0);
+    // The `nth` of the next arrivals of `line` is lost on the way; the
+    // answer to it loses a byte on the way back.
+    void loseCommand(QByteArray const& line, int nth);
+    void loseAnswer(QByteArray const& line, int nth);
     // From now on the device sends body, tagged prefix, every `ms` unasked.
     void stream(QByteArray const& body, QByteArray const& prefix, int ms);
     // The device takes commands but answers none for `ms` from now.
     void stall(int ms);
+    // The device ignores every command it gets for `ms` from now.
+    void deaf(int ms);
 
     // Commands taken whose answers have not reached the hub yet; the most
     // there were at once, and the most copies of one command among them.
@@ -85,6 +100,8 @@ private:
         // The command it answers, empty for a sentence sent unasked.
         QByteArray line;
         qint64 arrived = 0;
+        // A byte of it was lost on the way.
+        bool lost = false;
     };
     struct Held
     {
@@ -99,7 +116,11 @@ private:
     void serveNext();
     void answerFirst();
     void pass(Answer const& answer);
+    void deliver(Answer const& answer);
     void handOver();
+    void spread();
+    // Counts the arrival down in `losses`; whether it is the one lost.
+    static bool lost(QHash<QByteArray, int>& losses, QByteArray const& line);
 
     receiver::Signals& m_hub;
     int const m_min;
@@ -111,11 +132,18 @@ private:
     QList<QByteArray> m_ignored;
     QList<QByteArray> m_ignoredStarts;
     Held m_held;
+    std::function<bool(QByteArray const&)> m_refused;
     QList<Command> m_queue;
     // Answers given that the link has not handed over yet.
     QList<Answer> m_link;
     QTimer m_latency;
     QTimer m_handOver;
+    // The answers of a hand-over still to be read one by one.
+    QList<Answer> m_spread;
+    QTimer m_spreading;
+    QHash<QByteArray, int> m_lostCommands;
+    QHash<QByteArray, int> m_lostAnswers;
+    qint64 m_deafUntil = 0;
     QTimer m_stream;
     Answer m_streamed;
     qint64 m_stalledUntil = 0;

@@ -2,71 +2,103 @@
 
 #include "receiver/data/control/PollTurns.h"
 
+#include <QByteArrayView>
+
 namespace razero::data::control {
 
-Exchange::Exchange(receiver::Signals& hub, int timeout, std::uint8_t count, Answer answer, Silence silence,
-                   QObject* owner)
+using receiver::data::control::Asked;
+
+Exchange::Exchange(receiver::Signals& hub, QByteArray id, int timeout, std::uint8_t count, Answer answer,
+                   Silence silence, QObject* owner)
     : QObject(owner)
     , m_signals(hub)
+    , m_turns(receiver::data::control::PollTurns::of(hub))
+    , m_id(std::move(id))
     , m_waiter(timeout, count)
     , m_answer(std::move(answer))
     , m_silence(std::move(silence))
 {
     m_waiter.setParent(this);
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Exchange::silence);
+    connect(&hub, &receiver::Signals::disconnected, this, &Exchange::stop);
 }
 
-void Exchange::start(QByteArray id, QByteArray const& line)
+void Exchange::write(QByteArray const& line)
 {
-    listen(std::move(id));
+    ask(Asked::Write);
     emit m_signals.send(line);
 }
 
-void Exchange::read(QByteArray id, QByteArray const& line)
+void Exchange::read(QByteArray const& line)
 {
-    listen(id);
-    m_reading = true;
-    receiver::data::control::PollTurns::of(m_signals).read(*this, id, line);
+    ask(Asked::Read);
+    m_turns.read(*this, m_id, line);
 }
 
-void Exchange::listen(QByteArray id)
+void Exchange::ask(Kind kind)
 {
-    m_waiter.stop();
-    unsubscribe();
-    m_id = std::move(id);
-    connect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
-    m_open = true;
-    m_reading = false;
-    m_waiter.reset();
+    if (!open())
+        m_waiter.reset();
+    m_asked.add(kind);
+    m_mark = m_turns.asked();
+    connect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed, Qt::UniqueConnection);
 }
 
 void Exchange::stop()
 {
     m_waiter.stop();
-    unsubscribe();
+    m_asked.clear();
+    m_lateRead = false;
+    disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
+}
+
+bool Exchange::latest() const
+{
+    return !m_turns.superseded(*this) && !m_asked.writing();
 }
 
 void Exchange::responsed(QByteArray const& body, QByteArray const& prefix)
 {
-    if (prefix != m_id)
+    if (prefix != m_id) {
+        // The device is still at what was asked before.
+        quint64 const heard = m_turns.lastHeard();
+        if (open() && heard > 0 && heard <= m_mark)
+            m_waiter.reset();
         return;
-    stop();
-    if (m_answer)
-        m_answer(body);
+    }
+    bool const accepted = body == QByteArrayView("ANS,CMD,OK");
+    bool const verdict = accepted || body == QByteArrayView("ANS,CMD,FAILED");
+    if (!open()) {
+        // What was given up: only a read's value still counts.
+        if (m_lateRead && !verdict)
+            m_answer(body, Asked::Read);
+        return;
+    }
+    // An acceptance answers no read: it is a write's that was given up.
+    if (accepted && !m_asked.writing())
+        return m_answer(body, Asked::Write);
+    Kind const kind = m_asked.take(verdict);
+    if (open()) {
+        m_waiter.reset();
+    } else {
+        m_waiter.stop();
+        // The reads given up were answered before this one.
+        m_lateRead = m_lateRead && kind == Asked::Write;
+        if (!m_lateRead)
+            disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
+    }
+    m_answer(body, kind);
 }
 
 void Exchange::silence()
 {
-    if (!m_reading)
-        unsubscribe();
+    Kind const given = m_asked.writing() ? Asked::Write : Asked::Read;
+    m_lateRead = m_lateRead || m_asked.reading();
+    m_asked.clear();
+    if (!m_lateRead)
+        disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
     if (m_silence)
-        m_silence();
-}
-
-void Exchange::unsubscribe()
-{
-    disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
-    m_open = false;
+        m_silence(given);
 }
 
 } // namespace razero::data::control

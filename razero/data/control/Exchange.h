@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/Signals.h"
+#include "receiver/data/control/Asked.h"
 #include "utils/ResponseWaiter.h"
 
 #include <QByteArray>
@@ -9,47 +10,64 @@
 #include <cstdint>
 #include <functional>
 
+namespace receiver::data::control {
+class PollTurns;
+}
+
 namespace razero::data::control {
 
-// One command and its answer: start() sends the line and listens for the
-// first answer tagged with the id; that answer or the waiter running out ends
-// the exchange. A start while an exchange is open restarts it with a single
-// subscription, so one answer is handled once. A read() takes its turn at the
-// device (PollTurns) and, given up, still listens: an answer that comes
-// later is handled then.
+// What one command id is asked and answered: a read() takes its turn at the
+// device (PollTurns), a write() goes at once, and each answer tagged with the
+// id goes to the owner with what it answers. The device answers in order,
+// so a verdict ("ANS,CMD,OK", "ANS,CMD,FAILED") answers the oldest write
+// out, any other answer the oldest read (Asked); a value that comes while a
+// later read of it is awaited or a write is out is not the latest (latest()).
+//
+// Silence is the device's: the wait starts when something is asked, and
+// every answer of the device to what was asked before it starts the wait
+// anew, so a request waiting behind others at a slow device is not given up.
+// Once the waiter runs out what is out is given up and the owner is told;
+// given up, a read still listens, and a value that comes later is handled
+// then. The hub's disconnected() ends everything.
 class Exchange : public QObject
 {
 public:
-    using Answer = std::function<void(QByteArray const& body)>;
-    using Silence = std::function<void()>;
+    using Kind = receiver::data::control::Asked::Kind;
+    using Answer = std::function<void(QByteArray const& body, Kind answers)>;
+    using Silence = std::function<void(Kind given)>;
 
     // The waiter is a child of the exchange, the exchange a child of owner.
-    Exchange(receiver::Signals& hub, int timeout, std::uint8_t count, Answer answer, Silence silence,
+    Exchange(receiver::Signals& hub, QByteArray id, int timeout, std::uint8_t count, Answer answer, Silence silence,
              QObject* owner = nullptr);
 
     Exchange(Exchange const&) = delete;
     Exchange& operator=(Exchange const&) = delete;
 
-    void start(QByteArray id, QByteArray const& line);
-    void read(QByteArray id, QByteArray const& line);
-    // Ends an open exchange without telling anybody.
+    void write(QByteArray const& line);
+    void read(QByteArray const& line);
+    // Ends what is open without telling anybody.
     void stop();
-    bool open() const { return m_open; }
+    bool open() const { return !m_asked.empty(); }
+    // The read answer being handled is the device's latest word: no later
+    // read of it is awaited and no write is out.
+    bool latest() const;
 
 private:
+    void ask(Kind kind);
     void responsed(QByteArray const& body, QByteArray const& prefix);
     void silence();
-    void listen(QByteArray id);
-    void unsubscribe();
 
     receiver::Signals& m_signals;
+    receiver::data::control::PollTurns& m_turns;
+    QByteArray const m_id;
     utils::ResponseWaiter m_waiter;
     Answer const m_answer;
     Silence const m_silence;
-    QByteArray m_id;
-    bool m_open = false;
-    // The open exchange is a read: it listens after the waiter ran out.
-    bool m_reading = false;
+    receiver::data::control::Asked m_asked;
+    // What the hub's turns had sent when the last request was made.
+    quint64 m_mark = 0;
+    // A read was given up: its value may still come.
+    bool m_lateRead = false;
 };
 
 } // namespace razero::data::control

@@ -29,7 +29,8 @@ public:
         : m_command(std::move(command))
         , m_mask(std::move(mask))
         , m_exchange(new Exchange(
-              hub, 2000, 2, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, owner))
+              hub, m_command.id, 2000, 2, [this](QByteArray const& body, Exchange::Kind) { answered(body); },
+              [this](Exchange::Kind) { silence(); }, owner))
     {
     }
 
@@ -40,7 +41,7 @@ public:
 
     void write(QByteArrayView value)
     {
-        m_exchange->start(m_command.id, razero::protocol::command::Format::setCommand(m_command, value));
+        m_exchange->write(razero::protocol::command::Format::setCommand(m_command, value));
     }
 
 private:

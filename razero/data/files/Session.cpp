@@ -39,8 +39,8 @@ session::IData& Session::data()
 template <typename Change>
 void Session::send(Change change)
 {
-    // With every read answered the values held are the receiver's.
-    if (m_complex->unanswered() == 0 || !m_written)
+    // With no read awaited the values held are what the receiver last said.
+    if (!m_complex->asking() || !m_written)
         m_written.emplace(m_response);
     change(*m_written);
     change(m_response);

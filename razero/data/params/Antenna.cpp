@@ -18,7 +18,9 @@ Antenna::Antenna(receiver::Signals& hub)
     : m_signals(hub)
     , m_command("ANTPAR", "ANT,PAR")
     , m_exchange(new control::Exchange(
-          hub, 2000, 2, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, this))
+          hub, m_command.id, 2000, 2,
+          [this](QByteArray const& body, control::Exchange::Kind kind) { answered(body, kind); },
+          [this](control::Exchange::Kind given) { silence(given); }, this))
 {
 }
 
@@ -30,8 +32,7 @@ void Antenna::request()
         qDebug() << "antenna parameters: the failed read is not asked again at once";
         return;
     }
-    m_reading = true;
-    m_exchange->read(m_command.id, Format::getCommand(m_command));
+    m_exchange->read(Format::getCommand(m_command));
 }
 
 void Antenna::send()
@@ -57,26 +58,28 @@ void Antenna::send()
     }
     m_goodDescriptor = m_descriptor;
     m_goodSerialNum = m_serialNum;
-    m_reading = false;
     QByteArray const value = utils::seq::fmt(QByteArray::number(m_height, 'f', 6), ',', descriptor, ',',
                                              QByteArray::number(m_setupId), ',', serialNum);
-    m_exchange->start(m_command.id, Format::setCommand(m_command, value));
+    m_exchange->write(Format::setCommand(m_command, value));
 }
 
-void Antenna::answered(QByteArray const& body)
+void Antenna::answered(QByteArray const& body, control::Exchange::Kind kind)
 {
-    if (body == "ANS,CMD,FAILED") {
-        if (m_reading)
-            return readFailed(false);
-        if (m_observer)
+    if (kind == control::Exchange::Kind::Write) {
+        if (!m_observer)
+            return;
+        if (body == "ANS,CMD,OK")
+            m_observer->validSendOccured();
+        else
             m_observer->errorSendOccured();
         return;
     }
-    if (body == "ANS,CMD,OK") {
-        if (m_observer)
-            m_observer->validSendOccured();
+    if (body == "ANS,CMD,FAILED")
+        return readFailed(false);
+    // A record read before a later read or a write still out is older than
+    // what the user set since: the values stay.
+    if (!m_exchange->latest())
         return;
-    }
     QList<QByteArrayView> const parts = utils::View::split(body, ',');
     if (parts.size() == 4) {
         m_height = utils::Format::toDouble(parts.at(0)).value_or(0);
@@ -93,9 +96,9 @@ void Antenna::answered(QByteArray const& body)
         m_observer->dataUpdated();
 }
 
-void Antenna::silence()
+void Antenna::silence(control::Exchange::Kind given)
 {
-    if (m_reading)
+    if (given == control::Exchange::Kind::Read)
         return readFailed(true);
     if (m_observer)
         m_observer->timeoutOccured();

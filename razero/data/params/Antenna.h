@@ -1,5 +1,6 @@
 #pragma once
 
+#include "razero/data/control/Exchange.h"
 #include "razero/data/params/IAntenna.h"
 #include "receiver/Signals.h"
 #include "receiver/protocol/Command.h"
@@ -7,17 +8,14 @@
 #include <QByteArray>
 #include <QObject>
 
-namespace razero::data::control {
-class Exchange;
-}
-
 namespace razero::data::params {
 
 // Height, descriptor, setup id and serial number of the antenna.
 //
 // A read answer of four fields replaces the values; any other read answer
-// keeps the last valid ones. Nothing is written before one valid read, since
-// a write carries all four values. A read the receiver refuses or leaves
+// keeps the last valid ones, and so does a record read before a write still
+// out or a later read (the user's values are newer, and each write carries
+// all four). Nothing is written before one valid read. A read the receiver refuses or leaves
 // unanswered is reported once; a new read asked for while that report is
 // being handled is not sent, so a caller that reads again on every failure
 // does not loop. Descriptor and serial number are fields of a comma-separated
@@ -42,8 +40,8 @@ public:
     void setSerialNum(QString const& value) override { m_serialNum = value; }
 
 private:
-    void answered(QByteArray const& body);
-    void silence();
+    void answered(QByteArray const& body, control::Exchange::Kind kind);
+    void silence(control::Exchange::Kind given);
     void readFailed(bool timeout);
 
     receiver::Signals& m_signals;
@@ -58,7 +56,6 @@ private:
     QString m_goodSerialNum;
     receiver::protocol::Command const m_command;
     control::Exchange* const m_exchange;
-    bool m_reading = false;
     bool m_read = false;
     bool m_reportingReadFailure = false;
 };

@@ -5,12 +5,14 @@
 namespace receiver::data::control {
 
 // What one parameter asked of the device and has not had answered yet, in
-// the order it asked. The device answers in order, so an answer tagged with
-// the parameter's id answers the oldest request out: a verdict ("ANS,CMD,OK"
-// or "ANS,CMD,FAILED") the oldest write, a value the oldest read (a write
-// answered with a value only when no read is out). The requests of the other
-// kind asked before it are taken as passed over (their answers were lost),
-// so that one lost answer does not shift every later one.
+// the order it asked, reads and writes alike. The device answers in order,
+// so an answer tagged with the parameter's id answers the oldest request
+// out: a verdict ("ANS,CMD,OK" or "ANS,CMD,FAILED") the oldest write, a
+// value the oldest read (a write answered with a value only when no read is
+// out). The requests of the other kind asked before it are taken as passed
+// over (their answers were lost), so that one lost answer does not shift
+// every later one. Which of several reads' values is the latest the hub's
+// turns tell (PollTurns::superseded).
 class Asked
 {
 public:

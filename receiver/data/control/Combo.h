@@ -34,9 +34,10 @@ namespace receiver::data::control {
 //
 // The device answers in order, so each answer is the oldest request's
 // (Asked). A read asked again before the earlier one is answered passes
-// over the earlier one's answer and shows only the last, so that a choice
-// read before a later write never shows over the one read after it. On the
-// hub's disconnected() what was asked is dropped.
+// over the earlier one's answer and shows only the last (PollTurns), so
+// that a choice read before a later write never shows over the one read
+// after it; a read the device was silent on for the hold keeps nothing
+// back. On the hub's disconnected() what was asked is dropped.
 template <typename Format, typename Cmd>
 class Combo : public QObject, public ICombo
 {
@@ -54,6 +55,7 @@ public:
         , m_command(commandOf<Cmd>())
         , m_request(Format::getCommand(m_command))
         , m_classify(std::move(classify))
+        , m_turns(PollTurns::of(hub))
         , m_data(Cmd::enumValues())
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Combo::disconnected);
@@ -76,7 +78,7 @@ public:
         m_asked.add(Asked::Read);
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
+        m_turns.read(*this, m_command.id, m_request);
     }
 
     void set(qint64 index) override
@@ -112,7 +114,7 @@ private:
             QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
         if (kind == Asked::Write)
             written(verdict);
-        else if (!m_asked.reading())
+        else if (!m_turns.superseded(*this))
             read(body);
     }
 
@@ -164,6 +166,9 @@ private:
     receiver::protocol::Command const m_command;
     QByteArray const m_request;
     Classifier const m_classify;
+    // Made before the answers are subscribed to, so that they have heard
+    // each answer first.
+    PollTurns& m_turns;
     Enum m_data;
     std::optional<utils::ResponseWaiter> m_waiter;
     // The write in progress timed out; its answer may still come.

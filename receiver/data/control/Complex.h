@@ -24,16 +24,14 @@ namespace receiver::data::control {
 // among the hub's turns (PollTurns) until it is answered, so the periodic
 // reads wait for it at a slow receiver.
 //
-// The device answers in order, so while a read is asked again before its
-// earlier request is answered, the answers that come first are the earlier
-// requests': each is taken whole as one earlier request's answer and passed
-// over unparsed, and the read stays open until the last request's answer,
-// which alone is parsed and reported. Once the receiver has fallen silent
-// the count is no longer sure (an answer may have been lost): the last
-// answer passed over is parsed then, and every answer that still comes is
-// parsed and reported in the order it comes, the last one last, until the
-// requests are all answered. A read of a device that
-// went away ends there.
+// The device answers in order, and the hub's turns match its answers to
+// what was asked: while the read is asked again before an earlier request
+// is answered, the earlier request's answer is passed over unparsed and only
+// the later one's is shown. A request the receiver passed over or was silent
+// on for the hold keeps nothing back: the answer that comes then is shown,
+// and the read listens till the receiver has said its word on every request.
+// When the receiver falls silent the last answer passed over is shown. A
+// read of a device that went away ends there.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -43,6 +41,7 @@ public:
         , m_response(response)
         , m_command(commandOf<Cmd>())
         , m_request(Format::defaultCommand(m_command))
+        , m_turns(PollTurns::of(hub))
         , m_waiter(2000, 2)
     {
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Complex::silence);
@@ -56,27 +55,25 @@ public:
 
     void request() override
     {
-        ++m_out;
         m_response.clear();
         m_waiter.reset();
         unsubscribe();
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
-        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
+        m_turns.read(*this, m_command.id, m_request);
     }
 
     void clear() override { m_response.clear(); }
 
-    // Requests sent and not answered yet.
-    qsizetype unanswered() const { return m_out; }
+    // A request of the read is still awaited: the receiver has neither
+    // answered nor passed over it, nor been silent on it for the hold.
+    bool asking() const { return m_turns.awaited(*this); }
 
 private:
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
         if (prefix != m_command.id)
             return;
-        if (m_out > 1 && !m_unsure) {
-            // An earlier request's answer: a later one is still to come.
-            --m_out;
+        if (m_turns.superseded(*this)) {
             m_waiter.reset();
             if (body != QByteArrayView("ANS,CMD,FAILED"))
                 m_passedOver = body;
@@ -84,7 +81,6 @@ private:
         }
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: still listening, a later answer is taken.
-            answered();
             m_waiter.stop();
             if (m_observer)
                 m_observer->errorOccured();
@@ -95,8 +91,7 @@ private:
         m_response.parse(body);
         if (!m_response.final())
             return;
-        answered();
-        if (m_out == 0) {
+        if (!m_turns.unanswered(*this)) {
             m_waiter.stop();
             unsubscribe();
         }
@@ -104,20 +99,10 @@ private:
             m_observer->dataUpdated();
     }
 
-    // One request fewer is waited for; with none left the count is sure again.
-    void answered()
-    {
-        if (m_out > 0)
-            --m_out;
-        if (m_out == 0)
-            m_unsure = false;
-    }
-
     void silence()
     {
         // Still listening: a slow receiver may answer yet. Meanwhile the
         // last answer the receiver gave is the best there is.
-        m_unsure = true;
         if (!m_passedOver.isNull()) {
             m_response.parse(m_passedOver);
             m_passedOver.clear();
@@ -128,8 +113,6 @@ private:
 
     void disconnected()
     {
-        m_out = 0;
-        m_unsure = false;
         m_passedOver.clear();
         m_waiter.stop();
         unsubscribe();
@@ -145,12 +128,8 @@ private:
     IReadOnlyObserver* m_observer = nullptr;
     receiver::protocol::Command const m_command;
     QByteArray const m_request;
+    PollTurns& m_turns;
     utils::ResponseWaiter m_waiter;
-    // Requests sent and not answered yet.
-    qsizetype m_out = 0;
-    // The receiver fell silent while requests were out: some may have been
-    // lost, so none is passed over.
-    bool m_unsure = false;
     // The last answer passed over since one was parsed.
     QByteArray m_passedOver;
 };

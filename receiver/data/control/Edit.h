@@ -34,8 +34,9 @@ namespace receiver::data::control {
 //
 // The device answers in order, so each answer is the oldest request's
 // (Asked). A read asked again before the earlier one is answered passes
-// over the earlier one's answer and shows only the last, so that a value
-// read before a later write never shows over the one read after it.
+// over the earlier one's answer and shows only the last (PollTurns), so
+// that a value read before a later write never shows over the one read after
+// it; a read the device was silent on for the hold keeps nothing back.
 template <typename Format, typename Cmd>
 class Edit : public QObject, public IEdit
 {
@@ -47,6 +48,7 @@ public:
         , m_command(commandOf<Cmd>())
         , m_request(Format::getCommand(m_command))
         , m_classify(std::move(classify))
+        , m_turns(PollTurns::of(hub))
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Edit::disconnected);
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Edit::setTimedOut);
@@ -62,7 +64,7 @@ public:
         m_asked.add(Asked::Read);
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
+        m_turns.read(*this, m_command.id, m_request);
     }
 
     void set(QString const& value) override
@@ -99,7 +101,7 @@ private:
             QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
         if (kind == Asked::Write)
             written(body, verdict);
-        else if (!m_asked.reading())
+        else if (!m_turns.superseded(*this))
             read(body);
     }
 
@@ -158,6 +160,9 @@ private:
     receiver::protocol::Command const m_command;
     QByteArray const m_request;
     Classifier const m_classify;
+    // Made before the answers are subscribed to, so that they have heard
+    // each answer first.
+    PollTurns& m_turns;
     utils::data::control::String m_data;
     utils::ResponseWaiter m_waiter{ 2000, 2 };
     // The write in progress timed out; its answer may still come.

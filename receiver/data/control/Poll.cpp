@@ -49,7 +49,6 @@ void Poll::go()
 void Poll::end()
 {
     m_out = false;
-    m_queued = false;
 }
 
 } // namespace receiver::data::control

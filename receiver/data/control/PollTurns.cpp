@@ -38,6 +38,7 @@ PollTurns::PollTurns(receiver::Signals& hub)
     connect(&m_expiry, &QTimer::timeout, this, &PollTurns::expire);
     m_watch.setInterval(int(watch));
     connect(&m_watch, &QTimer::timeout, this, &PollTurns::tick);
+    connect(&hub, &receiver::Signals::send, this, &PollTurns::sent);
     connect(&hub, &receiver::Signals::responsedRawData, this, &PollTurns::bytes);
     connect(&hub, &receiver::Signals::responsed, this, &PollTurns::heard);
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
@@ -47,6 +48,7 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
 {
     if (m_going) {
         // What a read sends in its turn is that turn's request.
+        m_out.last().owner = &owner;
         emit m_hub.send(line);
         return;
     }
@@ -54,9 +56,32 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
     next();
 }
 
+bool PollTurns::asking(QObject const& owner, std::function<bool(Request const&)> const& count) const
+{
+    return std::any_of(m_out.cbegin(), m_out.cend(),
+                       [&](Request const& request) { return request.owner.data() == &owner && count(request); })
+           || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner.data() == &owner; });
+}
+
+bool PollTurns::awaited(QObject const& owner) const
+{
+    return asking(owner, [](Request const& request) { return request.held && !request.unsure; });
+}
+
+bool PollTurns::unanswered(QObject const& owner) const
+{
+    return asking(owner, [](Request const&) { return true; });
+}
+
+bool PollTurns::superseded(QObject const& owner) const
+{
+    return m_last.sure && m_last.owner.data() == &owner && awaited(owner);
+}
+
 qsizetype PollTurns::taken() const
 {
-    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& request) { return request.held; });
+    return std::count_if(m_out.cbegin(), m_out.cend(),
+                         [](Request const& request) { return request.place && request.held; });
 }
 
 qint64 PollTurns::hold() const
@@ -66,7 +91,7 @@ qint64 PollTurns::hold() const
     QList<qint64> times = m_times;
     auto const middle = times.begin() + times.size() / 2;
     std::nth_element(times.begin(), middle, times.end());
-    return 2 * *middle;
+    return std::max(floor, 2 * *middle);
 }
 
 void PollTurns::ask(Poll& poll)
@@ -78,17 +103,18 @@ void PollTurns::ask(Poll& poll)
     next();
 }
 
-// A request it has at the device no longer keeps others waiting.
+// A request it has at the device no longer keeps others waiting, once the
+// other reads of its view have stopped too.
 void PollTurns::withdraw(Poll& poll)
 {
     m_waiting.removeOne(&poll);
     poll.m_queued = false;
-    if (poll.out())
-        next();
+    if (atDevice(poll))
+        m_expiry.start(0);
 }
 
-// Its request stays at the device until the device answers it or passes
-// over it.
+// Its requests stay at the device until the device answers them or passes
+// over them.
 void PollTurns::gone(Poll& poll)
 {
     m_waiting.removeOne(&poll);
@@ -98,49 +124,75 @@ void PollTurns::gone(Poll& poll)
     }
 }
 
-// The one-shot reads go first. A periodic read goes while fewer than `most`
-// requests at the device hold a place or are waited for by a read still
-// shown that the device answered last time, or one more while the device is
-// silent on all of them. A request the device was taken to have dropped
-// that it never answered before tells of no stall: it keeps nobody waiting.
+qsizetype PollTurns::counted() const
+{
+    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& request) {
+        return request.place
+               && (request.held || (request.poll && !request.poll->m_stopped && request.poll->m_heard));
+    });
+}
+
 bool PollTurns::periodicMayGo() const
 {
     if (m_waiting.isEmpty())
         return false;
-    qsizetype const counted = std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& request) {
-        return request.held || (request.poll && !request.poll->m_stopped && request.poll->m_heard);
-    });
-    return counted < most || (counted == most && taken() == 0);
+    if (counted() < most)
+        return true;
+    return taken() == 0 && m_clock.elapsed() - m_quietFrom >= m_probeAfter;
+}
+
+bool PollTurns::atDevice(Poll const& poll) const
+{
+    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) { return request.poll == &poll; });
 }
 
 void PollTurns::next()
 {
     while (taken() < limit) {
-        if (!m_reads.isEmpty())
-            send(m_reads.takeFirst());
-        else if (periodicMayGo())
-            take(*m_waiting.takeFirst());
-        else
+        if (!m_reads.isEmpty()) {
+            OneShot const read = m_reads.takeFirst();
+            if (!read.owner)
+                continue;
+            enter(nullptr, read.owner, [id = read.id](QByteArray const& prefix) { return prefix == id; });
+            bool const outer = std::exchange(m_sending, true);
+            emit m_hub.send(read.line);
+            m_sending = outer;
+        } else if (periodicMayGo()) {
+            if (counted() >= most) {
+                qint64 const silence = m_clock.elapsed() - m_quietFrom;
+                m_probeAfter = std::min(backoff * silence, silence + longest * hold());
+            }
+            Poll& poll = *m_waiting.takeFirst();
+            enter(&poll, &poll, poll.m_answers);
+            Poll const* const outer = std::exchange(m_going, &poll);
+            poll.go();
+            m_going = outer;
+        } else {
             break;
+        }
     }
     arm();
 }
 
-void PollTurns::take(Poll& poll)
+void PollTurns::enter(Poll* poll, QObject* owner, Answers answers, bool place)
 {
-    m_out.append({ &poll, poll.m_answers, m_clock.elapsed(), true });
-    Poll const* const outer = std::exchange(m_going, &poll);
-    poll.go();
-    m_going = outer;
+    if (m_quietFrom < 0)
+        m_quietFrom = m_clock.elapsed();
+    m_out.append({ poll, owner, std::move(answers), m_clock.elapsed(), ++m_asked, place });
 }
 
-void PollTurns::send(OneShot const& read)
+// A command sent beside the reads (a write, a line the user typed) is at the
+// device in its order: the reads' answers come after its own, and its
+// answer, tagged with its id or with none, is the device's word on it.
+void PollTurns::sent(QByteArray const& line)
 {
-    if (!read.owner)
+    if (m_going || m_sending || !line.startsWith('$'))
         return;
-    m_out.append({ nullptr, [id = read.id](QByteArray const& prefix) { return prefix == id; },
-                   m_clock.elapsed(), true });
-    emit m_hub.send(read.line);
+    qsizetype const second = line.indexOf('$', 1);
+    qsizetype const comma = line.indexOf(',');
+    QByteArray const id = second > 0 && (comma < 0 || second < comma) ? line.mid(1, second - 1) : QByteArray();
+    enter(nullptr, nullptr, [id](QByteArray const& prefix) { return prefix == id; }, false);
+    arm();
 }
 
 void PollTurns::bytes()
@@ -173,11 +225,17 @@ bool PollTurns::heldUp(qint64 now) const
 }
 
 // The device answers in order: the answer is for the first request out that
-// it fits, and the requests before that one were passed over.
+// it fits, and the requests before that one were passed over. A read whose
+// request the device passed over or answered may ask again, unless a later
+// copy of it is still out.
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
-    auto const found = std::find_if(m_out.cbegin(), m_out.cend(),
-                                    [&prefix](Request const& request) { return request.answers(prefix); });
+    m_last = {};
+    // A command sent beside the reads is answered by a verdict.
+    bool const verdict = body.startsWith("ANS,CMD,");
+    auto const found = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
+        return (request.place || verdict) && request.answers(prefix);
+    });
     bool const mayBeStreamed = sentence(body, prefix);
     if (found == m_out.cend()) {
         if (mayBeStreamed)
@@ -190,35 +248,46 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     qsizetype const at = found - m_out.cbegin();
     QList<Request> const ended = m_out.mid(0, at + 1);
     m_out.remove(0, at + 1);
+    Request const& answered = ended.last();
+    auto const copy = [&answered](Request const& later) { return answered.owner && later.owner == answered.owner; };
+    // Given up, its answer may be a later copy's.
+    bool const sure = !answered.unsure && (answered.held || std::none_of(m_out.cbegin(), m_out.cend(), copy));
+    m_last = { answered.owner, answered.number, sure };
+    for (Request& later : m_out)
+        later.unsure = later.unsure || (!sure && copy(later));
     if (!streamed)
-        timed(ended.last());
+        timed(answered, sure);
     for (Request const& request : ended) {
         if (!request.poll)
             continue;
-        request.poll->m_heard = &request == &ended.last();
-        request.poll->end();
+        if (&request == &answered)
+            request.poll->m_heard = true;
+        else if (!atDevice(*request.poll))
+            request.poll->m_heard = false;
+        if (!atDevice(*request.poll))
+            request.poll->end();
     }
     next();
 }
 
-void PollTurns::timed(Request const& answered)
+void PollTurns::timed(Request const& answered, bool sure)
 {
     qint64 const now = m_clock.elapsed();
-    // The device worked on it from when it went out, or from its previous
-    // answer if that came later.
     qint64 const from = std::max(answered.sentAt, m_lastAnswer);
     // The bytes of the answer came with the last block read, unless that
     // was before the device could have answered.
     qint64 arrived = m_bytesAt >= from ? m_bytesAt : now;
     if (m_bytesLate)
         arrived = std::max(from, m_bytesAt);
-    else if (arrived != m_lastAnswer) {
+    else if (sure && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
         m_times.append(arrived - from);
         if (m_times.size() > kept)
             m_times.removeFirst();
     }
     m_lastAnswer = arrived;
     m_workFrom = arrived;
+    m_quietFrom = arrived;
+    m_probeAfter = 0;
 }
 
 qsizetype PollTurns::firstHeld() const
@@ -227,23 +296,33 @@ qsizetype PollTurns::firstHeld() const
     return held == m_out.cend() ? -1 : held - m_out.cbegin();
 }
 
-qint64 PollTurns::silentSince(Request const& request) const
-{
-    return std::max(request.sentAt, m_workFrom);
-}
-
-// The device has been silent on the request it works on for too long: it
-// dropped it and works on the next.
+// The device has been silent on the request it works on for the hold: it is
+// given up, and its read may ask again. What is kept of it is only what a
+// late answer may still be matched to: a command sent beside the reads is
+// forgotten, and of a periodic read only its latest copy is kept.
 void PollTurns::expire()
 {
     qsizetype const first = firstHeld();
-    if (first >= 0 && m_clock.elapsed() - silentSince(m_out.at(first)) >= hold()) {
-        m_out[first].held = false;
-        m_workFrom = m_clock.elapsed();
-        next();
-        return;
+    if (first < 0)
+        return next();
+    Request& request = m_out[first];
+    qint64 const now = m_clock.elapsed();
+    if (now - std::max(request.sentAt, m_workFrom) < hold())
+        return next();
+    m_workFrom = now;
+    Poll* const poll = request.poll;
+    if (!request.place) {
+        m_out.removeAt(first);
+    } else if (poll) {
+        request.held = false;
+        quint64 const latest = request.number;
+        m_out.removeIf([&](Request const& older) { return older.poll == poll && older.number < latest; });
+        // A held request is its read's latest.
+        poll->end();
+    } else {
+        request.held = false;
     }
-    arm();
+    next();
 }
 
 void PollTurns::arm()
@@ -256,10 +335,15 @@ void PollTurns::arm()
     }
     qsizetype const first = firstHeld();
     if (first < 0) {
-        m_expiry.stop();
+        // Nothing holds a place: the next read may go when the silence
+        // allows it.
+        if (m_waiting.isEmpty() || m_quietFrom < 0)
+            m_expiry.stop();
+        else
+            m_expiry.start(int(std::max<qint64>(0, m_quietFrom + m_probeAfter - m_clock.elapsed())));
         return;
     }
-    qint64 const at = silentSince(m_out.at(first)) + hold();
+    qint64 const at = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
     m_expiry.start(int(std::max<qint64>(0, at - m_clock.elapsed())));
 }
 
@@ -267,27 +351,29 @@ void PollTurns::arm()
 // one may answer otherwise.
 void PollTurns::disconnected()
 {
-    QList<Poll*> polls = m_waiting;
-    for (Request const& request : std::as_const(m_out)) {
-        if (request.poll)
-            polls.append(request.poll);
-    }
-    m_out.clear();
+    for (Poll* const poll : std::as_const(m_waiting))
+        poll->m_queued = false;
+    QList<Request> const out = std::exchange(m_out, {});
     m_waiting.clear();
     m_reads.clear();
     m_streamed.clear();
     m_times.clear();
+    m_last = {};
     m_lastAnswer = -1;
     m_workFrom = -1;
+    m_quietFrom = -1;
+    m_probeAfter = 0;
     m_bytesAt = -1;
     m_bytesLate = false;
     m_heldUpFrom = -1;
     m_heldUpTo = -1;
     m_expiry.stop();
     m_watch.stop();
-    for (Poll* const poll : std::as_const(polls)) {
-        poll->m_heard = false;
-        poll->end();
+    for (Request const& request : out) {
+        if (request.poll) {
+            request.poll->m_heard = false;
+            request.poll->end();
+        }
     }
 }
 

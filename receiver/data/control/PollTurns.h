@@ -18,21 +18,31 @@ namespace receiver::data::control {
 
 class Poll;
 
-// What one hub has asked of its device and not had answered yet, and the
-// turns of the reads that ask it. At most `limit` requests hold a place at
-// the device. Reads wait for a place in the order they asked, the one-shot
-// reads (a section opening, the device search) before the periodic ones.
-// A periodic read goes only while fewer than `most` requests at the device
-// hold a place or are waited for by a read still shown, or one more while
-// the device is silent on all of them: its answer tells whether the device
-// dropped them or is only slow. A command the user sends beside them is
-// answered after these.
+// What one hub has asked of its device and not had its word on yet, and the
+// turns of the reads that ask it.
 //
-// The device answers in order. A request is at the device until its answer
-// or the answer to a command sent after it (the device passed over it);
-// only then may its read ask again, so no read has two copies at the device.
-// A request the device has been silent on for `hold()` is taken to have been
-// dropped: it no longer holds a place, but stays at the device.
+// The device answers in order. An answer is the word on the first request
+// out that it fits, copies of one read matched in the order they went; the
+// requests before that one were passed over. A request the device has been
+// silent on for `hold()` is given up: it no longer holds a place, its read
+// may ask again, and its answer, if it comes after all, is still taken in
+// its order. So a lost command, a lost answer or a device busy for a while
+// costs a read one hold, and a read has a second copy at the device only
+// once the device was silent on the first that long.
+//
+// At most `limit` requests hold a place. Reads wait for a place in the order
+// they asked, the one-shot reads (a section opening, the device search)
+// before the periodic ones. A periodic read goes only while fewer than
+// `most` requests at the device hold a place or were given up while their
+// read, still shown, was answered by the device last time. Beyond that one
+// more goes while none holds a place, each time the device's silence has
+// grown `backoff` times over since the last one went (and at least once in
+// `longest` holds): its answer tells whether the device dropped what it got
+// or is only slow, so a device that keeps what it gets through a stall has
+// few to work through, and one that dropped it is asked again within a few
+// times its silence. Requests of reads the device never answers (a sensor
+// it does not have) and of pages left keep nobody waiting. A command the
+// user sends beside them is answered after these.
 //
 // A tagged answer ("$<id>$ANS,...") can only be an answer. A sentence may as
 // well be streamed: one that comes with no request of its kind at the device
@@ -40,10 +50,15 @@ class Poll;
 // passes over no request and ends its own only while nothing else is at the
 // device.
 //
-// An answer's time is taken when its bytes arrive from the device. Bytes
-// read just after the program was held up (building a page, a loaded
-// machine) may have waited for it, and an answer that arrives together with
-// the one before it waited in the link: neither tells the device's time.
+// The hold is twice the device's usual time to its word (the median of its
+// last `kept`), at least `floor`. A time counts from the request's going
+// out or the device's previous word, whichever came later, to the arrival
+// of the answer's bytes. An answer that arrives within half the floor of the
+// one before it came with it in one spell (held together in the link, or
+// from a device quicker than the floor) and tells nothing new; an answer to
+// a request given up may be its copy's; bytes read just after the program
+// was held up (building a page, a loaded machine) may have waited for it:
+// none of these is timed.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -53,9 +68,12 @@ public:
 
     static constexpr qsizetype limit = 3;
     static constexpr qsizetype most = 4;
-    // How many of the device's last answer times make its usual one.
+    static constexpr qint64 backoff = 4;
+    static constexpr qint64 longest = 64;
+    // How many of the device's last times make its usual one.
     static constexpr qsizetype kept = 8;
-    // The silence allowed before the device has answered anything, in ms.
+    // The least hold, and the hold before the device said anything, in ms.
+    static constexpr qint64 floor = 500;
     static constexpr qint64 unknown = 1000;
     // While requests are out the program watches its own event loop at
     // this interval, in ms; a tick twice as late shows it was held up.
@@ -70,14 +88,28 @@ public:
     // the owner is gone.
     void read(QObject& owner, QByteArray const& id, QByteArray const& line);
 
-    // Requests holding a place; at the device (holding a place or not);
-    // reads waiting for a place.
+    // What `owner` asked: a request of it holds a place at the device or
+    // waits for one; or, given up too, the device has not said its word on
+    // it.
+    bool awaited(QObject const& owner) const;
+    bool unanswered(QObject const& owner) const;
+    // The answer being delivered ended a request of `owner` in its time, and
+    // a later request of `owner` is awaited: that one's answer is the
+    // device's newer word. An answer to a request given up may have been its
+    // copy's, so it and the answers to the copies after it are taken as
+    // they come.
+    bool superseded(QObject const& owner) const;
+    // How many requests were sent so far, and the count at which the request
+    // went that the answer being delivered ended (0: none); an answer with
+    // `lastHeard() <= mark` is the device's word on what was asked by `mark`.
+    quint64 asked() const { return m_asked; }
+    quint64 lastHeard() const { return m_last.number; }
+
+    // Requests holding a place; at the device (holding a place or given
+    // up); reads waiting for a place.
     qsizetype taken() const;
     qsizetype atDevice() const { return m_out.size(); }
     qsizetype waiting() const { return m_waiting.size() + m_reads.size(); }
-    // How long the device may stay silent on the request it works on before
-    // it is taken to have dropped it: twice its usual answer time (the
-    // median of its last `kept`), or `unknown` before it answered anything.
     qint64 hold() const;
 
 private:
@@ -85,18 +117,34 @@ private:
 
     struct Request
     {
-        // The periodic read waiting for the answer; null for a one-shot
-        // read and once the periodic read went.
+        // The periodic read that asked; null for a one-shot read.
         Poll* poll = nullptr;
+        // Who waits for the answer: the periodic read, or the one-shot
+        // read's owner, also of one sent in a periodic read's turn.
+        QPointer<QObject> owner;
         Answers answers;
         qint64 sentAt = 0;
+        quint64 number = 0;
+        // A read's takes a place; a command sent beside the reads does not.
+        bool place = true;
+        // Not given up yet.
         bool held = true;
+        // An earlier request of its owner was answered after it was given
+        // up: that answer may have been this one's.
+        bool unsure = false;
     };
     struct OneShot
     {
         QPointer<QObject> owner;
         QByteArray id;
         QByteArray line;
+    };
+    struct Heard
+    {
+        QPointer<QObject> owner;
+        quint64 number = 0;
+        // The request still held its place and was sure.
+        bool sure = false;
     };
 
     explicit PollTurns(receiver::Signals& hub);
@@ -107,38 +155,52 @@ private:
     void withdraw(Poll& poll);
     void gone(Poll& poll);
 
+    // Requests of `owner` at the device that `count`, or reads of it
+    // waiting for a place.
+    bool asking(QObject const& owner, std::function<bool(Request const&)> const& count) const;
+    // Requests at the device that keep the periodic reads waiting.
+    qsizetype counted() const;
     bool periodicMayGo() const;
+    bool atDevice(Poll const& poll) const;
     void next();
-    void take(Poll& poll);
-    void send(OneShot const& read);
+    void enter(Poll* poll, QObject* owner, Answers answers, bool place = true);
+    void sent(QByteArray const& line);
     void bytes();
     void tick();
     // The program was held up just now, or its last hold-up ended within a
     // tick: bytes read now may have waited since it began.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
-    void timed(Request const& answered);
+    void timed(Request const& answered, bool sure);
     void expire();
     void arm();
     void disconnected();
     qsizetype firstHeld() const;
-    qint64 silentSince(Request const& request) const;
 
     receiver::Signals& m_hub;
     // At the device, in the order they went out.
     QList<Request> m_out;
     QList<Poll*> m_waiting;
     QList<OneShot> m_reads;
-    // The read sending its request right now.
+    // The read sending its request right now; a one-shot read going.
     Poll const* m_going = nullptr;
+    bool m_sending = false;
+    quint64 m_asked = 0;
+    Heard m_last;
     // The kinds of sentence the device sends unasked.
     QSet<QByteArray> m_streamed;
-    // The time the device took for each of its last answers, in ms.
+    // The device's last times to its word, in ms.
     QList<qint64> m_times;
-    // When the device's last answer arrived.
+    // When the device's last word arrived.
     qint64 m_lastAnswer = -1;
+    // Since when the device has said nothing: its last word, or the first
+    // request to a device that has said nothing yet.
+    qint64 m_quietFrom = -1;
+    // The silence after which one more periodic read may go while no
+    // request holds a place.
+    qint64 m_probeAfter = 0;
     // Since when the device works on its first request held: its last
-    // answer, or the moment it was taken to have dropped one.
+    // word, or the moment it was taken to have dropped one.
     qint64 m_workFrom = -1;
     // When the last bytes came from the device, at the earliest.
     qint64 m_bytesAt = -1;

@@ -295,14 +295,16 @@ private slots:
         QByteArrayList bodies;
         int silences = 0;
         razero::data::control::Exchange exchange(
-            hub, 1000, 1, [&](QByteArray const& body) { bodies.append(body); }, [&] { ++silences; });
+            hub, "FDel", 1000, 1,
+            [&](QByteArray const& body, razero::data::control::Exchange::Kind) { bodies.append(body); },
+            [&](razero::data::control::Exchange::Kind) { ++silences; });
 
         QElapsedTimer clock;
         clock.start();
         if (search)
             protocol.confirm({false, {}, {}});
         else
-            exchange.start("FDel", command);
+            exchange.write(command);
         QThread::msleep(stall);
         auto const verdicts = [&] { return search ? observer.verdicts() : int(bodies.size()) + silences; };
         QVERIFY(QTest::qWaitFor([&] { return verdicts() > 0; }, 5000));

@@ -27,7 +27,8 @@ Position::Position(receiver::Signals& hub)
                                       "The receiver has no position fix: the reference position was not changed")))
     , m_command("RefGeo", "REF,GEO")
     , m_exchange(new control::Exchange(
-          hub, 2000, 2, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, this))
+          hub, m_command.id, 2000, 2, [this](QByteArray const& body, control::Exchange::Kind) { answered(body); },
+          [this](control::Exchange::Kind) { silence(); }, this))
 {
 }
 
@@ -41,7 +42,7 @@ receiver::data::control::IPosition& Position::data()
 void Position::send()
 {
     QByteArray const text = value(m_data->lat().decDeg(), m_data->lon().decDeg(), m_data->alt());
-    m_exchange->start(m_command.id, Format::setCommand(m_command, text));
+    m_exchange->write(Format::setCommand(m_command, text));
 }
 
 QByteArray Position::value(double lat, double lon, double height)

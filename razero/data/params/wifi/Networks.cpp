@@ -11,7 +11,8 @@ Networks::Networks(receiver::Signals& hub)
     : m_signals(hub)
     , m_command("WfNets", "GET,WIFI,NETWORKS")
     , m_exchange(new control::Exchange(
-          hub, 10000, 1, [this](QByteArray const& body) { answered(body); }, [this] { silence(); }, this))
+          hub, m_command.id, 10000, 1, [this](QByteArray const& body, control::Exchange::Kind) { answered(body); },
+          [this](control::Exchange::Kind) { silence(); }, this))
 {
 }
 
@@ -20,7 +21,7 @@ Networks::~Networks() = default;
 void Networks::request()
 {
     m_response.clear();
-    m_exchange->read(m_command.id, razero::protocol::command::Format::defaultCommand(m_command));
+    m_exchange->read(razero::protocol::command::Format::defaultCommand(m_command));
 }
 
 void Networks::stop()

@@ -1,5 +1,6 @@
 #include "razero/data/files/Session.h"
 #include "razero/model/files/Session.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/HubDevice.h"
 #include "support/RecordingHub.h"
 
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using razero::model::files::Session;
+using receiver::data::control::PollTurns;
 using razero::model::files::session::Combo;
 using razero::model::files::session::Edit;
 
@@ -135,7 +137,10 @@ private slots:
     // choices made before it, and the panel ends on what the receiver holds.
     // Steps: "emm:<i>", "suffix:<i>", "duration:<text>", "prefix:<text>",
     // "left:<n>" (until at most n commands wait at the receiver), "wait"
-    // (until none does).
+    // (until none does), "lose" (a byte of the next read's answer is lost),
+    // "given up" (until the program gave up what the receiver did not
+    // answer), "holds:<values>" (the receiver's record changed meanwhile,
+    // by its own panel), "update" (the panel is shown again).
     void changesAtTheReceiversPace_data()
     {
         QTest::addColumn<int>("latency");
@@ -162,6 +167,11 @@ private slots:
               { "STOP,30,LOG,TIME", "STOP,30,LOG,INDEX" }, "STOP,30,LOG,INDEX" },
             { "one change at a time", { "emm:1", "wait", "suffix:1", "wait", "duration:45", "wait" },
               { "ERASE,30,LOG,INDEX", "ERASE,30,LOG,TIME", "ERASE,45,LOG,TIME" }, "ERASE,45,LOG,TIME" },
+            // What the receiver said last counts, not the write before it.
+            { "a read-back lost, the record changed since",
+              { "lose", "emm:1", "wait", "given up", "holds:STOP,60,EXT,INDEX", "update", "wait", "suffix:1",
+                "wait" },
+              { "ERASE,30,LOG,INDEX", "STOP,60,EXT,TIME" }, "STOP,60,EXT,TIME" },
         };
         for (int const latency : { 0, 950, 1500 }) {
             for (Case const& c : cases) {
@@ -200,6 +210,14 @@ private slots:
                 model.fnamePrefix()->setValue(value);
             else if (step.startsWith("left:"))
                 QVERIFY(QTest::qWaitFor([&] { return device.waiting() <= value.toInt(); }, patience));
+            else if (step == "lose")
+                device.loseAnswer(request.chopped(2), 1);
+            else if (step == "given up")
+                QVERIFY(QTest::qWaitFor([&] { return PollTurns::of(hub).taken() == 0; }, patience));
+            else if (step.startsWith("holds:"))
+                device.hold(write, request.chopped(2), "FSes", value.toLatin1(), "\r\n");
+            else if (step == "update")
+                emit model.update();
             else
                 QVERIFY(QTest::qWaitFor([&] { return device.waiting() == 0; }, patience));
         }
@@ -210,7 +228,7 @@ private slots:
                 sentWrites.append(line.mid(write.size()).chopped(2));
         }
         QCOMPARE(sentWrites, writes);
-        QCOMPARE(hub.sent().count(request), writes.size() + 1);
+        QCOMPARE(hub.sent().count(request), writes.size() + 1 + steps.count("update"));
         QCOMPARE(device.held(), holds);
         QByteArrayList const fields = holds.split(',');
         QCOMPARE(model.emmMode()->index(), fields.at(0) == "ERASE" ? 1 : 0);

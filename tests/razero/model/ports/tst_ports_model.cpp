@@ -3,6 +3,7 @@
 
 #include "razero/data/Ports.h"
 #include "razero/model/Ports.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/RecordingHub.h"
 #include "support/SharedDevice.h"
 
@@ -94,7 +95,8 @@ private slots:
 
     // The table is not asked for again while its last request is
     // unanswered: an answer or a refusal lets the next one go; without
-    // either, however long it waits, no second copy joins it.
+    // either, a second copy goes only once the device has been silent on the
+    // first for the hold.
     void aReadWaitsForItsAnswer_data()
     {
         QTest::addColumn<QByteArray>("answer");
@@ -109,6 +111,8 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, within);
         Fixture f;
+        QElapsedTimer clock;
+        clock.start();
         emit f.ports.update();
         f.timer()->setInterval(100);
         // Five periods pass unanswered.
@@ -118,7 +122,10 @@ private slots:
             f.wire.confirm("PORTS", false);
         else if (!answer.isEmpty())
             f.answer(answer);
-        QCOMPARE(f.hub.waitSent(2, within), !answer.isEmpty());
+        QVERIFY(f.hub.waitSent(2, within));
+        if (answer.isEmpty())
+            QVERIFY2(clock.elapsed() >= receiver::data::control::PollTurns::unknown - 50,
+                     QByteArray::number(clock.elapsed()));
         emit f.ports.idle();
     }
 

@@ -9,10 +9,17 @@
 #include "razero/model/params/Rover.h"
 #include "razero/model/params/Satellites.h"
 #include "razero/model/Ports.h"
+#include "razero/model/Satellites.h"
+#include "razero/model/Files.h"
+#include "razero/model/Tools.h"
+#include "receiver/model/tools/DistToLast.h"
+#include "receiver/model/tools/ScatterPlot.h"
+#include "receiver/model/tools/dist_to_last/Process.h"
 #include "settings/Collection.h"
 #include "support/HubDevice.h"
 #include "support/RecordingHub.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +36,8 @@ QByteArray const antenna = "$ANTPAR$GET,ANT,PAR";
 struct Receiver
 {
     explicit Receiver(int minMs = 0, int maxMs = 0)
-        : device(hub, minMs, maxMs)
+        : latency(maxMs)
+        , device(hub, minMs, maxMs)
         , model(std::make_unique<razero::Data>(hub, settings.connection()), settings)
     {
         hub.connectDevice();
@@ -73,6 +81,17 @@ struct Receiver
         QTest::qWaitFor([&] { return device.now() - from >= ms; }, int(ms + 5000));
     }
 
+    // The longest time between two arrivals of `line` before `to`, from
+    // its second arrival on: the read's usual spacing.
+    qint64 usualGap(QByteArray const& line, qint64 to) const
+    {
+        QList<qint64> const at = device.arrivals(line);
+        qint64 longest = 0;
+        for (qsizetype i = 2; i < at.size() && at.at(i) < to; ++i)
+            longest = std::max(longest, at.at(i) - at.at(i - 1));
+        return longest;
+    }
+
     // Waits (up to ms) for line to arrive at `from` or later; how long after.
     qint64 waitFor(QByteArray const& line, qint64 from, int ms)
     {
@@ -80,11 +99,110 @@ struct Receiver
         return firstAfter(line, from);
     }
 
+    int const latency;
     QTemporaryDir dir;
     settings::Collection settings{ dir.filePath(QStringLiteral("ViziziZIDU.ini")) };
     support::RecordingHub hub;
     support::HubDevice device;
     razero::Model model;
+};
+
+// A page or tool of the receiver shown for a test's time.
+struct Shown
+{
+    Shown(Receiver& r, QString const& page)
+        : r(r)
+        , page(page)
+    {
+        if (page == "satellites")
+            Receiver::page({ r.model.satellites() }, "update");
+        else if (page == "files")
+            Receiver::page({ r.model.files() }, "update");
+        else if (page == "parameters")
+            Receiver::page(r.parameters(), "update");
+        else if (page == "scatter plot")
+            emit r.model.tools()->scatterPlot()->start();
+        else if (page == "distance")
+            emit r.model.tools()->distToLast()->process()->start(55.5, 37.5, 150.0);
+        else if (page == "ntrip")
+            gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
+    }
+    ~Shown()
+    {
+        if (page == "satellites")
+            Receiver::page({ r.model.satellites() }, "idle");
+        else if (page == "files")
+            Receiver::page({ r.model.files() }, "idle");
+        else if (page == "parameters")
+            Receiver::page(r.parameters(), "idle");
+        else if (page == "scatter plot")
+            emit r.model.tools()->scatterPlot()->stop();
+        else if (page == "distance")
+            emit r.model.tools()->distToLast()->process()->stop();
+        gga.stop();
+    }
+
+    Receiver& r;
+    QString const page;
+    razero::data::tools::ntrip::client::corrections::Nmea gga{ r.hub };
+};
+
+// The antenna section opened on the parameters page, its reads beside, at a
+// receiver holding the record "2.500000,RZANT3A NONE,0,SN1" that refuses a
+// descriptor of more than 20 characters.
+struct Antenna
+{
+    explicit Antenna(Receiver& r)
+        : r(r)
+        , section(*r.model.params()->antenna())
+        , patience(20 * r.latency + 5000)
+    {
+        receiver::Signals& hub = r.hub;
+        QObject::connect(&hub, &receiver::Signals::send, &watch, [this](QByteArray const& line) {
+            asked += line.startsWith("$ANTPAR$") ? 1 : 0;
+            reads += line == antenna + "\r\n" ? 1 : 0;
+        });
+        QObject::connect(&hub, &receiver::Signals::responsed, &watch,
+                         [this](QByteArray const& body, QByteArray const& prefix) {
+                             answered += prefix == "ANTPAR" ? 1 : 0;
+                             refusals += prefix == "ANTPAR" && body == "ANS,CMD,FAILED" ? 1 : 0;
+                         });
+        r.device.hold("$ANTPAR$SET,ANT,PAR,", antenna, "ANTPAR", "2.500000,RZANT3A NONE,0,SN1");
+        r.device.refuse([](QByteArray const& value) { return value.split(',').value(1).size() > 20; });
+    }
+    ~Antenna()
+    {
+        emit section.idle();
+        Receiver::page(r.parameters(), "idle");
+    }
+
+    // The page and the section shown; the section filled by the receiver.
+    bool opened()
+    {
+        Receiver::page(r.parameters(), "update");
+        emit section.update();
+        return QTest::qWaitFor([&] { return section.descriptor() == QStringLiteral("RZANT3A NONE"); }, patience);
+    }
+
+    // The receiver has answered everything the section asked, the reads
+    // and writes it asked upon those answers too, also the reads that
+    // waited for their turn.
+    bool settled()
+    {
+        return QTest::qWaitFor([&] { return reads == updates.size() && answered == asked; }, patience);
+    }
+
+    Receiver& r;
+    razero::model::params::Antenna& section;
+    int const patience;
+    QObject watch;
+    int asked = 0;
+    int answered = 0;
+    qsizetype reads = 0;
+    int refusals = 0;
+    QSignalSpy updates{ &section, &razero::model::params::Antenna::update };
+    QSignalSpy timeouts{ &section, &razero::model::params::Antenna::errorTimeout };
+    QSignalSpy errors{ &r.hub.hub(), &receiver::Signals::error };
 };
 
 } // namespace
@@ -210,37 +328,145 @@ private slots:
         Receiver::page(r.parameters(), "idle");
     }
 
+    // One command lost on the way, or one byte of an answer (its checksum
+    // fails and the answer never comes), at a receiver answering in 20 to
+    // 80 ms: the read is asked again within a few seconds, keeps coming at
+    // its period, and has at most one more copy at the receiver. The
+    // satellites and the NTRIP client's GGA are reads alone on the
+    // receiver.
+    void aLostCommandOrByteIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("command");
+        QByteArray const sa6 = "$GET,MSG,SA6";
+        QByteArray const gga = "$GET,MSG,GGA";
+        QByteArray const file = "$FCur$GET,INTMEM,FILE";
+        QByteArray const ports = "$PORTS$GET,MSG,LIST";
+        QTest::newRow("satellites, a command lost") << "satellites" << sa6 << true;
+        QTest::newRow("satellites, a byte lost") << "satellites" << sa6 << false;
+        QTest::newRow("files, a command lost") << "files" << file << true;
+        QTest::newRow("files, a byte lost") << "files" << file << false;
+        QTest::newRow("parameters, the ports table's byte lost") << "parameters" << ports << false;
+        QTest::newRow("parameters, the position's command lost") << "parameters" << position << true;
+        QTest::newRow("scatter plot, a command lost") << "scatter plot" << gga << true;
+        QTest::newRow("distance, a byte lost") << "distance" << gga << false;
+        QTest::newRow("NTRIP GGA alone, a command lost") << "ntrip" << gga << true;
+        QTest::newRow("NTRIP GGA alone, a byte lost") << "ntrip" << gga << false;
+    }
+
+    void aLostCommandOrByteIsAskedAgain()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, line);
+        QFETCH(bool, command);
+        Receiver r(20, 80);
+        qint64 const shown = r.device.now();
+        Shown const open(r, page);
+        r.runUntil(shown, 6000);
+        qint64 const usual = r.usualGap(line, r.device.now());
+        QVERIFY2(usual > 0, "asked before the loss");
+        r.device.mark();
+        qint64 const lost = r.device.now();
+        if (command)
+            r.device.loseCommand(line, 1);
+        else
+            r.device.loseAnswer(line, 1);
+        r.runUntil(lost, usual + 8000);
+        qint64 const gap = r.device.longestGap(line, lost);
+        qInfo().noquote() << line << "asked every" << usual << "ms; after the loss at most" << gap
+                          << "ms apart," << r.device.mostOfOne() << "of one at the receiver";
+        // A period to the loss, the hold, the next period.
+        QVERIFY2(gap <= 2 * usual + 1500, QByteArray::number(gap));
+        QVERIFY2(r.device.mostOfOne() <= 2, QByteArray::number(r.device.mostOfOne()));
+    }
+
+    // A receiver that ignores what it gets for a while (busy, a converter's
+    // hiccup): every read of the parameters page is asked again soon after
+    // it listens again, at the latest as long after as it was silent (the
+    // turns ask a silent receiver less and less often, so that one that
+    // keeps what it gets through a stall has few to work through), and
+    // keeps coming at its period.
+    void aBusyReceiverIsAskedAgain_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("0.6 s") << 600;
+        QTest::newRow("1.5 s") << 1500;
+        QTest::newRow("5 s") << 5000;
+    }
+
+    void aBusyReceiverIsAskedAgain()
+    {
+        QFETCH(int, ms);
+        Receiver r(20, 80);
+        qint64 const shown = r.device.now();
+        Shown const open(r, "parameters");
+        r.runUntil(shown, 7000);
+        qint64 const deaf = r.device.now();
+        QHash<QByteArray, qint64> usual;
+        for (QByteArray const& line : r.device.lines())
+            usual.insert(line, r.usualGap(line, deaf));
+        r.device.mark();
+        r.device.deaf(ms);
+        r.runUntil(deaf, ms + 12000);
+        for (auto read = usual.cbegin(); read != usual.cend(); ++read) {
+            if (read.value() == 0)
+                continue;
+            qint64 const gap = r.device.longestGap(read.key(), deaf);
+            qInfo().noquote() << read.key() << "asked every" << read.value() << "ms; around the silence at most"
+                              << gap << "ms apart";
+            // The silence, as long again at most, the next period.
+            QVERIFY2(gap <= 2 * ms + 2 * read.value() + 1500, read.key() + " " + QByteArray::number(gap));
+        }
+        QVERIFY2(r.device.mostOfOne() <= 2, QByteArray::number(r.device.mostOfOne()));
+    }
+
     // A link that hands the answers over together every so often (a radio
-    // or cellular link, a Bluetooth bridge that buffers), at a receiver
-    // taking 300 to 900 ms per command: the measurements page asks no read
-    // again while its request is at the receiver, keeps few commands there,
-    // and still reads its position again and again.
+    // or cellular link, a Bluetooth bridge that buffers), in one read or in
+    // reads a few ms apart (a serial line, a bridge delivering its frames),
+    // at a receiver taking 300 to 900 ms per command: once the receiver has
+    // said its first word the measurements page asks no read again while
+    // its request is at the receiver, keeps few commands there, and still
+    // reads its position again and again.
     void answersHandedOverTogether_data()
     {
         QTest::addColumn<int>("period");
-        QTest::newRow("handed over at once") << 0;
-        QTest::newRow("every second") << 1000;
-        QTest::newRow("every 1.5 s") << 1500;
-        QTest::newRow("every 2 s") << 2000;
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("handed over at once") << 0 << 0;
+        QTest::newRow("every second") << 1000 << 0;
+        QTest::newRow("every 1.5 s, in one read") << 1500 << 0;
+        QTest::newRow("every 1.5 s, reads 3 ms apart") << 1500 << 3;
+        QTest::newRow("every 1.5 s, reads 10 ms apart") << 1500 << 10;
+        QTest::newRow("every 1.5 s, reads 20 ms apart") << 1500 << 20;
+        QTest::newRow("every 2 s, in one read") << 2000 << 0;
+        QTest::newRow("every 2 s, reads 20 ms apart") << 2000 << 20;
     }
 
     void answersHandedOverTogether()
     {
         QFETCH(int, period);
+        QFETCH(int, spacing);
         Receiver r(300, 900);
         if (period > 0)
-            r.device.handOverEvery(period);
+            r.device.handOverEvery(period, spacing);
         qint64 const shown = r.device.now();
         Receiver::page(r.measurements(), "update");
+        QVERIFY(QTest::qWaitFor([&] { return !r.device.arrivals(position).isEmpty(); }, 5000));
+        r.runUntil(shown, period + 100);
+        qsizetype const first = r.device.mostWaiting();
+        r.device.mark();
         r.runUntil(shown, 15000);
         qint64 const gap = r.device.longestGap(position, shown);
         qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
-                          << "ms apart; at most" << r.device.mostWaiting() << "commands waiting,"
-                          << r.device.mostOfOne() << "of one, the longest" << r.device.longestWait() << "ms";
-        QVERIFY2(r.device.mostWaiting() <= 5, QByteArray::number(r.device.mostWaiting()));
+                          << "ms apart; at most" << first << "commands waiting before the first word and"
+                          << r.device.mostWaiting() << "after," << r.device.mostOfOne() << "of one, the longest"
+                          << r.device.longestWait() << "ms";
+        QVERIFY2(std::max(first, r.device.mostWaiting()) <= 5, QByteArray::number(r.device.mostWaiting()));
         QCOMPARE(r.device.mostOfOne(), 1);
         // The page's nine reads share the receiver's time fairly.
         QVERIFY2(gap < 9000, QByteArray::number(gap));
+        // Three of the slowest answers behind the link.
+        QVERIFY2(r.device.longestWait() < period + 3000, QByteArray::number(r.device.longestWait()));
         Receiver::page(r.measurements(), "idle");
     }
 
@@ -281,17 +507,25 @@ private slots:
     // The receiver stalls a while, then works through what it took: it has
     // few commands to work through, one of each read, and the page is read
     // again soon after.
+    void aStalledReceiverHasFewCommandsToWorkThrough_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("12 s") << 12000;
+        QTest::newRow("20 s") << 20000;
+    }
+
     void aStalledReceiverHasFewCommandsToWorkThrough()
     {
+        QFETCH(int, ms);
         Receiver r(300, 900);
         qint64 const shown = r.device.now();
         Receiver::page(r.measurements(), "update");
         // Every read of the page has been answered.
         r.runUntil(shown, 10000);
         r.device.mark();
-        r.device.stall(12000);
+        r.device.stall(ms);
         qint64 const stalled = r.device.now();
-        r.runUntil(stalled, 12000);
+        r.runUntil(stalled, ms);
         qsizetype const waited = r.device.mostWaiting();
         qint64 const back = r.device.now();
         qint64 const again = r.waitFor(position, back, 10000);
@@ -352,6 +586,85 @@ private slots:
         QVERIFY2(read >= 0 && read < 3000, QByteArray::number(read));
         Receiver::page(r.measurements(), "idle");
         Receiver::page({ r.model.params()->antenna() }, "idle");
+    }
+
+    // The antenna section over a receiver that holds its record and refuses
+    // a descriptor longer than 20 characters, with the parameters page's
+    // reads going on beside, at 50 to 1500 ms per answer: whatever the
+    // order of the user's edits and the receiver's verdicts, the section
+    // ends on what the receiver holds, and the next edit carries it.
+    void antennaEditsEndOnWhatTheReceiverHolds_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("reread");
+        for (int const ms : { 50, 300, 950, 1500 }) {
+            QTest::addRow("an edit while the re-read after a refusal is out, %d ms", ms) << ms << true;
+            QTest::addRow("two edits, the first refused, %d ms", ms) << ms << false;
+        }
+    }
+
+    void antennaEditsEndOnWhatTheReceiverHolds()
+    {
+        QFETCH(int, ms);
+        QFETCH(bool, reread);
+        Receiver r(ms, ms);
+        Antenna a(r);
+        QVERIFY(a.opened());
+        QString const tooLong = QStringLiteral("RZANT3A NONE EXTRA LONGER");
+        QSignalSpy refused(&a.section, &razero::model::params::Antenna::errorSet);
+        a.section.setDescriptor(tooLong);
+        if (reread) {
+            // Committed as soon as the refusal is shown and its re-read asked.
+            QVERIFY(refused.wait(a.patience));
+            a.section.setDescriptor(QStringLiteral("NEW"));
+            QVERIFY(a.settled());
+            QCOMPARE(r.device.held(), QByteArray("2.500000,NEW,0,SN1"));
+            QCOMPARE(a.section.descriptor(), QStringLiteral("NEW"));
+        } else {
+            // Refused, or at a prompt receiver read back already and
+            // accepted with the receiver's descriptor.
+            QTest::qWait(1200);
+            a.section.setHeight(3.0);
+            QVERIFY(a.settled());
+            QByteArrayList const held = r.device.held().split(',');
+            QCOMPARE(held.at(1), QByteArray("RZANT3A NONE"));
+            QCOMPARE(a.section.descriptor(), QStringLiteral("RZANT3A NONE"));
+            QCOMPARE(a.section.height(), held.at(0).toDouble());
+        }
+        // Each refusal is shown once.
+        QCOMPARE(refused.size(), a.refusals);
+        // The next edit carries what the receiver holds.
+        QByteArray const held = r.device.held();
+        a.section.setHeight(2.0);
+        QVERIFY(a.settled());
+        QCOMPARE(r.device.held(), "2.000000" + held.mid(held.indexOf(',')));
+        QCOMPARE(a.errors.size(), 0);
+    }
+
+    // The antenna section's read and write at a receiver that takes up to
+    // 1500 ms per answer behind the parameters page's reads: no time-out is
+    // reported while the receiver works through what was asked before, and
+    // the accepted write is shown as set.
+    void antennaVerdictsComeFromTheReceiver_data()
+    {
+        QTest::addColumn<int>("ms");
+        for (int const ms : { 50, 300, 950, 1500 })
+            QTest::addRow("%d ms", ms) << ms;
+    }
+
+    void antennaVerdictsComeFromTheReceiver()
+    {
+        QFETCH(int, ms);
+        Receiver r(ms, ms);
+        Antenna a(r);
+        QVERIFY(a.opened());
+        QCOMPARE(a.timeouts.size(), 0);
+        a.section.setHeight(2.0);
+        QVERIFY(a.settled());
+        QCOMPARE(r.device.held(), QByteArray("2.000000,RZANT3A NONE,0,SN1"));
+        QCOMPARE(a.section.height(), 2.0);
+        QCOMPARE(a.timeouts.size(), 0);
+        QCOMPARE(a.errors.size(), 0);
     }
 
     // The NTRIP client's GGA request every second beside the measurements

@@ -1,15 +1,26 @@
 #pragma once
 
 #include "receiver/Signals.h"
+#include "receiver/data/control/PollTurns.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace test {
 
 // Plays what a parameter is asked and what its device answers, in order:
-// "read", "write:<value>", "answer:<body>" (tagged `id`) and "disconnect".
+// "read", "write:<value>", "answer:<body>" (tagged `id`), "disconnect", and
+// "hold": the device is silent until the hub's turns give up the request
+// it works on.
+inline bool hold(receiver::Signals& hub)
+{
+    auto const& turns = receiver::data::control::PollTurns::of(hub);
+    qsizetype const taken = turns.taken();
+    return taken > 0 && QTest::qWaitFor([&] { return turns.taken() < taken; }, 5000);
+}
+
 template <typename Read, typename Write>
 void play(receiver::Signals& hub, QByteArray const& id, QStringList const& steps, Read read, Write write)
 {
@@ -20,6 +31,8 @@ void play(receiver::Signals& hub, QByteArray const& id, QStringList const& steps
             read();
         else if (step == "disconnect")
             emit hub.disconnected();
+        else if (step == "hold")
+            QVERIFY(hold(hub));
         else if (step.startsWith(writing))
             write(step.mid(writing.size()));
         else if (step.startsWith(answer))

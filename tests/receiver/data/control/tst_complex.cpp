@@ -276,6 +276,17 @@ void TestComplex::askedAgainShowsTheLastAnswer_data()
     QTest::newRow("the last one refused, then answered late")
         << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
         << QStringList{"errorOccured", "parse:late", "dataUpdated"} << 0;
+    QTest::newRow("the last one's answer lost, asked again")
+        << QStringList{"read", "read", "answer:1", "hold", "read", "answer:3"}
+        << QStringList{"parse:3", "dataUpdated"} << 1;
+    QTest::newRow("the last one's answer lost, asked on")
+        << QStringList{"read", "read", "answer:1", "hold", "read", "answer:3", "read", "answer:4"}
+        << QStringList{"parse:3", "dataUpdated", "parse:4", "dataUpdated"} << 1;
+    QTest::newRow("an answer lost, asked on")
+        << QStringList{"read", "hold", "read", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 1;
+    QTest::newRow("an answer lost, asked on, the first answered late")
+        << QStringList{"read", "hold", "read", "answer:1", "answer:2"}
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
     QTest::newRow("the device went away")
         << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{} << 0;
     QTest::newRow("the next device")
@@ -333,7 +344,7 @@ void TestComplex::afterSilenceEveryAnswerShows()
         emit f.hub.responsed(body, "IdAll");
     QCOMPARE(f.log.calls, calls);
     QCOMPARE(f.hub.listeners(), 0);
-    QCOMPARE(f.read.unanswered(), 0);
+    QVERIFY(!f.read.asking());
 
     f.log.clear();
     f.read.request();
@@ -429,7 +440,7 @@ void TestComplex::statusParsesFailureLikeAnyAnswer()
 // A status is not asked again while its last request is unanswered: any
 // answer tagged with its id (complete, a refusal, or the first part of one)
 // lets the next period's request go; an answer to a command that went
-// before it does not, however long it waits.
+// before it does not, until the device has been silent on it for the hold.
 void TestComplex::statusWaitsForItsAnswer_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -461,7 +472,13 @@ void TestComplex::statusWaitsForItsAnswer()
         hub.respond("a", "BtStat");
     else
         hub.respond(answer, "FCur");
-    QCOMPARE(hub.waitSent(3, frees ? 1000 : 1500), frees);
+    if (frees) {
+        QVERIFY(hub.waitSent(3, 1000));
+    } else {
+        qint64 const hold = receiver::data::control::PollTurns::of(hub).hold();
+        QVERIFY(!hub.waitSent(3, int(hold / 2)));
+        QVERIFY(hub.waitSent(3, int(hold) + 1500));
+    }
     status.idle();
 }
 

@@ -159,21 +159,24 @@ void TestMessageByTimer::silenceIsReportedAndPollingGoesOn()
     // The parser went idle just before the error was reported.
     QCOMPARE(log.calls.mid(log.calls.size() - 2), (QStringList{"idle", "errorOccured"}));
     QVERIFY(msg.running());
-    // Unanswered, a request holds the next ones until the device answers:
-    // no second copy joins it at a device that may still work on it.
-    QCOMPARE(hub.sent().size(), 1);
+    // Unanswered, a request holds the next ones until the device has been
+    // silent on it for the hold: one copy a hold, not one a period.
+    qsizetype const sent = hub.sent().size();
+    QVERIFY2(sent >= 2 && sent <= elapsed / receiver::data::control::PollTurns::unknown + 2,
+             QByteArray::number(sent));
 
     // A taken answer re-arms the waiter and lets the next period ask; the
     // next stretch of silence is reported again, not before.
     hub.respond("x", "GPGGA");
     QCOMPARE(log.count("errorOccured"), 1);
-    QVERIFY(hub.waitSent(2, 3000));
+    QVERIFY(hub.waitSent(int(sent) + 1, 3000));
     msg.stop();
 }
 
 // A slow receiver is not asked faster than it answers: while a request is
 // unanswered the periods pass without one; its answer, however late, or the
-// answer to a command sent after it lets the next period's request go.
+// answer to a command sent after it lets the next period's request go, and
+// so does the device's silence on it for the hold, no sooner.
 void TestMessageByTimer::anUnansweredRequestHoldsTheNext_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -190,16 +193,22 @@ void TestMessageByTimer::anUnansweredRequestHoldsTheNext()
     test::MessageResponse response(log);
     MessageByTimer<Gga, 100> msg(hub, response, &Format::singleMessageCommand);
     QObject later;
+    QElapsedTimer clock;
+    clock.start();
     msg.start();
     QCOMPARE(hub.sent().size(), 1);
     receiver::data::control::PollTurns::of(hub).read(later, "Later", "$Later$GET,LATER");
-    // Five periods pass unanswered, and the device is silent on it for
-    // longer than it may be: nothing is asked again.
-    QTest::qWait(1500);
+    // Five periods pass unanswered: nothing is asked again.
+    QTest::qWait(500);
     QCOMPARE(hub.sent().size(), 2);
     if (!answer.isEmpty())
         hub.respond(answer == "GPGGA" ? "GPGGA,late" : "ANS,OK", answer);
-    QCOMPARE(hub.waitSent(3, 1000), !answer.isEmpty());
+    QVERIFY(hub.waitSent(3, 3000));
+    QCOMPARE(hub.sent().last(), hub.sent().first());
+    if (answer.isEmpty()) {
+        qint64 const asked = clock.elapsed();
+        QVERIFY2(asked >= receiver::data::control::PollTurns::unknown - 50, QByteArray::number(asked));
+    }
     msg.stop();
 }
 

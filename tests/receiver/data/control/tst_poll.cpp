@@ -65,9 +65,11 @@ PollTurns& turns(support::RecordingHub& hub)
 
 // The reads of a hub: one request at the device per read, three requests
 // holding a place at a time, the one-shot reads first, at most five at the
-// device; a request ends only with the device's word, its answer or the
-// answer to a later one; a request the device drops costs the others about
-// one of its answer times; a sentence the device streams answers nothing.
+// device; a request ends with the device's word, its answer or the answer
+// to a later one, or is given up once the device was silent on it for the
+// hold, and then its read asks again, its copies answered in order; a
+// request the device drops costs the others about one of its answer times;
+// a sentence the device streams answers nothing.
 class TestPoll : public QObject
 {
     Q_OBJECT
@@ -220,9 +222,11 @@ private slots:
         QCOMPARE(hub.sent().last(), QByteArray("R0"));
     }
 
-    // A request ends only with the device's word: its own answer, however
-    // late, or the answer to a command sent after it. Till then its read
-    // asks nothing, also once the device is taken to have dropped it.
+    // A request ends with the device's word: its own answer, however late,
+    // or the answer to a command sent after it. A request the device was
+    // silent on for the hold is given up: its read asks again, once, and
+    // the copies are answered in the order they went, so a late answer to
+    // the first ends the first only.
     void aRequestEndsWithTheDevicesWord_data()
     {
         QTest::addColumn<QByteArrayList>("answers");
@@ -244,11 +248,6 @@ private slots:
         before.requestAll();
         late.requestAll();
         after.requestAll();
-        // Well past a second of silence: taken to be dropped, all three.
-        QVERIFY(QTest::qWaitFor([&] { return turns(hub).taken() == 0; }, 5000));
-        QTest::qWait(200);
-        late.requestAll();
-        QCOMPARE(hub.sent(), (QByteArrayList{"A0", "L0", "B0"}));
         for (QByteArray const& name : answers)
             answer(hub, name);
         QCOMPARE(!late[0].out(), ended);
@@ -256,20 +255,80 @@ private slots:
         QCOMPARE(hub.sent().count("L0"), ended ? 2 : 1);
     }
 
+    // The device drops a command, loses a byte of an answer, or is busy a
+    // while: the read is asked again once the device was silent on it for
+    // the hold, once per hold, and no sooner; the first copy's answer, if it
+    // comes after all, ends the first copy only, and the read then asks on
+    // with the answer to its copy.
+    void aRequestTheDeviceWasSilentOnIsAskedAgain_data()
+    {
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("out");
+        // "hold": the device is silent for a hold; "ask": the read asks;
+        // a name: the device answers it.
+        QTest::newRow("asked again within the hold: nothing")
+            << QByteArrayList{"ask"} << 1 << true;
+        QTest::newRow("lost: asked again after the hold")
+            << QByteArrayList{"hold", "ask"} << 2 << true;
+        QTest::newRow("lost twice: once more per hold")
+            << QByteArrayList{"hold", "ask", "ask", "hold", "ask"} << 3 << true;
+        QTest::newRow("the copy answered") << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
+        QTest::newRow("the copy answered, asked on")
+            << QByteArrayList{"hold", "ask", "R0", "hold", "ask"} << 3 << true;
+        QTest::newRow("the first copy late, then the copy")
+            << QByteArrayList{"hold", "ask", "R0", "R0", "ask"} << 3 << true;
+        QTest::newRow("the first copy late, asked within the hold")
+            << QByteArrayList{"hold", "ask", "R0", "ask"} << 2 << true;
+        QTest::newRow("passed over by a later command")
+            << QByteArrayList{"hold", "ask", "O"} << 2 << false;
+    }
+
+    void aRequestTheDeviceWasSilentOnIsAskedAgain()
+    {
+        QFETCH(QByteArrayList, steps);
+        QFETCH(int, copies);
+        QFETCH(bool, out);
+        support::RecordingHub hub;
+        Reads reads(hub, 1);
+        QObject other;
+        reads[0].request();
+        for (QByteArray const& step : steps) {
+            if (step == "hold") {
+                QElapsedTimer clock;
+                clock.start();
+                QVERIFY(QTest::qWaitFor([&] { return !reads[0].out(); }, 5000));
+                QVERIFY2(clock.elapsed() >= PollTurns::unknown - 50, QByteArray::number(clock.elapsed()));
+            } else if (step == "ask") {
+                reads[0].request();
+            } else if (step == "O") {
+                turns(hub).read(other, "O", "O");
+                answer(hub, "O");
+            } else {
+                answer(hub, step);
+            }
+        }
+        QCOMPARE(hub.sent().count("R0"), copies);
+        QCOMPARE(reads[0].out(), out);
+        QVERIFY(turns(hub).atDevice() <= copies);
+    }
+
     // The device may stay silent on the request it works on for twice its
-    // usual answer time (the median of its last answers; a second before it
-    // answered anything); then it is taken to have dropped it and the next
-    // read waiting goes. Three requests it drops cost the others one such
-    // time, not one each: the answer to the one sent next shows it passed
-    // over them.
+    // usual answer time (the median of its last answers; at least the
+    // floor; a second before it answered anything); then it is taken to
+    // have dropped it and the next read waiting goes. Three requests it
+    // drops cost the others one such time, not one each: the answer to the
+    // one sent next shows it passed over them. The reads dropped ask again
+    // behind the reads that waited.
     void aDroppedRequestCostsOneAnswerTime_data()
     {
         QTest::addColumn<QList<int>>("took");
         QTest::addColumn<int>("hold");
         QTest::newRow("nothing answered yet") << QList<int>{} << 1000;
-        QTest::newRow("device taking 50 ms") << QList<int>{50} << 100;
-        QTest::newRow("device taking 200 ms") << QList<int>{200} << 400;
-        QTest::newRow("one slow answer among quick ones") << QList<int>{100, 1500, 100} << 200;
+        QTest::newRow("device taking 50 ms: the floor") << QList<int>{50} << 500;
+        QTest::newRow("device taking 200 ms: the floor") << QList<int>{200} << 500;
+        QTest::newRow("device taking 400 ms") << QList<int>{400} << 800;
+        QTest::newRow("one slow answer among quick ones") << QList<int>{100, 1500, 100, 100} << 500;
     }
 
     void aDroppedRequestCostsOneAnswerTime()
@@ -280,10 +339,12 @@ private slots:
         Reads answered(hub, 1, "A");
         Reads silent(hub, 3, "S");
         Reads waiting(hub, 2, "W");
-        // The device's times, each at least what the row says; the loop may
-        // make them longer, the bounds below follow what was measured.
+        // The device's times, each at least what the row says, each answer
+        // in a spell of its own; the loop may make them longer, the bounds
+        // below follow what was measured.
         QList<qint64> measured;
         for (int const ms : std::as_const(took)) {
+            QTest::qWait(int(PollTurns::floor));
             QElapsedTimer device;
             device.start();
             answered.requestAll();
@@ -292,7 +353,9 @@ private slots:
             measured.append(device.elapsed());
         }
         std::sort(measured.begin(), measured.end());
-        qint64 const expected = measured.isEmpty() ? PollTurns::unknown : 2 * measured.at(measured.size() / 2);
+        qint64 const expected = measured.isEmpty()
+                                    ? PollTurns::unknown
+                                    : std::max(PollTurns::floor, 2 * measured.at(measured.size() / 2));
         qint64 const held = turns(hub).hold();
         QVERIFY2(held >= hold && held <= expected + 2, QByteArray::number(held));
 
@@ -306,42 +369,130 @@ private slots:
         qint64 const freed = clock.elapsed();
         QCOMPARE(hub.sent().last(), QByteArray("W0"));
         QVERIFY2(freed >= held - 50 && freed < held + 1000, QByteArray::number(freed));
-        // None of the dropped ones asks again before the device's word.
+        // The one dropped asks again behind the read still waiting; the
+        // others are not dropped yet.
         silent.requestAll();
         QCOMPARE(hub.sent().size(), before + 4);
+        QVERIFY(silent[0].queued());
         // The answer to W0 shows the device passed over all three.
         answer(hub, "W0");
-        QCOMPARE(hub.sent().last(), QByteArray("W1"));
-        QCOMPARE(turns(hub).taken(), 1);
-        QCOMPARE(silent.outCount(), 0);
+        QCOMPARE(hub.sent().mid(before + 4), (QByteArrayList{"W1", "S0"}));
+        QCOMPARE(turns(hub).taken(), 2);
+        QCOMPARE(turns(hub).atDevice(), 2);
+        QCOMPARE(silent.outCount(), 1);
     }
 
     // Answers that a link hands over together (a radio link, a bridge that
-    // buffers) waited there, not at the device: the first of them tells the
-    // device's time, the others nothing, so the usual time does not fall.
+    // buffers), in one read or in reads a few ms apart, waited there, not at
+    // the device: the first of them tells the device's time, the others
+    // nothing, so the usual time does not fall. A quick device's answers in
+    // one spell tell no more than the floor.
     void answersHandedOverTogetherAreTimedOnce_data()
     {
-        QTest::addColumn<bool>("together");
-        QTest::newRow("one at a time") << false;
-        QTest::newRow("handed over together") << true;
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<bool>("oneRead");
+        QTest::newRow("in one read") << 0 << true;
+        QTest::newRow("a read each, at once") << 0 << false;
+        QTest::newRow("3 ms apart") << 3 << false;
+        QTest::newRow("10 ms apart") << 10 << false;
+        QTest::newRow("20 ms apart") << 20 << false;
+        QTest::newRow("100 ms apart") << 100 << false;
     }
 
     void answersHandedOverTogetherAreTimedOnce()
     {
-        QFETCH(bool, together);
+        QFETCH(int, spacing);
+        QFETCH(bool, oneRead);
         support::RecordingHub hub;
         Reads reads(hub, 3);
-        QElapsedTimer clock;
-        clock.start();
-        reads.requestAll();
-        for (int i = 0; i < 3; ++i) {
-            if (i == 0 || !together)
-                QTest::qWait(200);
-            answer(hub, "R" + QByteArray::number(i));
+        int const link = 700;
+        for (int round = 0; round < 3; ++round) {
+            reads.requestAll();
+            QTest::qWait(link);
+            if (oneRead)
+                hub.respondRaw("$R0$body\r\n$R1$body\r\n$R2$body\r\n");
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0 && !oneRead)
+                    QTest::qWait(spacing);
+                if (!oneRead)
+                    hub.respondRaw("$R" + QByteArray::number(i) + "$body\r\n");
+                answer(hub, "R" + QByteArray::number(i));
+            }
         }
         qint64 const hold = turns(hub).hold();
-        // Each answer took 200 ms or more, or the three took that together.
-        QVERIFY2(hold >= 400 && hold <= 2 * clock.elapsed(), QByteArray::number(hold));
+        // The first answer of each spell waited for the link.
+        QVERIFY2(hold >= 2 * link, QByteArray::number(hold));
+    }
+
+    // What the templates that read and write ask of the turns while an
+    // answer is delivered: whether a later request of its kind is awaited
+    // while the answer came in its own request's time (the later answer is
+    // the newer word), and whether the answer is the device's word on what
+    // was asked before a mark.
+    void whatAnAnswerIs_data()
+    {
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<QList<bool>>("superseded");
+        QTest::addColumn<QList<bool>>("before");
+        // "T": a one-shot read of T; "hold": the device silent for a hold;
+        // "full": three other reads take the places; "mark": the mark is
+        // taken; "A", "B": the answers.
+        QTest::newRow("one read") << QByteArrayList{"T", "A"} << QList<bool>{false} << QList<bool>{};
+        QTest::newRow("read twice") << QByteArrayList{"T", "T", "A", "A"} << QList<bool>{true, false}
+                                    << QList<bool>{};
+        QTest::newRow("read again while the first waits for a place")
+            << QByteArrayList{"full", "T", "T", "B", "B", "B", "A", "A"} << QList<bool>{true, false}
+            << QList<bool>{};
+        QTest::newRow("the first given up") << QByteArrayList{"T", "hold", "T", "A", "A"}
+                                            << QList<bool>{false, false} << QList<bool>{};
+        QTest::newRow("both given up, answered late") << QByteArrayList{"T", "T", "hold", "hold", "A", "A"}
+                                                      << QList<bool>{false, false} << QList<bool>{};
+        // The answer to the first given up was its copy's: the next one
+        // asked has its answer taken, though the copy looks out still.
+        QTest::newRow("the first given up, its copy answered, asked on")
+            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{false, false, false}
+            << QList<bool>{};
+        QTest::newRow("before and after the mark")
+            << QByteArrayList{"full", "mark", "T", "B", "B", "B", "A"} << QList<bool>{false}
+            << QList<bool>{true, true, true, false};
+    }
+
+    void whatAnAnswerIs()
+    {
+        QFETCH(QByteArrayList, steps);
+        QFETCH(QList<bool>, superseded);
+        QFETCH(QList<bool>, before);
+        support::RecordingHub hub;
+        Reads others(hub, 3, "B");
+        QObject owner;
+        quint64 mark = 0;
+        int answeredOthers = 0;
+        QList<bool> seen;
+        QList<bool> heardBefore;
+        receiver::Signals& bus = hub;
+        QObject::connect(&bus, &receiver::Signals::responsed, &owner, [&](QByteArray const&, QByteArray const& prefix) {
+            if (prefix == "T")
+                seen.append(turns(hub).superseded(owner));
+            if (mark > 0)
+                heardBefore.append(turns(hub).lastHeard() > 0 && turns(hub).lastHeard() <= mark);
+        });
+        for (QByteArray const& step : steps) {
+            if (step == "T") {
+                turns(hub).read(owner, "T", "T");
+            } else if (step == "full") {
+                others.requestAll();
+            } else if (step == "mark") {
+                mark = turns(hub).asked();
+            } else if (step == "hold") {
+                qsizetype const taken = turns(hub).taken();
+                QVERIFY(QTest::qWaitFor([&] { return turns(hub).taken() < taken; }, 5000));
+            } else {
+                answer(hub, step == "A" ? QByteArray("T") : "B" + QByteArray::number(answeredOthers++));
+            }
+        }
+        QCOMPARE(seen, superseded);
+        QCOMPARE(heardBefore, before);
+        QVERIFY(!turns(hub).awaited(owner));
     }
 
     // A sentence may be streamed: a kind the device sent unasked passes
@@ -390,7 +541,8 @@ private slots:
     // five commands, one of each read: four, and one more once it is silent
     // on all of them. Its answer to any of them passes over those before
     // it. Reads it never answered keep nobody waiting once it is taken to
-    // have dropped them: the others still get their turn.
+    // have dropped them: the others still get their turn, one a hold, each
+    // asked again only once all the others had theirs.
     void aSilentDeviceGetsAtMostFiveCommands_data()
     {
         QTest::addColumn<bool>("answeredBefore");
@@ -404,31 +556,42 @@ private slots:
         support::RecordingHub hub;
         Reads reads(hub, 8);
         Reads quick(hub, 1, "Q");
-        // The device's usual answer time is short.
+        // The device's usual answer time is short: the hold is the floor.
         quick[0].request();
+        QTest::qWait(20);
         answer(hub, "Q0");
         if (answeredBefore)
             reads.answerEach();
+        QCOMPARE(turns(hub).hold(), PollTurns::floor);
         int const before = int(hub.sent().size());
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 500) {
+        int const holds = answeredBefore ? 6 : 9;
+        while (clock.elapsed() < holds * PollTurns::floor) {
             reads.requestAll();
             QTest::qWait(20);
         }
-        int const most = answeredBefore ? PollTurns::most + 1 : 8;
-        QCOMPARE(hub.sent().size(), before + most);
-        QCOMPARE(turns(hub).atDevice(), most);
-        QCOMPARE(turns(hub).taken(), 0);
-        QCOMPARE(reads.outCount(), most);
-        // A one-shot read still goes in the next place free.
+        QByteArrayList const sent = hub.sent().mid(before);
+        if (answeredBefore) {
+            QCOMPARE(sent, (QByteArrayList{"R0", "R1", "R2", "R3", "R4"}));
+            QCOMPARE(turns(hub).atDevice(), 5);
+            QCOMPARE(turns(hub).taken(), 0);
+        } else {
+            // The eight, then the first again.
+            QVERIFY2(sent.size() >= 8 && sent.size() <= holds + 3, sent.join(' '));
+            QCOMPARE(sent.mid(0, 8), (QByteArrayList{"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7"}));
+            for (int i = 8; i < sent.size(); ++i)
+                QCOMPARE(sent.at(i), sent.at(i - 8));
+        }
+        // A one-shot read still goes in the next place free, ahead of the
+        // reads waiting.
         QObject section;
         turns(hub).read(section, "O", "O");
-        QCOMPARE(hub.sent().last(), QByteArray("O"));
-        // The device answers the last: it passed over all the others.
+        QTRY_COMPARE_WITH_TIMEOUT(hub.sent().last(), QByteArray("O"), int(2 * PollTurns::floor));
+        // The device answers the last: it passed over all the others, and
+        // the reads waiting go.
         answer(hub, "O");
-        QCOMPARE(reads.outCount(), answeredBefore ? 3 : 0);
-        QCOMPARE(hub.sent().mid(before, 5), (QByteArrayList{"R0", "R1", "R2", "R3", "R4"}));
+        QCOMPARE(turns(hub).atDevice(), 3);
         if (answeredBefore)
             QCOMPARE(hub.sent().mid(before + 6), (QByteArrayList{"R5", "R6", "R7"}));
     }
@@ -445,13 +608,13 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             page.requestAll();
             return turns(hub).atDevice() == PollTurns::most + 1 && turns(hub).taken() == 0;
-        }, 3000));
+        }, 10000));
         next.requestAll();
         QTest::qWait(100);
         QVERIFY(next[0].queued() && next[1].queued());
         for (auto const& poll : page.polls)
             poll->stop();
-        QVERIFY(next[0].out() && next[1].out());
+        QTRY_VERIFY(next[0].out() && next[1].out());
         QCOMPARE(hub.sent().mid(hub.sent().size() - 2), (QByteArrayList{"N0", "N1"}));
         // The device answers the last: it passed over all the others.
         answer(hub, "N1");
@@ -476,7 +639,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         reads.requestAll();
-        QTest::qWait(100);
+        QTest::qWait(400);
         receiver::Signals& bus = hub;
         emit bus.responsedRawData("$R0$body\r\n");
         qint64 const arrived = clock.elapsed();
@@ -486,7 +649,7 @@ private slots:
         }
         answer(hub, "R0");
         QVERIFY2(turns(hub).hold() <= 2 * arrived + 2, QByteArray::number(turns(hub).hold()));
-        QVERIFY(turns(hub).hold() >= 200);
+        QVERIFY(turns(hub).hold() >= 800);
     }
 
     // Bytes read just after the program was held up may have waited for it

@@ -339,23 +339,30 @@ void TestStaticEdit::editAnswersInOrder_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("value");
+    // A read given up and not answered yet keeps the parameter listening.
+    QTest::addColumn<int>("listening");
     QTest::newRow("read twice") << QStringList{"read", "read", "answer:5", "answer:10"}
-                                << QStringList{"dataUpdated"} << "10";
+                                << QStringList{"dataUpdated"} << "10" << 0;
     QTest::newRow("read, answered, read") << QStringList{"read", "answer:5", "read", "answer:10"}
-                                          << QStringList{"dataUpdated", "dataUpdated"} << "10";
+                                          << QStringList{"dataUpdated", "dataUpdated"} << "10" << 0;
     QTest::newRow("a read, then a write")
         << QStringList{"read", "write:15", "answer:10", "answer:ANS,CMD,OK"}
-        << QStringList{"dataUpdated", "validSendOccured"} << "10";
+        << QStringList{"dataUpdated", "validSendOccured"} << "10" << 0;
     QTest::newRow("a read, a write, the read again")
         << QStringList{"read", "write:15", "read", "answer:10", "answer:ANS,CMD,OK", "answer:15"}
-        << QStringList{"validSendOccured", "dataUpdated"} << "15";
+        << QStringList{"validSendOccured", "dataUpdated"} << "15" << 0;
     QTest::newRow("a refused write between two reads")
         << QStringList{"read", "write:99", "read", "answer:10", "answer:ANS,CMD,FAILED", "answer:10"}
-        << QStringList{"errorSendOccured", "dataUpdated"} << "10";
+        << QStringList{"errorSendOccured", "dataUpdated"} << "10" << 0;
     QTest::newRow("a read's answer lost") << QStringList{"read", "write:15", "answer:ANS,CMD,OK", "answer:15"}
-                                          << QStringList{"validSendOccured"} << "";
+                                          << QStringList{"validSendOccured"} << "" << 0;
+    QTest::newRow("a read's answer lost, read again")
+        << QStringList{"read", "hold", "read", "answer:10"} << QStringList{"dataUpdated"} << "10" << 1;
+    QTest::newRow("a read's answer lost, read on")
+        << QStringList{"read", "hold", "read", "answer:10", "read", "answer:12"}
+        << QStringList{"dataUpdated", "dataUpdated"} << "12" << 1;
     QTest::newRow("the device went away")
-        << QStringList{"read", "write:15", "disconnect", "answer:ANS,CMD,OK"} << QStringList{} << "";
+        << QStringList{"read", "write:15", "disconnect", "answer:ANS,CMD,OK"} << QStringList{} << "" << 0;
 }
 
 void TestStaticEdit::editAnswersInOrder()
@@ -363,6 +370,7 @@ void TestStaticEdit::editAnswersInOrder()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, calls);
     QFETCH(QString, value);
+    QFETCH(int, listening);
     test::HubProbe hub;
     test::Log log;
     test::ReadWriteObserver observer(log);
@@ -371,7 +379,7 @@ void TestStaticEdit::editAnswersInOrder()
     test::play(hub, "ElMask", steps, [&] { edit.request(); }, [&](QString const& v) { edit.set(v); });
     QCOMPARE(log.calls, calls);
     QCOMPARE(edit.data().value(), value);
-    QCOMPARE(hub.listeners(), 0);
+    QCOMPARE(hub.listeners(), listening);
 }
 
 QTEST_GUILESS_MAIN(TestStaticEdit)
