@@ -2,17 +2,17 @@
 
 #include "receiver/data/control/PollTurns.h"
 
-#include <QByteArrayView>
 
 namespace razero::data::control {
 
+using Turns = receiver::data::control::PollTurns;
 using receiver::data::control::Asked;
 
 Exchange::Exchange(receiver::Signals& hub, QByteArray id, int timeout, std::uint8_t count, Answer answer,
                    Silence silence, QObject* owner)
     : QObject(owner)
     , m_signals(hub)
-    , m_turns(receiver::data::control::PollTurns::of(hub))
+    , m_turns(Turns::of(hub))
     , m_id(std::move(id))
     , m_waiter(timeout, count)
     , m_answer(std::move(answer))
@@ -25,21 +25,20 @@ Exchange::Exchange(receiver::Signals& hub, QByteArray id, int timeout, std::uint
 
 void Exchange::write(QByteArray const& line)
 {
-    ask(Asked::Write);
-    emit m_signals.send(line);
+    ask();
+    m_asked.write(line);
 }
 
 void Exchange::read(QByteArray const& line)
 {
-    ask(Asked::Read);
-    m_turns.read(*this, m_id, line);
+    ask();
+    m_asked.read(m_id, line);
 }
 
-void Exchange::ask(Kind kind)
+void Exchange::ask()
 {
-    if (!open())
+    if (!m_waiter.isActive())
         m_waiter.reset();
-    m_asked.add(kind);
     m_mark = m_turns.asked();
     connect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed, Qt::UniqueConnection);
 }
@@ -48,13 +47,17 @@ void Exchange::stop()
 {
     m_waiter.stop();
     m_asked.clear();
-    m_lateRead = false;
-    disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
+    unsubscribe();
+}
+
+bool Exchange::open() const
+{
+    return m_asked.open();
 }
 
 bool Exchange::latest() const
 {
-    return !m_turns.superseded(*this) && !m_asked.writing();
+    return !m_asked.superseded() && !m_asked.writing();
 }
 
 void Exchange::responsed(QByteArray const& body, QByteArray const& prefix)
@@ -62,43 +65,36 @@ void Exchange::responsed(QByteArray const& body, QByteArray const& prefix)
     if (prefix != m_id) {
         // The device is still at what was asked before.
         quint64 const heard = m_turns.lastHeard();
-        if (open() && heard > 0 && heard <= m_mark)
+        if (m_waiter.isActive() && heard > 0 && heard <= m_mark)
             m_waiter.reset();
         return;
     }
-    bool const accepted = body == QByteArrayView("ANS,CMD,OK");
-    bool const verdict = accepted || body == QByteArrayView("ANS,CMD,FAILED");
-    if (!open()) {
-        // What was given up: only a read's value still counts.
-        if (m_lateRead && !verdict)
-            m_answer(body, Asked::Read);
+    Asked::Kind const kind = m_asked.take(body.startsWith("ANS,CMD,"));
+    if (kind == Asked::Kind::None)
         return;
-    }
-    // An acceptance answers no read: it is a write's that was given up.
-    if (accepted && !m_asked.writing())
-        return m_answer(body, Asked::Write);
-    Kind const kind = m_asked.take(verdict);
-    if (open()) {
-        m_waiter.reset();
-    } else {
+    if (!open()) {
         m_waiter.stop();
-        // The reads given up were answered before this one.
-        m_lateRead = m_lateRead && kind == Asked::Write;
-        if (!m_lateRead)
-            disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
+        unsubscribe();
+    } else if (m_waiter.isActive()) {
+        m_waiter.reset();
     }
-    m_answer(body, kind);
+    m_answer(body, kind == Asked::Kind::Read ? Kind::Read : Kind::Write);
 }
 
 void Exchange::silence()
 {
-    Kind const given = m_asked.writing() ? Asked::Write : Asked::Read;
-    m_lateRead = m_lateRead || m_asked.reading();
-    m_asked.clear();
-    if (!m_lateRead)
-        disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
+    Kind const given = m_asked.writing() ? Kind::Write : Kind::Read;
+    m_asked.giveUpWrites();
+    // A read given up still hears its answer.
+    if (!open())
+        unsubscribe();
     if (m_silence)
         m_silence(given);
+}
+
+void Exchange::unsubscribe()
+{
+    disconnect(&m_signals, &receiver::Signals::responsed, this, &Exchange::responsed);
 }
 
 } // namespace razero::data::control

@@ -17,22 +17,20 @@ class PollTurns;
 namespace razero::data::control {
 
 // What one command id is asked and answered: a read() takes its turn at the
-// device (PollTurns), a write() goes at once, and each answer tagged with the
-// id goes to the owner with what it answers. The device answers in order,
-// so a verdict ("ANS,CMD,OK", "ANS,CMD,FAILED") answers the oldest write
-// out, any other answer the oldest read (Asked); a value that comes while a
-// later read of it is awaited or a write is out is not the latest (latest()).
+// device, a write() goes at once, and each answer tagged with the id goes to
+// the owner with what it answers (Asked). A value that comes while a later
+// read of it is awaited or a write is out is not the latest (latest()).
 //
 // Silence is the device's: the wait starts when something is asked, and
 // every answer of the device to what was asked before it starts the wait
 // anew, so a request waiting behind others at a slow device is not given up.
-// Once the waiter runs out what is out is given up and the owner is told;
-// given up, a read still listens, and a value that comes later is handled
-// then. The hub's disconnected() ends everything.
+// Once the waiter runs out the owner is told what was given up; a read's
+// answer that comes later is still handled then. The hub's disconnected()
+// ends everything.
 class Exchange : public QObject
 {
 public:
-    using Kind = receiver::data::control::Asked::Kind;
+    enum class Kind { Read, Write };
     using Answer = std::function<void(QByteArray const& body, Kind answers)>;
     using Silence = std::function<void(Kind given)>;
 
@@ -47,15 +45,17 @@ public:
     void read(QByteArray const& line);
     // Ends what is open without telling anybody.
     void stop();
-    bool open() const { return !m_asked.empty(); }
+    // Something asked is not answered yet.
+    bool open() const;
     // The read answer being handled is the device's latest word: no later
     // read of it is awaited and no write is out.
     bool latest() const;
 
 private:
-    void ask(Kind kind);
+    void ask();
     void responsed(QByteArray const& body, QByteArray const& prefix);
     void silence();
+    void unsubscribe();
 
     receiver::Signals& m_signals;
     receiver::data::control::PollTurns& m_turns;
@@ -63,11 +63,9 @@ private:
     utils::ResponseWaiter m_waiter;
     Answer const m_answer;
     Silence const m_silence;
-    receiver::data::control::Asked m_asked;
+    receiver::data::control::Asked m_asked{ m_turns, *this };
     // What the hub's turns had sent when the last request was made.
     quint64 m_mark = 0;
-    // A read was given up: its value may still come.
-    bool m_lateRead = false;
 };
 
 } // namespace razero::data::control

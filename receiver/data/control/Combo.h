@@ -32,12 +32,13 @@ namespace receiver::data::control {
 // timeoutOccured(); an answer that comes later makes the choice be read
 // again. Without one a write stays open until an answer comes.
 //
-// The device answers in order, so each answer is the oldest request's
-// (Asked). A read asked again before the earlier one is answered passes
-// over the earlier one's answer and shows only the last (PollTurns), so
-// that a choice read before a later write never shows over the one read
-// after it; a read the device was silent on for the hold keeps nothing
-// back. On the hub's disconnected() what was asked is dropped.
+// Reads and writes take their places at the device among the hub's turns
+// (PollTurns), which match each answer to what it answers in the order it
+// went. A read asked again before the earlier one is answered passes over
+// the earlier one's answer and shows only the last, so that a choice read
+// before a later write never shows over the one read after it; a read the
+// device was silent on for the hold keeps nothing back. On the hub's
+// disconnected() what was asked is dropped.
 template <typename Format, typename Cmd>
 class Combo : public QObject, public ICombo
 {
@@ -75,10 +76,8 @@ public:
 
     void request() override
     {
-        m_asked.add(Asked::Read);
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        m_turns.read(*this, m_command.id, m_request);
+        listen();
+        m_asked.read(m_command.id, m_request);
     }
 
     void set(qint64 index) override
@@ -89,18 +88,22 @@ public:
                      << "for" << m_command.id << ": nothing sent";
             return;
         }
-        m_asked.add(Asked::Write);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed,
-                         Qt::UniqueConnection);
+        listen();
         m_late = false;
         if (m_waiter)
             m_waiter->reset();
-        emit m_signals.send(Format::setCommand(m_command, m_data.value(index)));
+        m_asked.write(Format::setCommand(m_command, m_data.value(index)));
     }
 
     IEnum const& data() const override { return m_data; }
 
 private:
+    void listen()
+    {
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed,
+                         Qt::UniqueConnection);
+    }
+
     // Every answer tagged with the id, to a read or to a write.
     void requestResponsed(QByteArray const& body, QByteArray const& prefix)
     {
@@ -108,14 +111,17 @@ private:
             return;
         std::optional<bool> const verdict = m_classify(body);
         Asked::Kind const kind = m_asked.take(verdict.has_value());
+        bool const superseded = m_asked.superseded();
+        if (kind == Asked::Kind::Write && m_waiter && !m_asked.writing())
+            m_waiter->stop();
         // The subscription ends before the observer runs, so a read it
         // starts at once stays subscribed.
-        if (m_asked.empty())
+        if (!m_asked.open())
             QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        if (kind == Asked::Write)
-            written(verdict);
-        else if (!m_turns.superseded(*this))
+        if (kind == Asked::Kind::Read && !superseded)
             read(body);
+        else if (kind == Asked::Kind::Write)
+            written(verdict);
     }
 
     void read(QByteArray const& body)
@@ -127,8 +133,6 @@ private:
 
     void written(std::optional<bool> const& verdict)
     {
-        if (m_waiter && !m_asked.writing())
-            m_waiter->stop();
         if (m_late) {
             // The write was given up as unanswered: what came of it is read.
             m_late = false;
@@ -173,7 +177,7 @@ private:
     std::optional<utils::ResponseWaiter> m_waiter;
     // The write in progress timed out; its answer may still come.
     bool m_late = false;
-    Asked m_asked;
+    Asked m_asked{ m_turns, *this };
 };
 
 } // namespace receiver::data::control

@@ -32,11 +32,12 @@ namespace receiver::data::control {
 // observer sees what the receiver holds. On the hub's disconnected() both
 // texts empty and what was asked is dropped.
 //
-// The device answers in order, so each answer is the oldest request's
-// (Asked). A read asked again before the earlier one is answered passes
-// over the earlier one's answer and shows only the last (PollTurns), so
-// that a value read before a later write never shows over the one read after
-// it; a read the device was silent on for the hold keeps nothing back.
+// Reads and writes take their places at the device among the hub's turns
+// (PollTurns), which match each answer to what it answers in the order it
+// went. A read asked again before the earlier one is answered passes over
+// the earlier one's answer and shows only the last, so that a value read
+// before a later write never shows over the one read after it; a read the
+// device was silent on for the hold keeps nothing back.
 template <typename Format, typename Cmd>
 class Edit : public QObject, public IEdit
 {
@@ -61,10 +62,8 @@ public:
 
     void request() override
     {
-        m_asked.add(Asked::Read);
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        m_turns.read(*this, m_command.id, m_request);
+        listen();
+        m_asked.read(m_command.id, m_request);
     }
 
     void set(QString const& value) override
@@ -78,17 +77,21 @@ public:
             emit m_signals.error(LineValue::refusedText());
             return;
         }
-        m_asked.add(Asked::Write);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed,
-                         Qt::UniqueConnection);
+        listen();
         m_late = false;
         m_waiter.reset();
-        emit m_signals.send(Format::setCommand(m_command, text));
+        m_asked.write(Format::setCommand(m_command, text));
     }
 
     utils::data::control::IString const& data() const override { return m_data; }
 
 private:
+    void listen()
+    {
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed,
+                         Qt::UniqueConnection);
+    }
+
     // Every answer tagged with the id, to a read or to a write.
     void requestResponsed(QByteArray const& body, QByteArray const& prefix)
     {
@@ -96,13 +99,16 @@ private:
             return;
         std::optional<bool> const verdict = m_classify(body);
         Asked::Kind const kind = m_asked.take(verdict.has_value());
+        bool const superseded = m_asked.superseded();
+        if (kind == Asked::Kind::Write && !m_asked.writing())
+            m_waiter.stop();
         // Off before the observer runs, so that a read it starts at once stays subscribed.
-        if (m_asked.empty())
+        if (!m_asked.open())
             QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        if (kind == Asked::Write)
-            written(body, verdict);
-        else if (!m_turns.superseded(*this))
+        if (kind == Asked::Kind::Read && !superseded)
             read(body);
+        else if (kind == Asked::Kind::Write)
+            written(body, verdict);
     }
 
     void read(QByteArray const& body)
@@ -114,8 +120,6 @@ private:
 
     void written(QByteArray const& body, std::optional<bool> const& verdict)
     {
-        if (!m_asked.writing())
-            m_waiter.stop();
         if (m_late) {
             // The write was given up as unanswered: what came of it is read.
             m_late = false;
@@ -167,7 +171,7 @@ private:
     utils::ResponseWaiter m_waiter{ 2000, 2 };
     // The write in progress timed out; its answer may still come.
     bool m_late = false;
-    Asked m_asked;
+    Asked m_asked{ m_turns, *this };
 };
 
 } // namespace receiver::data::control

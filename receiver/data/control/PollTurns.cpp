@@ -20,6 +20,16 @@ bool sentence(QByteArray const& body, QByteArray const& prefix)
            && body.at(prefix.size()) == ',';
 }
 
+// Whether an answer's tag is that of the command `line`: its id
+// ("$<id>$..."), or none.
+PollTurns::Answers tagged(QByteArray const& line)
+{
+    qsizetype const second = line.indexOf('$', 1);
+    qsizetype const comma = line.indexOf(',');
+    QByteArray const id = second > 0 && (comma < 0 || second < comma) ? line.mid(1, second - 1) : QByteArray();
+    return [id](QByteArray const& prefix) { return prefix == id; };
+}
+
 } // namespace
 
 PollTurns& PollTurns::of(receiver::Signals& hub)
@@ -56,6 +66,22 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
     next();
 }
 
+void PollTurns::write(QObject& owner, QByteArray const& line)
+{
+    enter(nullptr, &owner, tagged(line), false);
+    bool const outer = std::exchange(m_sending, true);
+    emit m_hub.send(line);
+    m_sending = outer;
+    arm();
+}
+
+PollTurns::Answered PollTurns::answered(QObject const& owner) const
+{
+    if (m_last.owner.data() != &owner)
+        return Answered::Other;
+    return m_last.write ? Answered::Write : Answered::Read;
+}
+
 bool PollTurns::asking(QObject const& owner, std::function<bool(Request const&)> const& count) const
 {
     return std::any_of(m_out.cbegin(), m_out.cend(),
@@ -65,17 +91,24 @@ bool PollTurns::asking(QObject const& owner, std::function<bool(Request const&)>
 
 bool PollTurns::awaited(QObject const& owner) const
 {
-    return asking(owner, [](Request const& request) { return request.held && !request.unsure; });
+    return asking(owner, [](Request const& request) { return request.place && request.held && !request.unsure; });
 }
 
 bool PollTurns::unanswered(QObject const& owner) const
 {
-    return asking(owner, [](Request const&) { return true; });
+    return asking(owner, [](Request const& request) { return request.place; });
+}
+
+bool PollTurns::writing(QObject const& owner) const
+{
+    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
+        return !request.place && request.held && request.owner.data() == &owner;
+    });
 }
 
 bool PollTurns::superseded(QObject const& owner) const
 {
-    return m_last.sure && m_last.owner.data() == &owner && awaited(owner);
+    return m_last.sure && !m_last.write && m_last.owner.data() == &owner && awaited(owner);
 }
 
 qsizetype PollTurns::taken() const
@@ -183,15 +216,12 @@ void PollTurns::enter(Poll* poll, QObject* owner, Answers answers, bool place)
 
 // A command sent beside the reads (a write, a line the user typed) is at the
 // device in its order: the reads' answers come after its own, and its
-// answer, tagged with its id or with none, is the device's word on it.
+// verdict, tagged with its id or with none, is the device's word on it.
 void PollTurns::sent(QByteArray const& line)
 {
     if (m_going || m_sending || !line.startsWith('$'))
         return;
-    qsizetype const second = line.indexOf('$', 1);
-    qsizetype const comma = line.indexOf(',');
-    QByteArray const id = second > 0 && (comma < 0 || second < comma) ? line.mid(1, second - 1) : QByteArray();
-    enter(nullptr, nullptr, [id](QByteArray const& prefix) { return prefix == id; }, false);
+    enter(nullptr, nullptr, tagged(line), false);
     arm();
 }
 
@@ -231,11 +261,15 @@ bool PollTurns::heldUp(qint64 now) const
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
-    // A command sent beside the reads is answered by a verdict.
+    // A write is answered by a verdict, or by a value while no read of its
+    // kind is out; a read may be refused, never accepted.
     bool const verdict = body.startsWith("ANS,CMD,");
-    auto const found = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
-        return (request.place || verdict) && request.answers(prefix);
+    bool const accepted = body.startsWith("ANS,CMD,OK");
+    auto found = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
+        return (request.place ? !accepted : verdict) && request.answers(prefix);
     });
+    if (found == m_out.cend() && !verdict)
+        found = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& request) { return request.answers(prefix); });
     bool const mayBeStreamed = sentence(body, prefix);
     if (found == m_out.cend()) {
         if (mayBeStreamed)
@@ -249,10 +283,12 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     QList<Request> const ended = m_out.mid(0, at + 1);
     m_out.remove(0, at + 1);
     Request const& answered = ended.last();
-    auto const copy = [&answered](Request const& later) { return answered.owner && later.owner == answered.owner; };
+    auto const copy = [&answered](Request const& later) {
+        return answered.owner && answered.place && later.place && later.owner == answered.owner;
+    };
     // Given up, its answer may be a later copy's.
     bool const sure = !answered.unsure && (answered.held || std::none_of(m_out.cbegin(), m_out.cend(), copy));
-    m_last = { answered.owner, answered.number, sure };
+    m_last = { answered.owner, answered.number, !answered.place, sure };
     for (Request& later : m_out)
         later.unsure = later.unsure || (!sure && copy(later));
     if (!streamed)

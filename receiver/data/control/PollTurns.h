@@ -87,17 +87,25 @@ public:
     // turn, it is that turn's request and goes at once. Nothing goes once
     // the owner is gone.
     void read(QObject& owner, QByteArray const& id, QByteArray const& line);
+    // A write of `owner`: `line` goes out at once, and its verdict, tagged
+    // with the line's id or with none, is the owner's.
+    void write(QObject& owner, QByteArray const& line);
 
-    // What `owner` asked: a request of it holds a place at the device or
-    // waits for one; or, given up too, the device has not said its word on
-    // it.
+    enum class Answered { Other, Read, Write };
+    // What of `owner`'s the answer being delivered ended: its read, its
+    // write, or nothing of its own (a late answer to what was given up, or
+    // another's).
+    Answered answered(QObject const& owner) const;
+    // What `owner` asked: a read of it holds a place at the device or waits
+    // for one; a read of it, given up too, the device has not said its word
+    // on; a write of it not given up.
     bool awaited(QObject const& owner) const;
     bool unanswered(QObject const& owner) const;
-    // The answer being delivered ended a request of `owner` in its time, and
-    // a later request of `owner` is awaited: that one's answer is the
-    // device's newer word. An answer to a request given up may have been its
-    // copy's, so it and the answers to the copies after it are taken as
-    // they come.
+    bool writing(QObject const& owner) const;
+    // The answer being delivered ended a read of `owner` in its time, and a
+    // later read of `owner` is awaited: that one's answer is the device's
+    // newer word. An answer to a read given up may have been its copy's, so
+    // it and the answers to the copies after it are taken as they come.
     bool superseded(QObject const& owner) const;
     // How many requests were sent so far, and the count at which the request
     // went that the answer being delivered ended (0: none); an answer with
@@ -125,7 +133,8 @@ private:
         Answers answers;
         qint64 sentAt = 0;
         quint64 number = 0;
-        // A read's takes a place; a command sent beside the reads does not.
+        // A read's takes a place; a write, or a command the user sends beside
+        // the reads, does not.
         bool place = true;
         // Not given up yet.
         bool held = true;
@@ -143,7 +152,8 @@ private:
     {
         QPointer<QObject> owner;
         quint64 number = 0;
-        // The request still held its place and was sure.
+        bool write = false;
+        // The request was not given up and was sure.
         bool sure = false;
     };
 

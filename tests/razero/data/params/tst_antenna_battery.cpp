@@ -130,10 +130,11 @@ void TestAntennaBattery::antennaVerdicts()
     f.hub.respond("ANS,CMD,OK", "ANTPAR");
     f.antenna.send();
     f.hub.respond("ANS,CMD,FAILED", "ANTPAR");
-    // A verdict after a read is a verdict, not data.
+    // A verdict after a read, with no write out, is not data, nor a verdict
+    // of anything written.
     f.antenna.request();
     f.hub.respond("ANS,CMD,OK", "ANTPAR");
-    QCOMPARE(f.observer.calls, (QStringList{ "valid", "error", "valid" }));
+    QCOMPARE(f.observer.calls, (QStringList{ "valid", "error" }));
     // A refused write keeps what the user entered.
     QCOMPARE(f.antenna.descriptor(), QStringLiteral("ABC"));
 }

@@ -354,8 +354,10 @@ void TestStaticEdit::editAnswersInOrder_data()
     QTest::newRow("a refused write between two reads")
         << QStringList{"read", "write:99", "read", "answer:10", "answer:ANS,CMD,FAILED", "answer:10"}
         << QStringList{"errorSendOccured", "dataUpdated"} << "10" << 0;
-    QTest::newRow("a read's answer lost") << QStringList{"read", "write:15", "answer:ANS,CMD,OK", "answer:15"}
-                                          << QStringList{"validSendOccured"} << "" << 0;
+    // The device passed over the read, yet an answer tagged with the id
+    // is only an answer: the read's, late.
+    QTest::newRow("a read answered after the write") << QStringList{"read", "write:15", "answer:ANS,CMD,OK", "answer:15"}
+                                          << QStringList{"validSendOccured", "dataUpdated"} << "15" << 0;
     QTest::newRow("a read's answer lost, read again")
         << QStringList{"read", "hold", "read", "answer:10"} << QStringList{"dataUpdated"} << "10" << 1;
     QTest::newRow("a read's answer lost, read on")
