@@ -1218,7 +1218,9 @@ Harness {
         // smaller from the default and grown back: each keeps its port
         // number and its state, broken after a comma where it needs two
         // lines, only its host cut in its middle where it is longer still;
-        // a host of up to 22 characters is cut only at the least window.
+        // a host of up to 22 characters is cut only at the least window. A
+        // type with a blank in it ("NTRIP CLIENT") is one field like any
+        // other.
         function test_portLines(data) {
             // Each line with its host.
             const ports = [["TCP1,SERVER,5000,1,ON", "5000"],
@@ -1229,7 +1231,10 @@ Harness {
                             "rtk-caster.north-survey-network.example-geo.com"],
                            ["P7,SERVER,192.168.100.254:10001,1,ON", "192.168.100.254:10001"],
                            ["TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0",
-                            "rtk.survey-network.example.com:2101"]]
+                            "rtk.survey-network.example.com:2101"],
+                           ["P7,NTRIP CLIENT,rtk.example.eu:2101/MUC1,0,OFF", "rtk.example.eu:2101/MUC1"],
+                           ["P5,NTRIP CLIENT,rtk-caster.north-survey-network.example-geo.com:2101/MUC1,1,ON",
+                            "rtk-caster.north-survey-network.example-geo.com:2101/MUC1"]]
             const ru = data.language === "ru"
             if (ru)
                 Translations.load("ru")
