@@ -633,21 +633,16 @@ Harness {
             compare(acted(), ["$BtMode$SET,BT,ON\r\n"])
             verify(toggle.checked)
             peer.clearSent()
-            // When each status read and the error went out. The section's
-            // own status read comes round every five seconds, which a busy
-            // machine can bring up beside the write's time-out; a re-read
-            // would go out with the error, in the same turn.
-            const reads = []
-            let errorAt = -1
-            const noteRead = () => {
-                if (lines("$BtStat$GET,BT,STATUS").length > reads.length)
-                    reads.push(Date.now())
-            }
+            // The section's own status read comes round every five seconds
+            // on its timer, which a busy machine can bring up beside the
+            // write's time-out, even a few ms before it. A re-read because
+            // of the time-out would go out while the program handles the
+            // time-out: in the event that shows its error (errorIn).
+            let errorIn = -1
             const noteError = () => {
-                if (errorAt < 0 && root.mainModel.lastError !== "")
-                    errorAt = Date.now()
+                if (errorIn < 0 && root.mainModel.lastError === data.error)
+                    errorIn = peer.currentEvent()
             }
-            peer.sentChanged.connect(noteRead)
             root.mainModel.errorsChanged.connect(noteError)
             if (data.answer === "ok")
                 peer.confirm("BtMode", true)
@@ -659,8 +654,6 @@ Harness {
             } else {
                 tryCompare(root.mainModel, "lastError", data.error, 5000)
             }
-            wait(50)
-            peer.sentChanged.disconnect(noteRead)
             root.mainModel.errorsChanged.disconnect(noteError)
             if (data.reread) {
                 waitSent("$BtStat$GET,BT,STATUS\r\n")
@@ -670,9 +663,10 @@ Harness {
                 tryCompare(toggle, "checked", data.answer === "ok")
             } else {
                 verify(toggle.checked, "the switch stays where the user put it")
-                verify(errorAt >= 0)
-                verify(!reads.some(at => Math.abs(at - errorAt) < 25),
-                       "no re-read with the time-out: " + JSON.stringify(reads.map(at => at - errorAt)))
+                verify(errorIn >= 0)
+                const reads = peer.sentInEvents("$BtStat$GET,BT,STATUS\r\n")
+                verify(!reads.includes(errorIn), "no re-read with the time-out: status reads in events "
+                       + JSON.stringify(reads) + ", the time-out in " + errorIn)
             }
         }
 
@@ -1218,7 +1212,9 @@ Harness {
         // smaller from the default and grown back: each keeps its port
         // number and its state, broken after a comma where it needs two
         // lines, only its host cut in its middle where it is longer still;
-        // a host of up to 22 characters is cut only at the least window.
+        // a host of up to 22 characters is cut only at the least window. A
+        // type with a blank in it ("NTRIP CLIENT") is one field like any
+        // other.
         function test_portLines(data) {
             // Each line with its host.
             const ports = [["TCP1,SERVER,5000,1,ON", "5000"],
@@ -1229,7 +1225,10 @@ Harness {
                             "rtk-caster.north-survey-network.example-geo.com"],
                            ["P7,SERVER,192.168.100.254:10001,1,ON", "192.168.100.254:10001"],
                            ["TCP1,CLIENT,rtk.survey-network.example.com:2101,RTCM3_MSM7,P6,1,0",
-                            "rtk.survey-network.example.com:2101"]]
+                            "rtk.survey-network.example.com:2101"],
+                           ["P7,NTRIP CLIENT,rtk.example.eu:2101/MUC1,0,OFF", "rtk.example.eu:2101/MUC1"],
+                           ["P5,NTRIP CLIENT,rtk-caster.north-survey-network.example-geo.com:2101/MUC1,1,ON",
+                            "rtk-caster.north-survey-network.example-geo.com:2101/MUC1"]]
             const ru = data.language === "ru"
             if (ru)
                 Translations.load("ru")

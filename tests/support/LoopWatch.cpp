@@ -51,6 +51,7 @@ void LoopWatch::start()
     m_longestGap = 0;
     m_longestBusy = 0;
     m_longestBlocked = 0;
+    m_longestOwnGap = 0;
     m_clock.start();
     m_last = 0;
     m_lastNs = 0;
@@ -107,15 +108,17 @@ qint64 LoopWatch::waitedForProcessorMs()
 
 QString LoopWatch::turning() const
 {
-    return QStringLiteral("longest busy %1 ms, longest blocked %2 ms, longest gap %3 ms")
+    return QStringLiteral("longest busy %1 ms, longest blocked %2 ms, longest gap %3 ms, "
+                          "longest gap less the wait for a processor %4 ms")
         .arg(m_longestBusy)
         .arg(m_longestBlocked)
-        .arg(m_longestGap);
+        .arg(m_longestGap)
+        .arg(m_longestOwnGap);
 }
 
 bool LoopWatch::keptTurning() const
 {
-    return m_longestBusy <= busyBound && m_longestBlocked <= blockedBound && m_longestGap <= gapBound;
+    return m_longestBusy <= busyBound && m_longestBlocked <= blockedBound && m_longestOwnGap <= gapBound;
 }
 
 qint64 LoopWatch::memoryBytes()
@@ -152,7 +155,8 @@ bool LoopWatch::runUntil(std::function<bool()> const& done, int ms)
 void LoopWatch::tick()
 {
     qint64 const now = m_clock.elapsed();
-    m_longestGap = qMax(m_longestGap, now - m_last);
+    qint64 const gap = now - m_last;
+    m_longestGap = qMax(m_longestGap, gap);
     m_last = now;
     qint64 const cpu = threadCpuMs();
     m_longestBusy = qMax(m_longestBusy, cpu - m_lastCpu);
@@ -163,9 +167,12 @@ void LoopWatch::tick()
     qint64 const nowNs = m_clock.nsecsElapsed();
     std::optional<Scheduled> const times = scheduled();
     if (times && m_lastScheduled) {
-        qint64 const off = (nowNs - m_lastNs) - (times->running - m_lastScheduled->running)
-            - (times->waiting - m_lastScheduled->waiting);
+        qint64 const waited = times->waiting - m_lastScheduled->waiting;
+        qint64 const off = (nowNs - m_lastNs) - (times->running - m_lastScheduled->running) - waited;
         m_longestBlocked = qMax(m_longestBlocked, off / 1000000);
+        m_longestOwnGap = qMax(m_longestOwnGap, (nowNs - m_lastNs - waited) / 1000000);
+    } else {
+        m_longestOwnGap = qMax(m_longestOwnGap, gap);
     }
     m_lastNs = nowNs;
     m_lastScheduled = times;

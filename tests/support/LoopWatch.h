@@ -15,7 +15,8 @@ namespace support {
 // clock, as time the thread itself ran in between, and as time it was
 // blocked in between (neither running nor waiting for a processor: asleep in
 // a call that waits), and the memory in use is sampled on every tick against
-// where it stood at start().
+// where it stood at start(). The time on the clock less the time the thread
+// waited for a processor is the program's own part of it.
 class LoopWatch : public QObject
 {
 public:
@@ -26,11 +27,14 @@ public:
 
     // The loop kept turning: between two ticks, work on the thread never
     // held it up for more than 110 ms of processor time, a call that waits
-    // never blocked it for more than 500 ms, and nothing stopped it for a
-    // second on the clock (a loaded machine may still leave the thread
-    // waiting for a processor now and then; that wait is not blocking).
-    // Under the sanitizers, which slow every instruction but no sleep, the
-    // bounds of processor time and clock are 1 s and 3 s.
+    // never blocked it for more than 500 ms, and nothing of the program's
+    // own stopped it for a second on the clock. A loaded machine may leave
+    // the thread waiting for a processor, for seconds now and then; that
+    // wait is the machine's, neither work nor blocking, and is not held
+    // against the loop (where the kernel keeps no figure of it, the whole
+    // time on the clock is). Under the sanitizers, which slow every
+    // instruction but no sleep, the bounds of processor time and clock are
+    // 1 s and 3 s.
     bool keptTurning() const;
     // The figures, for a failure message.
     QString turning() const;
@@ -77,6 +81,9 @@ private:
     qint64 m_lastNs = 0;
     std::optional<Scheduled> m_lastScheduled;
     qint64 m_longestBlocked = 0;
+    // The longest time between two ticks less what the thread waited for a
+    // processor in it.
+    qint64 m_longestOwnGap = 0;
     qint64 m_start = 0;
     qint64 m_peak = 0;
 };

@@ -18,12 +18,13 @@ import ".." as C
 // reading as another value over two lines or running past both edges of
 // the cell.
 //
-// A cell given a device `line` of fields that commas part and no blank (a
-// port line) shows it whole on one line where it fits, else broken after a
-// comma, between two fields, onto a second line. Where a field is too wide
-// for that, the widest one (a port line's host) is cut in its middle, as
-// little as the two lines need, so that the fields around it (the port
-// number, the state) stay readable; the cell is then `shortened`.
+// A cell given a device `line` of fields that commas part (a port line: a
+// field may hold a blank, as the type "NTRIP CLIENT" does, but no blank
+// stands beside a comma) shows it whole on one line where it fits, else
+// broken after a comma, between two fields, onto a second line. Where a
+// field is too wide for that, the widest one (a port line's host) is cut in
+// its middle, as little as the two lines need, so that the fields around it
+// (the port number, the state) stay readable; the cell is then `shortened`.
 //
 // A cell that `wraps` takes as many lines as its text needs and is as high
 // as they are (the rows that grow with their texts); one that also shrinks
@@ -69,12 +70,14 @@ C.Text {
 
     // `line` in at most two lines of `room` broken after commas, its widest
     // field cut in its middle where the lines need it: { text, shortened }.
-    // A line with a blank, one that fits, and one that cannot be laid out
-    // so stay as they are.
+    // Text that reads as words (a line break, or a blank beside a comma or
+    // at an end: "P1: 115200, 8N1"), a line that fits, and one that cannot
+    // be laid out so stay as they are.
     function fieldsOf(line, room, font) {
         const whole = { text: line, shortened: false }
         const advance = part => Math.ceil(metrics.advanceWidth(part)) + 1
-        if (line === "" || room <= 0 || font.pointSize <= 0 || /\s/.test(line) || advance(line) <= room)
+        const words = /[\r\n]|(^|,)\s|\s(,|$)/
+        if (line === "" || room <= 0 || font.pointSize <= 0 || words.test(line) || advance(line) <= room)
             return whole
         const fields = line.split(",")
         if (fields.length < 2)

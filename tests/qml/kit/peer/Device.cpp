@@ -105,6 +105,7 @@ void Device::wire(Instance& made)
 {
     connect(&made.hub, &receiver::Signals::send, this, [this, &made](QByteArray const& bytes) {
         made.sent.append(QString::fromLatin1(bytes));
+        made.sentIn.append(events_.current());
         if (made.socket)
             made.socket->write(bytes);
         emit sentChanged();
@@ -193,6 +194,7 @@ void Device::clearSent()
     if (!built())
         return;
     current().sent.clear();
+    current().sentIn.clear();
     current().errors.clear();
     emit sentChanged();
     emit errorsChanged();
@@ -201,6 +203,24 @@ void Device::clearSent()
 int Device::sentCount(QString const& line) const
 {
     return int(sent().count(line));
+}
+
+int Device::currentEvent() const
+{
+    return events_.current();
+}
+
+QList<int> Device::sentInEvents(QString const& line) const
+{
+    QList<int> events;
+    if (!built())
+        return events;
+    Instance const& instance = current();
+    for (qsizetype i = 0; i < instance.sent.size(); ++i) {
+        if (instance.sent.at(i) == line)
+            events.append(instance.sentIn.at(i));
+    }
+    return events;
 }
 
 void Device::attach(QObject* mainModel)

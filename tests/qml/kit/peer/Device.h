@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kit/peer/EventCount.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -66,6 +69,11 @@ public:
     Q_INVOKABLE void clearSent();
     // How often exactly that command was sent.
     Q_INVOKABLE int sentCount(QString const& line) const;
+    // The event the program handles now, and the events in which exactly
+    // that command was sent (EventCount): a command the program sends
+    // because of an event goes out while it handles that event.
+    Q_INVOKABLE int currentEvent() const;
+    Q_INVOKABLE QList<int> sentInEvents(QString const& line) const;
     // The hub's status-line texts go to this main model's `error(text)` and
     // `message(text)`, as in the program; null stops them.
     Q_INVOKABLE virtual void attach(QObject* mainModel);
@@ -163,6 +171,7 @@ private:
     void wire(Instance& instance);
     QString scriptPath(QString const& name) const;
 
+    EventCount events_;
     Family const family_;
     QString link_;
     bool complete_ = false;

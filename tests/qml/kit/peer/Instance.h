@@ -50,6 +50,8 @@ struct Instance
     // How the models reach the device (Device::link).
     QString link;
     QStringList sent;
+    // The event each of `sent` went out in (EventCount).
+    QList<int> sentIn;
     QStringList errors;
     qsizetype mark = 0;
     bool connected = false;
