@@ -9,7 +9,6 @@
 #include "receiver/protocol/Command.h"
 #include "utils/Seq.h"
 
-#include <QDebug>
 #include <QObject>
 
 namespace razero::data {
@@ -32,14 +31,8 @@ Ports::~Ports()
     QObject::disconnect(m_disconnection);
 }
 
-void Ports::turnOffMsg(qint64 row)
+void Ports::turnOffMsg(QByteArray const& port, QByteArray const& message)
 {
-    if (row < 0 || row >= m_response.count()) {
-        qDebug() << "no output row" << row << "in a table of" << m_response.count();
-        return;
-    }
-    QByteArray const port = m_response.port(row);
-    QByteArray const message = m_response.message(row);
     if (!acceptable(port) || !acceptable(message))
         return;
     receiver::protocol::Command const command(QByteArray(ports::command::MsgOff::id),

@@ -22,7 +22,7 @@ public:
     Ports(Ports const&) = delete;
     Ports& operator=(Ports const&) = delete;
 
-    void turnOffMsg(qint64 row) override;
+    void turnOffMsg(QByteArray const& port, QByteArray const& message) override;
     void turnOffPort(QByteArray const& port) override;
     receiver::data::control::IComplex& complex() override;
     receiver::data::control::IPoll& poll() override;
