@@ -21,6 +21,7 @@ Ports::Ports(receiver::Signals& hub)
     , m_poll(hub, QByteArray(ports::command::List::id), [this] { m_complex->request(); })
 {
     m_disconnection = QObject::connect(&m_signals, &receiver::Signals::disconnected, [this] {
+        m_response.clear();
         if (m_observer)
             m_observer->disconnected();
     });

@@ -12,7 +12,8 @@
 namespace razero::data {
 
 // The turn-off commands are sent at once and their answers are not awaited:
-// the next read of the table shows the change.
+// the next read of the table shows the change. The table holds the outputs
+// of the receiver connected now: a disconnection empties it.
 class Ports : public IPorts
 {
 public:

@@ -70,6 +70,9 @@ void Ports::errorOccured() {}
 void Ports::disconnected()
 {
     m_timer.stop();
+    // No table to bring the rows up to: the next receiver's rows are new.
+    m_rows.clear();
+    rebuild(0);
 }
 
 void Ports::request()

@@ -56,6 +56,7 @@ private slots:
     void turnOffMsg();
     void turnOffMsgWhileTheTableIsRead();
     void rowOutsideTheTable();
+    void disconnectionEmptiesTheTable();
     void namesThatWouldChangeTheCommandAreRefused_data();
     void namesThatWouldChangeTheCommandAreRefused();
 };
@@ -196,6 +197,25 @@ void TestPorts::rowOutsideTheTable()
     QCOMPARE(f.ports.data().port(4), QByteArray("[err]"));
     QCOMPARE(f.ports.data().message(-1), QByteArray("[err]"));
     QCOMPARE(f.ports.data().switched(4), false);
+}
+
+// The receiver goes away: its outputs go with it, and its answer to a read
+// that was still out fills nothing.
+void TestPorts::disconnectionEmptiesTheTable()
+{
+    Fixture f;
+    f.hub.connectDevice();
+    f.read(example);
+    QCOMPARE(f.ports.data().count(), 4);
+    f.hub.disconnectDevice();
+    QCOMPARE(f.ports.data().count(), 0);
+
+    f.hub.connectDevice();
+    f.read(example);
+    f.ports.complex().request();
+    f.hub.disconnectDevice();
+    f.wire.answer("PORTS", "MSG,LIST", example);
+    QCOMPARE(f.ports.data().count(), 0);
 }
 
 void TestPorts::namesThatWouldChangeTheCommandAreRefused_data()

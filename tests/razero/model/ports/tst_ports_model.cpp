@@ -298,6 +298,40 @@ private slots:
         QCOMPARE(f.hub.errors().size(), 1);
     }
 
+    // The receiver goes away: the list shows none of its outputs, and the
+    // next receiver's come with its first answer; a refusal leaves the list
+    // empty, and a click on a row no longer there sends nothing.
+    void disconnectionEmptiesTheRows()
+    {
+        Fixture f;
+        QAbstractItemModelTester tester(&f.ports, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.hub.connectDevice();
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(f.ports.rowCount(), 4);
+        QSignalSpy counted(&f.ports, &razero::model::Ports::countChanged);
+        f.hub.disconnectDevice();
+        QCOMPARE(f.ports.rowCount(), 0);
+        QCOMPARE(f.ports.count(), 0);
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(f.data.data().count(), 0);
+
+        f.hub.connectDevice();
+        f.hub.clear();
+        emit f.ports.update();
+        QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
+        QCOMPARE(f.ports.rowCount(), 0);
+        emit f.ports.turnOffMsg(0);
+        QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
+        f.wire.confirm("PORTS", false);
+        QCOMPARE(f.ports.rowCount(), 0);
+        emit f.ports.update();
+        f.answer("GGA\r\n9,USB:10");
+        QCOMPARE(f.ports.rowCount(), 1);
+        QCOMPARE(f.ports.data(f.ports.index(0), razero::model::Ports::Port).toString(), QStringLiteral("USB"));
+        emit f.ports.idle();
+    }
+
     void switched_data()
     {
         QTest::addColumn<QByteArray>("port");
