@@ -15,8 +15,9 @@ class IPorts
 public:
     virtual ~IPorts() = default;
 
-    // Turns off the output of row `row` of the table.
-    virtual void turnOffMsg(qint64 row) = 0;
+    // Turns off the output of the message on the port, named as the table
+    // named them.
+    virtual void turnOffMsg(QByteArray const& port, QByteArray const& message) = 0;
     // Turns off every output of the port.
     virtual void turnOffPort(QByteArray const& port) = 0;
     virtual receiver::data::control::IComplex& complex() = 0;

@@ -9,7 +9,6 @@
 #include "receiver/protocol/Command.h"
 #include "utils/Seq.h"
 
-#include <QDebug>
 #include <QObject>
 
 namespace razero::data {
@@ -22,6 +21,7 @@ Ports::Ports(receiver::Signals& hub)
     , m_poll(hub, QByteArray(ports::command::List::id), [this] { m_complex->request(); })
 {
     m_disconnection = QObject::connect(&m_signals, &receiver::Signals::disconnected, [this] {
+        m_response.clear();
         if (m_observer)
             m_observer->disconnected();
     });
@@ -32,14 +32,8 @@ Ports::~Ports()
     QObject::disconnect(m_disconnection);
 }
 
-void Ports::turnOffMsg(qint64 row)
+void Ports::turnOffMsg(QByteArray const& port, QByteArray const& message)
 {
-    if (row < 0 || row >= m_response.count()) {
-        qDebug() << "no output row" << row << "in a table of" << m_response.count();
-        return;
-    }
-    QByteArray const port = m_response.port(row);
-    QByteArray const message = m_response.message(row);
     if (!acceptable(port) || !acceptable(message))
         return;
     receiver::protocol::Command const command(QByteArray(ports::command::MsgOff::id),

@@ -12,7 +12,8 @@
 namespace razero::data {
 
 // The turn-off commands are sent at once and their answers are not awaited:
-// the next read of the table shows the change.
+// the next read of the table shows the change. The table holds the outputs
+// of the receiver connected now: a disconnection empties it.
 class Ports : public IPorts
 {
 public:
@@ -22,7 +23,7 @@ public:
     Ports(Ports const&) = delete;
     Ports& operator=(Ports const&) = delete;
 
-    void turnOffMsg(qint64 row) override;
+    void turnOffMsg(QByteArray const& port, QByteArray const& message) override;
     void turnOffPort(QByteArray const& port) override;
     receiver::data::control::IComplex& complex() override;
     receiver::data::control::IPoll& poll() override;

@@ -21,7 +21,7 @@ Ports::Ports(data::IPorts& data)
         m_timer.stop();
         m_data.poll().stop();
     });
-    connect(this, &Ports::turnOffMsg, this, [this](qsizetype index) { m_data.turnOffMsg(index); });
+    connect(this, &Ports::turnOffMsg, this, &Ports::turnOff);
     connect(this, &Ports::turnOffPort, this, [this](QByteArray const& port) { m_data.turnOffPort(port); });
 }
 
@@ -70,11 +70,25 @@ void Ports::errorOccured() {}
 void Ports::disconnected()
 {
     m_timer.stop();
+    // No table to bring the rows up to: the next receiver's rows are new.
+    m_rows.clear();
+    rebuild(0);
 }
 
 void Ports::request()
 {
     m_data.poll().request();
+}
+
+void Ports::turnOff(qsizetype index)
+{
+    if (index < 0 || index >= m_rows.size()) {
+        qDebug() << "no output row" << index << "of" << m_rows.size();
+        return;
+    }
+    // The names came as Latin-1 bytes and go back as the same bytes.
+    Row const& row = m_rows[index];
+    m_data.turnOffMsg(row.port.toLatin1(), row.message.toLatin1());
 }
 
 } // namespace razero::model

@@ -18,7 +18,10 @@ namespace razero::model {
 // data's poll: a read still out holds the next one back. The rows are those
 // of the last table read: a read empties the data's table until its answer,
 // and a view that lays its rows out meanwhile (a window resized) reads them
-// as they were.
+// as they were. A row turned off is turned off by its port and message, so
+// a click during a read turns off what the row shows. The rows are the
+// receiver's connected now: none from its disconnection until the next
+// receiver's table comes.
 class Ports : public utils::model::control::List,
               public receiver::data::control::IReadOnlyObserver,
               private data::ports::IDisconnectObserver
@@ -41,12 +44,14 @@ public:
     void errorOccured() override;
 
 signals:
+    // Turns off the output of the row; a row outside the rows sends nothing.
     void turnOffMsg(qsizetype index);
     void turnOffPort(QByteArray port);
 
 private:
     void disconnected() override;
     void request();
+    void turnOff(qsizetype index);
 
     struct Row
     {

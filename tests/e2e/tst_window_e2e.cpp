@@ -1,6 +1,7 @@
 #include "FirstFrame.h"
 #include "Lateness.h"
 #include "ModemWalk.h"
+#include "PortsWalk.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
 #include "TerminalModeWalk.h"
@@ -11,6 +12,7 @@
 #include "support/FileMode.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedPeer.h"
+#include "support/SlowReceiver.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -29,6 +31,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -38,7 +41,8 @@ bool watching = false;
 
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
-// "modem", "terminalMode", "terminalFlood", or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
+// "modem", "terminalMode", "terminalFlood", "ports" (VIZIZI_E2E_CLICKS
+// message switches, one each VIZIZI_E2E_CLICK_MS), or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
 // with VIZIZI_E2E_TERMINAL_MODE) and stay
 // (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
 // reported too).
@@ -55,6 +59,10 @@ void startWatcher()
     } else if (walk == QStringLiteral("terminalMode")) {
         new e2e::Walk(e2e::terminalModeWalk(shots, !qEnvironmentVariableIsEmpty("VIZIZI_E2E_PORTRAIT"),
                                             qEnvironmentVariableIntValue("VIZIZI_E2E_SATELLITES")),
+                      QCoreApplication::instance());
+    } else if (walk == QStringLiteral("ports")) {
+        new e2e::Walk(e2e::portsWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_CLICKS"),
+                                     qEnvironmentVariableIntValue("VIZIZI_E2E_CLICK_MS")),
                       QCoreApplication::instance());
     } else if (walk == QStringLiteral("terminalFlood")) {
         new e2e::Walk(e2e::terminalFloodWalk(), QCoreApplication::instance());
@@ -327,6 +335,62 @@ private slots:
                 QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));
             }
         }
+    }
+
+    // The receiver parameters page at a receiver that answers one command at
+    // a time, 300 ms each, and holds its message outputs: message switches
+    // clicked one a second, some of them while the table is being read
+    // again, all reach the receiver as the port and message their rows
+    // showed, and the table ends on what the receiver holds.
+    void portsTurnedOffWhileRead()
+    {
+        int const clicks = 20;
+        QByteArray const list = "$PORTS$GET,MSG,LIST";
+        QByteArray const turnOff = "$MsgOff$SET,PORT,";
+        support::SlowReceiver device(300, 300);
+        device.holdOutputs({"COM1", "COM2", "COM3", "BT", "WEB"},
+                           {"GGA", "VTG", "GLL", "ZDA", "GSA", "GSV", "RMC", "PRF"});
+        pointAt(device.port());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("ports"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_CLICKS"), QString::number(clicks));
+        environment.insert(QStringLiteral("VIZIZI_E2E_CLICK_MS"), QStringLiteral("1000"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        // The program's own account of the walk.
+        QFile account(shotPath(QStringLiteral("ports-walk.txt")));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nreceived:\n" + device.arrived().join("\n"));
+        account.close();
+
+        QByteArrayList clicked;
+        QByteArray listed;
+        for (QByteArray const& line : result.err.split('\n')) {
+            if (line.startsWith("e2e clicked="))
+                clicked.append(line.mid(12));
+            else if (line.startsWith("e2e listed="))
+                listed = line.mid(11);
+        }
+        QByteArrayList turnedOff;
+        for (QByteArray const& line : device.arrived()) {
+            if (line.startsWith(turnOff))
+                turnedOff.append(line.mid(turnOff.size()).replace(",MSG,", ","));
+        }
+        qsizetype lost = 0;
+        for (QByteArray const& output : std::as_const(clicked))
+            lost += turnedOff.contains(output) ? 0 : 1;
+        QByteArrayList const whileRead = device.arrivedWhileWaiting(list);
+        qsizetype const during = std::count_if(whileRead.cbegin(), whileRead.cend(),
+                                               [&](QByteArray const& line) { return line.startsWith(turnOff); });
+        qInfo("%lld clicks, %lld lost; %lld reached the receiver while it was to answer a read of the table",
+              qlonglong(clicked.size()), qlonglong(lost), qlonglong(during));
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QCOMPARE(clicked.size(), clicks);
+        QCOMPARE(turnedOff, clicked);
+        QVERIFY(during > 0);
+        QCOMPARE(listed, device.outputs().join('|'));
     }
 
     // A modem walked as a user does, inside the real program: a frequency

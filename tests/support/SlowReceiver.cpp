@@ -23,6 +23,46 @@ qint64 SlowReceiver::answeredAfter(QByteArray const& command) const
     return at < 0 ? -1 : m_waits.at(at);
 }
 
+void SlowReceiver::holdOutputs(QByteArrayList const& ports, QByteArrayList const& messages)
+{
+    m_ports = ports;
+    m_messages = messages;
+    m_on = QList<QByteArrayList>(ports.size(), messages);
+}
+
+QByteArrayList SlowReceiver::outputs() const
+{
+    QByteArrayList list;
+    for (qsizetype port = 0; port < m_ports.size(); ++port) {
+        for (QByteArray const& message : m_on.at(port))
+            list.append(m_ports.at(port) + ',' + message);
+    }
+    return list;
+}
+
+void SlowReceiver::refuse(QByteArray const& line)
+{
+    m_refused.append(line);
+}
+
+QByteArrayList SlowReceiver::arrived() const
+{
+    QByteArrayList list;
+    for (Arrival const& arrival : m_arrivals)
+        list.append(arrival.line);
+    return list;
+}
+
+QByteArrayList SlowReceiver::arrivedWhileWaiting(QByteArray const& line) const
+{
+    QByteArrayList list;
+    for (Arrival const& arrival : m_arrivals) {
+        if (arrival.waiting.contains(line))
+            list.append(arrival.line);
+    }
+    return list;
+}
+
 void SlowReceiver::mark()
 {
     m_longest = 0;
@@ -59,6 +99,10 @@ void SlowReceiver::read()
     m_pending += m_socket->readAll();
     for (qsizetype end = m_pending.indexOf("\r\n"); end >= 0; end = m_pending.indexOf("\r\n")) {
         QByteArray const line = m_pending.left(end);
+        QByteArrayList waiting;
+        for (Command const& command : std::as_const(m_queue))
+            waiting.append(command.line);
+        m_arrivals.append({ line, waiting });
         m_queue.append({ line, m_clock.elapsed() });
         m_pending.remove(0, end + 2);
         m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
@@ -94,6 +138,9 @@ void SlowReceiver::answerFirst()
 
 QByteArray SlowReceiver::answerTo(QByteArray const& line)
 {
+    qsizetype const idEnd = line.indexOf('$', 1);
+    if (m_refused.contains(line) && line.startsWith('$') && idEnd > 0)
+        return ScriptedPeer::razeroConfirmation(line.mid(1, idEnd - 1), false);
     // "$GET,MSG,<name>": the message itself.
     if (line.startsWith("$GET,MSG,")) {
         QByteArray const name = line.mid(9);
@@ -111,10 +158,38 @@ QByteArray SlowReceiver::answerTo(QByteArray const& line)
         QByteArrayList const parts = rest.split(',');
         if (parts.size() >= 3 && parts.at(1) == "EMP")
             m_mask = parts.at(2);
+        if (parts.size() == 5 && parts.at(1) == "PORT" && parts.at(3) == "MSG")
+            turnOff(parts);
         return ScriptedPeer::razeroConfirmation(id, true);
     }
     QByteArray const what = rest.startsWith("GET,") ? rest.mid(4) : rest;
+    if (what == "MSG,LIST" && !m_ports.isEmpty())
+        return ScriptedPeer::razeroAnswer(id, what, outputsTable());
     return ScriptedPeer::razeroAnswer(id, what, what == "EMP" ? m_mask : QByteArray("0"));
+}
+
+QByteArray SlowReceiver::outputsTable() const
+{
+    // The names, then a line per port: "<n>,<port>:" and a period per name.
+    QByteArray table = m_messages.join(',') + "\r\n";
+    for (qsizetype port = 0; port < m_ports.size(); ++port) {
+        QByteArrayList periods;
+        for (QByteArray const& message : m_messages)
+            periods.append(m_on.at(port).contains(message) ? "1" : "0");
+        table += QByteArray::number(port + 1) + ',' + m_ports.at(port) + ':' + periods.join(',') + "\r\n";
+    }
+    return table;
+}
+
+void SlowReceiver::turnOff(QByteArrayList const& parts)
+{
+    qsizetype const port = m_ports.indexOf(parts.at(2));
+    if (port < 0)
+        return;
+    if (parts.at(4) == "ALL")
+        m_on[port].clear();
+    else
+        m_on[port].removeAll(parts.at(4));
 }
 
 } // namespace support

@@ -19,13 +19,32 @@ namespace support {
 // does. Every command gets an answer: a message asked for once comes as
 // its NMEA sentence (SA6 as its own frame), a read as an answer frame, a
 // write as a confirmation. The elevation mask ("EMP") is held: a write
-// changes it, a read gives it.
+// changes it, a read gives it; so are the message outputs per port once a
+// test gives them.
 class SlowReceiver : public QObject
 {
 public:
     SlowReceiver(int minMs, int maxMs);
 
     quint16 port() const { return m_server.serverPort(); }
+
+    // From now on the receiver holds its message outputs: every port of
+    // `ports` puts out every message of `messages` once a second. The
+    // messages are the first of the receiver's list of names, in its order.
+    // The table read ("$PORTS$GET,MSG,LIST") lists them; a message turned
+    // off on a port ("$MsgOff$SET,PORT,<port>,MSG,<message>") or every
+    // message of a port ("...,MSG,ALL") leaves the table when the receiver
+    // comes to the command, in the order the commands came.
+    void holdOutputs(QByteArrayList const& ports, QByteArrayList const& messages);
+    // The outputs on, "<port>,<message>" in the table's order.
+    QByteArrayList outputs() const;
+    // Every later `line` (without its CR LF) is refused: "ANS,CMD,FAILED".
+    void refuse(QByteArray const& line);
+    // Every command that arrived, in order.
+    QByteArrayList arrived() const;
+    // The commands that arrived while `line` waited at the receiver, in
+    // order.
+    QByteArrayList arrivedWhileWaiting(QByteArray const& line) const;
 
     // The time from a command's arrival to its answer, longest so far, and
     // the command that waited it.
@@ -59,6 +78,9 @@ private:
     void serveNext();
     void answerFirst();
     QByteArray answerTo(QByteArray const& line);
+    QByteArray outputsTable() const;
+    // A "SET,PORT,<port>,MSG,<message or ALL>" command carried out.
+    void turnOff(QByteArrayList const& parts);
     // How many of the commands waiting are `line`.
     qsizetype copies(QByteArray const& line) const;
 
@@ -78,6 +100,18 @@ private:
     QByteArrayList m_answered;
     QList<qint64> m_waits;
     QByteArray m_mask = "10";
+    struct Arrival
+    {
+        QByteArray line;
+        // The commands waiting at the receiver as it arrived.
+        QByteArrayList waiting;
+    };
+    QList<Arrival> m_arrivals;
+    QByteArrayList m_refused;
+    QByteArrayList m_ports;
+    QByteArrayList m_messages;
+    // For each port of m_ports, its messages on.
+    QList<QByteArrayList> m_on;
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
 };

@@ -54,7 +54,9 @@ private slots:
     void readRequestAndRefusal();
     void turnOffPort();
     void turnOffMsg();
-    void turnOffOutsideTheTableSendsNothing();
+    void turnOffMsgWhileTheTableIsRead();
+    void rowOutsideTheTable();
+    void disconnectionEmptiesTheTable();
     void namesThatWouldChangeTheCommandAreRefused_data();
     void namesThatWouldChangeTheCommandAreRefused();
 };
@@ -165,29 +167,60 @@ void TestPorts::turnOffMsg()
     Fixture f;
     f.read(example);
     f.hub.clear();
-    f.ports.turnOffMsg(0);
-    f.ports.turnOffMsg(3);
+    f.ports.turnOffMsg("P1", "GGA");
+    f.ports.turnOffMsg("WEB", "VTG");
     QCOMPARE(f.hub.sent(),
              (QByteArrayList{"$MsgOff$SET,PORT,P1,MSG,GGA\r\n", "$MsgOff$SET,PORT,WEB,MSG,VTG\r\n"}));
     QCOMPARE(f.ports.data().count(), 4);
 }
 
-void TestPorts::turnOffOutsideTheTableSendsNothing()
+// A read empties the table until its answer: an output is turned off by its
+// names all the same, whether the table holds it or not.
+void TestPorts::turnOffMsgWhileTheTableIsRead()
 {
     Fixture f;
     f.read(example);
+    f.ports.complex().request();
+    QCOMPARE(f.ports.data().count(), 0);
     f.hub.clear();
-    f.ports.turnOffMsg(4);
-    f.ports.turnOffMsg(-1);
-    QVERIFY(f.hub.sent().isEmpty());
+    f.ports.turnOffMsg("BT", "VTG");
+    f.ports.turnOffMsg("P7", "ZDA");
+    QCOMPARE(f.hub.sent(),
+             (QByteArrayList{"$MsgOff$SET,PORT,BT,MSG,VTG\r\n", "$MsgOff$SET,PORT,P7,MSG,ZDA\r\n"}));
     QVERIFY(f.hub.errors().isEmpty());
+}
+
+void TestPorts::rowOutsideTheTable()
+{
+    Fixture f;
+    f.read(example);
     QCOMPARE(f.ports.data().port(4), QByteArray("[err]"));
+    QCOMPARE(f.ports.data().message(-1), QByteArray("[err]"));
     QCOMPARE(f.ports.data().switched(4), false);
+}
+
+// The receiver goes away: its outputs go with it, and its answer to a read
+// that was still out fills nothing.
+void TestPorts::disconnectionEmptiesTheTable()
+{
+    Fixture f;
+    f.hub.connectDevice();
+    f.read(example);
+    QCOMPARE(f.ports.data().count(), 4);
+    f.hub.disconnectDevice();
+    QCOMPARE(f.ports.data().count(), 0);
+
+    f.hub.connectDevice();
+    f.read(example);
+    f.ports.complex().request();
+    f.hub.disconnectDevice();
+    f.wire.answer("PORTS", "MSG,LIST", example);
+    QCOMPARE(f.ports.data().count(), 0);
 }
 
 void TestPorts::namesThatWouldChangeTheCommandAreRefused_data()
 {
-    QTest::addColumn<QByteArray>("port");
+    QTest::addColumn<QByteArray>("name");
     QTest::newRow("comma") << QByteArray("P1,MSG,GGA");
     QTest::newRow("dollar") << QByteArray("P1$");
     QTest::newRow("line end") << QByteArray("P1\r\n$X$SET,RESET");
@@ -195,24 +228,25 @@ void TestPorts::namesThatWouldChangeTheCommandAreRefused_data()
     QTest::newRow("control character") << QByteArray("P\x01");
 }
 
+// As a port of either turn-off, or as a message: nothing is sent, and the
+// status line says why.
 void TestPorts::namesThatWouldChangeTheCommandAreRefused()
 {
-    QFETCH(QByteArray, port);
+    QFETCH(QByteArray, name);
     Fixture f;
-    f.ports.turnOffPort(port);
+    f.ports.turnOffPort(name);
     QVERIFY(f.hub.sent().isEmpty());
     QCOMPARE(f.hub.errors().size(), 1);
 
-    // A row whose port came from the receiver with such a byte is not sent
-    // either (a line end cannot reach a row: it splits the answer).
     f.hub.clear();
-    f.read("GGA\r\n1," + port + ":1");
-    if (f.ports.data().count() == 1 && f.ports.data().port(0) == port) {
-        f.hub.clear();
-        f.ports.turnOffMsg(0);
-        QVERIFY(f.hub.sent().isEmpty());
-        QCOMPARE(f.hub.errors().size(), 1);
-    }
+    f.ports.turnOffMsg(name, "GGA");
+    QVERIFY(f.hub.sent().isEmpty());
+    QCOMPARE(f.hub.errors().size(), 1);
+
+    f.hub.clear();
+    f.ports.turnOffMsg("P1", name);
+    QVERIFY(f.hub.sent().isEmpty());
+    QCOMPARE(f.hub.errors().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPorts)

@@ -255,6 +255,90 @@ private slots:
         QCOMPARE(f.ports.rowCount(), 4);
     }
 
+    // The table is read again while the user clicks: the data's table is
+    // empty until the answer, and the click turns off the output its row
+    // shows all the same, by its port and message.
+    void turnOffWhileTheTableIsRead()
+    {
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        emit f.ports.update();
+        QCOMPARE(f.data.data().count(), 0);
+        QCOMPARE(f.ports.rowCount(), 4);
+        f.hub.clear();
+        test::DebugLines debug;
+        emit f.ports.turnOffMsg(1);
+        emit f.ports.turnOffMsg(3);
+        QCOMPARE(f.hub.sent(),
+                 (QByteArrayList{"$MsgOff$SET,PORT,BT,MSG,VTG\r\n", "$MsgOff$SET,PORT,WEB,MSG,VTG\r\n"}));
+        QVERIFY(!debug.contains("no output row"));
+        // A refusal of the read keeps the rows, and their clicks.
+        f.wire.confirm("PORTS", false);
+        f.hub.clear();
+        emit f.ports.turnOffMsg(0);
+        QCOMPARE(f.hub.sent(), QByteArrayList{"$MsgOff$SET,PORT,P1,MSG,GGA\r\n"});
+        emit f.ports.idle();
+    }
+
+    // A port the receiver named with a byte that would change the command
+    // is not sent on a click; the status line says why.
+    void namesThatWouldChangeTheCommandAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("comma") << QByteArray("1,P1,MSG,GGA");
+        QTest::newRow("dollar") << QByteArray("1,P1$");
+        QTest::newRow("control character") << QByteArray("1,P\x01");
+    }
+
+    void namesThatWouldChangeTheCommandAreRefused()
+    {
+        QFETCH(QByteArray, header);
+        Fixture f;
+        emit f.ports.update();
+        f.answer("GGA\r\n" + header + ":1");
+        emit f.ports.idle();
+        QCOMPARE(f.ports.rowCount(), 1);
+        f.hub.clear();
+        emit f.ports.turnOffMsg(0);
+        QVERIFY(f.hub.sent().isEmpty());
+        QCOMPARE(f.hub.errors().size(), 1);
+    }
+
+    // The receiver goes away: the list shows none of its outputs, and the
+    // next receiver's come with its first answer; a refusal leaves the list
+    // empty, and a click on a row no longer there sends nothing.
+    void disconnectionEmptiesTheRows()
+    {
+        Fixture f;
+        QAbstractItemModelTester tester(&f.ports, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.hub.connectDevice();
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(f.ports.rowCount(), 4);
+        QSignalSpy counted(&f.ports, &razero::model::Ports::countChanged);
+        f.hub.disconnectDevice();
+        QCOMPARE(f.ports.rowCount(), 0);
+        QCOMPARE(f.ports.count(), 0);
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(f.data.data().count(), 0);
+
+        f.hub.connectDevice();
+        f.hub.clear();
+        emit f.ports.update();
+        QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
+        QCOMPARE(f.ports.rowCount(), 0);
+        emit f.ports.turnOffMsg(0);
+        QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
+        f.wire.confirm("PORTS", false);
+        QCOMPARE(f.ports.rowCount(), 0);
+        emit f.ports.update();
+        f.answer("GGA\r\n9,USB:10");
+        QCOMPARE(f.ports.rowCount(), 1);
+        QCOMPARE(f.ports.data(f.ports.index(0), razero::model::Ports::Port).toString(), QStringLiteral("USB"));
+        emit f.ports.idle();
+    }
+
     void switched_data()
     {
         QTest::addColumn<QByteArray>("port");
