@@ -20,6 +20,9 @@ public:
     virtual void turnOffMsg(QByteArray const& port, QByteArray const& message) = 0;
     // Turns off every output of the port.
     virtual void turnOffPort(QByteArray const& port) = 0;
+    // The table just answered was read before the last turn-off went: the
+    // receiver answers in order, so it shows what was turned off since.
+    virtual bool older() const = 0;
     virtual receiver::data::control::IComplex& complex() = 0;
     // The table read again and again while it is shown, through complex().
     virtual receiver::data::control::IPoll& poll() = 0;

@@ -17,6 +17,7 @@ using Format = protocol::command::Format;
 
 Ports::Ports(receiver::Signals& hub)
     : m_signals(hub)
+    , m_turns(receiver::data::control::PollTurns::of(hub))
     , m_complex(std::make_unique<receiver::data::control::Complex<Format, ports::command::List>>(hub, m_response))
     , m_poll(hub, QByteArray(ports::command::List::id), [this] { m_complex->request(); })
 {
@@ -39,7 +40,7 @@ void Ports::turnOffMsg(QByteArray const& port, QByteArray const& message)
     receiver::protocol::Command const command(QByteArray(ports::command::MsgOff::id),
                                               utils::seq::fmt(QByteArray(ports::command::MsgOff::name), port,
                                                               ",MSG,", message));
-    emit m_signals.send(Format::defaultCommand(command));
+    sendTurnOff(Format::defaultCommand(command));
 }
 
 void Ports::turnOffPort(QByteArray const& port)
@@ -49,7 +50,19 @@ void Ports::turnOffPort(QByteArray const& port)
     receiver::protocol::Command const command(QByteArray(ports::command::PrtOff::id),
                                               utils::seq::fmt(QByteArray(ports::command::PrtOff::name), port,
                                                               ",MSG,ALL"));
-    emit m_signals.send(Format::defaultCommand(command));
+    sendTurnOff(Format::defaultCommand(command));
+}
+
+bool Ports::older() const
+{
+    quint64 const read = m_turns.lastHeard();
+    return read > 0 && read < m_turnedOffAt;
+}
+
+void Ports::sendTurnOff(QByteArray const& line)
+{
+    emit m_signals.send(line);
+    m_turnedOffAt = m_turns.asked();
 }
 
 receiver::data::control::IComplex& Ports::complex()

@@ -50,6 +50,10 @@ bool Ports::switched(QByteArray const& port) const
 
 void Ports::dataUpdated()
 {
+    // A table read before the user turned an output off would show it on
+    // again; the next read shows what the receiver made of it.
+    if (m_data.older())
+        return;
     // A row is a message on a port.
     auto const& table = m_data.data();
     qint64 const count = table.count();

@@ -19,7 +19,8 @@ namespace razero::model {
 // of the last table read: a read empties the data's table until its answer,
 // and a view that lays its rows out meanwhile (a window resized) reads them
 // as they were. A row turned off is turned off by its port and message, so
-// a click during a read turns off what the row shows. The rows are the
+// a click during a read turns off what the row shows, and the answer to that
+// read, older than the click, does not show the output on again. The rows are the
 // receiver's connected now: none from its disconnection until the next
 // receiver's table comes.
 class Ports : public utils::model::control::List,

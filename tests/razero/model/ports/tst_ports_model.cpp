@@ -281,6 +281,28 @@ private slots:
         emit f.ports.idle();
     }
 
+    // The answer to a read that went before a click shows the output still
+    // on: the rows stay as the user left them until a read asked after the
+    // click answers.
+    void aReadAskedBeforeAClickDoesNotUndoIt()
+    {
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(f.ports.rowCount(), 4);
+        emit f.ports.update();
+        emit f.ports.turnOffMsg(1);
+        QSignalSpy refreshed(&f.ports, &razero::model::Ports::refreshed);
+        f.answer();
+        QCOMPARE(refreshed.size(), 0);
+        QCOMPARE(f.ports.rowCount(), 4);
+        emit f.ports.update();
+        f.answer(QByteArray(table).replace("BT:0,5", "BT:0,0"));
+        QCOMPARE(f.ports.rowCount(), 3);
+        QCOMPARE(refreshed.size(), 1);
+        emit f.ports.idle();
+    }
+
     // A port the receiver named with a byte that would change the command
     // is not sent on a click; the status line says why.
     void namesThatWouldChangeTheCommandAreRefused_data()
