@@ -225,25 +225,18 @@ void PollTurns::sent(QByteArray const& line)
     arm();
 }
 
+// Bytes read just after the program was held up may have waited for it.
 void PollTurns::bytes()
 {
     qint64 const now = m_clock.elapsed();
-    m_bytesLate = heldUp(now);
-    if (!m_bytesLate)
-        m_bytesAt = now;
-    else if (now - m_tickAt > 2 * watch)
-        m_bytesAt = m_tickAt;
-    else
-        m_bytesAt = m_heldUpFrom;
+    m_bytesAt = heldUp(now) ? -1 : now;
 }
 
 void PollTurns::tick()
 {
     qint64 const now = m_clock.elapsed();
-    if (now - m_tickAt > 2 * watch) {
-        m_heldUpFrom = m_tickAt;
+    if (now - m_tickAt > 2 * watch)
         m_heldUpTo = now;
-    }
     m_tickAt = now;
 }
 
@@ -310,19 +303,18 @@ void PollTurns::timed(Request const& answered, bool sure)
 {
     qint64 const now = m_clock.elapsed();
     qint64 const from = std::max(answered.sentAt, m_lastAnswer);
-    // The bytes of the answer came with the last block read, unless that
-    // was before the device could have answered.
-    qint64 arrived = m_bytesAt >= from ? m_bytesAt : now;
-    if (m_bytesLate)
-        arrived = std::max(from, m_bytesAt);
-    else if (sure && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
+    // The answer came with the last bytes read, unless they were read
+    // before the device could have answered it; -1: it may have waited for
+    // the program.
+    qint64 const arrived = m_bytesAt >= from ? m_bytesAt : heldUp(now) ? -1 : now;
+    if (sure && arrived >= 0 && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
         m_times.append(arrived - from);
         if (m_times.size() > kept)
             m_times.removeFirst();
     }
-    m_lastAnswer = arrived;
-    m_workFrom = arrived;
-    m_quietFrom = arrived;
+    m_lastAnswer = arrived >= 0 ? arrived : now;
+    m_workFrom = m_lastAnswer;
+    m_quietFrom = m_lastAnswer;
     m_probeAfter = 0;
 }
 
@@ -400,8 +392,6 @@ void PollTurns::disconnected()
     m_quietFrom = -1;
     m_probeAfter = 0;
     m_bytesAt = -1;
-    m_bytesLate = false;
-    m_heldUpFrom = -1;
     m_heldUpTo = -1;
     m_expiry.stop();
     m_watch.stop();

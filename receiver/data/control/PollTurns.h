@@ -201,25 +201,21 @@ private:
     QSet<QByteArray> m_streamed;
     // The device's last times to its word, in ms.
     QList<qint64> m_times;
-    // When the device's last word arrived.
+    // When the device last said its word; since when it has said nothing:
+    // its last word, or the first request to a device silent so far.
     qint64 m_lastAnswer = -1;
-    // Since when the device has said nothing: its last word, or the first
-    // request to a device that has said nothing yet.
     qint64 m_quietFrom = -1;
+    // Since when the device works on its first request not given up: its
+    // last word, or the moment it was taken to have dropped one.
+    qint64 m_workFrom = -1;
     // The silence after which one more periodic read may go while no
     // request holds a place.
     qint64 m_probeAfter = 0;
-    // Since when the device works on its first request held: its last
-    // word, or the moment it was taken to have dropped one.
-    qint64 m_workFrom = -1;
-    // When the last bytes came from the device, at the earliest.
+    // When the last bytes came from the device; -1: after a hold-up.
     qint64 m_bytesAt = -1;
-    // They were read after the program was held up.
-    bool m_bytesLate = false;
-    // The last tick of the watch, and the last spell the program was held
-    // up between two ticks.
+    // The last tick of the watch, and the end of the last spell the program
+    // was held up between two ticks.
     qint64 m_tickAt = -1;
-    qint64 m_heldUpFrom = -1;
     qint64 m_heldUpTo = -1;
     QTimer m_watch;
     QElapsedTimer m_clock;

@@ -622,63 +622,48 @@ private slots:
         QCOMPARE(page.outCount(), 0);
     }
 
-    // The device's time is taken when its bytes arrive, not when a busy
-    // program gets to the answer.
+    // The device's time is taken when the bytes of its answer arrive, not
+    // when a busy program gets to the answer; bytes read just after the
+    // program was held up tell nothing, whether it gets to the answer before
+    // or after it sees it was held up: they may have waited for it.
     void anAnswerIsTimedOnArrival_data()
     {
         QTest::addColumn<int>("busy");
-        QTest::newRow("program free") << 0;
-        QTest::newRow("program busy for a second") << 1000;
+        QTest::addColumn<bool>("bytesFirst");
+        QTest::addColumn<bool>("loopTurnsFirst");
+        QTest::addColumn<qint64>("hold");
+        QTest::newRow("program free") << 0 << false << false << qint64(800);
+        QTest::newRow("bytes, then the program held up") << 1000 << true << false << PollTurns::floor;
+        QTest::newRow("held up, then the bytes") << 1000 << false << false << PollTurns::unknown;
+        QTest::newRow("held up, the loop turns, then the bytes") << 1000 << false << true << PollTurns::unknown;
     }
 
     void anAnswerIsTimedOnArrival()
     {
         QFETCH(int, busy);
+        QFETCH(bool, bytesFirst);
+        QFETCH(bool, loopTurnsFirst);
+        QFETCH(qint64, hold);
         support::RecordingHub hub;
         Reads reads(hub, 1);
         QElapsedTimer clock;
         clock.start();
         reads.requestAll();
-        QTest::qWait(400);
-        receiver::Signals& bus = hub;
-        emit bus.responsedRawData("$R0$body\r\n");
-        qint64 const arrived = clock.elapsed();
+        QTest::qWait(busy > 0 ? int(3 * PollTurns::watch / 2) : 400);
+        if (bytesFirst)
+            hub.respondRaw("$R0$body\r\n");
         QElapsedTimer stall;
         stall.start();
         while (stall.elapsed() < busy) {
         }
-        answer(hub, "R0");
-        QVERIFY2(turns(hub).hold() <= 2 * arrived + 2, QByteArray::number(turns(hub).hold()));
-        QVERIFY(turns(hub).hold() >= 800);
-    }
-
-    // Bytes read just after the program was held up may have waited for it
-    // there: their answer tells nothing of the device's time, whether the
-    // program gets to them before or after it sees it was held up.
-    void anAnswerReadAfterAHoldUpIsNotTimed_data()
-    {
-        QTest::addColumn<bool>("loopTurnsFirst");
-        QTest::newRow("bytes read at once") << false;
-        QTest::newRow("loop turns first") << true;
-    }
-
-    void anAnswerReadAfterAHoldUpIsNotTimed()
-    {
-        QFETCH(bool, loopTurnsFirst);
-        support::RecordingHub hub;
-        Reads reads(hub, 1);
-        reads.requestAll();
-        QTest::qWait(3 * PollTurns::watch / 2);
-        QElapsedTimer stall;
-        stall.start();
-        while (stall.elapsed() < 1000) {
-        }
         if (loopTurnsFirst)
             QCoreApplication::processEvents();
-        receiver::Signals& bus = hub;
-        emit bus.responsedRawData("$R0$body\r\n");
+        qint64 const took = clock.elapsed();
+        if (!bytesFirst)
+            hub.respondRaw("$R0$body\r\n");
         answer(hub, "R0");
-        QCOMPARE(turns(hub).hold(), PollTurns::unknown);
+        QVERIFY2(turns(hub).hold() >= hold && turns(hub).hold() <= std::max(hold, 2 * took + 2),
+                 QByteArray::number(turns(hub).hold()));
     }
 
     void disconnectionFreesEveryTurn()
