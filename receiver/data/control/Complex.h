@@ -13,6 +13,8 @@
 #include <QByteArrayView>
 #include <QObject>
 
+#include <utility>
+
 namespace receiver::data::control {
 
 // Reads one multi-field answer on demand. A request drops what the parser
@@ -56,6 +58,7 @@ public:
     void request() override
     {
         m_response.clear();
+        m_whole = false;
         m_waiter.reset();
         unsubscribe();
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
@@ -88,9 +91,13 @@ private:
         }
         m_waiter.reset();
         m_passedOver.clear();
+        // A further answer, late or to a copy, replaces a whole one.
+        if (std::exchange(m_whole, false))
+            m_response.clear();
         m_response.parse(body);
         if (!m_response.final())
             return;
+        m_whole = true;
         if (!m_turns.unanswered(*this)) {
             m_waiter.stop();
             unsubscribe();
@@ -104,7 +111,10 @@ private:
         // Still listening: a slow receiver may answer yet. Meanwhile the
         // last answer the receiver gave is the best there is.
         if (!m_passedOver.isNull()) {
+            if (std::exchange(m_whole, false))
+                m_response.clear();
             m_response.parse(m_passedOver);
+            m_whole = m_response.final();
             m_passedOver.clear();
         }
         if (m_observer)
@@ -132,6 +142,8 @@ private:
     utils::ResponseWaiter m_waiter;
     // The last answer passed over since one was parsed.
     QByteArray m_passedOver;
+    // The parser holds a whole answer.
+    bool m_whole = false;
 };
 
 } // namespace receiver::data::control

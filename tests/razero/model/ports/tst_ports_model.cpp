@@ -303,6 +303,27 @@ private slots:
         emit f.ports.idle();
     }
 
+    // An answer lost on the line (a byte of it lost, its checksum failed):
+    // the read is given up once the receiver was silent on it for the hold,
+    // and the table follows the receiver's next answer, however many reads
+    // come after.
+    void aLostAnswerLeavesNothingBehind()
+    {
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        QCOMPARE(f.ports.rowCount(), 4);
+        f.timer()->setInterval(100);
+        // The next read goes and its answer is lost.
+        QVERIFY(f.hub.waitSent(2, 1000));
+        for (int read = 3; read < 6; ++read) {
+            QVERIFY(f.hub.waitSent(read, 5000));
+            f.answer(QByteArray(table).replace("BT:0,5", "BT:0,0"));
+            QCOMPARE(f.ports.rowCount(), 3);
+        }
+        emit f.ports.idle();
+    }
+
     // A port the receiver named with a byte that would change the command
     // is not sent on a click; the status line says why.
     void namesThatWouldChangeTheCommandAreRefused_data()

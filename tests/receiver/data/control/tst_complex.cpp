@@ -95,6 +95,7 @@ private slots:
     void askedAgainShowsTheLastAnswer();
     void afterSilenceEveryAnswerShows_data();
     void afterSilenceEveryAnswerShows();
+    void aFurtherAnswerReplacesAWholeOne();
     void otherPrefixLeavesEverythingUntouched();
 
     void statusPollsEveryPeriod();
@@ -317,9 +318,9 @@ void TestComplex::afterSilenceEveryAnswerShows_data()
     QTest::addColumn<QByteArrayList>("after");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("both out") << QByteArrayList{} << QStringList{"dataUpdated"} << QByteArrayList{"1", "2"}
-                              << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"};
+                              << QStringList{"parse:1", "dataUpdated", "clear", "parse:2", "dataUpdated"};
     QTest::newRow("the first answered") << QByteArrayList{"1"} << QStringList{"parse:1", "dataUpdated"}
-                                        << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
+                                        << QByteArrayList{"2"} << QStringList{"clear", "parse:2", "dataUpdated"};
     QTest::newRow("the first refused") << QByteArrayList{"ANS,CMD,FAILED"} << QStringList{"dataUpdated"}
                                        << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
 }
@@ -352,6 +353,21 @@ void TestComplex::afterSilenceEveryAnswerShows()
     emit f.hub.responsed("3", "IdAll");
     emit f.hub.responsed("4", "IdAll");
     QCOMPARE(f.log.calls, (QStringList{"clear", "clear", "parse:4", "dataUpdated"}));
+}
+
+// A read given up and asked again: the first copy's late answer and the
+// second copy's both come, and the second replaces the first rather than
+// being added to it.
+void TestComplex::aFurtherAnswerReplacesAWholeOne()
+{
+    ProbedRead f;
+    f.read.request();
+    QVERIFY(test::hold(f.hub));
+    f.read.request();
+    f.log.clear();
+    emit f.hub.responsed("1", "IdAll");
+    emit f.hub.responsed("2", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"parse:1", "dataUpdated", "clear", "parse:2", "dataUpdated"}));
 }
 
 void TestComplex::otherPrefixLeavesEverythingUntouched()
