@@ -1,15 +1,13 @@
+#include "../ReceiverLine.h"
+
 #include "razero/Data.h"
 #include "razero/Model.h"
-#include "razero/Protocol.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Ports.h"
-#include "receiver/IProtocolObserver.h"
 #include "receiver/Signals.h"
 #include "settings/Collection.h"
 #include "support/SlowReceiver.h"
 
-#include <QHostAddress>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,32 +19,7 @@ namespace {
 QByteArray const listLine = "$PORTS$GET,MSG,LIST";
 QByteArray const turnOffStart = "$MsgOff$SET,PORT,";
 
-// The receiver's protocol and its line to a receiver on 127.0.0.1: what the
-// models send goes to the receiver, what it answers is parsed onto the hub.
-class Line : private receiver::IProtocolObserver
-{
-public:
-    Line(receiver::Signals& hub, quint16 port)
-        : m_hub(hub)
-        , m_protocol(hub, *this)
-    {
-        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket,
-                         [this] { emit m_hub.responsedRawData(m_socket.readAll()); });
-        QObject::connect(&hub, &receiver::Signals::send, &m_socket,
-                         [this](QByteArray const& bytes) { m_socket.write(bytes); });
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
-    }
-
-    bool open() { return m_socket.waitForConnected(3000); }
-
-private:
-    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
-    void confirmFailed() override {}
-
-    receiver::Signals& m_hub;
-    razero::Protocol m_protocol;
-    QTcpSocket m_socket;
-};
+using Line = test::ReceiverLine;
 
 // The program's receiver models, made once, with the receiver parameters
 // page shown: its measurements and its ports table are read again and

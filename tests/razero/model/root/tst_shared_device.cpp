@@ -114,32 +114,31 @@ struct Shown
         : r(r)
         , page(page)
     {
-        if (page == "satellites")
-            Receiver::page({ r.model.satellites() }, "update");
-        else if (page == "files")
-            Receiver::page({ r.model.files() }, "update");
-        else if (page == "parameters")
-            Receiver::page(r.parameters(), "update");
-        else if (page == "scatter plot")
-            emit r.model.tools()->scatterPlot()->start();
-        else if (page == "distance")
-            emit r.model.tools()->distToLast()->process()->start(55.5, 37.5, 150.0);
-        else if (page == "ntrip")
-            gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
+        show(true);
     }
-    ~Shown()
+    ~Shown() { show(false); }
+
+    void show(bool shown)
     {
+        char const* const signal = shown ? "update" : "idle";
         if (page == "satellites")
-            Receiver::page({ r.model.satellites() }, "idle");
+            Receiver::page({ r.model.satellites() }, signal);
         else if (page == "files")
-            Receiver::page({ r.model.files() }, "idle");
+            Receiver::page({ r.model.files() }, signal);
         else if (page == "parameters")
-            Receiver::page(r.parameters(), "idle");
+            Receiver::page(r.parameters(), signal);
+        else if (page == "scatter plot" && shown)
+            emit r.model.tools()->scatterPlot()->start();
         else if (page == "scatter plot")
             emit r.model.tools()->scatterPlot()->stop();
+        else if (page == "distance" && shown)
+            emit r.model.tools()->distToLast()->process()->start(55.5, 37.5, 150.0);
         else if (page == "distance")
             emit r.model.tools()->distToLast()->process()->stop();
-        gga.stop();
+        else if (page == "ntrip" && shown)
+            gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
+        else if (page == "ntrip")
+            gga.stop();
     }
 
     Receiver& r;

@@ -1,17 +1,16 @@
+#include "../ReceiverLine.h"
+
 #include "razero/Data.h"
 #include "razero/Model.h"
-#include "razero/Protocol.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
 #include "razero/model/Ports.h"
 #include "razero/model/Satellites.h"
-#include "receiver/IProtocolObserver.h"
 #include "receiver/Signals.h"
 #include "settings/Collection.h"
 #include "support/SlowReceiver.h"
 
 #include <QElapsedTimer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -21,32 +20,7 @@
 
 namespace {
 
-// The receiver's protocol and its line: what the models send goes to the
-// device, what the device answers is parsed onto the hub.
-class Line : private receiver::IProtocolObserver
-{
-public:
-    Line(receiver::Signals& hub, quint16 port)
-        : m_hub(hub)
-        , m_protocol(hub, *this)
-    {
-        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket,
-                         [this] { emit m_hub.responsedRawData(m_socket.readAll()); });
-        QObject::connect(&hub, &receiver::Signals::send, &m_socket,
-                         [this](QByteArray const& bytes) { m_socket.write(bytes); });
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
-    }
-
-    bool open() { return m_socket.waitForConnected(3000); }
-
-private:
-    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
-    void confirmFailed() override {}
-
-    receiver::Signals& m_hub;
-    razero::Protocol m_protocol;
-    QTcpSocket m_socket;
-};
+using Line = test::ReceiverLine;
 
 // The receiver's models over a line to a slow receiver.
 struct Connected
