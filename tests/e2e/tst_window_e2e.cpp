@@ -473,9 +473,9 @@ private slots:
         }
         longest = std::max(longest, gone - last);
         qint64 const blank = reports(result.err).value(QStringLiteral("blank"), QStringLiteral("-1")).toLongLong();
-        qInfo("SA6 lost at %lld ms; asked again %lld ms later, %lld times before the receiver went %lld ms after "
-              "the loss, at most %lld ms apart; the table blank for at most %lld ms",
-              lost, first, qlonglong(after), gone - lost, longest, blank);
+        qInfo("SA6 lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the "
+              "first %lld ms after it, at most %lld ms apart; the table blank for at most %lld ms",
+              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, blank);
         QVERIFY2(first <= bound, times.constData());
         QVERIFY2(after >= again, times.constData());
         QVERIFY2(longest <= bound, times.constData());
