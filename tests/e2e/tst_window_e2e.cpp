@@ -4,6 +4,7 @@
 #include "PortsWalk.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
+#include "SatellitesWalk.h"
 #include "TerminalModeWalk.h"
 #include "Walk.h"
 #include "WindowWatcher.h"
@@ -42,7 +43,9 @@ bool watching = false;
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
 // "modem", "terminalMode", "terminalFlood", "ports" (VIZIZI_E2E_CLICKS
-// message switches, one each VIZIZI_E2E_CLICK_MS), or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
+// message switches, one each VIZIZI_E2E_CLICK_MS), "satellites" (the page
+// watched until the receiver goes, VIZIZI_E2E_SATELLITES satellites in its
+// table), or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
 // with VIZIZI_E2E_TERMINAL_MODE) and stay
 // (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
 // reported too).
@@ -63,6 +66,9 @@ void startWatcher()
     } else if (walk == QStringLiteral("ports")) {
         new e2e::Walk(e2e::portsWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_CLICKS"),
                                      qEnvironmentVariableIntValue("VIZIZI_E2E_CLICK_MS")),
+                      QCoreApplication::instance());
+    } else if (walk == QStringLiteral("satellites")) {
+        new e2e::Walk(e2e::satellitesWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_SATELLITES")),
                       QCoreApplication::instance());
     } else if (walk == QStringLiteral("terminalFlood")) {
         new e2e::Walk(e2e::terminalFloodWalk(), QCoreApplication::instance());
@@ -391,6 +397,89 @@ private slots:
         QCOMPARE(turnedOff, clicked);
         QVERIFY(during > 0);
         QCOMPARE(listed, device.outputs().join('|'));
+    }
+
+    // The satellites page at a receiver that answers in 20 to 80 ms, and
+    // loses on the line the third "$GET,MSG,SA6" after the page is shown, or
+    // a byte of the answer to it (its checksum fails, the program drops the
+    // message). The page asks again within 3 s of the loss and then about
+    // once a second, until the receiver goes after ten more (or after 12 s
+    // without one), and its table is never blank for more than 3 s.
+    void satellitesAfterALoss_data()
+    {
+        QTest::addColumn<bool>("commandLost");
+        QTest::newRow("command lost") << true;
+        QTest::newRow("a byte of the answer lost") << false;
+    }
+
+    void satellitesAfterALoss()
+    {
+        QFETCH(bool, commandLost);
+        QByteArray const sa6 = "$GET,MSG,SA6";
+        int const lostOne = 3;
+        int const again = 10;
+        qint64 const bound = 3000;
+        qint64 const silence = 12000;
+        support::SlowReceiver device(20, 80);
+        device.trackSatellites("MSG,SA6,3,1,100,40,45,0,0,0,0,0,U,2,200,60,42,0,0,0,0,0,U,3,300,20,38,0,0,0,0,0,N");
+        if (commandLost)
+            device.loseCommand(sa6, lostOne);
+        else
+            device.loseAnswer(sa6, lostOne);
+        pointAt(device.port());
+        // The receiver goes once the page asked `again` times after the
+        // loss, or asked nothing for `silence`.
+        qint64 gone = -1;
+        QTimer end;
+        connect(&end, &QTimer::timeout, &device, [&] {
+            QList<qint64> const at = device.arrivals(sa6);
+            if (gone >= 0 || at.size() < lostOne)
+                return;
+            if (at.size() >= lostOne + again || device.now() - at.last() >= silence) {
+                gone = device.now();
+                device.close();
+            }
+        });
+        end.start(20);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("satellites"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_SATELLITES"), QStringLiteral("3"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        end.stop();
+        QList<qint64> const at = device.arrivals(sa6);
+        QByteArray times;
+        for (qint64 const each : at)
+            times += QByteArray::number(each) + ' ';
+        QFile account(shotPath(QStringLiteral("satellites-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nSA6 arrived at (ms): " + times + "\nthe receiver went at " + QByteArray::number(gone)
+                          + "\nreceived:\n" + device.arrived().join("\n"));
+        account.close();
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(at.size() >= lostOne && gone >= 0, times.constData());
+
+        // From the loss to the receiver's going.
+        qint64 const lost = at.at(lostOne - 1);
+        qsizetype const after = at.size() - lostOne;
+        qint64 const first = (after > 0 ? at.at(lostOne) : gone) - lost;
+        qint64 longest = 0;
+        qint64 last = lost;
+        for (qsizetype i = lostOne; i < at.size(); ++i) {
+            longest = std::max(longest, at.at(i) - last);
+            last = at.at(i);
+        }
+        longest = std::max(longest, gone - last);
+        qint64 const blank = reports(result.err).value(QStringLiteral("blank"), QStringLiteral("-1")).toLongLong();
+        qInfo("SA6 lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the "
+              "first %lld ms after it, at most %lld ms apart; the table blank for at most %lld ms",
+              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, blank);
+        QVERIFY2(first <= bound, times.constData());
+        QVERIFY2(after >= again, times.constData());
+        QVERIFY2(longest <= bound, times.constData());
+        QVERIFY2(blank >= 0 && blank <= bound, result.err.constData());
     }
 
     // A modem walked as a user does, inside the real program: a frequency

@@ -40,6 +40,33 @@ QByteArrayList SlowReceiver::outputs() const
     return list;
 }
 
+void SlowReceiver::trackSatellites(QByteArray const& sa6)
+{
+    m_sa6 = sa6;
+}
+
+void SlowReceiver::loseCommand(QByteArray const& line, int nth)
+{
+    m_lostCommands.insert(line, nth);
+}
+
+void SlowReceiver::loseAnswer(QByteArray const& line, int nth)
+{
+    m_lostAnswers.insert(line, nth);
+}
+
+bool SlowReceiver::lost(QHash<QByteArray, int>& losses, QByteArray const& line)
+{
+    auto const loss = losses.find(line);
+    return loss != losses.end() && --*loss == 0;
+}
+
+void SlowReceiver::close()
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
 void SlowReceiver::refuse(QByteArray const& line)
 {
     m_refused.append(line);
@@ -51,6 +78,16 @@ QByteArrayList SlowReceiver::arrived() const
     for (Arrival const& arrival : m_arrivals)
         list.append(arrival.line);
     return list;
+}
+
+QList<qint64> SlowReceiver::arrivals(QByteArray const& line) const
+{
+    QList<qint64> times;
+    for (Arrival const& arrival : m_arrivals) {
+        if (arrival.line == line)
+            times.append(arrival.at);
+    }
+    return times;
 }
 
 QByteArrayList SlowReceiver::arrivedWhileWaiting(QByteArray const& line) const
@@ -102,9 +139,11 @@ void SlowReceiver::read()
         QByteArrayList waiting;
         for (Command const& command : std::as_const(m_queue))
             waiting.append(command.line);
-        m_arrivals.append({ line, waiting });
-        m_queue.append({ line, m_clock.elapsed() });
+        m_arrivals.append({ line, waiting, m_clock.elapsed() });
         m_pending.remove(0, end + 2);
+        if (lost(m_lostCommands, line))
+            continue;
+        m_queue.append({ line, m_clock.elapsed(), lost(m_lostAnswers, line) });
         m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
         m_mostOfOne = std::max(m_mostOfOne, copies(line));
     }
@@ -124,7 +163,10 @@ void SlowReceiver::answerFirst()
     if (m_queue.isEmpty() || !m_socket)
         return;
     Command const command = m_queue.takeFirst();
-    m_socket->write(answerTo(command.line));
+    QByteArray answer = answerTo(command.line);
+    if (command.byteLost)
+        answer.remove(answer.size() / 2, 1);
+    m_socket->write(answer);
     qint64 const wait = m_clock.elapsed() - command.arrived;
     m_longestService = std::max(m_longestService, m_clock.elapsed() - m_serving);
     m_answered.append(command.line);
@@ -145,7 +187,7 @@ QByteArray SlowReceiver::answerTo(QByteArray const& line)
     if (line.startsWith("$GET,MSG,")) {
         QByteArray const name = line.mid(9);
         if (name == "SA6")
-            return ScriptedPeer::framed("MSG,SA6,0");
+            return ScriptedPeer::framed(m_sa6);
         return ScriptedPeer::framed("GP" + name + ",,,,,,,,");
     }
     // "$<id>$<verb>,<name>[,<value>]" or "$<id>$<name>".

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,10 +18,11 @@ namespace support {
 // one at a time in the order they arrived and answers each after a latency
 // drawn from [minMs, maxMs], as a radio link or a receiver at 9600 baud
 // does. Every command gets an answer: a message asked for once comes as
-// its NMEA sentence (SA6 as its own frame), a read as an answer frame, a
-// write as a confirmation. The elevation mask ("EMP") is held: a write
-// changes it, a read gives it; so are the message outputs per port once a
-// test gives them.
+// its NMEA sentence (SA6 as its own frame, with no satellites unless a test
+// gives some), a read as an answer frame, a write as a confirmation. The
+// elevation mask ("EMP") is held: a write changes it, a read gives it; so
+// are the message outputs per port once a test gives them. A command may be
+// lost on the line, or a byte of an answer.
 class SlowReceiver : public QObject
 {
 public:
@@ -38,6 +40,17 @@ public:
     void holdOutputs(QByteArrayList const& ports, QByteArrayList const& messages);
     // The outputs on, "<port>,<message>" in the table's order.
     QByteArrayList outputs() const;
+    // From now on "$GET,MSG,SA6" is answered with the SA6 message whose
+    // body is `sa6` ("MSG,SA6,<n>,..."), framed.
+    void trackSatellites(QByteArray const& sa6);
+    // The `nth` of the next arrivals of `line` (without its CR LF) is lost
+    // on the line: it arrives, and the receiver never gets it. The answer to
+    // it loses a byte from its middle on the way back: its bytes come, its
+    // checksum fails.
+    void loseCommand(QByteArray const& line, int nth);
+    void loseAnswer(QByteArray const& line, int nth);
+    // Closes the current connection, as a receiver that goes away.
+    void close();
     // Every later `line` (without its CR LF) is refused: "ANS,CMD,FAILED".
     void refuse(QByteArray const& line);
     // Every command that arrived, in order.
@@ -45,6 +58,10 @@ public:
     // The commands that arrived while `line` waited at the receiver, in
     // order.
     QByteArrayList arrivedWhileWaiting(QByteArray const& line) const;
+    // When `line` arrived, lost or not, in ms of the receiver's clock, in
+    // order.
+    QList<qint64> arrivals(QByteArray const& line) const;
+    qint64 now() const { return m_clock.elapsed(); }
 
     // The time from a command's arrival to its answer, longest so far, and
     // the command that waited it.
@@ -71,6 +88,8 @@ private:
     {
         QByteArray line;
         qint64 arrived = 0;
+        // Its answer loses a byte on the way back.
+        bool byteLost = false;
     };
 
     void accept();
@@ -83,6 +102,8 @@ private:
     void turnOff(QByteArrayList const& parts);
     // How many of the commands waiting are `line`.
     qsizetype copies(QByteArray const& line) const;
+    // Counts the arrival down in `losses`; whether it is the one lost.
+    static bool lost(QHash<QByteArray, int>& losses, QByteArray const& line);
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
@@ -105,6 +126,7 @@ private:
         QByteArray line;
         // The commands waiting at the receiver as it arrived.
         QByteArrayList waiting;
+        qint64 at = 0;
     };
     QList<Arrival> m_arrivals;
     QByteArrayList m_refused;
@@ -114,6 +136,9 @@ private:
     QList<QByteArrayList> m_on;
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
+    QByteArray m_sa6 = "MSG,SA6,0";
+    QHash<QByteArray, int> m_lostCommands;
+    QHash<QByteArray, int> m_lostAnswers;
 };
 
 } // namespace support
