@@ -363,6 +363,8 @@ private slots:
         qint64 const shown = r.device.now();
         Shown const open(r, page);
         r.runUntil(shown, 6000);
+        // The ports table is read every 3 s: three arrivals give its period.
+        QTest::qWaitFor([&] { return r.device.arrivals(line).size() >= 3; }, 10000);
         qint64 const usual = r.usualGap(line, r.device.now());
         QVERIFY2(usual > 0, "asked before the loss");
         r.device.mark();
