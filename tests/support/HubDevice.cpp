@@ -78,18 +78,12 @@ void HubDevice::handOverEvery(int ms, int spacing)
 
 void HubDevice::loseCommand(QByteArray const& line, int nth)
 {
-    m_lostCommands.insert(line, nth);
+    m_losses.loseCommand(line, nth);
 }
 
 void HubDevice::loseAnswer(QByteArray const& line, int nth)
 {
-    m_lostAnswers.insert(line, nth);
-}
-
-bool HubDevice::lost(QHash<QByteArray, int>& losses, QByteArray const& line)
-{
-    auto const loss = losses.find(line);
-    return loss != losses.end() && --*loss == 0;
+    m_losses.loseAnswer(line, nth);
 }
 
 void HubDevice::stream(QByteArray const& body, QByteArray const& prefix, int ms)
@@ -147,7 +141,7 @@ void HubDevice::take(QByteArray const& bytes)
 {
     QByteArray const line = bytes.endsWith("\r\n") ? bytes.chopped(2) : bytes;
     m_arrivals[line].append(m_clock.elapsed());
-    if (lost(m_lostCommands, line) || m_clock.elapsed() < m_deafUntil || m_ignored.contains(line)
+    if (m_losses.commandLost(line) || m_clock.elapsed() < m_deafUntil || m_ignored.contains(line)
         || std::any_of(m_ignoredStarts.cbegin(), m_ignoredStarts.cend(),
                        [&](QByteArray const& start) { return line.startsWith(start); }))
         return;
@@ -177,7 +171,7 @@ void HubDevice::answerFirst()
     Answer answer = answerOf(command.line);
     answer.line = command.line;
     answer.arrived = command.arrived;
-    answer.lost = lost(m_lostAnswers, command.line);
+    answer.lost = m_losses.answerLost(command.line);
     serveNext();
     pass(answer);
 }

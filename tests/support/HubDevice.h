@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Losses.h"
+
 #include "receiver/Signals.h"
 
 #include <QByteArray>
@@ -119,8 +121,6 @@ private:
     void deliver(Answer const& answer);
     void handOver();
     void spread();
-    // Counts the arrival down in `losses`; whether it is the one lost.
-    static bool lost(QHash<QByteArray, int>& losses, QByteArray const& line);
 
     receiver::Signals& m_hub;
     int const m_min;
@@ -141,8 +141,7 @@ private:
     // The answers of a hand-over still to be read one by one.
     QList<Answer> m_spread;
     QTimer m_spreading;
-    QHash<QByteArray, int> m_lostCommands;
-    QHash<QByteArray, int> m_lostAnswers;
+    Losses m_losses;
     qint64 m_deafUntil = 0;
     QTimer m_stream;
     Answer m_streamed;

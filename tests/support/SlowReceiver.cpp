@@ -47,18 +47,12 @@ void SlowReceiver::trackSatellites(QByteArray const& sa6)
 
 void SlowReceiver::loseCommand(QByteArray const& line, int nth)
 {
-    m_lostCommands.insert(line, nth);
+    m_losses.loseCommand(line, nth);
 }
 
 void SlowReceiver::loseAnswer(QByteArray const& line, int nth)
 {
-    m_lostAnswers.insert(line, nth);
-}
-
-bool SlowReceiver::lost(QHash<QByteArray, int>& losses, QByteArray const& line)
-{
-    auto const loss = losses.find(line);
-    return loss != losses.end() && --*loss == 0;
+    m_losses.loseAnswer(line, nth);
 }
 
 void SlowReceiver::close()
@@ -141,9 +135,9 @@ void SlowReceiver::read()
             waiting.append(command.line);
         m_arrivals.append({ line, waiting, m_clock.elapsed() });
         m_pending.remove(0, end + 2);
-        if (lost(m_lostCommands, line))
+        if (m_losses.commandLost(line))
             continue;
-        m_queue.append({ line, m_clock.elapsed(), lost(m_lostAnswers, line) });
+        m_queue.append({ line, m_clock.elapsed(), m_losses.answerLost(line) });
         m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
         m_mostOfOne = std::max(m_mostOfOne, copies(line));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Losses.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QElapsedTimer>
@@ -102,8 +104,6 @@ private:
     void turnOff(QByteArrayList const& parts);
     // How many of the commands waiting are `line`.
     qsizetype copies(QByteArray const& line) const;
-    // Counts the arrival down in `losses`; whether it is the one lost.
-    static bool lost(QHash<QByteArray, int>& losses, QByteArray const& line);
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
@@ -137,8 +137,7 @@ private:
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
     QByteArray m_sa6 = "MSG,SA6,0";
-    QHash<QByteArray, int> m_lostCommands;
-    QHash<QByteArray, int> m_lostAnswers;
+    Losses m_losses;
 };
 
 } // namespace support
