@@ -229,14 +229,17 @@ void PollTurns::sent(QByteArray const& line)
 void PollTurns::bytes()
 {
     qint64 const now = m_clock.elapsed();
-    m_bytesAt = heldUp(now) ? -1 : now;
+    m_bytesAt = now;
+    m_bytesWaited = heldUp(now);
 }
 
 void PollTurns::tick()
 {
     qint64 const now = m_clock.elapsed();
-    if (now - m_tickAt > 2 * watch)
+    if (now - m_tickAt > 2 * watch) {
+        m_heldUpFor = now - m_tickAt;
         m_heldUpTo = now;
+    }
     m_tickAt = now;
 }
 
@@ -244,7 +247,7 @@ bool PollTurns::heldUp(qint64 now) const
 {
     if (!m_watch.isActive())
         return false;
-    return now - m_tickAt > 2 * watch || (m_heldUpTo >= 0 && now - m_heldUpTo <= watch);
+    return now - m_tickAt > 2 * watch || (m_heldUpTo >= 0 && now - m_heldUpTo <= std::max(watch, m_heldUpFor));
 }
 
 // The device answers in order: the answer is for the first request out that
@@ -306,7 +309,7 @@ void PollTurns::timed(Request const& answered, bool sure)
     // The answer came with the last bytes read, unless they were read
     // before the device could have answered it; -1: it may have waited for
     // the program.
-    qint64 const arrived = m_bytesAt >= from ? m_bytesAt : heldUp(now) ? -1 : now;
+    qint64 const arrived = m_bytesAt >= from ? (m_bytesWaited ? -1 : m_bytesAt) : heldUp(now) ? -1 : now;
     if (sure && arrived >= 0 && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
         m_times.append(arrived - from);
         if (m_times.size() > kept)
@@ -392,7 +395,9 @@ void PollTurns::disconnected()
     m_quietFrom = -1;
     m_probeAfter = 0;
     m_bytesAt = -1;
+    m_bytesWaited = false;
     m_heldUpTo = -1;
+    m_heldUpFor = 0;
     m_expiry.stop();
     m_watch.stop();
     for (Request const& request : out) {

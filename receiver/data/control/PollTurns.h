@@ -178,7 +178,8 @@ private:
     void bytes();
     void tick();
     // The program was held up just now, or its last hold-up ended within a
-    // tick: bytes read now may have waited since it began.
+    // tick or as long ago as it lasted (a loop held up long catches up for a
+    // while): bytes read now may have waited since it began.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
     void timed(Request const& answered, bool sure);
@@ -211,12 +212,15 @@ private:
     // The silence after which one more periodic read may go while no
     // request holds a place.
     qint64 m_probeAfter = 0;
-    // When the last bytes came from the device; -1: after a hold-up.
+    // When the last bytes came from the device, and whether they were read
+    // just after the program was held up.
     qint64 m_bytesAt = -1;
-    // The last tick of the watch, and the end of the last spell the program
-    // was held up between two ticks.
+    bool m_bytesWaited = false;
+    // The last tick of the watch, and the end and length of the last spell
+    // the program was held up between two ticks.
     qint64 m_tickAt = -1;
     qint64 m_heldUpTo = -1;
+    qint64 m_heldUpFor = 0;
     QTimer m_watch;
     QElapsedTimer m_clock;
     QTimer m_expiry;

@@ -81,13 +81,13 @@ struct Receiver
         QTest::qWaitFor([&] { return device.now() - from >= ms; }, int(ms + 5000));
     }
 
-    // The longest time between two arrivals of `line` before `to`, from
+    // The longest time between two arrivals of `line` up to `to`, from
     // its second arrival on: the read's usual spacing.
     qint64 usualGap(QByteArray const& line, qint64 to) const
     {
         QList<qint64> const at = device.arrivals(line);
         qint64 longest = 0;
-        for (qsizetype i = 2; i < at.size() && at.at(i) < to; ++i)
+        for (qsizetype i = 2; i < at.size() && at.at(i) <= to; ++i)
             longest = std::max(longest, at.at(i) - at.at(i - 1));
         return longest;
     }
@@ -366,7 +366,10 @@ private slots:
         // The ports table is read every 3 s: three arrivals give its period.
         QTest::qWaitFor([&] { return r.device.arrivals(line).size() >= 3; }, 10000);
         qint64 const usual = r.usualGap(line, r.device.now());
-        QVERIFY2(usual > 0, "asked before the loss");
+        QByteArray seen;
+        for (qint64 const at : r.device.arrivals(line))
+            seen += QByteArray::number(at - shown) + ' ';
+        QVERIFY2(usual > 0, "asked before the loss: " + seen + " of " + r.device.lines().join(' '));
         r.device.mark();
         qint64 const lost = r.device.now();
         if (command)

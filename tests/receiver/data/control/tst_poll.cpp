@@ -625,17 +625,24 @@ private slots:
     // The device's time is taken when the bytes of its answer arrive, not
     // when a busy program gets to the answer; bytes read just after the
     // program was held up tell nothing, whether it gets to the answer before
-    // or after it sees it was held up: they may have waited for it.
+    // or after it sees it was held up, at once or a while later, and also
+    // while the loop is still catching up: they may have waited for it.
     void anAnswerIsTimedOnArrival_data()
     {
         QTest::addColumn<int>("busy");
         QTest::addColumn<bool>("bytesFirst");
         QTest::addColumn<bool>("loopTurnsFirst");
+        QTest::addColumn<int>("catchingUp");
+        QTest::addColumn<int>("later");
         QTest::addColumn<qint64>("hold");
-        QTest::newRow("program free") << 0 << false << false << qint64(800);
-        QTest::newRow("bytes, then the program held up") << 1000 << true << false << PollTurns::floor;
-        QTest::newRow("held up, then the bytes") << 1000 << false << false << PollTurns::unknown;
-        QTest::newRow("held up, the loop turns, then the bytes") << 1000 << false << true << PollTurns::unknown;
+        QTest::newRow("program free") << 0 << false << false << 0 << 0 << qint64(800);
+        QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << PollTurns::floor;
+        QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << PollTurns::unknown;
+        QTest::newRow("held up, the loop turns, then the bytes") << 1000 << false << true << 0 << 0 << PollTurns::unknown;
+        QTest::newRow("held up, the loop catching up, then the bytes")
+            << 1000 << false << true << int(4 * PollTurns::watch) << 0 << PollTurns::unknown;
+        QTest::newRow("held up, then the bytes, the answer well after")
+            << 1000 << false << false << 0 << int(4 * PollTurns::watch) << PollTurns::unknown;
     }
 
     void anAnswerIsTimedOnArrival()
@@ -643,6 +650,8 @@ private slots:
         QFETCH(int, busy);
         QFETCH(bool, bytesFirst);
         QFETCH(bool, loopTurnsFirst);
+        QFETCH(int, catchingUp);
+        QFETCH(int, later);
         QFETCH(qint64, hold);
         support::RecordingHub hub;
         Reads reads(hub, 1);
@@ -658,12 +667,26 @@ private slots:
         }
         if (loopTurnsFirst)
             QCoreApplication::processEvents();
+        // Busy for a while, each time for less than a hold-up.
+        QElapsedTimer catching;
+        catching.start();
+        while (catching.elapsed() < catchingUp) {
+            QElapsedTimer step;
+            step.start();
+            while (step.elapsed() < PollTurns::watch) {
+            }
+            QCoreApplication::processEvents();
+        }
         qint64 const took = clock.elapsed();
         if (!bytesFirst)
             hub.respondRaw("$R0$body\r\n");
+        if (later > 0)
+            QTest::qWait(later);
         answer(hub, "R0");
-        QVERIFY2(turns(hub).hold() >= hold && turns(hub).hold() <= std::max(hold, 2 * took + 2),
-                 QByteArray::number(turns(hub).hold()));
+        // A busy program's rows give the hold exactly: the floor for a time
+        // taken on arrival, or the hold before any time.
+        qint64 const most = busy > 0 ? hold : std::max(hold, 2 * took + 2);
+        QVERIFY2(turns(hub).hold() >= hold && turns(hub).hold() <= most, QByteArray::number(turns(hub).hold()));
     }
 
     void disconnectionFreesEveryTurn()
