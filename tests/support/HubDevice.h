@@ -64,6 +64,12 @@ public:
     // answer to it loses a byte on the way back.
     void loseCommand(QByteArray const& line, int nth);
     void loseAnswer(QByteArray const& line, int nth);
+    // From now on every `every`th arrival of `line` is lost, or its answer.
+    void loseCommands(QByteArray const& line, int every) { m_losses.loseCommands(line, every); }
+    void loseAnswers(QByteArray const& line, int every) { m_losses.loseAnswers(line, every); }
+    // The next command starting with `start` is lost, or its answer.
+    void loseNextCommand(QByteArray const& start) { m_losses.loseNextCommand(start); }
+    void loseNextAnswer(QByteArray const& start) { m_losses.loseNextAnswer(start); }
     // From now on the device sends body, tagged prefix, every `ms` unasked.
     void stream(QByteArray const& body, QByteArray const& prefix, int ms);
     // The device takes commands but answers none for `ms` from now.

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace razero::data::params {
 
 using Format = razero::protocol::command::Format;
@@ -28,8 +30,8 @@ Antenna::~Antenna() = default;
 
 void Antenna::request()
 {
-    if (m_reportingReadFailure) {
-        qDebug() << "antenna parameters: the failed read is not asked again at once";
+    if (m_reportingRefusal) {
+        qDebug() << "antenna parameters: the refused read is not asked again at once";
         return;
     }
     m_exchange->read(Format::getCommand(m_command));
@@ -38,11 +40,11 @@ void Antenna::request()
 void Antenna::send()
 {
     if (!m_read) {
-        // The values are not the receiver's yet: writing them would replace
-        // its antenna record with defaults. The caller reads on the error.
-        qDebug() << "antenna parameters: not written before they were read";
-        if (m_observer)
-            m_observer->errorSendOccured();
+        // The other values are not the receiver's yet: writing them would
+        // replace its antenna record with defaults. The edit goes with the
+        // record once it is read.
+        m_writeOnRead = true;
+        request();
         return;
     }
     QByteArray const descriptor = m_descriptor.toLatin1();
@@ -81,19 +83,30 @@ void Antenna::answered(QByteArray const& body, control::Exchange::Kind kind)
     if (!m_exchange->latest())
         return;
     QList<QByteArrayView> const parts = utils::View::split(body, ',');
-    if (parts.size() == 4) {
-        m_height = utils::Format::toDouble(parts.at(0)).value_or(0);
-        m_descriptor = QString::fromLatin1(parts.at(1));
-        m_setupId = utils::Format::toInt(parts.at(2)).value_or(0);
-        m_serialNum = QString::fromLatin1(parts.at(3).trimmed());
-        m_goodDescriptor = m_descriptor;
-        m_goodSerialNum = m_serialNum;
-        m_read = true;
-    } else {
+    if (parts.size() != 4) {
         qDebug() << "antenna parameters: not four fields, the last values stay:" << body;
+        if (m_observer)
+            m_observer->dataUpdated();
+        return;
     }
+    // An edit waiting for the first record is kept over it.
+    int const kept = m_writeOnRead ? m_edited : 0;
+    if (!(kept & Height))
+        m_height = utils::Format::toDouble(parts.at(0)).value_or(0);
+    if (!(kept & Descriptor))
+        m_descriptor = QString::fromLatin1(parts.at(1));
+    if (!(kept & SetupId))
+        m_setupId = utils::Format::toInt(parts.at(2)).value_or(0);
+    if (!(kept & SerialNum))
+        m_serialNum = QString::fromLatin1(parts.at(3).trimmed());
+    m_goodDescriptor = QString::fromLatin1(parts.at(1));
+    m_goodSerialNum = QString::fromLatin1(parts.at(3).trimmed());
+    m_read = true;
+    m_edited = 0;
     if (m_observer)
         m_observer->dataUpdated();
+    if (std::exchange(m_writeOnRead, false))
+        send();
 }
 
 void Antenna::silence(control::Exchange::Kind given)
@@ -108,12 +121,13 @@ void Antenna::readFailed(bool timeout)
 {
     if (!m_observer)
         return;
-    m_reportingReadFailure = true;
-    if (timeout)
+    if (timeout) {
         m_observer->timeoutOccured();
-    else
-        m_observer->errorSendOccured();
-    m_reportingReadFailure = false;
+        return;
+    }
+    m_reportingRefusal = true;
+    m_observer->errorSendOccured();
+    m_reportingRefusal = false;
 }
 
 } // namespace razero::data::params

@@ -1,89 +1,119 @@
 #pragma once
 
 #include "receiver/data/control/PollTurns.h"
+#include "utils/ResponseWaiter.h"
 
+#include <QByteArray>
 #include <QObject>
+
+#include <utility>
 
 namespace receiver::data::control {
 
-// What one template that reads and writes a setting has asked of the device
-// and not had its word on, and what an answer tagged with the setting's id
-// answers. The hub's turns (PollTurns) match each answer to what it answers
-// in the order the device got them; an answer they did not match (a read
-// they took as passed over, a write they gave up) is still the owner's: a
-// verdict its write's, a value its read's, or its write's while it has no
-// read out.
+// What one template that reads and writes a setting asked of the device, and
+// what each answer is to it. The hub's turns (PollTurns) match the answers
+// tagged with the setting's id in the order the device got the requests: a
+// read's answer is the owner's value, a verdict is its own write's; a value
+// when none of the owner's reads is out is data all the same; a verdict the
+// turns gave to no write of the owner is nobody's.
+//
+// The waiter, if there is one, only says that no word came in time: it
+// starts when a write (or, if it times reads, a read) goes out, starts anew
+// while the device answers what was asked before that, and stops once
+// nothing it waits for is out. A write's verdict after it ran out is Late:
+// what came of the write is to be read.
 class Asked
 {
 public:
-    enum class Kind { None, Read, Write };
+    enum class Kind { None, Read, Write, Late };
 
-    Asked(PollTurns& turns, QObject& owner)
+    Asked(PollTurns& turns, QObject& owner, QByteArray id, utils::ResponseWaiter* waiter = nullptr,
+          bool timesReads = false)
         : m_turns(turns)
         , m_owner(owner)
+        , m_id(std::move(id))
+        , m_waiter(waiter)
+        , m_timesReads(timesReads)
     {
     }
 
-    // A read is asked, a write is sent (through the turns).
-    void read(QByteArray const& id, QByteArray const& line)
+    QByteArray const& id() const { return m_id; }
+    void waitWith(utils::ResponseWaiter& waiter) { m_waiter = &waiter; }
+
+    // A read takes its turn, a write goes at once.
+    void read(QByteArray const& line)
     {
-        m_reading = true;
-        m_turns.read(m_owner, id, line);
+        m_turns.read(m_owner, m_id, line, [this] {
+            if (m_timesReads)
+                wait();
+        });
     }
     void write(QByteArray const& line)
     {
-        m_writing = true;
+        m_late = false;
         m_turns.write(m_owner, line);
+        wait();
     }
 
-    // What the answer being delivered answers; a read's and a write's once
-    // the turns have nothing more of them out.
-    Kind take(bool verdict)
+    // What the answer being delivered is to the owner; every answer of the
+    // hub goes through here.
+    Kind take(QByteArray const& prefix, bool verdict)
     {
-        Kind const kind = sort(verdict);
-        if (kind == Kind::Read)
-            m_reading = m_turns.unanswered(m_owner);
-        else if (kind == Kind::Write)
-            m_writing = m_turns.writing(m_owner);
+        if (prefix != m_id) {
+            // The device is still at what was asked before.
+            quint64 const heard = m_turns.lastHeard();
+            if (m_waiter && m_waiter->isActive() && heard > 0 && heard <= m_mark)
+                m_waiter->reset();
+            return Kind::None;
+        }
+        Kind kind = Kind::None;
+        switch (m_turns.answered(m_owner)) {
+        case PollTurns::Answered::Read:
+            kind = Kind::Read;
+            break;
+        case PollTurns::Answered::Write:
+            kind = std::exchange(m_late, false) ? Kind::Late : Kind::Write;
+            break;
+        case PollTurns::Answered::Other:
+            kind = verdict ? Kind::None : Kind::Read;
+            break;
+        }
+        if (m_waiter && kind != Kind::None && !waited())
+            m_waiter->stop();
         return kind;
     }
 
-    // The read answer just taken is older than the answer to a later read
-    // still awaited.
-    bool superseded() const { return m_turns.superseded(m_owner); }
-    bool reading() const { return m_reading; }
-    bool writing() const { return m_writing; }
-    bool open() const { return m_reading || m_writing; }
-    // What was written is given up: its verdict, if it comes, is none.
-    void giveUpWrites() { m_writing = false; }
+    // The waiter ran out: a verdict that still comes is late.
+    void timedOut() { m_late = writing(); }
+
+    bool reading() const { return m_turns.unanswered(m_owner); }
+    bool writing() const { return m_turns.writing(m_owner); }
+
     void clear()
     {
-        m_reading = false;
-        m_writing = false;
+        m_late = false;
+        if (m_waiter)
+            m_waiter->stop();
     }
 
 private:
-    Kind sort(bool verdict) const
+    void wait()
     {
-        switch (m_turns.answered(m_owner)) {
-        case PollTurns::Answered::Read:
-            return Kind::Read;
-        case PollTurns::Answered::Write:
-            return Kind::Write;
-        case PollTurns::Answered::Other:
-            break;
-        }
-        if (verdict)
-            return m_writing ? Kind::Write : Kind::None;
-        if (m_reading)
-            return Kind::Read;
-        return m_writing ? Kind::Write : Kind::None;
+        m_mark = m_turns.asked();
+        if (m_waiter && !m_waiter->isActive())
+            m_waiter->reset();
     }
+
+    bool waited() const { return writing() || (m_timesReads && reading()); }
 
     PollTurns& m_turns;
     QObject& m_owner;
-    bool m_reading = false;
-    bool m_writing = false;
+    QByteArray const m_id;
+    utils::ResponseWaiter* m_waiter;
+    bool const m_timesReads;
+    // What the turns had sent when the last request went.
+    quint64 m_mark = 0;
+    bool m_late = false;
 };
 
 } // namespace receiver::data::control

@@ -27,18 +27,14 @@ namespace receiver::data::control {
 // `id` and `name` the descriptor gives `static QString title()` and
 // `static Enum::Values enumValues()`.
 //
-// A write may wait for its verdict: built with a Wait, silence after a SET
-// ends the write once the waiter runs out and the observer hears
-// timeoutOccured(); an answer that comes later makes the choice be read
-// again. Without one a write stays open until an answer comes.
+// A write may wait for its verdict: built with a Wait, the observer hears
+// timeoutOccured() once the waiter runs out; a verdict that comes later
+// makes the choice be read again. Without one a write waits as long as it
+// takes.
 //
 // Reads and writes take their places at the device among the hub's turns
 // (PollTurns), which match each answer to what it answers in the order it
-// went. A read asked again before the earlier one is answered passes over
-// the earlier one's answer and shows only the last, so that a choice read
-// before a later write never shows over the one read after it; a read the
-// device was silent on for the hold keeps nothing back. On the hub's
-// disconnected() what was asked is dropped.
+// went (Asked): every verdict is its own write's.
 template <typename Format, typename Cmd>
 class Combo : public QObject, public ICombo
 {
@@ -60,12 +56,14 @@ public:
         , m_data(Cmd::enumValues())
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Combo::disconnected);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::responsed);
     }
 
     Combo(receiver::Signals& hub, Classifier classify, Wait wait)
         : Combo(hub, std::move(classify))
     {
         m_waiter.emplace(wait.timeout, wait.count);
+        m_asked.waitWith(*m_waiter);
         QObject::connect(&*m_waiter, &utils::ResponseWaiter::idle, this, &Combo::setSilence);
     }
 
@@ -74,11 +72,7 @@ public:
 
     void attachObserver(IReadWriteObserver* observer) override { m_observer = observer; }
 
-    void request() override
-    {
-        listen();
-        m_asked.read(m_command.id, m_request);
-    }
+    void request() override { m_asked.read(m_request); }
 
     void set(qint64 index) override
     {
@@ -88,40 +82,26 @@ public:
                      << "for" << m_command.id << ": nothing sent";
             return;
         }
-        listen();
-        m_late = false;
-        if (m_waiter)
-            m_waiter->reset();
         m_asked.write(Format::setCommand(m_command, m_data.value(index)));
     }
 
     IEnum const& data() const override { return m_data; }
 
 private:
-    void listen()
+    void responsed(QByteArray const& body, QByteArray const& prefix)
     {
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed,
-                         Qt::UniqueConnection);
-    }
-
-    // Every answer tagged with the id, to a read or to a write.
-    void requestResponsed(QByteArray const& body, QByteArray const& prefix)
-    {
-        if (prefix != m_command.id)
+        std::optional<bool> const verdict = prefix == m_command.id ? m_classify(body) : std::nullopt;
+        switch (m_asked.take(prefix, verdict.has_value())) {
+        case Asked::Kind::Read:
+            return read(body);
+        case Asked::Kind::Write:
+            return written(verdict);
+        case Asked::Kind::Late:
+            // The write was given up as unanswered: what came of it is read.
+            return request();
+        case Asked::Kind::None:
             return;
-        std::optional<bool> const verdict = m_classify(body);
-        Asked::Kind const kind = m_asked.take(verdict.has_value());
-        bool const superseded = m_asked.superseded();
-        if (kind == Asked::Kind::Write && m_waiter && !m_asked.writing())
-            m_waiter->stop();
-        // The subscription ends before the observer runs, so a read it
-        // starts at once stays subscribed.
-        if (!m_asked.open())
-            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-        if (kind == Asked::Kind::Read && !superseded)
-            read(body);
-        else if (kind == Asked::Kind::Write)
-            written(verdict);
+        }
     }
 
     void read(QByteArray const& body)
@@ -133,12 +113,6 @@ private:
 
     void written(std::optional<bool> const& verdict)
     {
-        if (m_late) {
-            // The write was given up as unanswered: what came of it is read.
-            m_late = false;
-            request();
-            return;
-        }
         // A plain value counts as accepted: the observer reads the choice back.
         if (!m_observer)
             return;
@@ -148,19 +122,12 @@ private:
             m_observer->errorSendOccured();
     }
 
-    void disconnected()
-    {
-        if (m_waiter)
-            m_waiter->stop();
-        m_late = false;
-        m_asked.clear();
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::requestResponsed);
-    }
+    void disconnected() { m_asked.clear(); }
 
     void setSilence()
     {
-        // Still listening: a slow receiver may answer the write later.
-        m_late = true;
+        // A slow receiver may still answer the write.
+        m_asked.timedOut();
         if (m_observer)
             m_observer->timeoutOccured();
     }
@@ -175,9 +142,7 @@ private:
     PollTurns& m_turns;
     Enum m_data;
     std::optional<utils::ResponseWaiter> m_waiter;
-    // The write in progress timed out; its answer may still come.
-    bool m_late = false;
-    Asked m_asked{ m_turns, *this };
+    Asked m_asked{ m_turns, *this, m_command.id };
 };
 
 } // namespace receiver::data::control

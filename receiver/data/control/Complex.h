@@ -10,6 +10,7 @@
 #include "utils/ResponseWaiter.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QObject>
 
@@ -17,23 +18,17 @@
 
 namespace receiver::data::control {
 
-// Reads one multi-field answer on demand. A request drops what the parser
-// held, sends the command once and feeds every answer tagged with the id to
-// the parser until it calls the answer final; then the observer reads the
-// data again. When the receiver falls silent the observer reads what there
-// is, and an answer that still comes fills the data then: a slow receiver is
-// still answering. "ANS,CMD,FAILED" is an error. The request holds a place
-// among the hub's turns (PollTurns) until it is answered, so the periodic
-// reads wait for it at a slow receiver.
-//
-// The device answers in order, and the hub's turns match its answers to
-// what was asked: while the read is asked again before an earlier request
-// is answered, the earlier request's answer is passed over unparsed and only
-// the later one's is shown. A request the receiver passed over or was silent
-// on for the hold keeps nothing back: the answer that comes then is shown,
-// and the read listens till the receiver has said its word on every request.
-// When the receiver falls silent the last answer passed over is shown. A
-// read of a device that went away ends there.
+// Reads one multi-field answer on demand. A request sends the command once
+// it has its turn among the hub's reads (PollTurns), which ask it again
+// until the device answers it; every answer tagged with the id goes to the
+// parser until it calls the answer final, and then the observer reads the
+// data again. The parser keeps the last whole answer until the next one
+// begins: a request, silence or an answer cut short never shows the
+// observer less than the receiver last said. When the receiver is silent
+// for the waiter's time after the request went, or leaves an answer
+// unfinished that long, what was parsed of it is dropped, the last whole
+// answer is back, and the read asks again. "ANS,CMD,FAILED" is an error.
+// A device that went away leaves nothing behind.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -47,6 +42,7 @@ public:
         , m_waiter(2000, 2)
     {
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Complex::silence);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Complex::disconnected);
     }
 
@@ -57,18 +53,22 @@ public:
 
     void request() override
     {
-        m_response.clear();
-        m_whole = false;
-        m_waiter.reset();
-        unsubscribe();
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
-        m_turns.read(*this, m_command.id, m_request);
+        m_asking = true;
+        m_turns.read(*this, m_command.id, m_request, [this] {
+            if (!m_waiter.isActive())
+                m_waiter.reset();
+        });
     }
 
-    void clear() override { m_response.clear(); }
+    void clear() override
+    {
+        m_response.clear();
+        m_whole.clear();
+        m_partial.clear();
+    }
 
     // A request of the read is still awaited: the receiver has neither
-    // answered nor passed over it, nor been silent on it for the hold.
+    // answered nor passed over it, nor been silent on it for the time-out.
     bool asking() const { return m_turns.awaited(*this); }
 
 private:
@@ -76,61 +76,53 @@ private:
     {
         if (prefix != m_command.id)
             return;
-        if (m_turns.superseded(*this)) {
-            m_waiter.reset();
-            if (body != QByteArrayView("ANS,CMD,FAILED"))
-                m_passedOver = body;
-            return;
-        }
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: still listening, a later answer is taken.
             m_waiter.stop();
+            m_asking = false;
             if (m_observer)
                 m_observer->errorOccured();
             return;
         }
-        m_waiter.reset();
-        m_passedOver.clear();
         // A further answer, late or to a copy, replaces a whole one.
-        if (std::exchange(m_whole, false))
+        if (m_partial.isEmpty())
             m_response.clear();
+        m_partial.append(body);
         m_response.parse(body);
-        if (!m_response.final())
+        if (!m_response.final()) {
+            if (!m_waiter.isActive())
+                m_waiter.reset();
             return;
-        m_whole = true;
-        if (!m_turns.unanswered(*this)) {
-            m_waiter.stop();
-            unsubscribe();
         }
+        m_whole = std::exchange(m_partial, {});
+        m_asking = false;
+        if (!m_turns.unanswered(*this))
+            m_waiter.stop();
         if (m_observer)
             m_observer->dataUpdated();
     }
 
     void silence()
     {
-        // Still listening: a slow receiver may answer yet. Meanwhile the
-        // last answer the receiver gave is the best there is.
-        if (!m_passedOver.isNull()) {
-            if (std::exchange(m_whole, false))
-                m_response.clear();
-            m_response.parse(m_passedOver);
-            m_whole = m_response.final();
-            m_passedOver.clear();
+        if (!m_partial.isEmpty()) {
+            // Cut short: the last whole answer is back, and it is asked again.
+            m_partial.clear();
+            m_response.clear();
+            for (QByteArray const& body : std::as_const(m_whole))
+                m_response.parse(body);
+            m_asking = true;
         }
-        if (m_observer)
+        if (m_asking && !m_turns.awaited(*this))
+            request();
+        if (m_observer && !m_whole.isEmpty())
             m_observer->dataUpdated();
     }
 
     void disconnected()
     {
-        m_passedOver.clear();
         m_waiter.stop();
-        unsubscribe();
-    }
-
-    void unsubscribe()
-    {
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
+        m_asking = false;
+        clear();
     }
 
     receiver::Signals& m_signals;
@@ -140,10 +132,11 @@ private:
     QByteArray const m_request;
     PollTurns& m_turns;
     utils::ResponseWaiter m_waiter;
-    // The last answer passed over since one was parsed.
-    QByteArray m_passedOver;
-    // The parser holds a whole answer.
-    bool m_whole = false;
+    // The bodies of the last whole answer, and of the one being parsed.
+    QByteArrayList m_whole;
+    QByteArrayList m_partial;
+    // Asked and not answered whole yet.
+    bool m_asking = false;
 };
 
 } // namespace receiver::data::control

@@ -27,17 +27,14 @@ namespace receiver::data::control {
 // `static QString value(QByteArray const& body)`, the value text of a read
 // answer. A text holding a line break or a control character, or a character
 // outside Latin-1, is not sent: the status line says why. A write waits
-// 2000 ms twice for its answer, then the observer hears of the time-out; an
-// answer that comes later makes the value be read again, so that the
+// 2000 ms twice for its verdict, then the observer hears of the time-out; a
+// verdict that comes later makes the value be read again, so that the
 // observer sees what the receiver holds. On the hub's disconnected() both
-// texts empty and what was asked is dropped.
+// texts empty.
 //
 // Reads and writes take their places at the device among the hub's turns
 // (PollTurns), which match each answer to what it answers in the order it
-// went. A read asked again before the earlier one is answered passes over
-// the earlier one's answer and shows only the last, so that a value read
-// before a later write never shows over the one read after it; a read the
-// device was silent on for the hold keeps nothing back.
+// went (Asked): every verdict is its own write's.
 template <typename Format, typename Cmd>
 class Edit : public QObject, public IEdit
 {
@@ -52,6 +49,7 @@ public:
         , m_turns(PollTurns::of(hub))
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Edit::disconnected);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Edit::setTimedOut);
     }
 
@@ -60,11 +58,7 @@ public:
 
     void attachObserver(IReadWriteObserver* observer) override { m_observer = observer; }
 
-    void request() override
-    {
-        listen();
-        m_asked.read(m_command.id, m_request);
-    }
+    void request() override { m_asked.read(m_request); }
 
     void set(QString const& value) override
     {
@@ -77,38 +71,26 @@ public:
             emit m_signals.error(LineValue::refusedText());
             return;
         }
-        listen();
-        m_late = false;
-        m_waiter.reset();
         m_asked.write(Format::setCommand(m_command, text));
     }
 
     utils::data::control::IString const& data() const override { return m_data; }
 
 private:
-    void listen()
+    void responsed(QByteArray const& body, QByteArray const& prefix)
     {
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed,
-                         Qt::UniqueConnection);
-    }
-
-    // Every answer tagged with the id, to a read or to a write.
-    void requestResponsed(QByteArray const& body, QByteArray const& prefix)
-    {
-        if (prefix != m_command.id)
+        std::optional<bool> const verdict = prefix == m_command.id ? m_classify(body) : std::nullopt;
+        switch (m_asked.take(prefix, verdict.has_value())) {
+        case Asked::Kind::Read:
+            return read(body);
+        case Asked::Kind::Write:
+            return written(body, verdict);
+        case Asked::Kind::Late:
+            // The write was given up as unanswered: what came of it is read.
+            return request();
+        case Asked::Kind::None:
             return;
-        std::optional<bool> const verdict = m_classify(body);
-        Asked::Kind const kind = m_asked.take(verdict.has_value());
-        bool const superseded = m_asked.superseded();
-        if (kind == Asked::Kind::Write && !m_asked.writing())
-            m_waiter.stop();
-        // Off before the observer runs, so that a read it starts at once stays subscribed.
-        if (!m_asked.open())
-            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
-        if (kind == Asked::Kind::Read && !superseded)
-            read(body);
-        else if (kind == Asked::Kind::Write)
-            written(body, verdict);
+        }
     }
 
     void read(QByteArray const& body)
@@ -120,12 +102,6 @@ private:
 
     void written(QByteArray const& body, std::optional<bool> const& verdict)
     {
-        if (m_late) {
-            // The write was given up as unanswered: what came of it is read.
-            m_late = false;
-            request();
-            return;
-        }
         if (verdict.has_value()) {
             if (m_observer) {
                 if (*verdict)
@@ -144,18 +120,15 @@ private:
 
     void setTimedOut()
     {
-        // Still listening: a slow receiver may answer the write later.
-        m_late = true;
+        // A slow receiver may still answer the write.
+        m_asked.timedOut();
         if (m_observer)
             m_observer->timeoutOccured();
     }
 
     void disconnected()
     {
-        m_waiter.stop();
-        m_late = false;
         m_asked.clear();
-        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::requestResponsed);
         m_data.clear(utils::data::control::IString::Both);
     }
 
@@ -169,9 +142,7 @@ private:
     PollTurns& m_turns;
     utils::data::control::String m_data;
     utils::ResponseWaiter m_waiter{ 2000, 2 };
-    // The write in progress timed out; its answer may still come.
-    bool m_late = false;
-    Asked m_asked{ m_turns, *this };
+    Asked m_asked{ m_turns, *this, m_command.id, &m_waiter };
 };
 
 } // namespace receiver::data::control

@@ -25,7 +25,6 @@ Poll::~Poll()
 
 void Poll::request()
 {
-    m_stopped = false;
     if (out() || m_queued || !m_turns)
         return;
     m_turns->ask(*this);
@@ -33,7 +32,6 @@ void Poll::request()
 
 void Poll::stop()
 {
-    m_stopped = true;
     if (m_turns)
         m_turns->withdraw(*this);
 }

@@ -16,14 +16,14 @@ namespace receiver::data::control {
 
 class PollTurns;
 
-// The requests of one periodic read, the one place that keeps the rules of
-// reads sharing a device. A read keeps one request at the device: request()
-// sends nothing while the previous one is out, until the device answers it
-// or passes over it (it answers in order), or has been silent on it for the
-// hold. The reads of a hub take turns (PollTurns), so a request may wait for
-// its turn before it goes out. The hub's turns hear every answer
-// themselves: a read stopped while its request is out still has its request
-// ended by the answer, and asks at once when it starts again.
+// The requests of one periodic read. A read keeps one request at the
+// device: request() sends nothing while the previous one is out, until the
+// device answers it or passes over it (it answers in order), or has been
+// silent on it for the time-out. The reads of a hub take turns (PollTurns),
+// so a request may wait for its turn before it goes out. The hub's turns
+// hear every answer themselves: a read stopped while its request is out
+// still has its request ended by the answer, and asks at once when it
+// starts again.
 class Poll : public QObject, public IPoll
 {
 public:
@@ -43,7 +43,7 @@ public:
     // one is out or waiting.
     void request() override;
     // Sends no more: a request waiting for its turn is dropped; one at the
-    // device stays out until the device's word on it, or its silence.
+    // device stays out until the device's word on it, or the time-out.
     void stop() override;
 
     // A request is at the device.
@@ -62,10 +62,6 @@ private:
     Send const m_send;
     bool m_out = false;
     bool m_queued = false;
-    // Its view is gone: nobody waits for the request it has out.
-    bool m_stopped = false;
-    // The device answered its last request rather than passing over it.
-    bool m_heard = false;
 };
 
 } // namespace receiver::data::control

@@ -20,14 +20,17 @@ bool sentence(QByteArray const& body, QByteArray const& prefix)
            && body.at(prefix.size()) == ',';
 }
 
-// Whether an answer's tag is that of the command `line`: its id
-// ("$<id>$..."), or none.
-PollTurns::Answers tagged(QByteArray const& line)
+PollTurns::Answers taggedWith(QByteArray id)
+{
+    return [id = std::move(id)](QByteArray const& prefix) { return prefix == id; };
+}
+
+// The id of the command `line` ("$<id>$..."), or none.
+QByteArray idOf(QByteArray const& line)
 {
     qsizetype const second = line.indexOf('$', 1);
     qsizetype const comma = line.indexOf(',');
-    QByteArray const id = second > 0 && (comma < 0 || second < comma) ? line.mid(1, second - 1) : QByteArray();
-    return [id](QByteArray const& prefix) { return prefix == id; };
+    return second > 0 && (comma < 0 || second < comma) ? line.mid(1, second - 1) : QByteArray();
 }
 
 } // namespace
@@ -54,21 +57,46 @@ PollTurns::PollTurns(receiver::Signals& hub)
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
 }
 
-void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& line)
+void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went)
 {
     if (m_going) {
         // What a read sends in its turn is that turn's request.
-        m_out.last().owner = &owner;
+        Request& turn = m_out.last();
+        turn.owner = &owner;
         emit m_hub.send(line);
+        if (went)
+            went();
         return;
     }
-    m_reads.append({ &owner, id, line });
+    auto const same = std::find_if(m_reads.begin(), m_reads.end(), [&](OneShot const& waiting) {
+        return waiting.owner.data() == &owner && waiting.id == id;
+    });
+    if (same != m_reads.end()) {
+        same->line = line;
+        same->went = std::move(went);
+        same->due = 0;
+    } else {
+        m_reads.append({ &owner, id, line, std::move(went) });
+    }
     next();
+}
+
+void PollTurns::cancel(QObject const& owner)
+{
+    m_reads.removeIf([&](OneShot const& read) { return read.owner == &owner; });
+    for (Request& request : m_out) {
+        if (request.owner == &owner)
+            request.line.clear();
+    }
 }
 
 void PollTurns::write(QObject& owner, QByteArray const& line)
 {
-    enter(nullptr, &owner, tagged(line), false);
+    Request request;
+    request.owner = &owner;
+    request.answers = taggedWith(idOf(line));
+    request.place = false;
+    enter(std::move(request));
     bool const outer = std::exchange(m_sending, true);
     emit m_hub.send(line);
     m_sending = outer;
@@ -77,38 +105,29 @@ void PollTurns::write(QObject& owner, QByteArray const& line)
 
 PollTurns::Answered PollTurns::answered(QObject const& owner) const
 {
-    if (m_last.owner.data() != &owner)
-        return Answered::Other;
-    return m_last.write ? Answered::Write : Answered::Read;
-}
-
-bool PollTurns::asking(QObject const& owner, std::function<bool(Request const&)> const& count) const
-{
-    return std::any_of(m_out.cbegin(), m_out.cend(),
-                       [&](Request const& request) { return request.owner.data() == &owner && count(request); })
-           || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner.data() == &owner; });
+    if (m_last.write == &owner)
+        return Answered::Write;
+    return m_last.reads.contains(&owner) ? Answered::Read : Answered::Other;
 }
 
 bool PollTurns::awaited(QObject const& owner) const
 {
-    return asking(owner, [](Request const& request) { return request.place && request.held && !request.unsure; });
+    return std::any_of(m_out.cbegin(), m_out.cend(),
+                       [&](Request const& request) { return request.place && request.held && request.owner == &owner; })
+           || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner == &owner; });
 }
 
 bool PollTurns::unanswered(QObject const& owner) const
 {
-    return asking(owner, [](Request const& request) { return request.place; });
+    return std::any_of(m_out.cbegin(), m_out.cend(),
+                       [&](Request const& request) { return request.place && request.owner == &owner; })
+           || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner == &owner; });
 }
 
 bool PollTurns::writing(QObject const& owner) const
 {
-    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
-        return !request.place && request.held && request.owner.data() == &owner;
-    });
-}
-
-bool PollTurns::superseded(QObject const& owner) const
-{
-    return m_last.sure && !m_last.write && m_last.owner.data() == &owner && awaited(owner);
+    return std::any_of(m_out.cbegin(), m_out.cend(),
+                       [&](Request const& request) { return !request.place && request.owner == &owner; });
 }
 
 qsizetype PollTurns::taken() const
@@ -119,12 +138,10 @@ qsizetype PollTurns::taken() const
 
 qint64 PollTurns::hold() const
 {
-    if (m_times.isEmpty())
-        return unknown;
-    QList<qint64> times = m_times;
-    auto const middle = times.begin() + times.size() / 2;
-    std::nth_element(times.begin(), middle, times.end());
-    return std::max(floor, 2 * *middle);
+    qint64 const learned = m_smoothed < 0 ? unknown : std::max(floor, m_smoothed + 4 * m_variation);
+    if (m_silent == 0)
+        return learned;
+    return std::min(learned << std::min(m_silent, 8), std::max(learned, quietest));
 }
 
 void PollTurns::ask(Poll& poll)
@@ -136,17 +153,13 @@ void PollTurns::ask(Poll& poll)
     next();
 }
 
-// A request it has at the device no longer keeps others waiting, once the
-// other reads of its view have stopped too.
 void PollTurns::withdraw(Poll& poll)
 {
     m_waiting.removeOne(&poll);
     poll.m_queued = false;
-    if (atDevice(poll))
-        m_expiry.start(0);
 }
 
-// Its requests stay at the device until the device answers them or passes
+// Its requests stay in the ledger until the device answers them or passes
 // over them.
 void PollTurns::gone(Poll& poll)
 {
@@ -157,71 +170,75 @@ void PollTurns::gone(Poll& poll)
     }
 }
 
-qsizetype PollTurns::counted() const
-{
-    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& request) {
-        return request.place
-               && (request.held || (request.poll && !request.poll->m_stopped && request.poll->m_heard));
-    });
-}
-
-bool PollTurns::periodicMayGo() const
-{
-    if (m_waiting.isEmpty())
-        return false;
-    if (counted() < most)
-        return true;
-    return taken() == 0 && m_clock.elapsed() - m_quietFrom >= m_probeAfter;
-}
-
-bool PollTurns::atDevice(Poll const& poll) const
-{
-    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) { return request.poll == &poll; });
-}
-
 void PollTurns::next()
 {
-    while (taken() < limit) {
-        if (!m_reads.isEmpty()) {
-            OneShot const read = m_reads.takeFirst();
-            if (!read.owner)
-                continue;
-            enter(nullptr, read.owner, [id = read.id](QByteArray const& prefix) { return prefix == id; });
-            bool const outer = std::exchange(m_sending, true);
-            emit m_hub.send(read.line);
-            m_sending = outer;
-        } else if (periodicMayGo()) {
-            if (counted() >= most) {
-                qint64 const silence = m_clock.elapsed() - m_quietFrom;
-                m_probeAfter = std::min(backoff * silence, silence + longest * hold());
-            }
-            Poll& poll = *m_waiting.takeFirst();
-            enter(&poll, &poll, poll.m_answers);
-            Poll const* const outer = std::exchange(m_going, &poll);
-            poll.go();
-            m_going = outer;
-        } else {
+    qint64 const now = m_clock.elapsed();
+    qsizetype const places = m_silent > 0 ? 1 : limit;
+    while (taken() < places) {
+        if (sendOneShot(now))
+            continue;
+        if (m_waiting.isEmpty())
             break;
-        }
+        Poll& poll = *m_waiting.takeFirst();
+        Request request;
+        request.poll = &poll;
+        request.owner = &poll;
+        request.answers = poll.m_answers;
+        enter(std::move(request));
+        Poll const* const outer = std::exchange(m_going, &poll);
+        poll.go();
+        m_going = outer;
     }
     arm();
 }
 
-void PollTurns::enter(Poll* poll, QObject* owner, Answers answers, bool place)
+bool PollTurns::sendOneShot(qint64 now)
 {
-    if (m_quietFrom < 0)
-        m_quietFrom = m_clock.elapsed();
-    m_out.append({ poll, owner, std::move(answers), m_clock.elapsed(), ++m_asked, place });
+    m_reads.removeIf([](OneShot const& read) { return !read.owner; });
+    auto const due = std::find_if(m_reads.cbegin(), m_reads.cend(), [now](OneShot const& read) { return read.due <= now; });
+    if (due == m_reads.cend())
+        return false;
+    OneShot const read = *due;
+    m_reads.erase(due);
+    Request request;
+    request.owner = read.owner;
+    request.answers = taggedWith(read.id);
+    request.id = read.id;
+    request.line = read.line;
+    request.went = read.went;
+    enter(std::move(request));
+    bool const outer = std::exchange(m_sending, true);
+    emit m_hub.send(read.line);
+    m_sending = outer;
+    if (read.went)
+        read.went();
+    return true;
+}
+
+void PollTurns::enter(Request request)
+{
+    request.sentAt = m_clock.elapsed();
+    request.number = ++m_asked;
+    request.timeouts = m_timeouts;
+    m_out.append(std::move(request));
+    if (m_out.size() > kept) {
+        auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& out) { return !out.held; });
+        if (oldest != m_out.cend())
+            m_out.erase(oldest);
+    }
 }
 
 // A command sent beside the reads (a write, a line the user typed) is at the
-// device in its order: the reads' answers come after its own, and its
-// verdict, tagged with its id or with none, is the device's word on it.
+// device in its order: its verdict, tagged with its id or with none, is the
+// device's word on it.
 void PollTurns::sent(QByteArray const& line)
 {
     if (m_going || m_sending || !line.startsWith('$'))
         return;
-    enter(nullptr, nullptr, tagged(line), false);
+    Request request;
+    request.answers = taggedWith(idOf(line));
+    request.place = false;
+    enter(std::move(request));
     arm();
 }
 
@@ -250,59 +267,105 @@ bool PollTurns::heldUp(qint64 now) const
     return now - m_tickAt > 2 * watch || (m_heldUpTo >= 0 && now - m_heldUpTo <= std::max(watch, m_heldUpFor));
 }
 
-// The device answers in order: the answer is for the first request out that
-// it fits, and the requests before that one were passed over. A read whose
-// request the device passed over or answered may ask again, unless a later
-// copy of it is still out.
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
-    // A write is answered by a verdict, or by a value while no read of its
-    // kind is out; a read may be refused, never accepted.
+    // A read may be refused, never accepted; a write takes a verdict, or a
+    // value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
-    auto found = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
-        return (request.place ? !accepted : verdict) && request.answers(prefix);
-    });
-    if (found == m_out.cend() && !verdict)
-        found = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& request) { return request.answers(prefix); });
-    bool const mayBeStreamed = sentence(body, prefix);
-    if (found == m_out.cend()) {
-        if (mayBeStreamed)
-            m_streamed.insert(prefix);
-        return;
-    }
-    bool const streamed = mayBeStreamed && m_streamed.contains(prefix);
-    if (streamed && m_out.size() > 1)
-        return;
-    qsizetype const at = found - m_out.cbegin();
-    QList<Request> const ended = m_out.mid(0, at + 1);
-    m_out.remove(0, at + 1);
-    Request const& answered = ended.last();
-    auto const copy = [&answered](Request const& later) {
-        return answered.owner && answered.place && later.place && later.owner == answered.owner;
+    auto const read = [&](Request const& request) { return request.place && !accepted && request.answers(prefix); };
+    bool const readOut = std::any_of(m_out.cbegin(), m_out.cend(), read);
+    auto const fits = [&](Request const& request) {
+        return read(request) || (!request.place && (verdict || !readOut) && request.answers(prefix));
     };
-    // Given up, its answer may be a later copy's.
-    bool const sure = !answered.unsure && (answered.held || std::none_of(m_out.cbegin(), m_out.cend(), copy));
-    m_last = { answered.owner, answered.number, !answered.place, sure };
-    for (Request& later : m_out)
-        later.unsure = later.unsure || (!sure && copy(later));
-    if (!streamed)
-        timed(answered, sure);
-    for (Request const& request : ended) {
-        if (!request.poll)
-            continue;
-        if (&request == &answered)
-            request.poll->m_heard = true;
-        else if (!atDevice(*request.poll))
-            request.poll->m_heard = false;
-        if (!atDevice(*request.poll))
-            request.poll->end();
+    auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
+    Owed& owed = m_owed[prefix];
+    if (found == m_out.cend()) {
+        // Data all the same: a verdict, an answer owed to a copy, or a
+        // sentence nobody asked for.
+        if (verdict || owed.count > 0) {
+            owed.count = std::max(0, owed.count - int(!verdict));
+            m_silent = 0;
+            next();
+        } else if (sentence(body, prefix)) {
+            m_streamed.insert(prefix);
+        }
+        return;
     }
+    if (sentence(body, prefix) && m_streamed.contains(prefix)) {
+        // A streamed sentence passes over nothing: it ends its own reads only
+        // while nothing else holds a place or waits for a verdict.
+        if (std::none_of(m_out.cbegin(), m_out.cend(),
+                         [&](Request const& request) { return request.held && !read(request); }))
+            end(0, read);
+        next();
+        return;
+    }
+    m_silent = 0;
+    Request const first = *found;
+    qint64 const now = m_clock.elapsed();
+    qsizetype const copies = first.place ? std::count_if(m_out.cbegin(), m_out.cend(), read) : 1;
+    // Karn's rule: only an answer that can be told apart is timed.
+    bool const told = copies == 1 && now >= owed.until && first.held && first.timeouts == m_timeouts;
+    if (copies > 1) {
+        owed.count += int(copies) - 1;
+        owed.until = now + hold();
+    }
+    m_last.number = first.number;
+    if (first.place)
+        end(found - m_out.cbegin(), read);
+    else
+        end(found - m_out.cbegin(), [&first](Request const& request) { return request.number == first.number; });
+    timed(first, told);
     next();
 }
 
-void PollTurns::timed(Request const& answered, bool sure)
+void PollTurns::end(qsizetype at, std::function<bool(Request const&)> const& ends)
+{
+    QList<std::pair<Request, bool>> ended;
+    QList<Request> kept;
+    for (qsizetype i = 0; i < m_out.size(); ++i) {
+        Request const& request = m_out.at(i);
+        bool const answered = i >= at && ends(request);
+        if (answered && request.owner) {
+            if (request.place)
+                m_last.reads.append(request.owner.data());
+            else
+                m_last.write = request.owner.data();
+        }
+        if (i < at || answered)
+            ended.append({ request, answered });
+        else
+            kept.append(request);
+    }
+    m_out = std::move(kept);
+    for (auto const& [request, answered] : std::as_const(ended))
+        this->ended(request, answered);
+}
+
+// A read the device passed over is asked again: a periodic one at its
+// period, a one-shot one after a time-out, unless it was asked again since.
+void PollTurns::ended(Request const& request, bool answered)
+{
+    if (request.poll) {
+        bool const another = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& out) {
+            return out.poll == request.poll && out.held;
+        });
+        if (!another)
+            request.poll->end();
+        return;
+    }
+    if (answered || !request.held || !request.place || request.line.isEmpty() || !request.owner)
+        return;
+    bool const again = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& out) {
+        return out.owner == request.owner && out.id == request.id;
+    });
+    if (!again && !waits(request))
+        m_reads.append({ request.owner, request.id, request.line, request.went, m_clock.elapsed() + hold() });
+}
+
+void PollTurns::timed(Request const& answered, bool told)
 {
     qint64 const now = m_clock.elapsed();
     qint64 const from = std::max(answered.sentAt, m_lastAnswer);
@@ -310,50 +373,61 @@ void PollTurns::timed(Request const& answered, bool sure)
     // before the device could have answered it; -1: it may have waited for
     // the program.
     qint64 const arrived = m_bytesAt >= from ? (m_bytesWaited ? -1 : m_bytesAt) : heldUp(now) ? -1 : now;
-    if (sure && arrived >= 0 && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
-        m_times.append(arrived - from);
-        if (m_times.size() > kept)
-            m_times.removeFirst();
+    if (told && arrived >= 0 && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
+        qint64 const time = arrived - from;
+        if (m_smoothed < 0) {
+            m_smoothed = time;
+            m_variation = time / 2;
+        } else {
+            m_variation = (3 * m_variation + std::abs(m_smoothed - time)) / 4;
+            m_smoothed = (7 * m_smoothed + time) / 8;
+        }
     }
     m_lastAnswer = arrived >= 0 ? arrived : now;
     m_workFrom = m_lastAnswer;
-    m_quietFrom = m_lastAnswer;
-    m_probeAfter = 0;
 }
 
 qsizetype PollTurns::firstHeld() const
 {
-    auto const held = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& request) { return request.held; });
+    auto const held = std::find_if(m_out.cbegin(), m_out.cend(),
+                                   [](Request const& request) { return request.place && request.held; });
     return held == m_out.cend() ? -1 : held - m_out.cbegin();
 }
 
-// The device has been silent on the request it works on for the hold: it is
-// given up, and its read may ask again. What is kept of it is only what a
-// late answer may still be matched to: a command sent beside the reads is
-// forgotten, and of a periodic read only its latest copy is kept.
+// The device has been silent for the time-out on the read it works on, and
+// so on every read after it: none holds a place any more, each asks again,
+// and until the device speaks one request at a time goes, each with a
+// longer time-out.
 void PollTurns::expire()
 {
     qsizetype const first = firstHeld();
-    if (first < 0)
-        return next();
-    Request& request = m_out[first];
     qint64 const now = m_clock.elapsed();
-    if (now - std::max(request.sentAt, m_workFrom) < hold())
+    if (first < 0 || now - std::max(m_out.at(first).sentAt, m_workFrom) < hold())
         return next();
     m_workFrom = now;
-    Poll* const poll = request.poll;
-    if (!request.place) {
-        m_out.removeAt(first);
-    } else if (poll) {
-        request.held = false;
-        quint64 const latest = request.number;
-        m_out.removeIf([&](Request const& older) { return older.poll == poll && older.number < latest; });
-        // A held request is its read's latest.
-        poll->end();
-    } else {
-        request.held = false;
+    ++m_timeouts;
+    ++m_silent;
+    QList<Request> givenUp;
+    for (Request& request : m_out) {
+        if (request.place && request.held) {
+            request.held = false;
+            givenUp.append(request);
+        }
+    }
+    for (Request const& request : std::as_const(givenUp)) {
+        if (request.poll)
+            ended(request, false);
+        else if (request.owner && !request.line.isEmpty() && !waits(request))
+            m_reads.append({ request.owner, request.id, request.line, request.went, now });
     }
     next();
+}
+
+bool PollTurns::waits(Request const& request) const
+{
+    return std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) {
+        return read.owner == request.owner && read.id == request.id;
+    });
 }
 
 void PollTurns::arm()
@@ -364,18 +438,17 @@ void PollTurns::arm()
         m_tickAt = m_clock.elapsed();
         m_watch.start();
     }
-    qsizetype const first = firstHeld();
-    if (first < 0) {
-        // Nothing holds a place: the next read may go when the silence
-        // allows it.
-        if (m_waiting.isEmpty() || m_quietFrom < 0)
-            m_expiry.stop();
-        else
-            m_expiry.start(int(std::max<qint64>(0, m_quietFrom + m_probeAfter - m_clock.elapsed())));
-        return;
+    qint64 at = -1;
+    if (qsizetype const first = firstHeld(); first >= 0)
+        at = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
+    for (OneShot const& read : std::as_const(m_reads)) {
+        if (at < 0 || read.due < at)
+            at = read.due;
     }
-    qint64 const at = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
-    m_expiry.start(int(std::max<qint64>(0, at - m_clock.elapsed())));
+    if (at < 0)
+        m_expiry.stop();
+    else
+        m_expiry.start(int(std::max<qint64>(0, at - m_clock.elapsed())));
 }
 
 // Nothing asked of the device that went away will be answered; the next
@@ -388,12 +461,13 @@ void PollTurns::disconnected()
     m_waiting.clear();
     m_reads.clear();
     m_streamed.clear();
-    m_times.clear();
+    m_owed.clear();
+    m_smoothed = -1;
+    m_variation = 0;
+    m_silent = 0;
     m_last = {};
     m_lastAnswer = -1;
     m_workFrom = -1;
-    m_quietFrom = -1;
-    m_probeAfter = 0;
     m_bytesAt = -1;
     m_bytesWaited = false;
     m_heldUpTo = -1;
@@ -401,10 +475,8 @@ void PollTurns::disconnected()
     m_expiry.stop();
     m_watch.stop();
     for (Request const& request : out) {
-        if (request.poll) {
-            request.poll->m_heard = false;
+        if (request.poll)
             request.poll->end();
-        }
     }
 }
 

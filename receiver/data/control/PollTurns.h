@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,106 +19,99 @@ namespace receiver::data::control {
 
 class Poll;
 
-// What one hub has asked of its device and not had its word on yet, and the
-// turns of the reads that ask it.
+// The ledger of what one hub has asked of its device, and the turns of the
+// reads that ask it. One rule and one clock:
 //
-// The device answers in order. An answer is the word on the first request
-// out that it fits, copies of one read matched in the order they went; the
-// requests before that one were passed over. A request the device has been
-// silent on for `hold()` is given up: it no longer holds a place, its read
-// may ask again, and its answer, if it comes after all, is still taken in
-// its order. So a lost command, a lost answer or a device busy for a while
-// costs a read one hold, and a read has a second copy at the device only
-// once the device was silent on the first that long.
+// The device answers in order. An answer of a read's kind (the id it is
+// tagged with) ends every read of that kind in the ledger, copies and other
+// owners' included, and each owner waiting on it gets it; the requests sent
+// before the first of them were passed over and end too. A write keeps its
+// place among the verdicts of its id, which come in the order the writes
+// went, until its verdict comes or the device passes it over; a verdict is
+// never another write's. An answer when none of its kind is out is data all
+// the same; only a sentence nobody asked for shows a kind the device streams,
+// and such a sentence passes over nothing.
 //
-// At most `limit` requests hold a place. Reads wait for a place in the order
-// they asked, the one-shot reads (a section opening, the device search)
-// before the periodic ones. A periodic read goes only while fewer than
-// `most` requests at the device hold a place or were given up while their
-// read, still shown, was answered by the device last time. Beyond that one
-// more goes while none holds a place, each time the device's silence has
-// grown `backoff` times over since the last one went (and at least once in
-// `longest` holds): its answer tells whether the device dropped what it got
-// or is only slow, so a device that keeps what it gets through a stall has
-// few to work through, and one that dropped it is asked again within a few
-// times its silence. Requests of reads the device never answers (a sensor
-// it does not have) and of pages left keep nobody waiting. A command the
-// user sends beside them is answered after these.
+// At most `limit` reads hold a place at the device; the one-shot reads (a
+// section opening, the device search) go before the periodic ones. A read
+// holds its place until its answer, or until the device has been silent on
+// the first read out for the time-out, counted from its going out or the
+// device's last word, whichever came later. Then it holds no place (it stays
+// in the ledger for its answer): a periodic read asks again at its period,
+// a one-shot read at once. A one-shot read the device passed over is asked again after one
+// time-out. So a lost command, a lost byte or a cut-short answer costs a
+// read one time-out at the most, and never its rate.
 //
-// A tagged answer ("$<id>$ANS,...") can only be an answer. A sentence may as
-// well be streamed: one that comes with no request of its kind at the device
-// shows that the device streams it, and from then on a sentence of that kind
-// passes over no request and ends its own only while nothing else is at the
-// device.
+// The time-out is learned as a careful link layer learns it: only from
+// answers that can be told apart (one read of the kind out and nothing
+// timed out since it went), as the smoothed time plus four times its
+// variation, at least `floor`, `unknown` before the first. A time runs from
+// the request's going out or the device's previous word, whichever came
+// later, to the arrival of the answer's bytes; bytes read right after the
+// program itself was held up, or within half the floor of the previous
+// answer (handed over together by the link), tell nothing.
 //
-// The hold is twice the device's usual time to its word (the median of its
-// last `kept`), at least `floor`. A time counts from the request's going
-// out or the device's previous word, whichever came later, to the arrival
-// of the answer's bytes. An answer that arrives within half the floor of the
-// one before it came with it in one spell (held together in the link, or
-// from a device quicker than the floor) and tells nothing new; an answer to
-// a request given up may be its copy's; bytes read just after the program
-// was held up (building a page, a loaded machine) may have waited for it:
-// none of these is timed.
+// A time-out means the device is silent on every read out: none holds a
+// place any more. Each time-out in a row doubles the time-out, up to
+// `quietest` (or the learned one, if longer), and while the device is
+// silent only one read holds a place: a receiver deaf for a while gets one
+// request at a time, at most `quietest` apart, and its first word ends the
+// silence.
 class PollTurns : public QObject
 {
     Q_OBJECT
 
 public:
     using Answers = std::function<bool(QByteArray const& prefix)>;
+    using Went = std::function<void()>;
 
+    // Reads holding a place at once.
     static constexpr qsizetype limit = 3;
-    static constexpr qsizetype most = 4;
-    static constexpr qint64 backoff = 4;
-    static constexpr qint64 longest = 64;
-    // How many of the device's last times make its usual one.
-    static constexpr qsizetype kept = 8;
-    // The least hold, and the hold before the device said anything, in ms.
+    // The least time-out, and the one before the device said anything, ms.
     static constexpr qint64 floor = 500;
     static constexpr qint64 unknown = 1000;
+    // The longest time-out of a silence, ms.
+    static constexpr qint64 quietest = 3000;
     // While requests are out the program watches its own event loop at
     // this interval, in ms; a tick twice as late shows it was held up.
     static constexpr qint64 watch = 100;
+    // The most requests the ledger keeps; the oldest that hold no place go.
+    static constexpr qsizetype kept = 64;
 
     // The hub's turns, made on first use; they live as long as the hub.
     static PollTurns& of(receiver::Signals& hub);
 
     // A one-shot read of `owner`: `line` goes out on the hub when a place is
-    // free, and holds it until an answer tagged `id`. Asked by a read in its
-    // turn, it is that turn's request and goes at once. Nothing goes once
-    // the owner is gone.
-    void read(QObject& owner, QByteArray const& id, QByteArray const& line);
+    // free, `went` is told each time it does, and it is asked again until an
+    // answer tagged `id` comes. Asked by a read in its turn, it is that
+    // turn's request and goes at once. Nothing goes once the owner is gone.
+    void read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went = {});
+    // The one-shot reads of `owner` are not asked (again).
+    void cancel(QObject const& owner);
     // A write of `owner`: `line` goes out at once, and its verdict, tagged
     // with the line's id or with none, is the owner's.
     void write(QObject& owner, QByteArray const& line);
 
     enum class Answered { Other, Read, Write };
     // What of `owner`'s the answer being delivered ended: its read, its
-    // write, or nothing of its own (a late answer to what was given up, or
-    // another's).
+    // write, or nothing of its own.
     Answered answered(QObject const& owner) const;
-    // What `owner` asked: a read of it holds a place at the device or waits
-    // for one; a read of it, given up too, the device has not said its word
-    // on; a write of it not given up.
+    // What `owner` asked: a read of it holds a place or waits for one; a
+    // read of it is in the ledger or waits; a write of it is in the ledger.
     bool awaited(QObject const& owner) const;
     bool unanswered(QObject const& owner) const;
     bool writing(QObject const& owner) const;
-    // The answer being delivered ended a read of `owner` in its time, and a
-    // later read of `owner` is awaited: that one's answer is the device's
-    // newer word. An answer to a read given up may have been its copy's, so
-    // it and the answers to the copies after it are taken as they come.
-    bool superseded(QObject const& owner) const;
-    // How many requests were sent so far, and the count at which the request
-    // went that the answer being delivered ended (0: none); an answer with
-    // `lastHeard() <= mark` is the device's word on what was asked by `mark`.
+    // How many requests were sent so far, and the first request the answer
+    // being delivered ended (0: none); an answer with `lastHeard() <= mark`
+    // may be the device's word on what was asked by `mark`.
     quint64 asked() const { return m_asked; }
     quint64 lastHeard() const { return m_last.number; }
 
-    // Requests holding a place; at the device (holding a place or given
-    // up); reads waiting for a place.
+    // Reads holding a place; requests in the ledger; reads waiting.
     qsizetype taken() const;
     qsizetype atDevice() const { return m_out.size(); }
     qsizetype waiting() const { return m_waiting.size() + m_reads.size(); }
+    // The time-out now.
     qint64 hold() const;
 
 private:
@@ -125,93 +119,102 @@ private:
 
     struct Request
     {
-        // The periodic read that asked; null for a one-shot read.
+        // The periodic read that asked; null otherwise.
         Poll* poll = nullptr;
-        // Who waits for the answer: the periodic read, or the one-shot
-        // read's owner, also of one sent in a periodic read's turn.
+        // Who waits for the answer.
         QPointer<QObject> owner;
         Answers answers;
+        // A one-shot read's, to ask it again.
+        QByteArray id;
+        QByteArray line;
+        Went went;
         qint64 sentAt = 0;
         quint64 number = 0;
+        // Time-outs before it went.
+        quint64 timeouts = 0;
         // A read's takes a place; a write, or a command the user sends beside
         // the reads, does not.
         bool place = true;
-        // Not given up yet.
+        // Holds its place: not timed out.
         bool held = true;
-        // An earlier request of its owner was answered after it was given
-        // up: that answer may have been this one's.
-        bool unsure = false;
     };
     struct OneShot
     {
         QPointer<QObject> owner;
         QByteArray id;
         QByteArray line;
+        Went went;
+        // Not to go before.
+        qint64 due = 0;
+    };
+    // The answers of a kind that may still come for copies ended together,
+    // and until when an answer of the kind may be one of them.
+    struct Owed
+    {
+        int count = 0;
+        qint64 until = 0;
     };
     struct Heard
     {
-        QPointer<QObject> owner;
+        QList<QObject const*> reads;
+        QObject const* write = nullptr;
         quint64 number = 0;
-        bool write = false;
-        // The request was not given up and was sure.
-        bool sure = false;
     };
 
     explicit PollTurns(receiver::Signals& hub);
 
     // Sends the poll's request when a place is free.
     void ask(Poll& poll);
-    // The poll's view is gone: it no longer waits for its turn.
+    // The poll no longer waits for its turn.
     void withdraw(Poll& poll);
     void gone(Poll& poll);
 
-    // Requests of `owner` at the device that `count`, or reads of it
-    // waiting for a place.
-    bool asking(QObject const& owner, std::function<bool(Request const&)> const& count) const;
-    // Requests at the device that keep the periodic reads waiting.
-    qsizetype counted() const;
-    bool periodicMayGo() const;
-    bool atDevice(Poll const& poll) const;
     void next();
-    void enter(Poll* poll, QObject* owner, Answers answers, bool place = true);
+    bool sendOneShot(qint64 now);
+    void enter(Request request);
     void sent(QByteArray const& line);
     void bytes();
     void tick();
     // The program was held up just now, or its last hold-up ended within a
-    // tick or as long ago as it lasted (a loop held up long catches up for a
-    // while): bytes read now may have waited since it began.
+    // tick or as long ago as it lasted: bytes read now may have waited.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
-    void timed(Request const& answered, bool sure);
+    // Ends the requests [0, at) the device passed over and those `ends`.
+    void end(qsizetype at, std::function<bool(Request const&)> const& ends);
+    void ended(Request const& request, bool answered);
+    void timed(Request const& answered, bool told);
     void expire();
+    // A one-shot read of the request's owner and id waits for its turn.
+    bool waits(Request const& request) const;
     void arm();
     void disconnected();
     qsizetype firstHeld() const;
 
     receiver::Signals& m_hub;
-    // At the device, in the order they went out.
+    // The ledger, in the order the requests went out.
     QList<Request> m_out;
     QList<Poll*> m_waiting;
     QList<OneShot> m_reads;
-    // The read sending its request right now; a one-shot read going.
+    // The read sending its request right now; a one-shot read or a write
+    // going.
     Poll const* m_going = nullptr;
     bool m_sending = false;
     quint64 m_asked = 0;
     Heard m_last;
     // The kinds of sentence the device sends unasked.
     QSet<QByteArray> m_streamed;
-    // The device's last times to its word, in ms.
-    QList<qint64> m_times;
-    // When the device last said its word; since when it has said nothing:
-    // its last word, or the first request to a device silent so far.
+    QHash<QByteArray, Owed> m_owed;
+    // The smoothed time to the device's word and its variation, ms; -1:
+    // none yet.
+    qint64 m_smoothed = -1;
+    qint64 m_variation = 0;
+    // Time-outs so far, and in a row since the device last said its word.
+    quint64 m_timeouts = 0;
+    int m_silent = 0;
+    // When the device last said its word; since when it works on the first
+    // read holding a place: its last word, or the last time-out.
     qint64 m_lastAnswer = -1;
-    qint64 m_quietFrom = -1;
-    // Since when the device works on its first request not given up: its
-    // last word, or the moment it was taken to have dropped one.
     qint64 m_workFrom = -1;
-    // The silence after which one more periodic read may go while no
-    // request holds a place.
-    qint64 m_probeAfter = 0;
     // When the last bytes came from the device, and whether they were read
     // just after the program was held up.
     qint64 m_bytesAt = -1;

@@ -46,9 +46,13 @@ public:
 
     void requestEpoch() override
     {
-        m_waiter.reset();
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Position::responsed);
-        PollTurns::of(m_signals).read(*this, m_command.id, m_request);
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Position::responsed,
+                         Qt::UniqueConnection);
+        // The wait counts from the request's going out.
+        PollTurns::of(m_signals).read(*this, m_command.id, m_request, [this] {
+            if (!m_waiter.isActive())
+                m_waiter.reset();
+        });
     }
 
     position::IGeo& lat() override { return *m_lat; }
@@ -74,6 +78,7 @@ private:
 
     void silence()
     {
+        PollTurns::of(m_signals).cancel(*this);
         unsubscribe();
         if (m_observer)
             m_observer->timeoutOccured();

@@ -10,7 +10,7 @@ CSortedList.Panel {
     id: panel
 
     readonly property var modelFiles: model.files
-    readonly property bool largeList: modelFiles.count !== modelFiles.total
+    readonly property bool largeList: modelFiles.total >= 0 && modelFiles.count !== modelFiles.total
 
     VListPanel.Toolbar {
         id: toolbar

@@ -14,7 +14,8 @@ public:
     virtual ~IData() = default;
 
     virtual qint64 count() const = 0;
-    // The files listed plus those the receiver only counted.
+    // The files listed plus those the receiver only counted; -1 before the
+    // receiver has listed them.
     virtual qint64 total() const = 0;
     virtual QString name(qint64 row) const = 0;
     // Formatted size of a row.

@@ -25,6 +25,7 @@ qint64 bytes(QString const& text)
 
 void Response::parse(QByteArray const& body)
 {
+    m_listed = true;
     for (QByteArrayView const line : utils::View::split(body, utils::View::crlf, Qt::SkipEmptyParts)) {
         QList<QByteArrayView> const fields = utils::View::split(line, ',');
         if (fields.size() == 3) {
@@ -51,6 +52,7 @@ void Response::clear()
 {
     m_rows.clear();
     m_more = 0;
+    m_listed = false;
 }
 
 bool Response::final()
@@ -65,7 +67,7 @@ qint64 Response::count() const
 
 qint64 Response::total() const
 {
-    return count() + m_more;
+    return m_listed ? count() + m_more : -1;
 }
 
 QString Response::name(qint64 row) const

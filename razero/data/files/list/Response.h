@@ -45,6 +45,8 @@ private:
 
     QList<Row> m_rows;
     qint64 m_more = 0;
+    // The receiver's list has been parsed since the last clear().
+    bool m_listed = false;
     qint64 m_sortedColumn = -1;
     bool m_ascending = false;
 };

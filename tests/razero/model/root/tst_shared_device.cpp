@@ -1,6 +1,11 @@
 #include "razero/Data.h"
 #include "razero/Model.h"
+#include "razero/data/control/Helper.h"
+#include "razero/data/params/led/command/Wireless.h"
 #include "razero/data/tools/ntrip/client/corrections/Nmea.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/data/control/Combo.h"
+#include "receiver/data/control/IReadWriteObserver.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
 #include "razero/model/params/Antenna.h"
@@ -14,15 +19,19 @@
 #include "razero/model/Tools.h"
 #include "receiver/model/tools/DistToLast.h"
 #include "receiver/model/tools/ScatterPlot.h"
+#include "receiver/data/tools/ntrip/client/corrections/INmeaObserver.h"
+#include "receiver/model/control/Edit.h"
 #include "receiver/model/tools/dist_to_last/Process.h"
 #include "settings/Collection.h"
 #include "support/HubDevice.h"
 #include "support/RecordingHub.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,6 +40,43 @@ QByteArray const position = "$GET,MSG,GGA";
 QByteArray const dateAndTime = "$GET,MSG,ZDA";
 QByteArray const wifiStatus = "$WfSts$GET,WIFI,STATUS";
 QByteArray const antenna = "$ANTPAR$GET,ANT,PAR";
+QByteArray const withPosition = "GPGGA,120000.00,5530.0,N,03730.0,E,1,08,1.0,150.0,M,14.0,M,,";
+
+// When the NTRIP client had a position for the caster, in ms of a clock.
+struct Caster : receiver::data::tools::ntrip::client::corrections::INmeaObserver
+{
+    Caster() { clock.start(); }
+    void nmeaObtained(QByteArray const&) override { at.append(clock.elapsed()); }
+    void nmeaFailed(QString const&) override {}
+
+    // The longest time between two positions from `from` on.
+    qint64 longestGap(qint64 from) const
+    {
+        qint64 longest = 0;
+        for (qsizetype i = 1; i < at.size(); ++i) {
+            if (at.at(i - 1) >= from)
+                longest = std::max(longest, at.at(i) - at.at(i - 1));
+        }
+        return longest;
+    }
+
+    QElapsedTimer clock;
+    QList<qint64> at;
+};
+
+// The median time between two arrivals of `line` from `from` on.
+qint64 medianGap(QList<qint64> const& arrivals, qint64 from)
+{
+    QList<qint64> gaps;
+    for (qsizetype i = 1; i < arrivals.size(); ++i) {
+        if (arrivals.at(i - 1) >= from)
+            gaps.append(arrivals.at(i) - arrivals.at(i - 1));
+    }
+    if (gaps.isEmpty())
+        return -1;
+    std::sort(gaps.begin(), gaps.end());
+    return gaps.at(gaps.size() / 2);
+}
 
 // The receiver's models over a hub with a device behind it.
 struct Receiver
@@ -202,6 +248,38 @@ struct Antenna
     QSignalSpy updates{ &section, &razero::model::params::Antenna::update };
     QSignalSpy timeouts{ &section, &razero::model::params::Antenna::errorTimeout };
     QSignalSpy errors{ &r.hub.hub(), &receiver::Signals::error };
+};
+
+// A choice of the data layer whose write waits 2000 ms twice for its
+// verdict, read on update() as a section is, with its verdicts as signals.
+class Choice : public QObject, public receiver::data::control::IReadWriteObserver
+{
+    Q_OBJECT
+
+public:
+    explicit Choice(receiver::Signals& hub)
+        : combo(hub, razero::data::control::Helper::fnSendRsp(), { 2000, 2 })
+    {
+        combo.attachObserver(this);
+    }
+
+    Q_INVOKABLE void update() { combo.request(); }
+    Q_INVOKABLE void idle() {}
+
+    void dataUpdated() override {}
+    void validSendOccured() override { combo.request(); }
+    void errorSendOccured() override
+    {
+        emit refused();
+        combo.request();
+    }
+    void timeoutOccured() override { emit timedOut(); }
+
+    receiver::data::control::Combo<razero::protocol::command::Format, razero::data::params::led::command::Wireless> combo;
+
+signals:
+    void refused();
+    void timedOut();
 };
 
 } // namespace
@@ -385,18 +463,253 @@ private slots:
         QVERIFY2(r.device.mostOfOne() <= 2, QByteArray::number(r.device.mostOfOne()));
     }
 
-    // A receiver that ignores what it gets for a while (busy, a converter's
-    // hiccup): every read of the parameters page is asked again soon after
-    // it listens again, at the latest as long after as it was silent (the
-    // turns ask a silent receiver less and less often, so that one that
-    // keeps what it gets through a stall has few to work through), and
-    // keeps coming at its period.
+    // Lost commands and answers (a byte lost, its checksum failing), once
+    // or again and again: a read is back at its period after one time-out
+    // and stays there, also with three owners of one read (the NTRIP
+    // client, the scatter plot and the distance tool all ask for the
+    // position) and at a receiver answering in 700 ms.
+    void aLossNeverCostsAReadItsRate_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<bool>("commands");
+        QByteArray const sa6 = "$GET,MSG,SA6";
+        QStringList const owners{ "ntrip", "scatter plot", "distance" };
+        QTest::newRow("satellites at 700 ms, a command lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << true;
+        QTest::newRow("satellites at 700 ms, a byte lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << false;
+        QTest::newRow("NTRIP at 20-80 ms, 4 answers lost") << QStringList{ "ntrip" } << 20 << 80 << position << 4 << false;
+        QTest::newRow("NTRIP at 300-900 ms, a command lost") << QStringList{ "ntrip" } << 300 << 900 << position << 1 << true;
+        QTest::newRow("NTRIP at 300-900 ms, 4 answers lost") << QStringList{ "ntrip" } << 300 << 900 << position << 4 << false;
+        QTest::newRow("three owners at 20-80 ms, 20 answers lost") << owners << 20 << 80 << position << 20 << false;
+        QTest::newRow("three owners at 300-900 ms, 4 answers lost") << owners << 300 << 900 << position << 4 << false;
+        QTest::newRow("three owners at 300-900 ms, 20 commands lost") << owners << 300 << 900 << position << 20 << true;
+    }
+
+    void aLossNeverCostsAReadItsRate()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(QByteArray, line);
+        QFETCH(int, lost);
+        QFETCH(bool, commands);
+        Receiver r(minMs, maxMs);
+        r.device.answer(position, withPosition, "GPGGA");
+        std::vector<std::unique_ptr<Shown>> shown;
+        Caster caster;
+        for (QString const& page : std::as_const(pages)) {
+            shown.push_back(std::make_unique<Shown>(r, page));
+            if (page == "ntrip")
+                shown.back()->gga.attachObserver(&caster);
+        }
+        r.runUntil(0, 3000);
+        // Every other one lost until `lost` were.
+        qsizetype const before = r.device.arrivals(line).size();
+        if (lost == 1) {
+            if (commands)
+                r.device.loseCommand(line, 1);
+            else
+                r.device.loseAnswer(line, 1);
+        } else if (commands) {
+            r.device.loseCommands(line, 2);
+        } else {
+            r.device.loseAnswers(line, 2);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(line).size() >= before + 2 * lost; },
+                                4000 * lost + 10000));
+        r.device.loseCommands(line, 0);
+        r.device.loseAnswers(line, 0);
+        // The read after the losses.
+        qint64 const clean = r.device.now();
+        qint64 const cleanCaster = caster.clock.elapsed();
+        r.runUntil(clean, 15000);
+        qint64 const median = medianGap(r.device.arrivals(line), clean);
+        qint64 const longest = r.device.longestGap(line, clean);
+        QList<qint64> const arrivals = r.device.arrivals(line);
+        qsizetype const asked = std::count_if(arrivals.cbegin(), arrivals.cend(), [clean](qint64 at) { return at >= clean; });
+        qInfo().noquote() << line << "after" << lost << (commands ? "commands" : "answers")
+                          << "lost: asked" << asked << "times in 15 s, median" << median << "ms apart, at most" << longest
+                          << "; the caster's positions at most" << caster.longestGap(cleanCaster) << "ms apart";
+        QVERIFY2(median > 0 && median <= 1200 / pages.size() + 100, QByteArray::number(median));
+        QVERIFY2(asked >= 12 * pages.size(), QByteArray::number(asked));
+        if (pages.contains("ntrip")) {
+            QVERIFY2(caster.at.size() >= 12, QByteArray::number(caster.at.size()));
+            QVERIFY2(caster.longestGap(cleanCaster) <= 1500 + maxMs / 2, QByteArray::number(caster.longestGap(cleanCaster)));
+        }
+    }
+
+    // A read made once when a page or section opens, its command or a byte
+    // of its answer lost: it is asked again at the turns' pace, and once
+    // only while the receiver answers it.
+    void aOneShotReadIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("command");
+        for (bool const command : { true, false }) {
+            char const* const what = command ? "command" : "byte";
+            QTest::addRow("file list, a %s lost", what) << "files" << QByteArray("$FList$") << command;
+            QTest::addRow("record parameters, a %s lost", what) << "files" << QByteArray("$FSes$") << command;
+            QTest::addRow("elevation mask, a %s lost", what) << "satellites" << QByteArray("$ElMask$") << command;
+            QTest::addRow("antenna, a %s lost", what) << "sections" << QByteArray("$ANTPAR$") << command;
+            QTest::addRow("reference station id, a %s lost", what) << "sections" << QByteArray("$RefId$") << command;
+            QTest::addRow("wireless LED, a %s lost", what) << "sections" << QByteArray("$WRLED$") << command;
+        }
+    }
+
+    void aOneShotReadIsAskedAgain()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, command);
+        Receiver r(20, 80);
+        if (command)
+            r.device.loseNextCommand(start);
+        else
+            r.device.loseNextAnswer(start);
+        qint64 const shown = r.device.now();
+        std::unique_ptr<Shown> open;
+        if (page == "sections")
+            Receiver::page(r.sections(), "update");
+        else
+            open = std::make_unique<Shown>(r, page);
+        r.runUntil(shown, 6000);
+        QList<qint64> at;
+        QByteArray line;
+        for (QByteArray const& arrived : r.device.lines()) {
+            if (arrived.startsWith(start)) {
+                line = arrived;
+                at = r.device.arrivals(arrived);
+            }
+        }
+        qInfo().noquote() << line << "arrived at" << at;
+        QVERIFY2(at.size() == 2, QByteArray::number(at.size()));
+        QVERIFY2(at.at(1) - at.at(0) <= 2500, QByteArray::number(at.at(1) - at.at(0)));
+        if (page == "sections")
+            Receiver::page(r.sections(), "idle");
+    }
+
+    // Every verdict is its own write's, in the device's order, at a
+    // receiver busy for a while: two quick edits, the first accepted and
+    // the second refused or the other way round, in the antenna section,
+    // a text setting and a choice. The refusal is shown once, no time-out
+    // while the receiver answers within the wait, and the setting ends on
+    // what the receiver holds.
+    void everyVerdictIsItsOwnWrites_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("busy");
+        QTest::addColumn<bool>("refusedFirst");
+        for (char const* const setting : { "antenna", "text", "choice" }) {
+            for (int const busy : { 0, 1500, 3000 }) {
+                QTest::addRow("%s, busy %d ms, accepted then refused", setting, busy) << setting << busy << false;
+                QTest::addRow("%s, busy %d ms, refused then accepted", setting, busy) << setting << busy << true;
+            }
+        }
+    }
+
+    void everyVerdictIsItsOwnWrites()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, busy);
+        QFETCH(bool, refusedFirst);
+        Receiver r(20, 80);
+        razero::model::Params& params = *r.model.params();
+        QObject* section = nullptr;
+        std::unique_ptr<Choice> choice;
+        QByteArray accepted;
+        std::function<void(bool)> edit;
+        std::function<QString()> shownValue;
+        int refusedCount = 0;
+        int timeoutCount = 0;
+        QObject watch;
+        if (setting == "antenna") {
+            razero::model::params::Antenna& a = *params.antenna();
+            section = &a;
+            r.device.hold("$ANTPAR$SET,ANT,PAR,", antenna, "ANTPAR", "2.500000,RZANT3A NONE,0,SN1");
+            r.device.refuse([](QByteArray const& value) { return value.split(',').value(1).size() > 20; });
+            edit = [&a](bool good) { a.setDescriptor(good ? QStringLiteral("NEW") : QStringLiteral("RZANT3A NONE EXTRA LONGER")); };
+            accepted = "2.500000,NEW,0,SN1";
+            shownValue = [&a] { return a.descriptor(); };
+            QObject::connect(&a, &razero::model::params::Antenna::errorSet, &watch, [&] { ++refusedCount; });
+            QObject::connect(&a, &razero::model::params::Antenna::errorTimeout, &watch, [&] { ++timeoutCount; });
+        } else if (setting == "text") {
+            receiver::model::control::Edit& id = *params.refStation()->id();
+            section = params.refStation();
+            r.device.hold("$RefId$SET,REF,ID,", "$RefId$GET,REF,ID", "RefId", "1");
+            r.device.refuse([](QByteArray const& value) { return value.size() > 3; });
+            edit = [&id](bool good) { id.setValue(good ? QStringLiteral("42") : QStringLiteral("12345")); };
+            accepted = "42";
+            shownValue = [&id] { return id.value(); };
+            QObject::connect(&id, &receiver::model::control::Edit::error, &watch, [&] { ++refusedCount; });
+            QObject::connect(&id, &receiver::model::control::Edit::timeout, &watch, [&] { ++timeoutCount; });
+        } else {
+            // The choice as the data layer has it, waiting 2000 ms twice for
+            // a verdict.
+            choice = std::make_unique<Choice>(r.hub);
+            section = choice.get();
+            r.device.hold("$WRLED$SET,WIRELESS,LEDMODE,", "$WRLED$GET,WIRELESS,LEDMODE", "WRLED", "BT");
+            r.device.refuse([](QByteArray const& value) { return value == "BT"; });
+            edit = [this_ = choice.get()](bool good) { this_->combo.set(good ? 1 : 0); };
+            accepted = "WIFI";
+            shownValue = [this_ = choice.get()] { return this_->combo.data().value(this_->combo.data().index()); };
+            QObject::connect(choice.get(), &Choice::refused, &watch, [&] { ++refusedCount; });
+            QObject::connect(choice.get(), &Choice::timedOut, &watch, [&] { ++timeoutCount; });
+        }
+        QVERIFY(QMetaObject::invokeMethod(section, "update"));
+        QVERIFY(QTest::qWaitFor([&] { return !shownValue().isEmpty(); }, 5000));
+        r.device.stall(busy);
+        edit(!refusedFirst);
+        QTest::qWait(800);
+        edit(refusedFirst);
+        QVERIFY(QTest::qWaitFor([&] { return r.device.waiting() == 0 && r.device.held() == accepted; }, busy + 8000));
+        QTest::qWait(1000);
+        qInfo().noquote() << setting << "refusals shown" << refusedCount << ", time-outs" << timeoutCount
+                          << ", shown" << shownValue() << ", held" << r.device.held();
+        QCOMPARE(refusedCount, 1);
+        QCOMPARE(timeoutCount, 0);
+        QCOMPARE(r.device.held(), accepted);
+        QTRY_VERIFY_WITH_TIMEOUT(accepted.contains(shownValue().toLatin1()), 3000);
+        QVERIFY(QMetaObject::invokeMethod(section, "idle"));
+    }
+
+    // An antenna edit made before the section's first read has landed, at a
+    // receiver taking 1500 ms per answer behind the parameters page's
+    // reads: it is written with the receiver's other values once the read
+    // has come, and nothing is reported missing.
+    void anEditBeforeTheFirstReadIsWrittenAfterIt()
+    {
+        Receiver r(1500, 1500);
+        Antenna a(r);
+        Receiver::page(r.parameters(), "update");
+        emit a.section.update();
+        QTest::qWait(200);
+        a.section.setHeight(3.0);
+        QVERIFY(QTest::qWaitFor([&] { return r.device.held() == "3.000000,RZANT3A NONE,0,SN1"; }, 30000));
+        QVERIFY(a.settled());
+        QCOMPARE(a.section.height(), 3.0);
+        QCOMPARE(a.section.descriptor(), QStringLiteral("RZANT3A NONE"));
+        QCOMPARE(a.timeouts.size(), 0);
+        QCOMPARE(a.errors.size(), 0);
+    }
+
+    // A receiver that ignores what it gets for a while with the link up (a
+    // restart behind a converter, a radio link out): it gets one request at
+    // a time, never more than 3 s apart, so the first command reaches it
+    // within 3 s of its listening again, and every read of the parameters
+    // page is back within 3 s and a period.
     void aBusyReceiverIsAskedAgain_data()
     {
         QTest::addColumn<int>("ms");
         QTest::newRow("0.6 s") << 600;
         QTest::newRow("1.5 s") << 1500;
+        QTest::newRow("3 s") << 3000;
         QTest::newRow("5 s") << 5000;
+        QTest::newRow("10 s") << 10000;
+        QTest::newRow("40 s") << 40000;
     }
 
     void aBusyReceiverIsAskedAgain()
@@ -412,15 +725,24 @@ private slots:
             usual.insert(line, r.usualGap(line, deaf));
         r.device.mark();
         r.device.deaf(ms);
-        r.runUntil(deaf, ms + 12000);
+        r.runUntil(deaf, ms + 9000);
+        qint64 first = -1;
+        for (QByteArray const& line : r.device.lines()) {
+            qint64 const after = r.firstAfter(line, deaf + ms);
+            if (after >= 0 && (first < 0 || after < first))
+                first = after;
+        }
+        qInfo().noquote() << "the first command" << first << "ms after the receiver listened again";
+        QVERIFY2(first >= 0 && first <= 3100, QByteArray::number(first));
         for (auto read = usual.cbegin(); read != usual.cend(); ++read) {
             if (read.value() == 0)
                 continue;
-            qint64 const gap = r.device.longestGap(read.key(), deaf);
-            qInfo().noquote() << read.key() << "asked every" << read.value() << "ms; around the silence at most"
-                              << gap << "ms apart";
-            // The silence, as long again at most, the next period.
-            QVERIFY2(gap <= 2 * ms + 2 * read.value() + 1500, read.key() + " " + QByteArray::number(gap));
+            qint64 const back = r.firstAfter(read.key(), deaf + ms);
+            qint64 const gap = r.device.longestGap(read.key(), deaf + ms);
+            qInfo().noquote() << read.key() << "asked every" << read.value() << "ms; back after" << back
+                              << "ms, then at most" << gap << "ms apart";
+            QVERIFY2(back >= 0 && back <= 3000 + read.value() + 600, read.key() + " " + QByteArray::number(back));
+            QVERIFY2(gap <= 3000 + 2 * read.value() + 600, read.key() + " " + QByteArray::number(gap));
         }
         QVERIFY2(r.device.mostOfOne() <= 2, QByteArray::number(r.device.mostOfOne()));
     }
@@ -508,14 +830,15 @@ private slots:
         Receiver::page(r.measurements(), "idle");
     }
 
-    // The receiver stalls a while, then works through what it took: it has
-    // few commands to work through, one of each read, and the page is read
-    // again soon after.
+    // The receiver stalls a while, then works through what it took: it got
+    // one request at a time, at most 3 s apart, one of each read, and the
+    // page is read again soon after.
     void aStalledReceiverHasFewCommandsToWorkThrough_data()
     {
         QTest::addColumn<int>("ms");
         QTest::newRow("12 s") << 12000;
         QTest::newRow("20 s") << 20000;
+        QTest::newRow("30 s") << 30000;
     }
 
     void aStalledReceiverHasFewCommandsToWorkThrough()
@@ -535,10 +858,11 @@ private slots:
         qint64 const again = r.waitFor(position, back, 10000);
         qInfo().noquote() << "after the stall" << waited << "commands waited; the position asked again after"
                           << again << "ms";
-        QVERIFY2(waited <= 5, QByteArray::number(waited));
+        // Three out as it stalled, then one every 3 s at the most.
+        QVERIFY2(waited <= 2 + ms / 3000, QByteArray::number(waited));
         QCOMPARE(r.device.mostOfOne(), 1);
-        // Five answers of up to 900 ms, then its fair share of the receiver.
-        QVERIFY2(again >= 0 && again < 9000, QByteArray::number(again));
+        // What it took, of up to 900 ms each, then its fair share.
+        QVERIFY2(again >= 0 && again < 12000, QByteArray::number(again));
         Receiver::page(r.measurements(), "idle");
     }
 

@@ -63,13 +63,13 @@ PollTurns& turns(support::RecordingHub& hub)
 
 } // namespace
 
-// The reads of a hub: one request at the device per read, three requests
-// holding a place at a time, the one-shot reads first, at most five at the
-// device; a request ends with the device's word, its answer or the answer
-// to a later one, or is given up once the device was silent on it for the
-// hold, and then its read asks again, its copies answered in order; a
-// request the device drops costs the others about one of its answer times;
-// a sentence the device streams answers nothing.
+// The ledger of a hub: one request at the device per read, three reads
+// holding a place at a time, the one-shot reads first; an answer of a kind
+// ends every read of it, copies and other owners' included, and passes over
+// what went before; a read the device was silent on for the time-out holds
+// no place and asks again, a one-shot read at once; a verdict is its own
+// write's; a silent device gets one request at a time; a sentence the
+// device streams answers nothing.
 class TestPoll : public QObject
 {
     Q_OBJECT
@@ -257,15 +257,16 @@ private slots:
 
     // The device drops a command, loses a byte of an answer, or is busy a
     // while: the read is asked again once the device was silent on it for
-    // the hold, once per hold, and no sooner; the first copy's answer, if it
-    // comes after all, ends the first copy only, and the read then asks on
-    // with the answer to its copy.
+    // the time-out, and no sooner. An answer of the read, to any copy, ends
+    // every copy: the read asks on at once, never a request behind; the
+    // answer to a copy that comes after is data, and ends a request asked
+    // since at the most.
     void aRequestTheDeviceWasSilentOnIsAskedAgain_data()
     {
         QTest::addColumn<QByteArrayList>("steps");
         QTest::addColumn<int>("copies");
         QTest::addColumn<bool>("out");
-        // "hold": the device is silent for a hold; "ask": the read asks;
+        // "hold": the device is silent for a time-out; "ask": the read asks;
         // a name: the device answers it.
         QTest::newRow("asked again within the hold: nothing")
             << QByteArrayList{"ask"} << 1 << true;
@@ -273,13 +274,13 @@ private slots:
             << QByteArrayList{"hold", "ask"} << 2 << true;
         QTest::newRow("lost twice: once more per hold")
             << QByteArrayList{"hold", "ask", "ask", "hold", "ask"} << 3 << true;
-        QTest::newRow("the copy answered") << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
-        QTest::newRow("the copy answered, asked on")
-            << QByteArrayList{"hold", "ask", "R0", "hold", "ask"} << 3 << true;
-        QTest::newRow("the first copy late, then the copy")
+        QTest::newRow("the copy answered: both end") << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
+        QTest::newRow("the copy answered, asked on at once")
+            << QByteArrayList{"hold", "ask", "R0", "ask"} << 3 << true;
+        QTest::newRow("both answered, asked on at once")
             << QByteArrayList{"hold", "ask", "R0", "R0", "ask"} << 3 << true;
-        QTest::newRow("the first copy late, asked within the hold")
-            << QByteArrayList{"hold", "ask", "R0", "ask"} << 2 << true;
+        QTest::newRow("the second answer ends the request asked since")
+            << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 3 << false;
         QTest::newRow("passed over by a later command")
             << QByteArrayList{"hold", "ask", "O"} << 2 << false;
     }
@@ -302,8 +303,8 @@ private slots:
             } else if (step == "ask") {
                 reads[0].request();
             } else if (step == "O") {
-                turns(hub).read(other, "O", "O");
-                answer(hub, "O");
+                turns(hub).write(other, "$O$SET,O");
+                hub.respond("ANS,CMD,OK", "O");
             } else {
                 answer(hub, step);
             }
@@ -313,21 +314,23 @@ private slots:
         QVERIFY(turns(hub).atDevice() <= copies);
     }
 
-    // The device may stay silent on the request it works on for twice its
-    // usual answer time (the median of its last answers; at least the
-    // floor; a second before it answered anything); then it is taken to
-    // have dropped it and the next read waiting goes. Three requests it
-    // drops cost the others one such time, not one each: the answer to the
-    // one sent next shows it passed over them. The reads dropped ask again
-    // behind the reads that waited.
+    // The device may stay silent on the request it works on for its time-out:
+    // its smoothed answer time and four times the variation (at least the
+    // floor; a second before it answered anything). Then it is taken to be
+    // silent on every request out: none holds a place, and the next read
+    // waiting goes. Three requests it drops cost the others one time-out,
+    // not one each; the answer to the one sent next shows it passed over
+    // them, and the reads dropped ask again behind the reads that waited.
     void aDroppedRequestCostsOneAnswerTime_data()
     {
         QTest::addColumn<QList<int>>("took");
         QTest::addColumn<int>("hold");
         QTest::newRow("nothing answered yet") << QList<int>{} << 1000;
         QTest::newRow("device taking 50 ms: the floor") << QList<int>{50} << 500;
-        QTest::newRow("device taking 200 ms: the floor") << QList<int>{200} << 500;
-        QTest::newRow("device taking 400 ms") << QList<int>{400} << 800;
+        QTest::newRow("device taking 200 ms") << QList<int>{200} << 600;
+        QTest::newRow("device taking 400 ms") << QList<int>{400} << 1200;
+        // The slow one is not answered within the time-out: its answer may
+        // be a copy's and tells nothing.
         QTest::newRow("one slow answer among quick ones") << QList<int>{100, 1500, 100, 100} << 500;
     }
 
@@ -342,7 +345,8 @@ private slots:
         // The device's times, each at least what the row says, each answer
         // in a spell of its own; the loop may make them longer, the bounds
         // below follow what was measured.
-        QList<qint64> measured;
+        qint64 smoothed = -1;
+        qint64 variation = 0;
         for (int const ms : std::as_const(took)) {
             QTest::qWait(int(PollTurns::floor));
             QElapsedTimer device;
@@ -350,14 +354,17 @@ private slots:
             answered.requestAll();
             QTest::qWait(ms);
             answer(hub, "A0");
-            measured.append(device.elapsed());
+            qint64 const time = device.elapsed();
+            qint64 const timeout = smoothed < 0 ? PollTurns::unknown : std::max(PollTurns::floor, smoothed + 4 * variation);
+            if (time >= timeout)
+                continue;
+            variation = smoothed < 0 ? time / 2 : (3 * variation + std::abs(smoothed - time)) / 4;
+            smoothed = smoothed < 0 ? time : (7 * smoothed + time) / 8;
         }
-        std::sort(measured.begin(), measured.end());
-        qint64 const expected = measured.isEmpty()
-                                    ? PollTurns::unknown
-                                    : std::max(PollTurns::floor, 2 * measured.at(measured.size() / 2));
+        qint64 const expected = smoothed < 0 ? PollTurns::unknown
+                                             : std::max(PollTurns::floor, smoothed + 4 * variation);
         qint64 const held = turns(hub).hold();
-        QVERIFY2(held >= hold && held <= expected + 2, QByteArray::number(held));
+        QVERIFY2(held >= hold && held <= expected + 8, QByteArray::number(held) + " " + QByteArray::number(expected));
 
         int const before = int(hub.sent().size());
         QElapsedTimer clock;
@@ -369,17 +376,18 @@ private slots:
         qint64 const freed = clock.elapsed();
         QCOMPARE(hub.sent().last(), QByteArray("W0"));
         QVERIFY2(freed >= held - 50 && freed < held + 1000, QByteArray::number(freed));
-        // The one dropped asks again behind the read still waiting; the
-        // others are not dropped yet.
+        // While the device is silent one request goes at a time; the three
+        // dropped ask again behind the read still waiting.
         silent.requestAll();
         QCOMPARE(hub.sent().size(), before + 4);
+        QCOMPARE(silent.outCount(), 0);
         QVERIFY(silent[0].queued());
         // The answer to W0 shows the device passed over all three.
         answer(hub, "W0");
-        QCOMPARE(hub.sent().mid(before + 4), (QByteArrayList{"W1", "S0"}));
-        QCOMPARE(turns(hub).taken(), 2);
-        QCOMPARE(turns(hub).atDevice(), 2);
-        QCOMPARE(silent.outCount(), 1);
+        QCOMPARE(hub.sent().mid(before + 4), (QByteArrayList{"W1", "S0", "S1"}));
+        QCOMPARE(turns(hub).taken(), 3);
+        QCOMPARE(turns(hub).atDevice(), 3);
+        QCOMPARE(silent.outCount(), 2);
     }
 
     // Answers that a link hands over together (a radio link, a bridge that
@@ -425,42 +433,39 @@ private slots:
     }
 
     // What the templates that read and write ask of the turns while an
-    // answer is delivered: whether a later request of its kind is awaited
-    // while the answer came in its own request's time (the later answer is
-    // the newer word), and whether the answer is the device's word on what
-    // was asked before a mark.
+    // answer is delivered: whether it ended a read of theirs (a later answer
+    // of the same kind is data, theirs all the same), and whether the answer
+    // may be the device's word on what was asked before a mark.
     void whatAnAnswerIs_data()
     {
         QTest::addColumn<QByteArrayList>("steps");
-        QTest::addColumn<QList<bool>>("superseded");
+        QTest::addColumn<QList<bool>>("ended");
         QTest::addColumn<QList<bool>>("before");
-        // "T": a one-shot read of T; "hold": the device silent for a hold;
-        // "full": three other reads take the places; "mark": the mark is
-        // taken; "A", "B": the answers.
-        QTest::newRow("one read") << QByteArrayList{"T", "A"} << QList<bool>{false} << QList<bool>{};
-        QTest::newRow("read twice") << QByteArrayList{"T", "T", "A", "A"} << QList<bool>{true, false}
-                                    << QList<bool>{};
-        QTest::newRow("read again while the first waits for a place")
+        // "T": a one-shot read of T; "hold": the device silent for a
+        // time-out; "full": three other reads take the places; "mark": the
+        // mark is taken; "A", "B": the answers.
+        QTest::newRow("one read") << QByteArrayList{"T", "A"} << QList<bool>{true} << QList<bool>{};
+        QTest::newRow("read twice: the first answer ends both")
+            << QByteArrayList{"T", "T", "A", "A"} << QList<bool>{true, false} << QList<bool>{};
+        QTest::newRow("read again while the first waits for a place: one read")
             << QByteArrayList{"full", "T", "T", "B", "B", "B", "A", "A"} << QList<bool>{true, false}
             << QList<bool>{};
-        QTest::newRow("the first given up") << QByteArrayList{"T", "hold", "T", "A", "A"}
-                                            << QList<bool>{false, false} << QList<bool>{};
-        QTest::newRow("both given up, answered late") << QByteArrayList{"T", "T", "hold", "hold", "A", "A"}
-                                                      << QList<bool>{false, false} << QList<bool>{};
-        // The answer to the first given up was its copy's: the next one
-        // asked has its answer taken, though the copy looks out still.
-        QTest::newRow("the first given up, its copy answered, asked on")
-            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{false, false, false}
+        QTest::newRow("given up, asked again by the turns, read again")
+            << QByteArrayList{"T", "hold", "T", "A", "A"} << QList<bool>{true, true} << QList<bool>{};
+        QTest::newRow("read twice, given up twice, answered late")
+            << QByteArrayList{"T", "T", "hold", "hold", "A", "A"} << QList<bool>{true, false} << QList<bool>{};
+        QTest::newRow("given up, its copy answered, asked on")
+            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{true, true, false}
             << QList<bool>{};
         QTest::newRow("before and after the mark")
-            << QByteArrayList{"full", "mark", "T", "B", "B", "B", "A"} << QList<bool>{false}
+            << QByteArrayList{"full", "mark", "T", "B", "B", "B", "A"} << QList<bool>{true}
             << QList<bool>{true, true, true, false};
     }
 
     void whatAnAnswerIs()
     {
         QFETCH(QByteArrayList, steps);
-        QFETCH(QList<bool>, superseded);
+        QFETCH(QList<bool>, ended);
         QFETCH(QList<bool>, before);
         support::RecordingHub hub;
         Reads others(hub, 3, "B");
@@ -472,7 +477,7 @@ private slots:
         receiver::Signals& bus = hub;
         QObject::connect(&bus, &receiver::Signals::responsed, &owner, [&](QByteArray const&, QByteArray const& prefix) {
             if (prefix == "T")
-                seen.append(turns(hub).superseded(owner));
+                seen.append(turns(hub).answered(owner) == PollTurns::Answered::Read);
             if (mark > 0)
                 heardBefore.append(turns(hub).lastHeard() > 0 && turns(hub).lastHeard() <= mark);
         });
@@ -484,13 +489,13 @@ private slots:
             } else if (step == "mark") {
                 mark = turns(hub).asked();
             } else if (step == "hold") {
-                qsizetype const taken = turns(hub).taken();
-                QVERIFY(QTest::qWaitFor([&] { return turns(hub).taken() < taken; }, 5000));
+                quint64 const asked = turns(hub).asked();
+                QVERIFY(QTest::qWaitFor([&] { return turns(hub).asked() > asked; }, 5000));
             } else {
                 answer(hub, step == "A" ? QByteArray("T") : "B" + QByteArray::number(answeredOthers++));
             }
         }
-        QCOMPARE(seen, superseded);
+        QCOMPARE(seen, ended);
         QCOMPARE(heardBefore, before);
         QVERIFY(!turns(hub).awaited(owner));
     }
@@ -537,86 +542,70 @@ private slots:
         QCOMPARE(turns(hub).atDevice(), 0);
     }
 
-    // A device that falls silent on reads it answered before gets at most
-    // five commands, one of each read: four, and one more once it is silent
-    // on all of them. Its answer to any of them passes over those before
-    // it. Reads it never answered keep nobody waiting once it is taken to
-    // have dropped them: the others still get their turn, one a hold, each
-    // asked again only once all the others had theirs.
-    void aSilentDeviceGetsAtMostFiveCommands_data()
+    // A device silent on everything gets one request at a time, each after
+    // the time-out before it doubled, never more than three seconds apart,
+    // a one-shot read first; its first word ends the silence and the reads
+    // waiting go.
+    void aSilentDeviceGetsOneRequestAtATime()
     {
-        QTest::addColumn<bool>("answeredBefore");
-        QTest::newRow("answered before") << true;
-        QTest::newRow("never answered") << false;
-    }
-
-    void aSilentDeviceGetsAtMostFiveCommands()
-    {
-        QFETCH(bool, answeredBefore);
         support::RecordingHub hub;
         Reads reads(hub, 8);
         Reads quick(hub, 1, "Q");
-        // The device's usual answer time is short: the hold is the floor.
+        // The device's usual answer time is short: the time-out is the floor.
         quick[0].request();
         QTest::qWait(20);
         answer(hub, "Q0");
-        if (answeredBefore)
-            reads.answerEach();
         QCOMPARE(turns(hub).hold(), PollTurns::floor);
-        int const before = int(hub.sent().size());
+        QList<qint64> at;
+        receiver::Signals& bus = hub;
         QElapsedTimer clock;
+        QObject watch;
+        QObject::connect(&bus, &receiver::Signals::send, &watch, [&] { at.append(clock.elapsed()); });
         clock.start();
-        int const holds = answeredBefore ? 6 : 9;
-        while (clock.elapsed() < holds * PollTurns::floor) {
+        while (clock.elapsed() < 9000) {
             reads.requestAll();
             QTest::qWait(20);
         }
-        QByteArrayList const sent = hub.sent().mid(before);
-        if (answeredBefore) {
-            QCOMPARE(sent, (QByteArrayList{"R0", "R1", "R2", "R3", "R4"}));
-            QCOMPARE(turns(hub).atDevice(), 5);
-            QCOMPARE(turns(hub).taken(), 0);
-        } else {
-            // The eight, then the first again.
-            QVERIFY2(sent.size() >= 8 && sent.size() <= holds + 3, sent.join(' '));
-            QCOMPARE(sent.mid(0, 8), (QByteArrayList{"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7"}));
-            for (int i = 8; i < sent.size(); ++i)
-                QCOMPARE(sent.at(i), sent.at(i - 8));
+        // Three at once, then after 0.5, 1, 2, 3, 3 s.
+        QVERIFY2(at.size() == 7 || at.size() == 8, QByteArray::number(at.size()));
+        QList<qint64> const gaps{ 500, 1000, 2000, 3000, 3000 };
+        for (int i = 3; i < at.size(); ++i) {
+            qint64 const gap = at.at(i) - at.at(i - 1);
+            QVERIFY2(gap >= gaps.at(i - 3) - 30 && gap <= gaps.at(i - 3) + 300,
+                     QByteArray::number(i) + ": " + QByteArray::number(gap));
         }
-        // A one-shot read still goes in the next place free, ahead of the
-        // reads waiting.
+        // A one-shot read goes next, ahead of the reads waiting.
         QObject section;
         turns(hub).read(section, "O", "O");
-        QTRY_COMPARE_WITH_TIMEOUT(hub.sent().last(), QByteArray("O"), int(2 * PollTurns::floor));
-        // The device answers the last: it passed over all the others, and
-        // the reads waiting go.
+        QTRY_COMPARE_WITH_TIMEOUT(hub.sent().last(), QByteArray("O"), int(PollTurns::quietest + 500));
+        // The device answers it: it passed over all the others, and the
+        // reads waiting go, three at once.
+        qsizetype const sent = hub.sent().size();
         answer(hub, "O");
-        QCOMPARE(turns(hub).atDevice(), 3);
-        if (answeredBefore)
-            QCOMPARE(hub.sent().mid(before + 6), (QByteArrayList{"R5", "R6", "R7"}));
+        QCOMPARE(hub.sent().size(), sent + 3);
+        QCOMPARE(turns(hub).taken(), 3);
+        QCOMPARE(turns(hub).hold(), PollTurns::floor);
     }
 
-    // A page left while the device is silent on its reads: their requests
-    // stay at the device until it answers or passes over them, but no read
-    // waits for them any more, and the next page's reads go.
+    // A page left while the device is silent on its reads: its requests stay
+    // in the ledger until the device answers or passes over them, but no
+    // read waits for them any more, and the next page's reads go.
     void aPageLeftMakesRoomForTheNext()
     {
         support::RecordingHub hub;
         Reads page(hub, 6);
         Reads next(hub, 2, "N");
         page.answerEach();
-        QVERIFY(QTest::qWaitFor([&] {
-            page.requestAll();
-            return turns(hub).atDevice() == PollTurns::most + 1 && turns(hub).taken() == 0;
-        }, 10000));
+        page.requestAll();
         next.requestAll();
-        QTest::qWait(100);
         QVERIFY(next[0].queued() && next[1].queued());
         for (auto const& poll : page.polls)
             poll->stop();
-        QTRY_VERIFY(next[0].out() && next[1].out());
-        QCOMPARE(hub.sent().mid(hub.sent().size() - 2), (QByteArrayList{"N0", "N1"}));
-        // The device answers the last: it passed over all the others.
+        QTRY_VERIFY_WITH_TIMEOUT(next[0].out(), int(2 * PollTurns::unknown));
+        QCOMPARE(hub.sent().last(), QByteArray("N0"));
+        // The device answers it: it passed over all the others.
+        answer(hub, "N0");
+        QVERIFY(next[1].out());
         answer(hub, "N1");
         QCOMPARE(turns(hub).atDevice(), 0);
         QCOMPARE(page.outCount(), 0);
@@ -635,7 +624,7 @@ private slots:
         QTest::addColumn<int>("catchingUp");
         QTest::addColumn<int>("later");
         QTest::addColumn<qint64>("hold");
-        QTest::newRow("program free") << 0 << false << false << 0 << 0 << qint64(800);
+        QTest::newRow("program free") << 0 << false << false << 0 << 0 << qint64(1200);
         QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << PollTurns::floor;
         QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up, the loop turns, then the bytes") << 1000 << false << true << 0 << 0 << PollTurns::unknown;
@@ -685,8 +674,151 @@ private slots:
         answer(hub, "R0");
         // A busy program's rows give the hold exactly: the floor for a time
         // taken on arrival, or the hold before any time.
-        qint64 const most = busy > 0 ? hold : std::max(hold, 2 * took + 2);
+        qint64 const most = busy > 0 ? hold : std::max(hold, 3 * took + 3);
         QVERIFY2(turns(hub).hold() >= hold && turns(hub).hold() <= most, QByteArray::number(turns(hub).hold()));
+    }
+
+    // Several owners of one read (the scatter plot, the distance tool and
+    // the NTRIP client each ask for the position): one answer ends every
+    // owner's request, and each asks on at its own pace; lost answers do
+    // not leave the owners a request behind.
+    void ownersOfOneReadShareItsAnswer_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("nothing lost") << false;
+        QTest::newRow("the answers to all three lost") << true;
+    }
+
+    void ownersOfOneReadShareItsAnswer()
+    {
+        QFETCH(bool, lost);
+        support::RecordingHub hub;
+        receiver::Signals& bus = hub;
+        std::vector<std::unique_ptr<Poll>> owners;
+        for (int i = 0; i < 3; ++i)
+            owners.push_back(std::make_unique<Poll>(hub, "GPGGA", [&bus] { emit bus.send("$GET,MSG,GGA"); }));
+        auto const askAll = [&] {
+            for (auto const& owner : owners)
+                owner->request();
+        };
+        auto const anyOut = [&] {
+            return std::any_of(owners.cbegin(), owners.cend(), [](auto const& owner) { return owner->out(); });
+        };
+        if (lost) {
+            askAll();
+            QVERIFY(QTest::qWaitFor([&] { return !anyOut(); }, 5000));
+        }
+        for (int round = 0; round < 5; ++round) {
+            askAll();
+            qsizetype const sent = hub.sent().size();
+            int answers = 0;
+            while (anyOut() && answers < 3) {
+                hub.respond("GPGGA,1,2", "GPGGA");
+                ++answers;
+            }
+            QVERIFY(!anyOut());
+            // Past the first round one answer ends every owner's request.
+            if (round > 0)
+                QCOMPARE(answers, 1);
+            // The device answers the other copies: data, it ends nothing.
+            for (qsizetype i = answers; i < hub.sent().size() - sent; ++i)
+                hub.respond("GPGGA,1,2", "GPGGA");
+            QCOMPARE(turns(hub).atDevice(), 0);
+        }
+    }
+
+    // A one-shot read (a section opening, the list of files) is asked until
+    // the device says its word on it: again at once after a time-out, and
+    // a time-out after the device passed over it; not after an answer or a
+    // refusal, nor once its owner is gone.
+    void aOneShotReadIsAskedUntilAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("what");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("answered") << QByteArray("answered") << 1;
+        QTest::newRow("refused") << QByteArray("refused") << 1;
+        QTest::newRow("lost: asked again after the time-out") << QByteArray("lost") << 2;
+        QTest::newRow("passed over: asked again") << QByteArray("passed over") << 2;
+        QTest::newRow("its owner gone") << QByteArray("gone") << 1;
+    }
+
+    void aOneShotReadIsAskedUntilAnswered()
+    {
+        QFETCH(QByteArray, what);
+        QFETCH(int, copies);
+        support::RecordingHub hub;
+        Reads other(hub, 1, "B");
+        auto owner = std::make_unique<QObject>();
+        int went = 0;
+        turns(hub).read(*owner, "FList", "$FList$GET,INTMEM,LIST", [&went] { ++went; });
+        if (what == "answered")
+            hub.respond("a,1,2026-12-15 00:00:00", "FList");
+        else if (what == "refused")
+            hub.respond("ANS,CMD,FAILED", "FList");
+        else if (what == "gone")
+            owner.reset();
+        if (what == "passed over") {
+            other.requestAll();
+            answer(hub, "B0");
+        }
+        QTest::qWait(int(PollTurns::unknown + PollTurns::floor));
+        QCOMPARE(hub.sent().count("$FList$GET,INTMEM,LIST"), copies);
+        QCOMPARE(went, copies);
+        if (copies > 1) {
+            // Its answer ends every copy; nothing more goes.
+            hub.respond("a,1,2026-12-15 00:00:00", "FList");
+            QTest::qWait(int(2 * PollTurns::unknown));
+            QCOMPARE(hub.sent().count("$FList$GET,INTMEM,LIST"), copies);
+            QCOMPARE(turns(hub).waiting(), 0);
+        }
+    }
+
+    // Each verdict is its own write's, in the order the writes went, also
+    // when the device was silent on the first for a time-out and more: a
+    // write keeps its place until its verdict comes or the device answers
+    // something sent after it.
+    void aVerdictIsItsOwnWrites_data()
+    {
+        QTest::addColumn<int>("busy");
+        QTest::addColumn<bool>("passedOver");
+        QTest::newRow("at once") << 0 << false;
+        QTest::newRow("busy 1.5 s") << 1500 << false;
+        QTest::newRow("busy 1.5 s, the first passed over") << 1500 << true;
+    }
+
+    void aVerdictIsItsOwnWrites()
+    {
+        QFETCH(int, busy);
+        QFETCH(bool, passedOver);
+        support::RecordingHub hub;
+        Reads reads(hub, 1);
+        QObject owner;
+        QList<quint64> heard;
+        receiver::Signals& bus = hub;
+        QObject::connect(&bus, &receiver::Signals::responsed, &owner, [&](QByteArray const&, QByteArray const& prefix) {
+            if (prefix == "AntP" && turns(hub).answered(owner) == PollTurns::Answered::Write)
+                heard.append(turns(hub).lastHeard());
+        });
+        turns(hub).write(owner, "$AntP$SET,ANT,PAR,1");
+        quint64 const first = turns(hub).asked();
+        if (passedOver) {
+            reads[0].request();
+            QTest::qWait(busy);
+            answer(hub, "R0");
+            QVERIFY(!turns(hub).writing(owner));
+        }
+        QTest::qWait(busy);
+        turns(hub).write(owner, "$AntP$SET,ANT,PAR,2");
+        quint64 const second = turns(hub).asked();
+        if (!passedOver)
+            hub.respond("ANS,CMD,OK", "AntP");
+        QVERIFY(turns(hub).writing(owner));
+        hub.respond("ANS,CMD,FAILED", "AntP");
+        QVERIFY(!turns(hub).writing(owner));
+        QCOMPARE(heard, passedOver ? QList<quint64>{second} : (QList<quint64>{first, second}));
+        // A verdict with no write out is nobody's.
+        hub.respond("ANS,CMD,OK", "AntP");
+        QCOMPARE(heard.size(), passedOver ? 1 : 2);
     }
 
     void disconnectionFreesEveryTurn()

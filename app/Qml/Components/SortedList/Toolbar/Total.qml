@@ -35,7 +35,8 @@ Item {
 
         width: countMetrics.font.pointSize > 0 ? Math.ceil(countMetrics.advanceWidth(text)) + 2 : 0
         anchors.rightMargin: 4
-        text: total.count.toString()
+        // No count before the receiver has listed its files.
+        text: total.count < 0 ? "" : total.count.toString()
     }
 
     FontMetrics {
