@@ -43,7 +43,7 @@ public:
 
     void write(QByteArray const& line);
     void read(QByteArray const& line);
-    // Asks nothing again and tells nobody of silence.
+    // Asks nothing again and hears no more answers.
     void stop();
     // Something asked is not answered yet.
     bool open() const;
@@ -52,9 +52,11 @@ public:
     bool latest() const;
 
 private:
+    void listen();
     void responsed(QByteArray const& body, QByteArray const& prefix);
     void silence();
 
+    receiver::Signals& m_signals;
     receiver::data::control::PollTurns& m_turns;
     utils::ResponseWaiter m_waiter;
     Answer const m_answer;

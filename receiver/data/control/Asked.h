@@ -15,7 +15,8 @@ namespace receiver::data::control {
 // tagged with the setting's id in the order the device got the requests: a
 // read's answer is the owner's value, a verdict is its own write's; a value
 // when none of the owner's reads is out is data all the same; a verdict the
-// turns gave to no write of the owner is nobody's.
+// turns gave to no write of the owner is nobody's. A value that comes while
+// a write of the owner is out was read before it (latest()).
 //
 // The waiter, if there is one, only says that no word came in time: it
 // starts when a write (or, if it times reads, a read) goes out, starts anew
@@ -88,6 +89,11 @@ public:
 
     bool reading() const { return m_turns.unanswered(m_owner); }
     bool writing() const { return m_turns.writing(m_owner); }
+    // Something asked may still be answered: the owner listens.
+    bool open() const { return reading() || writing() || m_turns.owes(m_id); }
+    // A value being delivered is the device's latest word: no write of the
+    // owner is out, whose verdict could change it.
+    bool latest() const { return !writing(); }
 
     void clear()
     {

@@ -56,7 +56,6 @@ public:
         , m_data(Cmd::enumValues())
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Combo::disconnected);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::responsed);
     }
 
     Combo(receiver::Signals& hub, Classifier classify, Wait wait)
@@ -72,7 +71,11 @@ public:
 
     void attachObserver(IReadWriteObserver* observer) override { m_observer = observer; }
 
-    void request() override { m_asked.read(m_request); }
+    void request() override
+    {
+        listen();
+        m_asked.read(m_request);
+    }
 
     void set(qint64 index) override
     {
@@ -82,18 +85,33 @@ public:
                      << "for" << m_command.id << ": nothing sent";
             return;
         }
+        listen();
         m_asked.write(Format::setCommand(m_command, m_data.value(index)));
     }
 
     IEnum const& data() const override { return m_data; }
 
 private:
+    void listen()
+    {
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Combo::responsed, Qt::UniqueConnection);
+    }
+
+    // Every answer of the hub while something asked may be answered.
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
         std::optional<bool> const verdict = prefix == m_command.id ? m_classify(body) : std::nullopt;
-        switch (m_asked.take(prefix, verdict.has_value())) {
+        Asked::Kind const kind = m_asked.take(prefix, verdict.has_value());
+        // Off before the observer runs, so that a read it starts at once
+        // stays subscribed.
+        if (kind != Asked::Kind::None && !m_asked.open())
+            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::responsed);
+        switch (kind) {
         case Asked::Kind::Read:
-            return read(body);
+            // A value read before a write still out is not shown.
+            if (m_asked.latest())
+                read(body);
+            return;
         case Asked::Kind::Write:
             return written(verdict);
         case Asked::Kind::Late:
@@ -122,7 +140,11 @@ private:
             m_observer->errorSendOccured();
     }
 
-    void disconnected() { m_asked.clear(); }
+    void disconnected()
+    {
+        m_asked.clear();
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::responsed);
+    }
 
     void setSilence()
     {

@@ -42,7 +42,6 @@ public:
         , m_waiter(2000, 2)
     {
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Complex::silence);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Complex::disconnected);
     }
 
@@ -54,6 +53,7 @@ public:
     void request() override
     {
         m_asking = true;
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed, Qt::UniqueConnection);
         m_turns.read(*this, m_command.id, m_request, [this] {
             if (!m_waiter.isActive())
                 m_waiter.reset();
@@ -96,8 +96,10 @@ private:
         }
         m_whole = std::exchange(m_partial, {});
         m_asking = false;
-        if (!m_turns.unanswered(*this))
+        if (!m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
             m_waiter.stop();
+            unsubscribe();
+        }
         if (m_observer)
             m_observer->dataUpdated();
     }
@@ -111,18 +113,24 @@ private:
             for (QByteArray const& body : std::as_const(m_whole))
                 m_response.parse(body);
             m_asking = true;
+            if (m_observer)
+                m_observer->dataUpdated();
         }
         if (m_asking && !m_turns.awaited(*this))
             request();
-        if (m_observer && !m_whole.isEmpty())
-            m_observer->dataUpdated();
     }
 
     void disconnected()
     {
         m_waiter.stop();
         m_asking = false;
+        unsubscribe();
         clear();
+    }
+
+    void unsubscribe()
+    {
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed);
     }
 
     receiver::Signals& m_signals;

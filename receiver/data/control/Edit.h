@@ -49,7 +49,6 @@ public:
         , m_turns(PollTurns::of(hub))
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Edit::disconnected);
-        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Edit::setTimedOut);
     }
 
@@ -58,7 +57,11 @@ public:
 
     void attachObserver(IReadWriteObserver* observer) override { m_observer = observer; }
 
-    void request() override { m_asked.read(m_request); }
+    void request() override
+    {
+        listen();
+        m_asked.read(m_request);
+    }
 
     void set(QString const& value) override
     {
@@ -71,18 +74,33 @@ public:
             emit m_signals.error(LineValue::refusedText());
             return;
         }
+        listen();
         m_asked.write(Format::setCommand(m_command, text));
     }
 
     utils::data::control::IString const& data() const override { return m_data; }
 
 private:
+    void listen()
+    {
+        QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed, Qt::UniqueConnection);
+    }
+
+    // Every answer of the hub while something asked may be answered.
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
         std::optional<bool> const verdict = prefix == m_command.id ? m_classify(body) : std::nullopt;
-        switch (m_asked.take(prefix, verdict.has_value())) {
+        Asked::Kind const kind = m_asked.take(prefix, verdict.has_value());
+        // Off before the observer runs, so that a read it starts at once
+        // stays subscribed.
+        if (kind != Asked::Kind::None && !m_asked.open())
+            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
+        switch (kind) {
         case Asked::Kind::Read:
-            return read(body);
+            // A value read before a write still out is not shown.
+            if (m_asked.latest())
+                read(body);
+            return;
         case Asked::Kind::Write:
             return written(body, verdict);
         case Asked::Kind::Late:
@@ -129,6 +147,7 @@ private:
     void disconnected()
     {
         m_asked.clear();
+        QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
         m_data.clear(utils::data::control::IString::Both);
     }
 

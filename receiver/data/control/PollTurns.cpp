@@ -124,6 +124,12 @@ bool PollTurns::unanswered(QObject const& owner) const
            || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner == &owner; });
 }
 
+bool PollTurns::owes(QByteArray const& id) const
+{
+    Owed const owed = m_owed.value(id);
+    return owed.count > 0 && m_clock.elapsed() < owed.until;
+}
+
 bool PollTurns::writing(QObject const& owner) const
 {
     return std::any_of(m_out.cbegin(), m_out.cend(),
@@ -175,10 +181,16 @@ void PollTurns::next()
     qint64 const now = m_clock.elapsed();
     qsizetype const places = m_silent > 0 ? 1 : limit;
     while (taken() < places) {
-        if (sendOneShot(now))
+        // A silent device is asked a one-shot read and a periodic one in
+        // turn, so that neither keeps the other from it.
+        bool const periodicFirst = m_silent > 0 && m_periodicNext && !m_waiting.isEmpty();
+        if (!periodicFirst && sendOneShot(now)) {
+            m_periodicNext = true;
             continue;
+        }
         if (m_waiting.isEmpty())
             break;
+        m_periodicNext = false;
         Poll& poll = *m_waiting.takeFirst();
         Request request;
         request.poll = &poll;
@@ -287,6 +299,9 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         if (verdict || owed.count > 0) {
             owed.count = std::max(0, owed.count - int(!verdict));
             m_silent = 0;
+            // A one-shot read of it waiting has its answer.
+            if (!verdict)
+                m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix; });
             next();
         } else if (sentence(body, prefix)) {
             m_streamed.insert(prefix);
@@ -333,6 +348,12 @@ void PollTurns::end(qsizetype at, std::function<bool(Request const&)> const& end
                 m_last.reads.append(request.owner.data());
             else
                 m_last.write = request.owner.data();
+        }
+        if (i < at && !answered && request.place && !request.id.isEmpty()) {
+            // Passed over: its answer may come all the same, out of turn.
+            Owed& owed = m_owed[request.id];
+            ++owed.count;
+            owed.until = m_clock.elapsed() + hold();
         }
         if (i < at || answered)
             ended.append({ request, answered });

@@ -101,6 +101,9 @@ public:
     bool awaited(QObject const& owner) const;
     bool unanswered(QObject const& owner) const;
     bool writing(QObject const& owner) const;
+    // An answer tagged `id` may still come for a read ended without it (a
+    // copy, or one passed over), for a time-out after it ended.
+    bool owes(QByteArray const& id) const;
     // How many requests were sent so far, and the first request the answer
     // being delivered ended (0: none); an answer with `lastHeard() <= mark`
     // may be the device's word on what was asked by `mark`.
@@ -199,6 +202,8 @@ private:
     // going.
     Poll const* m_going = nullptr;
     bool m_sending = false;
+    // While the device is silent, a periodic read goes next.
+    bool m_periodicNext = false;
     quint64 m_asked = 0;
     Heard m_last;
     // The kinds of sentence the device sends unasked.

@@ -142,22 +142,25 @@ void TestAntennaBattery::antennaVerdicts()
 void TestAntennaBattery::antennaWritesNothingBeforeAValidRead()
 {
     AntennaFixture f;
+    // An edit before any read: the record is read first, and the edit goes
+    // with the receiver's other values once it has come.
     f.antenna.setHeight(2);
     f.antenna.send();
-    QVERIFY(f.hub.sent().isEmpty());
-    QCOMPARE(f.observer.calls, QStringList{ "error" });
+    QCOMPARE(f.hub.sent(), QByteArrayList{ "$ANTPAR$GET,ANT,PAR\r\n" });
+    QVERIFY(f.observer.calls.isEmpty());
 
-    // A malformed read is no valid read either.
-    f.antenna.request();
+    // A malformed read is no valid read either: the edit still waits.
     f.hub.respond("1,2", "ANTPAR");
-    f.hub.clear();
-    f.antenna.send();
-    QVERIFY(f.hub.sent().isEmpty());
-
-    f.readValues();
-    f.hub.clear();
-    f.antenna.send();
     QCOMPARE(f.hub.sent().size(), 1);
+    f.antenna.send();
+    QCOMPARE(f.hub.sent().size(), 2);
+    QCOMPARE(f.hub.sent().last(), QByteArray("$ANTPAR$GET,ANT,PAR\r\n"));
+
+    f.hub.respond("2.0345,ABC,0,77\r\n", "ANTPAR");
+    QCOMPARE(f.hub.sent().last(), QByteArray("$ANTPAR$SET,ANT,PAR,2.000000,ABC,0,77\r\n"));
+    QCOMPARE(f.antenna.height(), 2.0);
+    QCOMPARE(f.antenna.descriptor(), QStringLiteral("ABC"));
+    QVERIFY(!f.observer.calls.contains(QStringLiteral("error")));
 }
 
 void TestAntennaBattery::antennaRefusedReadIsReportedOnceWithoutLoop()

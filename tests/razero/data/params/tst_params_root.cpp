@@ -51,16 +51,16 @@ void TestParamsRoot::everyBlockTalksOnTheHub()
     params.wifi().networks().request();
     params.led().wireless().request();
     // The reads take their turns at the device, three at a time; the
-    // write goes at once. The device answers none: each place comes free
-    // once the device is taken to have dropped what held it, and the
-    // device is taken to work on the write in its turn.
+    // write goes at once. The device answers none: after the time-out it
+    // is taken to be silent and gets one read at a time, 1, 2 and then 3 s
+    // apart, the one-shot reads it dropped asked again after the others.
     QTRY_COMPARE_WITH_TIMEOUT(sent,
                               (QByteArrayList{ "$BtStat$GET,BT,STATUS\r\n", "$PrtSer$GET,PORT,SER\r\n",
                                                "$RefId$GET,REF,ID\r\n", "$SetMsg$SET,PORT,P2,MSG,SA6,5\r\n",
                                                "$Spm$GET,SPM\r\n", "$Rtm$GET,RTM\r\n", "$ANTPAR$GET,ANT,PAR\r\n",
                                                "$WfNets$GET,WIFI,NETWORKS\r\n",
                                                "$WRLED$GET,WIRELESS,LEDMODE\r\n" }),
-                              10000);
+                              15000);
     QCOMPARE(params.messages().data().messages().size(), 56);
     QCOMPARE(&params.battery(), &params.battery());
 

@@ -623,6 +623,7 @@ private slots:
         QByteArray accepted;
         std::function<void(bool)> edit;
         std::function<QString()> shownValue;
+        QString shownAccepted;
         int refusedCount = 0;
         int timeoutCount = 0;
         QObject watch;
@@ -634,6 +635,7 @@ private slots:
             edit = [&a](bool good) { a.setDescriptor(good ? QStringLiteral("NEW") : QStringLiteral("RZANT3A NONE EXTRA LONGER")); };
             accepted = "2.500000,NEW,0,SN1";
             shownValue = [&a] { return a.descriptor(); };
+            shownAccepted = QStringLiteral("NEW");
             QObject::connect(&a, &razero::model::params::Antenna::errorSet, &watch, [&] { ++refusedCount; });
             QObject::connect(&a, &razero::model::params::Antenna::errorTimeout, &watch, [&] { ++timeoutCount; });
         } else if (setting == "text") {
@@ -644,6 +646,7 @@ private slots:
             edit = [&id](bool good) { id.setValue(good ? QStringLiteral("42") : QStringLiteral("12345")); };
             accepted = "42";
             shownValue = [&id] { return id.value(); };
+            shownAccepted = QStringLiteral("42");
             QObject::connect(&id, &receiver::model::control::Edit::error, &watch, [&] { ++refusedCount; });
             QObject::connect(&id, &receiver::model::control::Edit::timeout, &watch, [&] { ++timeoutCount; });
         } else {
@@ -655,7 +658,11 @@ private slots:
             r.device.refuse([](QByteArray const& value) { return value == "BT"; });
             edit = [this_ = choice.get()](bool good) { this_->combo.set(good ? 1 : 0); };
             accepted = "WIFI";
-            shownValue = [this_ = choice.get()] { return this_->combo.data().value(this_->combo.data().index()); };
+            shownValue = [this_ = choice.get()] {
+                qint64 const index = this_->combo.data().index();
+                return index < 0 ? QString() : QString::number(index);
+            };
+            shownAccepted = QStringLiteral("1");
             QObject::connect(choice.get(), &Choice::refused, &watch, [&] { ++refusedCount; });
             QObject::connect(choice.get(), &Choice::timedOut, &watch, [&] { ++timeoutCount; });
         }
@@ -672,7 +679,7 @@ private slots:
         QCOMPARE(refusedCount, 1);
         QCOMPARE(timeoutCount, 0);
         QCOMPARE(r.device.held(), accepted);
-        QTRY_VERIFY_WITH_TIMEOUT(accepted.contains(shownValue().toLatin1()), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownValue(), shownAccepted, 3000);
         QVERIFY(QMetaObject::invokeMethod(section, "idle"));
     }
 

@@ -13,12 +13,13 @@ namespace test {
 // Plays what a parameter is asked and what its device answers, in order:
 // "read", "write:<value>", "answer:<body>" (tagged `id`), "disconnect", and
 // "hold": the device is silent until the hub's turns give up the request
-// it works on.
+// it works on (and ask a one-shot read again).
 inline bool hold(receiver::Signals& hub)
 {
     auto const& turns = receiver::data::control::PollTurns::of(hub);
     qsizetype const taken = turns.taken();
-    return taken > 0 && QTest::qWaitFor([&] { return turns.taken() < taken; }, 5000);
+    quint64 const asked = turns.asked();
+    return taken > 0 && QTest::qWaitFor([&] { return turns.taken() < taken || turns.asked() > asked; }, 5000);
 }
 
 template <typename Read, typename Write>

@@ -256,10 +256,12 @@ void TestChoice::comboAnswersInOrder_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<qint64>("index");
+    // Each answer shows in the device's order: the last is the newest.
     QTest::newRow("read twice") << QStringList{"read", "read", "answer:BT", "answer:WIFI"}
-                                << QStringList{"dataUpdated"} << qint64(1);
+                                << QStringList{"dataUpdated", "dataUpdated"} << qint64(1);
+    // A value that comes while a write is out was read before it.
     QTest::newRow("a read, then a write") << QStringList{"read", "write:1", "answer:BT", "answer:ANS,CMD,OK"}
-                                          << QStringList{"dataUpdated", "validSendOccured"} << qint64(0);
+                                          << QStringList{"validSendOccured"} << qint64(-1);
     QTest::newRow("a read, a write, the read again")
         << QStringList{"read", "write:1", "read", "answer:BT", "answer:ANS,CMD,OK", "answer:WIFI"}
         << QStringList{"validSendOccured", "dataUpdated"} << qint64(1);

@@ -83,18 +83,17 @@ class TestComplex : public QObject
 private slots:
     void requestLines_data();
     void requestLines();
-    void readClearsParserBeforeSending();
+    void aRequestKeepsWhatWasShown();
     void oneAnswerCompletesTheRead();
     void failureAnswer_data();
     void failureAnswer();
     void failedReadTakesALaterAnswer();
     void incompleteAnswerKeepsTheReadOpen();
-    void silenceEndsQuietlyWithEmptyData();
+    void silenceKeepsWhatWasShown_data();
+    void silenceKeepsWhatWasShown();
     void twoRequestsOneSubscription();
-    void askedAgainShowsTheLastAnswer_data();
-    void askedAgainShowsTheLastAnswer();
-    void afterSilenceEveryAnswerShows_data();
-    void afterSilenceEveryAnswerShows();
+    void askedAgainShowsEveryAnswerInOrder_data();
+    void askedAgainShowsEveryAnswerInOrder();
     void aFurtherAnswerReplacesAWholeOne();
     void otherPrefixLeavesEverythingUntouched();
 
@@ -135,11 +134,13 @@ void TestComplex::requestLines()
     QCOMPARE(hub.sent(), QByteArrayList{line});
 }
 
-void TestComplex::readClearsParserBeforeSending()
+void TestComplex::aRequestKeepsWhatWasShown()
 {
     ReadFixture<Ids> f;
+    f.response.bodies = {"shown"};
     f.read.request();
-    QCOMPARE(f.log.calls, (QStringList{"clear", "send:$IdAll$GET,ID,ALL\r\n"}));
+    QCOMPARE(f.log.calls, QStringList{"send:$IdAll$GET,ID,ALL\r\n"});
+    QCOMPARE(f.response.bodies, QByteArrayList{"shown"});
 }
 
 void TestComplex::oneAnswerCompletesTheRead()
@@ -148,9 +149,9 @@ void TestComplex::oneAnswerCompletesTheRead()
     f.read.request();
     f.log.clear();
     f.hub.respond("ID1\r\nID2", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"parse:ID1\r\nID2", "dataUpdated"}));
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:ID1\r\nID2", "dataUpdated"}));
     f.hub.respond("again", "IdAll");
-    QCOMPARE(f.log.calls.size(), 2);
+    QCOMPARE(f.log.calls.size(), 3);
 }
 
 void TestComplex::failureAnswer_data()
@@ -159,9 +160,9 @@ void TestComplex::failureAnswer_data()
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("exact") << QByteArray("ANS,CMD,FAILED") << QStringList{"errorOccured"};
     QTest::newRow("with more text") << QByteArray("ANS,CMD,FAILED,1")
-                                    << QStringList{"parse:ANS,CMD,FAILED,1", "dataUpdated"};
+                                    << QStringList{"clear", "parse:ANS,CMD,FAILED,1", "dataUpdated"};
     QTest::newRow("other case") << QByteArray("ans,cmd,failed")
-                                << QStringList{"parse:ans,cmd,failed", "dataUpdated"};
+                                << QStringList{"clear", "parse:ans,cmd,failed", "dataUpdated"};
 }
 
 void TestComplex::failureAnswer()
@@ -181,16 +182,17 @@ void TestComplex::failedReadTakesALaterAnswer()
     f.read.request();
     f.hub.respond("ANS,CMD,FAILED", "IdAll");
     f.log.clear();
-    // The waiter is stopped: nothing more is heard by itself.
-    QTest::qWait(300);
+    // The waiter is stopped and the read not asked again: nothing more is
+    // heard by itself.
+    QTest::qWait(int(receiver::data::control::PollTurns::unknown + 200));
     QVERIFY(f.log.calls.isEmpty());
     f.hub.respond("late", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"parse:late", "dataUpdated"}));
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:late", "dataUpdated"}));
     // The next request works normally.
     f.log.clear();
     f.read.request();
     f.hub.respond("next", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"clear", "send:$IdAll$GET,ID,ALL\r\n", "parse:next", "dataUpdated"}));
+    QCOMPARE(f.log.calls, (QStringList{"send:$IdAll$GET,ID,ALL\r\n", "clear", "parse:next", "dataUpdated"}));
 }
 
 void TestComplex::incompleteAnswerKeepsTheReadOpen()
@@ -200,33 +202,55 @@ void TestComplex::incompleteAnswerKeepsTheReadOpen()
     f.read.request();
     f.log.clear();
     f.hub.respond("part 1", "IdAll");
-    QCOMPARE(f.log.calls, QStringList{"parse:part 1"});
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:part 1"}));
     f.response.complete = true;
     f.hub.respond("part 2", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"parse:part 1", "parse:part 2", "dataUpdated"}));
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:part 1", "parse:part 2", "dataUpdated"}));
     QCOMPARE(f.response.bodies, (QByteArrayList{"part 1", "part 2"}));
 }
 
-void TestComplex::silenceEndsQuietlyWithEmptyData()
+// A receiver silent on the read, or one that cuts its answer short: what
+// was shown stays (nothing before any answer), the observer is told
+// nothing new, and the read is asked again until a whole answer comes.
+void TestComplex::silenceKeepsWhatWasShown_data()
 {
+    QTest::addColumn<bool>("answeredBefore");
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("silent, nothing shown yet") << false << false;
+    QTest::newRow("silent, an answer shown") << true << false;
+    QTest::newRow("cut short, an answer shown") << true << true;
+}
+
+void TestComplex::silenceKeepsWhatWasShown()
+{
+    QFETCH(bool, answeredBefore);
+    QFETCH(bool, cutShort);
     ReadFixture<Ids> f;
-    f.response.bodies = {"stale"};
-    QElapsedTimer clock;
-    clock.start();
+    if (answeredBefore) {
+        f.read.request();
+        f.hub.respond("whole", "IdAll");
+    }
+    QByteArrayList const shown = f.response.bodies;
+    f.log.clear();
+    f.hub.clear();
     f.read.request();
-    QVERIFY(f.response.bodies.isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return f.log.count("dataUpdated") == 1; }, 6000));
-    QVERIFY2(clock.elapsed() >= 1900, QByteArray::number(clock.elapsed()));
+    if (cutShort) {
+        f.response.complete = false;
+        f.hub.respond("part", "IdAll");
+        f.response.complete = true;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return f.hub.sent().size() >= 2; }, 6000));
+    QTest::qWait(4500);
+    QCOMPARE(f.response.bodies, shown);
     QCOMPARE(f.log.count("errorOccured"), 0);
-    QVERIFY(f.response.bodies.isEmpty());
-    // A slow receiver still answering: its late answer fills the data and
-    // ends the read.
+    // A whole answer back in place of one cut short is shown again.
+    QCOMPARE(f.log.count("dataUpdated"), cutShort ? 1 : 0);
+    for (QByteArray const& line : f.hub.sent())
+        QCOMPARE(line, QByteArray("$IdAll$GET,ID,ALL\r\n"));
+    // The receiver answers at last: its answer is shown.
     f.hub.respond("late", "IdAll");
-    QCOMPARE(f.log.count("parse:late"), 1);
-    QCOMPARE(f.log.count("dataUpdated"), 2);
-    f.hub.respond("later", "IdAll");
-    QCOMPARE(f.log.count("parse:later"), 0);
-    QCOMPARE(f.log.count("errorOccured"), 0);
+    QCOMPARE(f.response.bodies, QByteArrayList{"late"});
+    QCOMPARE(f.log.calls.last(), QString("dataUpdated"));
 }
 
 void TestComplex::twoRequestsOneSubscription()
@@ -239,55 +263,47 @@ void TestComplex::twoRequestsOneSubscription()
     QCOMPARE(sent, 2);
     QCOMPARE(f.hub.listeners(), 1);
     f.log.clear();
-    // The first answer is the first request's: the read stays open for the
-    // second one's, which alone is shown.
+    // The first answer ends both requests and is shown; the second is the
+    // device's later word, shown too, and ends the listening.
     emit f.hub.responsed("first", "IdAll");
-    QVERIFY(f.log.calls.isEmpty());
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:first", "dataUpdated"}));
     QCOMPARE(f.hub.listeners(), 1);
     emit f.hub.responsed("second", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"parse:second", "dataUpdated"}));
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:first", "dataUpdated", "clear", "parse:second", "dataUpdated"}));
     QCOMPARE(f.hub.listeners(), 0);
 }
 
 // A read asked again before its answers came, step by step (test::play):
 // what the parser and the observer heard of the answers, and whether the
-// read still listens at the end.
-void TestComplex::askedAgainShowsTheLastAnswer_data()
+// read still listens at the end. Every answer shows, in the device's order.
+void TestComplex::askedAgainShowsEveryAnswerInOrder_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<int>("listening");
     QTest::newRow("asked twice")
-        << QStringList{"read", "read", "answer:1", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 0;
+        << QStringList{"read", "read", "answer:1", "answer:2"}
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
     QTest::newRow("asked three times")
         << QStringList{"read", "read", "read", "answer:1", "answer:2", "answer:3"}
-        << QStringList{"parse:3", "dataUpdated"} << 0;
-    QTest::newRow("asked again between the answers")
-        << QStringList{"read", "read", "answer:1", "read", "answer:2", "answer:3"}
-        << QStringList{"parse:3", "dataUpdated"} << 0;
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated", "parse:3", "dataUpdated"} << 0;
     QTest::newRow("answered before asked again")
         << QStringList{"read", "answer:1", "read", "answer:2"}
         << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
     QTest::newRow("the earlier one refused")
         << QStringList{"read", "read", "answer:ANS,CMD,FAILED", "answer:2"}
-        << QStringList{"parse:2", "dataUpdated"} << 0;
+        << QStringList{"errorOccured", "parse:2", "dataUpdated"} << 0;
     QTest::newRow("the last one refused")
-        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED"} << QStringList{"errorOccured"}
-        << 1;
+        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED"}
+        << QStringList{"parse:1", "dataUpdated", "errorOccured"} << 1;
     QTest::newRow("the last one refused, then answered late")
         << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
-        << QStringList{"errorOccured", "parse:late", "dataUpdated"} << 0;
-    QTest::newRow("the last one's answer lost, asked again")
-        << QStringList{"read", "read", "answer:1", "hold", "read", "answer:3"}
-        << QStringList{"parse:3", "dataUpdated"} << 1;
-    QTest::newRow("the last one's answer lost, asked on")
-        << QStringList{"read", "read", "answer:1", "hold", "read", "answer:3", "read", "answer:4"}
-        << QStringList{"parse:3", "dataUpdated", "parse:4", "dataUpdated"} << 1;
+        << QStringList{"parse:1", "dataUpdated", "errorOccured", "parse:late", "dataUpdated"} << 0;
     QTest::newRow("an answer lost, asked on")
         << QStringList{"read", "hold", "read", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 1;
     QTest::newRow("an answer lost, asked on, the first answered late")
         << QStringList{"read", "hold", "read", "answer:1", "answer:2"}
-        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 1;
     QTest::newRow("the device went away")
         << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{} << 0;
     QTest::newRow("the next device")
@@ -295,7 +311,7 @@ void TestComplex::askedAgainShowsTheLastAnswer_data()
         << QStringList{"parse:new", "dataUpdated"} << 0;
 }
 
-void TestComplex::askedAgainShowsTheLastAnswer()
+void TestComplex::askedAgainShowsEveryAnswerInOrder()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, calls);
@@ -305,54 +321,6 @@ void TestComplex::askedAgainShowsTheLastAnswer()
     f.log.calls.removeAll("clear");
     QCOMPARE(f.log.calls, calls);
     QCOMPARE(f.hub.listeners(), listening);
-}
-
-// The receiver falls silent with two requests out: an answer may have been
-// lost. The last answer passed over is shown then, and each answer that
-// still comes is shown in the order it comes, until both are in; from then
-// on the count is sure again.
-void TestComplex::afterSilenceEveryAnswerShows_data()
-{
-    QTest::addColumn<QByteArrayList>("before");
-    QTest::addColumn<QStringList>("atSilence");
-    QTest::addColumn<QByteArrayList>("after");
-    QTest::addColumn<QStringList>("calls");
-    QTest::newRow("both out") << QByteArrayList{} << QStringList{"dataUpdated"} << QByteArrayList{"1", "2"}
-                              << QStringList{"parse:1", "dataUpdated", "clear", "parse:2", "dataUpdated"};
-    QTest::newRow("the first answered") << QByteArrayList{"1"} << QStringList{"parse:1", "dataUpdated"}
-                                        << QByteArrayList{"2"} << QStringList{"clear", "parse:2", "dataUpdated"};
-    QTest::newRow("the first refused") << QByteArrayList{"ANS,CMD,FAILED"} << QStringList{"dataUpdated"}
-                                       << QByteArrayList{"2"} << QStringList{"parse:2", "dataUpdated"};
-}
-
-void TestComplex::afterSilenceEveryAnswerShows()
-{
-    QFETCH(QByteArrayList, before);
-    QFETCH(QStringList, atSilence);
-    QFETCH(QByteArrayList, after);
-    QFETCH(QStringList, calls);
-    ProbedRead f;
-    f.read.request();
-    f.read.request();
-    for (QByteArray const& body : before)
-        emit f.hub.responsed(body, "IdAll");
-    f.log.clear();
-    QVERIFY(QTest::qWaitFor([&] { return f.log.count("dataUpdated") == 1; }, 8000));
-    QCOMPARE(f.log.calls, atSilence);
-    QCOMPARE(f.hub.listeners(), 1);
-    f.log.clear();
-    for (QByteArray const& body : after)
-        emit f.hub.responsed(body, "IdAll");
-    QCOMPARE(f.log.calls, calls);
-    QCOMPARE(f.hub.listeners(), 0);
-    QVERIFY(!f.read.asking());
-
-    f.log.clear();
-    f.read.request();
-    f.read.request();
-    emit f.hub.responsed("3", "IdAll");
-    emit f.hub.responsed("4", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"clear", "clear", "parse:4", "dataUpdated"}));
 }
 
 // A read given up and asked again: the first copy's late answer and the
@@ -367,7 +335,7 @@ void TestComplex::aFurtherAnswerReplacesAWholeOne()
     f.log.clear();
     emit f.hub.responsed("1", "IdAll");
     emit f.hub.responsed("2", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"parse:1", "dataUpdated", "clear", "parse:2", "dataUpdated"}));
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:1", "dataUpdated", "clear", "parse:2", "dataUpdated"}));
 }
 
 void TestComplex::otherPrefixLeavesEverythingUntouched()
@@ -576,7 +544,7 @@ void TestComplex::sharedIdIsTakenByBoth()
     readLog.clear();
     statusLog.clear();
     hub.respond("ON", "BtStat");
-    QCOMPARE(readLog.calls, QStringList{"parse:ON"});
+    QCOMPARE(readLog.calls, (QStringList{"clear", "parse:ON"}));
     QCOMPARE(statusLog.calls, QStringList{"parse:ON"});
     status.idle();
 }

@@ -203,8 +203,9 @@ void TestMessageByTimer::anUnansweredRequestHoldsTheNext()
     QCOMPARE(hub.sent().size(), 2);
     if (!answer.isEmpty())
         hub.respond(answer == "GPGGA" ? "GPGGA,late" : "ANS,OK", answer);
-    QVERIFY(hub.waitSent(3, 3000));
-    QCOMPARE(hub.sent().last(), hub.sent().first());
+    // Asked again once the request is answered, passed over, or given up
+    // (the one-shot read given up with it goes again first).
+    QVERIFY(QTest::qWaitFor([&] { return hub.sent().count(hub.sent().first()) >= 2; }, 5000));
     if (answer.isEmpty()) {
         qint64 const asked = clock.elapsed();
         QVERIFY2(asked >= receiver::data::control::PollTurns::unknown - 50, QByteArray::number(asked));

@@ -331,9 +331,9 @@ void TestStaticEdit::editDisconnectionEmptiesTexts()
     QVERIFY(!f.edit.data().valueChanged());
 }
 
-// The device answers in order: each answer goes to the oldest request out,
-// a read asked again shows only its last answer, and a verdict answers a
-// write even when the answers of reads asked before it were lost.
+// The device answers in order: a verdict is its own write's, also when the
+// answers of reads asked before it were lost, a value read while a write is
+// out is not shown, and the answers of a read asked again show in order.
 void TestStaticEdit::editAnswersInOrder_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -341,13 +341,15 @@ void TestStaticEdit::editAnswersInOrder_data()
     QTest::addColumn<QString>("value");
     // A read given up and not answered yet keeps the parameter listening.
     QTest::addColumn<int>("listening");
+    // Each answer shows in the device's order: the last is the newest.
     QTest::newRow("read twice") << QStringList{"read", "read", "answer:5", "answer:10"}
-                                << QStringList{"dataUpdated"} << "10" << 0;
+                                << QStringList{"dataUpdated", "dataUpdated"} << "10" << 0;
     QTest::newRow("read, answered, read") << QStringList{"read", "answer:5", "read", "answer:10"}
                                           << QStringList{"dataUpdated", "dataUpdated"} << "10" << 0;
+    // A value that comes while a write is out was read before it.
     QTest::newRow("a read, then a write")
         << QStringList{"read", "write:15", "answer:10", "answer:ANS,CMD,OK"}
-        << QStringList{"dataUpdated", "validSendOccured"} << "10" << 0;
+        << QStringList{"validSendOccured"} << "" << 0;
     QTest::newRow("a read, a write, the read again")
         << QStringList{"read", "write:15", "read", "answer:10", "answer:ANS,CMD,OK", "answer:15"}
         << QStringList{"validSendOccured", "dataUpdated"} << "15" << 0;
