@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Shared by the scripts: install what is missing, then configure and build.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(cd "$here/.." && pwd)"
@@ -31,4 +31,16 @@ build() {
     cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     echo "== building"
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# configure_plain SOURCE-DIR BUILD-DIR: a plain (unsanitized) build with the
+# tests and the benchmarks, the measuring programs among them. Every option
+# that scripts/test.sh sets in build-tests is set here as well, so that what
+# ran before leaves nothing in the build's cache; ccache speeds it up where
+# it is installed.
+configure_plain() {
+    local launcher=""
+    command -v ccache >/dev/null 2>&1 && launcher=ccache
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIZIZI_SANITIZE=OFF \
+        -DVIZIZI_BUILD_TESTS=ON -DVIZIZI_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >/dev/null
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Measures the running program on a private X server with a scripted
 # receiver connected that streams GGA and SA6 once a second. Builds what it
-# needs in build-tests first. Without arguments, the figures the program is
-# held to (about 12 minutes):
+# needs first in a plain (unsanitized) build of its own, build-bench, which
+# it shares with measure-streams.sh: what scripts/test.sh left in
+# build-tests (the sanitizers, no benchmarks) changes nothing here. Without
+# arguments, the figures the program is held to (about 12 minutes):
 #   - its resident memory 20 s after the start, the connection page shown
 #     with the receiver's pages made, and its idle processor time then;
 #   - the time from the program's start to its first window on the screen,
@@ -14,10 +16,11 @@
 #   bash scripts/measure-memory.sh [--page NAME] [--at S1,S2,...] [--seconds N] [--idle N]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages "$here/packages.txt" "$here/test-packages.txt"
-cmake -S "$top" -B "$top/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build-tests" -j "$(nproc)" --target memory_at_start ViziziZIDU tst_window_e2e
+dir="$top/build-bench"
+configure_plain "$top" "$dir"
+cmake --build "$dir" -j "$(nproc)" --target memory_at_start ViziziZIDU tst_window_e2e
 measure() {
-    bash "$top/tests/qml/on-xvfb.sh" 1920x1080 "$top/build-tests/bin/memory_at_start" "$@" 2>/dev/null
+    bash "$top/tests/qml/on-xvfb.sh" 1920x1080 "$dir/bin/memory_at_start" "$@" 2>/dev/null
 }
 if [ "$#" -gt 0 ]; then
     measure "$@"

@@ -29,11 +29,6 @@ before_dir="${2:-$top/build-before}"
 after_dir="$top/build-bench"
 jobs="${JOBS:-4}"
 
-configure() {
-    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIZIZI_SANITIZE=OFF \
-        -DVIZIZI_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-}
-
 # The earlier program from its own sources, watched by this revision's
 # measuring hooks (tests/e2e).
 if [ ! -x "$before_dir/bin/tst_window_e2e" ]; then
@@ -42,10 +37,10 @@ if [ ! -x "$before_dir/bin/tst_window_e2e" ]; then
     mkdir -p "$src"
     git -C "$top" archive "$before_rev" | tar -x -C "$src"
     cp "$top"/tests/e2e/* "$src/tests/e2e/"
-    configure "$src" "$before_dir"
+    configure_plain "$src" "$before_dir"
     cmake --build "$before_dir" -j "$jobs" --target tst_window_e2e
 fi
-configure "$top" "$after_dir"
+configure_plain "$top" "$after_dir"
 cmake --build "$after_dir" -j "$jobs" --target stream_load tst_window_e2e
 
 run() {

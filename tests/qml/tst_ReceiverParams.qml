@@ -664,9 +664,25 @@ Harness {
             } else {
                 verify(toggle.checked, "the switch stays where the user put it")
                 verify(errorIn >= 0)
-                const reads = peer.sentInEvents("$BtStat$GET,BT,STATUS\r\n")
+                const status = "$BtStat$GET,BT,STATUS\r\n"
+                const reads = peer.sentInEvents(status)
                 verify(!reads.includes(errorIn), "no re-read with the time-out: status reads in events "
                        + JSON.stringify(reads) + ", the time-out in " + errorIn)
+                // Nor one posted to a later event (a queued call, a zero
+                // timer): what the time-out posted runs now. The state read
+                // and a settings read go out as the same line, but only a
+                // settings read asked since takes the mode from the answer:
+                // the receiver, still off, answers the first status read
+                // after the time-out, the state poll's own at the latest
+                // (every five seconds).
+                wait(0)
+                tryVerify(() => peer.sentInEvents(status).some(event => event > errorIn), 10000,
+                          "a status read after the time-out")
+                const after = peer.sentInEvents(status).filter(event => event > errorIn)
+                peer.sendFrame("BtStat", "BT,STATUS", "OFF,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nCONNECTED\r\n")
+                tryVerify(() => shown(section, "CONNECTED"), 1000, "the state read after the time-out shown")
+                verify(toggle.checked, "no settings read after the time-out: status reads in events "
+                       + JSON.stringify(after) + ", the time-out in " + errorIn)
             }
         }
 

@@ -126,7 +126,9 @@ private slots:
     // The user turns outputs off while the table is read again (as its
     // request goes out, and half an answer's time later) and between two
     // reads: every click reaches the receiver as the port and message its
-    // row showed, and the list ends on what the receiver holds.
+    // row showed, no row turned off is listed again by the answer to a read
+    // that was out at the click, and the list ends on what the receiver
+    // holds.
     void everyClickIsSent_data() { latencies(); }
     void everyClickIsSent()
     {
@@ -212,6 +214,10 @@ private slots:
                                  .arg(listedAgain.size());
         QVERIFY2(during >= rounds, QByteArray::number(during));
         QCOMPARE(sent, clicked);
+        // A read out at a click was asked before the turn-off reached the
+        // receiver: its answer is older than the click and shows nothing.
+        QVERIFY2(listedAgain.isEmpty(),
+                 ("turned off, then listed again by a read out at the click: " + listedAgain.join(' ')).constData());
         // The receiver turns them all off; a read asked after that lists what
         // it holds.
         QVERIFY(QTest::qWaitFor(

@@ -192,20 +192,24 @@ struct Shown
     razero::data::tools::ntrip::client::corrections::Nmea gga{ r.hub };
 };
 
-// The antenna section opened on the parameters page, its reads beside, at a
-// receiver holding the record "2.500000,RZANT3A NONE,0,SN1" that refuses a
-// descriptor of more than 20 characters.
+// The antenna section opened on the parameters page, its reads beside (or
+// alone, `beside` false), at a receiver holding the record
+// "2.500000,RZANT3A NONE,0,SN1" that refuses a descriptor of more than 20
+// characters.
 struct Antenna
 {
-    explicit Antenna(Receiver& r)
+    explicit Antenna(Receiver& r, bool beside = true)
         : r(r)
         , section(*r.model.params()->antenna())
+        , beside(beside)
         , patience(20 * r.latency + 5000)
     {
         receiver::Signals& hub = r.hub;
         QObject::connect(&hub, &receiver::Signals::send, &watch, [this](QByteArray const& line) {
             asked += line.startsWith("$ANTPAR$") ? 1 : 0;
             reads += line == antenna + "\r\n" ? 1 : 0;
+            if (line.startsWith("$ANTPAR$"))
+                lines.append(line.chopped(2));
         });
         QObject::connect(&hub, &receiver::Signals::responsed, &watch,
                          [this](QByteArray const& body, QByteArray const& prefix) {
@@ -218,13 +222,15 @@ struct Antenna
     ~Antenna()
     {
         emit section.idle();
-        Receiver::page(r.parameters(), "idle");
+        if (beside)
+            Receiver::page(r.parameters(), "idle");
     }
 
     // The page and the section shown; the section filled by the receiver.
     bool opened()
     {
-        Receiver::page(r.parameters(), "update");
+        if (beside)
+            Receiver::page(r.parameters(), "update");
         emit section.update();
         return QTest::qWaitFor([&] { return section.descriptor() == QStringLiteral("RZANT3A NONE"); }, patience);
     }
@@ -239,8 +245,11 @@ struct Antenna
 
     Receiver& r;
     razero::model::params::Antenna& section;
+    bool const beside;
     int const patience;
     QObject watch;
+    // The section's commands in the order they went, without CR LF.
+    QByteArrayList lines;
     int asked = 0;
     int answered = 0;
     qsizetype reads = 0;
@@ -925,25 +934,33 @@ private slots:
 
     // The antenna section over a receiver that holds its record and refuses
     // a descriptor longer than 20 characters, with the parameters page's
-    // reads going on beside, at 50 to 1500 ms per answer: whatever the
-    // order of the user's edits and the receiver's verdicts, the section
-    // ends on what the receiver holds, and the next edit carries it.
+    // reads going on beside, at 50 to 1500 ms per answer, or alone: whatever
+    // the order of the user's edits and the receiver's verdicts, the section
+    // ends on what the receiver holds, and the next edit carries it. Beside
+    // the page's reads the re-read after a refusal waits for its turn and
+    // the next edit's write overtakes it; alone it goes at once, before the
+    // write, and its answer, the record before the edit, comes while the
+    // write is out: it is not the receiver's latest word.
     void antennaEditsEndOnWhatTheReceiverHolds_data()
     {
         QTest::addColumn<int>("ms");
         QTest::addColumn<bool>("reread");
+        QTest::addColumn<bool>("beside");
         for (int const ms : { 50, 300, 950, 1500 }) {
-            QTest::addRow("an edit while the re-read after a refusal is out, %d ms", ms) << ms << true;
-            QTest::addRow("two edits, the first refused, %d ms", ms) << ms << false;
+            QTest::addRow("an edit while the re-read after a refusal is out, %d ms", ms) << ms << true << true;
+            QTest::addRow("two edits, the first refused, %d ms", ms) << ms << false << true;
         }
+        QTest::addRow("the section alone, an edit while the re-read after a refusal is out, 50 ms")
+            << 50 << true << false;
     }
 
     void antennaEditsEndOnWhatTheReceiverHolds()
     {
         QFETCH(int, ms);
         QFETCH(bool, reread);
+        QFETCH(bool, beside);
         Receiver r(ms, ms);
-        Antenna a(r);
+        Antenna a(r, beside);
         QVERIFY(a.opened());
         QString const tooLong = QStringLiteral("RZANT3A NONE EXTRA LONGER");
         QSignalSpy refused(&a.section, &razero::model::params::Antenna::errorSet);
@@ -953,6 +970,16 @@ private slots:
             QVERIFY(refused.wait(a.patience));
             a.section.setDescriptor(QStringLiteral("NEW"));
             QVERIFY(a.settled());
+            if (!beside) {
+                // The order this row is about: the re-read asked on the
+                // refusal reached the receiver before the edit's write.
+                qsizetype const refusedWrite = a.lines.indexOf("$ANTPAR$SET,ANT,PAR,2.500000," + tooLong.toLatin1()
+                                                               + ",0,SN1");
+                qsizetype const readAgain = a.lines.indexOf(antenna, refusedWrite + 1);
+                qsizetype const edit = a.lines.indexOf("$ANTPAR$SET,ANT,PAR,2.500000,NEW,0,SN1");
+                QVERIFY2(refusedWrite >= 0 && readAgain > refusedWrite && edit > readAgain,
+                         ("the re-read did not go before the edit: " + a.lines.join(" | ")).constData());
+            }
             QCOMPARE(r.device.held(), QByteArray("2.500000,NEW,0,SN1"));
             QCOMPARE(a.section.descriptor(), QStringLiteral("NEW"));
         } else {
