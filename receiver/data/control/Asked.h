@@ -70,7 +70,9 @@ public:
         Kind kind = Kind::None;
         switch (m_turns.answered(m_owner)) {
         case PollTurns::Answered::Read:
-            kind = Kind::Read;
+            // A read of it asked after a write is awaited: its answer is
+            // the newer word.
+            kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
             break;
         case PollTurns::Answered::Write:
             kind = std::exchange(m_late, false) ? Kind::Late : Kind::Write;

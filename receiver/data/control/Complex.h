@@ -76,6 +76,10 @@ private:
     {
         if (prefix != m_command.id)
             return;
+        // A read asked after a command that may change it is awaited: its
+        // answer is the newer word.
+        if (m_turns.superseded(*this))
+            return;
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: still listening, a later answer is taken.
             m_waiter.stop();
@@ -120,12 +124,15 @@ private:
             request();
     }
 
+    // What the device that went away said is not shown for the next one.
     void disconnected()
     {
         m_waiter.stop();
         m_asking = false;
         unsubscribe();
         clear();
+        if (m_observer)
+            m_observer->dataUpdated();
     }
 
     void unsubscribe()

@@ -117,6 +117,11 @@ bool PollTurns::awaited(QObject const& owner) const
            || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner == &owner; });
 }
 
+bool PollTurns::superseded(QObject const& owner) const
+{
+    return m_last.newer.contains(&owner);
+}
+
 bool PollTurns::unanswered(QObject const& owner) const
 {
     return std::any_of(m_out.cbegin(), m_out.cend(),
@@ -144,10 +149,11 @@ qsizetype PollTurns::taken() const
 
 qint64 PollTurns::hold() const
 {
-    qint64 const learned = m_smoothed < 0 ? unknown : std::max(floor, m_smoothed + 4 * m_variation);
-    if (m_silent == 0)
+    qint64 const learned
+        = m_smoothed < 0 ? unknown : std::max(floor, m_smoothed + std::max(4 * m_variation, m_smoothed));
+    if (m_backoff == 0)
         return learned;
-    return std::min(learned << std::min(m_silent, 8), std::max(learned, quietest));
+    return std::min(learned << std::min(m_backoff, 8), std::max(learned, quietest));
 }
 
 void PollTurns::ask(Poll& poll)
@@ -320,7 +326,12 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     m_silent = 0;
     Request const first = *found;
     qint64 const now = m_clock.elapsed();
-    qsizetype const copies = first.place ? std::count_if(m_out.cbegin(), m_out.cend(), read) : 1;
+    // The copies of a read: those of its kind up to a command sent beside
+    // the reads, which may change what a later one reads.
+    auto const command = std::find_if(found, m_out.cend(), [](Request const& request) { return !request.place; });
+    quint64 const before = command == m_out.cend() ? m_asked + 1 : command->number;
+    auto const copy = [&](Request const& request) { return read(request) && request.number < before; };
+    qsizetype const copies = first.place ? std::count_if(found, command, read) : 1;
     // Karn's rule: only an answer that can be told apart is timed.
     bool const told = copies == 1 && now >= owed.until && first.held && first.timeouts == m_timeouts;
     if (copies > 1) {
@@ -328,9 +339,19 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         owed.until = now + hold();
     }
     m_last.number = first.number;
-    if (first.place)
-        end(found - m_out.cbegin(), read);
-    else
+    if (first.place) {
+        end(found - m_out.cbegin(), copy);
+        // Its owners' reads asked after the command read what it made.
+        for (QObject const* const owner : std::as_const(m_last.reads)) {
+            bool const newer = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
+                return request.place && request.owner == owner && request.number > before;
+            }) || (before <= m_asked && std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& waiting) {
+                return waiting.owner == owner;
+            }));
+            if (newer)
+                m_last.newer.append(owner);
+        }
+    } else
         end(found - m_out.cbegin(), [&first](Request const& request) { return request.number == first.number; });
     timed(first, told);
     next();
@@ -394,6 +415,9 @@ void PollTurns::timed(Request const& answered, bool told)
     // before the device could have answered it; -1: it may have waited for
     // the program.
     qint64 const arrived = m_bytesAt >= from ? (m_bytesWaited ? -1 : m_bytesAt) : heldUp(now) ? -1 : now;
+    // An answer told apart ends the backoff: the device answers in its time.
+    if (told)
+        m_backoff = 0;
     if (told && arrived >= 0 && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
         qint64 const time = arrived - from;
         if (m_smoothed < 0) {
@@ -428,6 +452,7 @@ void PollTurns::expire()
     m_workFrom = now;
     ++m_timeouts;
     ++m_silent;
+    ++m_backoff;
     QList<Request> givenUp;
     for (Request& request : m_out) {
         if (request.place && request.held) {
@@ -486,6 +511,7 @@ void PollTurns::disconnected()
     m_smoothed = -1;
     m_variation = 0;
     m_silent = 0;
+    m_backoff = 0;
     m_last = {};
     m_lastAnswer = -1;
     m_workFrom = -1;

@@ -23,9 +23,10 @@ class Poll;
 // reads that ask it. One rule and one clock:
 //
 // The device answers in order. An answer of a read's kind (the id it is
-// tagged with) ends every read of that kind in the ledger, copies and other
-// owners' included, and each owner waiting on it gets it; the requests sent
-// before the first of them were passed over and end too. A write keeps its
+// tagged with) ends every read of that kind in the ledger up to a command
+// sent beside the reads (which may change what a later read reads), copies
+// and other owners' included, and each owner waiting on it gets it; the
+// requests sent before the first of them were passed over and end too. A write keeps its
 // place among the verdicts of its id, which come in the order the writes
 // went, until its verdict comes or the device passes it over; a verdict is
 // never another write's. An answer when none of its kind is out is data all
@@ -45,18 +46,19 @@ class Poll;
 // The time-out is learned as a careful link layer learns it: only from
 // answers that can be told apart (one read of the kind out and nothing
 // timed out since it went), as the smoothed time plus four times its
-// variation, at least `floor`, `unknown` before the first. A time runs from
+// variation, and at least twice the smoothed time and `floor`; `unknown`
+// before the first. A time runs from
 // the request's going out or the device's previous word, whichever came
 // later, to the arrival of the answer's bytes; bytes read right after the
 // program itself was held up, or within half the floor of the previous
 // answer (handed over together by the link), tell nothing.
 //
 // A time-out means the device is silent on every read out: none holds a
-// place any more. Each time-out in a row doubles the time-out, up to
-// `quietest` (or the learned one, if longer), and while the device is
-// silent only one read holds a place: a receiver deaf for a while gets one
-// request at a time, at most `quietest` apart, and its first word ends the
-// silence.
+// place any more. Each time-out doubles the time-out, up to `quietest` (or
+// the learned one, if longer), until an answer told apart comes; while the
+// device is silent only one read holds a place: a receiver deaf for a while
+// gets one request at a time, at most `quietest` apart, and its first word
+// ends the silence.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -99,6 +101,10 @@ public:
     // What `owner` asked: a read of it holds a place or waits for one; a
     // read of it is in the ledger or waits; a write of it is in the ledger.
     bool awaited(QObject const& owner) const;
+    // The answer being delivered ended a read of `owner` asked before a
+    // command that a read of it still awaited went after: that one's
+    // answer is the newer word.
+    bool superseded(QObject const& owner) const;
     bool unanswered(QObject const& owner) const;
     bool writing(QObject const& owner) const;
     // An answer tagged `id` may still come for a read ended without it (a
@@ -160,6 +166,8 @@ private:
     struct Heard
     {
         QList<QObject const*> reads;
+        // Those of `reads` with a read asked after a command out.
+        QList<QObject const*> newer;
         QObject const* write = nullptr;
         quint64 number = 0;
     };
@@ -216,6 +224,9 @@ private:
     // Time-outs so far, and in a row since the device last said its word.
     quint64 m_timeouts = 0;
     int m_silent = 0;
+    // Time-outs since the last answer that was timed: each doubles the
+    // time-out.
+    int m_backoff = 0;
     // When the device last said its word; since when it works on the first
     // read holding a place: its last word, or the last time-out.
     qint64 m_lastAnswer = -1;

@@ -255,16 +255,16 @@ private slots:
         QCOMPARE(f.ports.rowCount(), 4);
     }
 
-    // The table is read again while the user clicks: the data's table is
-    // empty until the answer, and the click turns off the output its row
-    // shows all the same, by its port and message.
+    // The table is read again while the user clicks: the data's table keeps
+    // the receiver's last answer until the next, and the click turns off the
+    // output its row shows, by its port and message.
     void turnOffWhileTheTableIsRead()
     {
         Fixture f;
         emit f.ports.update();
         f.answer();
         emit f.ports.update();
-        QCOMPARE(f.data.data().count(), 0);
+        QCOMPARE(f.data.data().count(), 4);
         QCOMPARE(f.ports.rowCount(), 4);
         f.hub.clear();
         test::DebugLines debug;

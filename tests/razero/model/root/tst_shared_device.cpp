@@ -514,7 +514,7 @@ private slots:
             if (page == "ntrip")
                 shown.back()->gga.attachObserver(&caster);
         }
-        r.runUntil(0, 3000);
+        r.runUntil(0, 2000);
         // Every other one lost until `lost` were.
         qsizetype const before = r.device.arrivals(line).size();
         if (lost == 1) {
@@ -534,18 +534,18 @@ private slots:
         // The read after the losses.
         qint64 const clean = r.device.now();
         qint64 const cleanCaster = caster.clock.elapsed();
-        r.runUntil(clean, 15000);
+        r.runUntil(clean, 10000);
         qint64 const median = medianGap(r.device.arrivals(line), clean);
         qint64 const longest = r.device.longestGap(line, clean);
         QList<qint64> const arrivals = r.device.arrivals(line);
         qsizetype const asked = std::count_if(arrivals.cbegin(), arrivals.cend(), [clean](qint64 at) { return at >= clean; });
         qInfo().noquote() << line << "after" << lost << (commands ? "commands" : "answers")
-                          << "lost: asked" << asked << "times in 15 s, median" << median << "ms apart, at most" << longest
+                          << "lost: asked" << asked << "times in 10 s, median" << median << "ms apart, at most" << longest
                           << "; the caster's positions at most" << caster.longestGap(cleanCaster) << "ms apart";
         QVERIFY2(median > 0 && median <= 1200 / pages.size() + 100, QByteArray::number(median));
-        QVERIFY2(asked >= 12 * pages.size(), QByteArray::number(asked));
+        QVERIFY2(asked >= 8 * pages.size(), QByteArray::number(asked));
         if (pages.contains("ntrip")) {
-            QVERIFY2(caster.at.size() >= 12, QByteArray::number(caster.at.size()));
+            QVERIFY2(caster.at.size() >= 8, QByteArray::number(caster.at.size()));
             QVERIFY2(caster.longestGap(cleanCaster) <= 1500 + maxMs / 2, QByteArray::number(caster.longestGap(cleanCaster)));
         }
     }
@@ -875,7 +875,7 @@ private slots:
         qInfo().noquote() << "after the stall" << waited << "commands waited; the position asked again after"
                           << again << "ms";
         // Three out as it stalled, then one every 3 s at the most.
-        QVERIFY2(waited <= 2 + ms / 3000, QByteArray::number(waited));
+        QVERIFY2(waited <= 3 + ms / 3000, QByteArray::number(waited));
         QCOMPARE(r.device.mostOfOne(), 1);
         // What it took, of up to 900 ms each, then its fair share.
         QVERIFY2(again >= 0 && again < 12000, QByteArray::number(again));

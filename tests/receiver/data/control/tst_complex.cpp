@@ -304,11 +304,12 @@ void TestComplex::askedAgainShowsEveryAnswerInOrder_data()
     QTest::newRow("an answer lost, asked on, the first answered late")
         << QStringList{"read", "hold", "read", "answer:1", "answer:2"}
         << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 1;
+    // What the device that went away said is cleared and shown so.
     QTest::newRow("the device went away")
-        << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{} << 0;
+        << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{"dataUpdated"} << 0;
     QTest::newRow("the next device")
         << QStringList{"read", "read", "disconnect", "read", "answer:new"}
-        << QStringList{"parse:new", "dataUpdated"} << 0;
+        << QStringList{"dataUpdated", "parse:new", "dataUpdated"} << 0;
 }
 
 void TestComplex::askedAgainShowsEveryAnswerInOrder()

@@ -315,8 +315,8 @@ private slots:
     }
 
     // The device may stay silent on the request it works on for its time-out:
-    // its smoothed answer time and four times the variation (at least the
-    // floor; a second before it answered anything). Then it is taken to be
+    // its smoothed answer time and four times the variation (at least twice
+    // the smoothed time and the floor; a second before it answered anything). Then it is taken to be
     // silent on every request out: none holds a place, and the next read
     // waiting goes. Three requests it drops cost the others one time-out,
     // not one each; the answer to the one sent next shows it passed over
@@ -355,14 +355,15 @@ private slots:
             QTest::qWait(ms);
             answer(hub, "A0");
             qint64 const time = device.elapsed();
-            qint64 const timeout = smoothed < 0 ? PollTurns::unknown : std::max(PollTurns::floor, smoothed + 4 * variation);
+            qint64 const timeout = smoothed < 0 ? PollTurns::unknown
+                                                : std::max(PollTurns::floor, smoothed + std::max(4 * variation, smoothed));
             if (time >= timeout)
                 continue;
             variation = smoothed < 0 ? time / 2 : (3 * variation + std::abs(smoothed - time)) / 4;
             smoothed = smoothed < 0 ? time : (7 * smoothed + time) / 8;
         }
         qint64 const expected = smoothed < 0 ? PollTurns::unknown
-                                             : std::max(PollTurns::floor, smoothed + 4 * variation);
+                                             : std::max(PollTurns::floor, smoothed + std::max(4 * variation, smoothed));
         qint64 const held = turns(hub).hold();
         QVERIFY2(held >= hold && held <= expected + 8, QByteArray::number(held) + " " + QByteArray::number(expected));
 
