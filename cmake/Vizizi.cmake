@@ -39,6 +39,12 @@ function(vizizi_add_test name)
     # A test compiles file by file: GCC keeps quiet about a test class that
     # holds the file's own local types only in the file it is given.
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    # The Qt headers come precompiled, shared by every test (tests/support);
+    # not into the test's moc file, mostly empty, which would read them for
+    # nothing.
+    target_precompile_headers(${name} REUSE_FROM vizizi_testsupport)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
