@@ -65,6 +65,10 @@ void Model::wire()
     connect(&m_communication, &Communication::responsedRawData, this, &Model::passText);
     connect(&m_reconnectWaiter, &model::ReconnectWaiter::steped, this, &Model::message);
     connect(&m_reconnectWaiter, &model::ReconnectWaiter::finished, this, &Model::openLastPort);
+    // Every status text, the views' too, is kept with its source where it
+    // has one, for the status line after a language switch.
+    connect(this, &Model::error, this, &receiver::StatusText::posted);
+    connect(this, &Model::message, this, &receiver::StatusText::posted);
 }
 
 Model::~Model() = default;

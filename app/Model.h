@@ -44,7 +44,8 @@ public:
     // True while the open connection is in the terminal mode.
     Q_INVOKABLE bool isTerminalMode() const;
     // A status text in the language shown now: the same message as `text`
-    // where the program built it (receiver::StatusText), else `text` as it is.
+    // where the program built it or translated it from a source, a view's
+    // text too (receiver::StatusText), else `text` as it is.
     Q_INVOKABLE QString retranslated(QString const& text) const;
 
 signals:

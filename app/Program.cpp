@@ -8,6 +8,7 @@
 #include "model/ReceivedText.h"
 #include "model/TextInSight.h"
 #include "receiver/Signals.h"
+#include "receiver/StatusText.h"
 #include "settings/Enums.h"
 #include "settings/Model.h"
 
@@ -26,6 +27,9 @@ namespace Program {
 int run(int& argc, char** argv, QUrl const& window)
 {
     MainApplication app(argc, argv);
+    // Before any text is translated: the status line finds the source of a
+    // view's text by it.
+    receiver::StatusText::noteSources();
     receiver::Signals hub;
 
     settings::Model settingsModel;

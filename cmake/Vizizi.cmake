@@ -30,7 +30,10 @@ endfunction()
 # settings written to a throw-away place (QStandardPaths test mode is set by
 # each test that touches settings). With FUNCTIONS, each of those test
 # functions is a CTest test of its own, NAME_FUNCTION, with its own time-out,
-# so that they run side by side.
+# so that they run side by side; "FUNCTION:ROW" runs one row of a function's
+# table as NAME_FUNCTION_ROW (its characters other than letters and digits
+# made "_"). Every function and row of the executable must then be named:
+# NAME_listed fails on one that is not.
 function(vizizi_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;FUNCTIONS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -39,15 +42,27 @@ function(vizizi_add_test name)
     # A test compiles file by file: GCC keeps quiet about a test class that
     # holds the file's own local types only in the file it is given.
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    # The Qt headers come precompiled, shared by every test (tests/support);
+    # not into the test's moc file, mostly empty, which would read them for
+    # nothing.
+    target_precompile_headers(${name} REUSE_FROM vizizi_testsupport)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
     set(tests)
     if(ARG_FUNCTIONS)
         foreach(function ${ARG_FUNCTIONS})
-            add_test(NAME ${name}_${function} COMMAND ${name} ${function})
-            list(APPEND tests ${name}_${function})
+            string(MAKE_C_IDENTIFIER "${function}" id)
+            add_test(NAME ${name}_${id} COMMAND ${name} ${function})
+            list(APPEND tests ${name}_${id})
         endforeach()
+        add_test(NAME ${name}_listed
+            COMMAND ${CMAKE_COMMAND} -D "program=$<TARGET_FILE:${name}>" -D "listed=${ARG_FUNCTIONS}"
+                    -P ${PROJECT_SOURCE_DIR}/cmake/AllFunctionsListed.cmake)
+        set_tests_properties(${name}_listed PROPERTIES TIMEOUT 60
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     else()
         add_test(NAME ${name} COMMAND ${name})
         set(tests ${name})

@@ -22,6 +22,18 @@ public:
     // The same message as `text` built again in the language shown now, or
     // `text` itself where no kept build made it.
     static QString again(QString const& text);
+
+    // From now on the source of every text the program translates is noted
+    // (by a translator asked before the others that translates nothing), so
+    // that `posted` finds what a view's text was translated from. Once, with
+    // the application object made.
+    static void noteSources();
+    // A text put on the status line (a view's qsTr, a model's tr, with or
+    // without arguments): unless a kept build made it, the noted source
+    // that gives it in the language shown now becomes its build, so that
+    // `again` translates it anew from that source. A text no source gives
+    // stays as it came.
+    static void posted(QString const& text);
 };
 
 } // namespace receiver

@@ -12,4 +12,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # what a library allocates itself (see lsan.supp); what was suppressed is shown.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=1:malloc_context_size=2"
 export VIZIZI_KEEP_LOADED="$top/build-tests/bin/libvizizi_keep_loaded.so"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+# Most tests spend their time waiting on scripted devices, not computing:
+# two run per processor. A test that computes most of its time (the views
+# drawn offscreen) takes two of these places (PROCESSORS in its area), so
+# that no more of those run than there are processors.
+jobs="${VIZIZI_TEST_JOBS:-$((2 * $(nproc)))}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

@@ -86,8 +86,9 @@ ApplicationWindow {
             statusBar.error = false
         }
 
-        // The same status message in the new language, where the program
-        // built it; a text from elsewhere stays as it came.
+        // The same status message in the new language, where the program or
+        // a view translated it (built again from its source); a text from
+        // elsewhere stays as it came.
         function onAppLanguageChanged() {
             statusBar.message = MainModel.retranslated(statusBar.message)
         }

@@ -142,11 +142,16 @@ QString ReceivedText::inLines(QString const& text)
         return text;
     QString lines;
     qsizetype copied = 0;
+    // Just after the last comma or blank of the line in this text: where the
+    // line breaks when it grows too long, rather than inside a value or a
+    // word.
+    qsizetype breakable = -1;
     for (qsizetype at = 0; at < text.size(); ++at) {
         QChar const c = text.at(at);
         // The line ends a text view reads.
         if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
             m_column = 0;
+            breakable = -1;
             continue;
         }
         // The second half of a surrogate pair stays with its first.
@@ -155,12 +160,18 @@ QString ReceivedText::inLines(QString const& text)
         if (m_column >= m_longestLine) {
             if (lines.isNull())
                 lines.reserve(text.size() + text.size() / m_longestLine + 1);
-            lines.append(QStringView(text).sliced(copied, at - copied));
+            qsizetype const cut = breakable > copied ? breakable : at;
+            lines.append(QStringView(text).sliced(copied, cut - copied));
             lines.append(u'\n');
-            copied = at;
+            copied = cut;
             m_column = 0;
+            for (qsizetype i = cut; i < at; ++i)
+                m_column += text.at(i).isLowSurrogate() ? 0 : 1;
+            breakable = -1;
         }
         ++m_column;
+        if (c == u',' || c == u' ' || c == u'\t')
+            breakable = at + 1;
     }
     if (lines.isNull())
         return text;

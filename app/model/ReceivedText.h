@@ -24,7 +24,9 @@ namespace model {
 // for a whole read (connection::port::Port::blockSize), and a block kept as
 // it came would keep that room. The text shown is the one the main model's blocks read
 // one by one would give (Model::responsedRawData), save that a line longer
-// than longestLine characters goes on in a new line: a view that draws only
+// than longestLine characters goes on in a new line, after its last comma or
+// blank where the text shown at once holds one (a value or a word stays
+// whole), else at the limit: a view that draws only
 // the lines in sight then draws about as much whatever the stream's line
 // ends, and a stream with few of them (binary output, a wrong line rate)
 // costs the view no more than whole lines do.
@@ -84,7 +86,8 @@ private:
     // The text of what waits, which then waits no more.
     QString take();
     // text, which follows the text before it, with a line end put in
-    // wherever a line would grow longer than longestLine.
+    // wherever a line would grow longer than longestLine: after the line's
+    // last comma or blank in text, else at the limit.
     QString inLines(QString const& text);
     // The stream ended: what waits is read with what came before it, and a
     // character left unfinished is dropped.

@@ -334,11 +334,21 @@ private slots:
                                             << "ab" + faceText + "\n" + faceText + "c";
         QTest::newRow("a pair split between blocks")
             << QByteArrayList{"abc\xF0\x9F", "\x98\x80" "d"} << 3 << "abc\n" + faceText + "d";
+        QTest::newRow("after its last comma") << QByteArrayList{"a,bc,defgh,ij"} << 6
+                                              << QStringLiteral("a,bc,\ndefgh,\nij");
+        QTest::newRow("after its last blank") << QByteArrayList{"ab cd efghij"} << 7
+                                              << QStringLiteral("ab cd \nefghij");
+        QTest::newRow("a comma and a pair after it") << QByteArrayList{"ab," + face + "cd"} << 4
+                                                     << "ab,\n" + faceText + "cd";
+        QTest::newRow("a comma shown before: at the limit") << QByteArrayList{"ab,", "cdefg"} << 4
+                                                            << QStringLiteral("ab,c\ndefg");
     }
 
-    // A line longer than longestLine characters goes on in a new line; a
-    // character (also a surrogate pair) is never split, and a line end of
-    // any kind the text view reads starts a new line.
+    // A line longer than longestLine characters goes on in a new line,
+    // after its last comma or blank where the text shown at once has one
+    // (no value or word is cut), else at the limit; a character (also a
+    // surrogate pair) is never split, and a line end of any kind the text
+    // view reads starts a new line.
     void longLineBreaksBetweenCharacters()
     {
         QFETCH(QByteArrayList, blocks);

@@ -1,5 +1,6 @@
 #include "ProgramFont.h"
 #include "kit/Registration.h"
+#include "receiver/StatusText.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The views draw in the program's own font, as in the program.
     ProgramFont::install();
+    // As the program does: the status line finds the sources of the views'
+    // texts.
+    receiver::StatusText::noteSources();
     defaultHandler = qInstallMessageHandler(countEarlyWarning);
     kit::registerTypes();
 

@@ -3,6 +3,8 @@ import QtTest
 import Enums
 import Kit
 import "content/Find.js" as Find
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
 
 // The desktop connection page: its three columns, the empty panels before
 // any connection, and the one logging warning that every control opening
@@ -34,6 +36,7 @@ Harness {
     }
 
     TestCase {
+        id: test
         name: "ConnectionPage"
         when: windowShown
 
@@ -92,6 +95,44 @@ Harness {
             const recent = Find.having(page.children[3], "openRecentPortStarted")
             verify(recent !== null)
             verify(!recent.parent.visible, "no recent entry: the recent view hides itself")
+        }
+
+        // The current connection's kind at 800 x 600, in both languages:
+        // whole inside the panel's text area, not drawn up under the title
+        // row, and above the connection's parameters.
+        function test_currentConnectionKindWhole_data() {
+            return [{ tag: "800 en", language: "en", kind: "Network", width: 800, height: 600 - 120 },
+                    { tag: "800 ru", language: "ru", kind: "Сеть", width: 800, height: 600 - 120 }]
+        }
+
+        function test_currentConnectionKindWhole(data) {
+            peer.openedNetwork("192.168.100.200", "5006", "", "")
+            if (data.language === "ru")
+                verify(Translations.load("ru"))
+            frame.parent = root.contentItem
+            frame.width = data.width
+            frame.height = data.height
+            try {
+                const page = makePage(frame)
+                root.mainModel.connectDevice()
+                const last = page.children[2]
+                tryCompare(last, "titleName", data.language === "ru" ? "Текущее соединение" : "Current connection")
+                const block = Find.having(last, "connected")
+                const area = block.parent.parent
+                const kind = block.children[0]
+                waitForRendering(page)
+                Shrink.shot(test, page, "connection page " + data.tag)
+                compare(kind.text, data.kind)
+                const box = Shrink.box(kind, area, Fit)
+                verify(box.y >= -0.5 && box.y + box.h <= area.height + 0.5,
+                       kind.text + " drawn from " + box.y + " to " + (box.y + box.h) + " in " + area.height)
+                verify(!kind.truncated, kind.text + " cut")
+                verify(!Shrink.overlap(kind, block.children[1], area, Fit), "the kind over the parameters")
+            } finally {
+                frame.width = 640
+                frame.height = 480
+                Translations.unload()
+            }
         }
 
         function test_everyPathWarnsWhileLogging() {

@@ -255,24 +255,51 @@ TestCase {
             out.push({ tag: "a text from elsewhere, " + size[0], built: false, english: "Connection refused",
                        russian: "Connection refused", colour: "#ff0000", size: size })
         }
+        // Texts the views post, each made as its view makes it (qsTr in the
+        // view's file, its argument put in): each stayed in the language it
+        // was posted in.
+        out.push({ tag: "a view's text posted in Russian", from: "ru", colour: "#ff0000", size: [1024, 768],
+                   view: ["Server", "Port value must be no greater than %1", "65535"],
+                   english: "Port value must be no greater than 65535",
+                   russian: "Значение порта не должно превышать 65535" })
+        out.push({ tag: "a view's text posted in English", from: "en", colour: "#ff0000", size: [1024, 768],
+                   view: ["Uhf", "Frequency must be no greater than %1 MHz", "473"],
+                   english: "Frequency must be no greater than 473 MHz",
+                   russian: "Частота должна быть не больше 473 MHz" })
+        out.push({ tag: "a view's text without arguments", from: "en", colour: "#ff0000", size: [1024, 768],
+                   view: ["Antenna", "Antenna parameters were not set due to incorrent values"],
+                   english: "Antenna parameters were not set due to incorrent values",
+                   russian: "Параметры антенны не установлены: неверные значения" })
         return out
     }
 
     // A live language switch, as the program makes it (the views
     // retranslated, then appLanguageChanged): the status line shows the same
-    // message in the new language, in its colour, and back again; a text
-    // the program did not build (a port's own error) stays as it came.
+    // message in the new language, in its colour, and back again, a text a
+    // view posted too, in either language; a text the program did not
+    // translate (a port's own error) stays as it came.
     function test_statusTextAfterALanguageSwitch(data) {
         const window = openWindow()
         window.width = data.size[0]
         window.height = data.size[1]
         const text = find(window.footer, item => item.text !== undefined && item.font !== undefined)
-        if (data.built)
+        const switches = [["ru", data.russian], ["en", data.english], ["ru", data.russian]]
+        if (data.from === "ru") {
+            verify(Translations.load("ru"))
+            MainModel.appLanguageChanged()
+            switches.shift()
+            switches.push(["en", data.english])
+        }
+        if (data.view) {
+            const made = qsTranslate(data.view[0], data.view[1])
+            MainModel.error(data.view.length > 2 ? made.arg(data.view[2]) : made)
+        } else if (data.built) {
             MainModel.postBuilt("QObject", data.english)
-        else
+        } else {
             MainModel.error(data.english)
-        compare(text.text, data.english)
-        for (const [language, expected] of [["ru", data.russian], ["en", data.english], ["ru", data.russian]]) {
+        }
+        compare(text.text, data.from === "ru" ? data.russian : data.english)
+        for (const [language, expected] of switches) {
             if (language === "ru")
                 verify(Translations.load("ru"))
             else

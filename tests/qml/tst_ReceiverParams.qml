@@ -1278,6 +1278,47 @@ Harness {
             compare(faults, [], faults.length + " of " + 2 * ports.length + " port lines")
         }
 
+        // The serial port lines, which read as words, at the default window
+        // and a little smaller, in both languages: where a line needs two,
+        // it breaks at a blank, never inside a value ("RTS/" "CTS").
+        function test_serialLines_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ru", language: "ru" }]
+        }
+
+        function test_serialLines(data) {
+            const lines = ["P1: 115200 baud, 8N1, no flow control",
+                           "P3: 115200 baud, 8N1, flow control RTS/CTS",
+                           "P2: 57600 baud, 7E2, flow control XON/XOFF, echo off"]
+            const ru = data.language === "ru"
+            if (ru)
+                Translations.load("ru")
+            root.width = 1024
+            root.height = 768 - 120
+            const page = makePage()
+            const serial = open(page, ru ? "Последовательный порт" : "Serial Port", root.params.serialPort)
+            waitSent("$PrtSer$GET,PORT,SER\r\n")
+            peer.sendFrame("PrtSer", "PORT,SER", lines.join("\r\n") + "\r\n")
+            const list = Find.item(serial, o => o instanceof ListView)
+            tryCompare(list, "count", lines.length)
+            const faults = []
+            for (const size of [[1024, 768], [900, 675]]) {
+                root.width = size[0]
+                root.height = size[1] - 120
+                verify(Settle.steady(test, list), size[0] + ": laid out")
+                waitForRendering(list)
+                Shrink.shot(test, page, "receiver parameters, serial lines " + data.tag + " " + size[0])
+                for (let i = 0; i < lines.length; ++i) {
+                    const row = list.itemAtIndex(i)
+                    const parts = row.text.split("\n")
+                    if (parts.join(" ") !== lines[i] || row.lineCount !== parts.length || row.truncated)
+                        faults.push(size[0] + ": " + JSON.stringify(row.text) + " in " + row.lineCount + " lines"
+                                    + (row.truncated ? ", cut" : ""))
+                }
+            }
+            Translations.unload()
+            compare(faults, [])
+        }
+
         function test_lists() {
             const page = makePage()
             const tcp = open(page, "Tcp", root.params.tcp)
@@ -1327,7 +1368,8 @@ Harness {
             for (let i = 0; i < lines.length; ++i) {
                 const row = list.itemAtIndex(i)
                 verify(row !== null, "row " + i)
-                compare(row.text, lines[i])
+                compare(row.line, lines[i])
+                compare(row.text.replace("\n", " "), lines[i], "broken at a blank, if anywhere")
                 compare(row.height, cell)
                 compare(row.y, header.y + header.height + i * cell, "row " + i + " stands below the one before")
                 verify(row.lineCount <= 2, "row " + i + ": " + row.lineCount + " lines")

@@ -381,20 +381,48 @@ Harness {
 
         // One block longer than the limit: exactly its last bufferSize
         // characters stay, whatever was shown before; a line without end
-        // comes in lines of 256 characters, so that it costs the view what
-        // whole lines do.
+        // (and without a comma or a blank) comes in lines of 256
+        // characters, so that it costs the view what whole lines do.
         function test_blockLargerThanLimit() {
             const inLines = (text) => text.match(/.{1,256}/g).join("\n")
             open("razero", 1000)
             feed(["before\n", "more before\n"])
             let block = ""
             for (let i = 0; block.length < 5000; ++i)
-                block += "row " + i + ";"
+                block += "row" + i + ";"
             feed([block])
             compare(shown(), inLines(block).slice(-1000))
             // And gathered with smaller ones within one showing.
             feed(["a\n", block, "tail"])
             compare(shown(), inLines(block + "tail").slice(-1000))
+        }
+
+        // A line longer than 256 characters goes on in a new line after its
+        // last comma or blank before the 256th: no value and no word is cut
+        // (a receiver's long answer, a device's sentence of words).
+        function test_longLineBreaksBetweenValues_data() {
+            let values = "$PRZ,ANSWER"
+            for (let i = 0; values.length < 700; ++i)
+                values += "," + (i % 3 === 0 ? "RZANT3A_NONE" : "5546.3381" + i)
+            let words = "The"
+            for (let i = 0; words.length < 700; ++i)
+                words += " receiver" + i + " answered"
+            return [{ tag: "values", line: values, breaks: /,$/ }, { tag: "words", line: words, breaks: / $/ }]
+        }
+
+        function test_longLineBreaksBetweenValues(data) {
+            open("razero", 100000)
+            feed(["before\n", data.line + "\n"])
+            const lines = shown().split("\n")
+            compare(lines[0], "before")
+            const parts = lines.slice(1, -1)
+            compare(parts.join(""), data.line, "only line ends put in")
+            verify(parts.length >= 3, parts.length + " lines")
+            for (let i = 0; i < parts.length; ++i) {
+                verify(parts[i].length <= 256, "line " + i + ": " + parts[i].length + " characters")
+                if (i < parts.length - 1)
+                    verify(data.breaks.test(parts[i]), "line " + i + " ends in " + JSON.stringify(parts[i].slice(-12)))
+            }
         }
 
         // At most bufferSize characters stay, the newest.

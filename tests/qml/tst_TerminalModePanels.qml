@@ -10,6 +10,8 @@ import "qrc:/main/Qml/TerminalMode/Terminal" as TT
 import "qrc:/main/Qml/TerminalMode/Terminal/Tools" as TTools
 import "qrc:/main/Qml/TerminalMode/Nmea" as TNmea
 import "qrc:/main/Qml/TerminalMode" as TM
+import "content/Fit.js" as Fit
+import "content/Shrink.js" as Shrink
 
 // The side panels of the terminal-mode Terminal page, the NMEA measurement
 // twins and the mode's Tools page over the strict stand-in of the
@@ -245,6 +247,51 @@ Harness {
                 verify(byText(row, rows[i][2]), rows[i][2])
                 y += 42
             }
+            compare(model.violations, [])
+        }
+
+        // The section in the tools panel of the least window (176 px wide),
+        // with the model's names and values of real length in either
+        // language: every name at least a blank from its value, never
+        // reading as one with it ("Долгота37°30'34.068\" В").
+        function test_namesApartFromValues_data() {
+            return [{ tag: "en", language: "en", north: "N", east: "E" },
+                    { tag: "ru", language: "ru", north: "С", east: "В" }]
+        }
+
+        function test_namesApartFromValues(data) {
+            if (data.language === "ru")
+                verify(Translations.load("ru"))
+            const prefix = "terminal.tools.nmea.meas."
+            const rows = [["position.lat", "Latitude", "55°45'04.321\" " + data.north],
+                          ["position.lon", "Longitude", "37°30'34.068\" " + data.east],
+                          ["position.height", "Height, m", "151.234"], ["position.solution", "Solution", "Float"],
+                          ["rms.rms", "RMS horizontal / vertical, m", "0.012 / 0.025"], ["dop.pdop", "PDOP", "1.4"],
+                          ["dop.hdop", "HDOP", "0.8"], ["dop.sats", "Satellites in solution", "24"],
+                          ["position.age", "Age of differential corrections, s", "1.0"],
+                          ["position.refId", "Reference station ID", "0012"], ["velocity.azimuth", "Azimuth, %1", "87.5"],
+                          ["velocity.velocity", "Velocity, km/h", "0.03"], ["clock.time", "Time (UTC)", "12:00:01.00"],
+                          ["clock.date", "Date (UTC)", "12.12.2026"]]
+            for (const row of rows) {
+                model.set(prefix + row[0] + ".name", qsTranslate("QObject", row[1]).replace("%1", "\u00b0"))
+                model.set(prefix + row[0] + ".value", row[2])
+            }
+            const view = make(sectionComponent)
+            view.width = 176
+            waitForRendering(view)
+            Shrink.shot(test, view, "terminal mode measurements " + data.tag)
+            const blank = Qt.createQmlObject("import QtQuick; TextMetrics { text: \" \" }", view)
+            const faults = []
+            for (const row of rows) {
+                const line = find(view, (item) => item.param !== undefined && item.param.value === row[2])
+                verify(line, row[2])
+                blank.font = line.children[1].font
+                const name = Shrink.box(line.children[0], line, Fit)
+                const value = Shrink.box(line.children[1], line, Fit)
+                if (value.x - (name.x + name.w) < blank.advanceWidth)
+                    faults.push(line.param.name + " " + (value.x - name.x - name.w).toFixed(1) + " px from " + row[2])
+            }
+            compare(faults, [])
             compare(model.violations, [])
         }
 

@@ -267,15 +267,16 @@ Harness {
             tryCompare(table.data, "count", 0)
         }
 
-        // The source table's column titles on its page as narrow as the
-        // tools panel of the least window (640 wide) and wider, with and
-        // without the NMEA column, in both languages: every title whole,
-        // its words unbroken, none drawn over its neighbour.
+        // The source table's column titles on its page as narrow as in the
+        // tools panel of the least window (640 wide: 160 px) and wider, with
+        // and without the NMEA column, in both languages: every title whole
+        // inside the list, its words unbroken, none drawn over or against
+        // its neighbour.
         function test_sourceTableTitlesWhole_data() {
             const out = []
             for (const language of ["en", "ru"])
                 for (const nmea of [true, false])
-                    for (const width of [180, 200, 330])
+                    for (const width of [160, 200, 330])
                         out.push({ tag: language + (nmea ? " with Nmea " : " ") + width, language: language, nmea: nmea,
                                    width: width })
             return out
@@ -295,6 +296,15 @@ Harness {
                 tryVerify(() => list.headerItem !== null && list.count === 1)
                 waitForRendering(list)
                 compare(Shrink.faults(list.headerItem, Fit), "")
+                const titles = Find.all(list.headerItem, o => ("truncated" in o) && o.visible)
+                compare(titles.length, data.nmea ? 3 : 2)
+                let end = 0
+                for (const title of titles) {
+                    const box = Shrink.box(title, list, Fit)
+                    verify(box.x >= end + (end > 0 ? 2 : 0), title.text + " from " + box.x + ", the one before to " + end)
+                    end = box.x + box.w
+                }
+                verify(end <= list.width, "the last title to " + end + " in " + list.width)
             } finally {
                 Translations.unload()
             }
@@ -530,6 +540,9 @@ Harness {
             for (const character of "99999")
                 keyClick(character)
             compare(root.mainModel.lastError, "Значение порта не должно превышать 65535")
+            // The view's text, kept with its source, follows a switch back.
+            Translations.unload()
+            compare(root.mainModel.retranslated(root.mainModel.lastError), "Port value must be no greater than 65535")
         }
 
         // Portrait: the same section in a narrow window; the buttons at a

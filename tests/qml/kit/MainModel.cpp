@@ -9,6 +9,9 @@ namespace kit {
 MainModel::MainModel(QObject* parent)
     : RecordingModel(parent)
 {
+    // As the program's: a status text is kept with its source.
+    connect(this, &MainModel::error, this, &receiver::StatusText::posted);
+    connect(this, &MainModel::message, this, &receiver::StatusText::posted);
     connect(this, &MainModel::error, this, [this](QString const& text) {
         errors_.append(text);
         emit errorsChanged();

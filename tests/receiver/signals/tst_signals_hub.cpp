@@ -125,6 +125,41 @@ private slots:
         QCOMPARE(receiver::StatusText::again("15"), QStringLiteral("15"));
         QCoreApplication::removeTranslator(&capitals);
     }
+
+    // A text put on the status line as translated elsewhere (a view's
+    // qsTr, with or without arguments, in either language) is built again
+    // from its source after a switch, also when the language's translator
+    // came after the sources were first noted; a text that no source gives
+    // stays as it came.
+    void postedTextsTranslatedAgainFromTheirSource()
+    {
+        receiver::StatusText::noteSources();
+        Capitals capitals;
+        QString const plain = QCoreApplication::translate("QObject", "Antenna parameters were not set");
+        receiver::StatusText::posted(plain);
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QCOMPARE(receiver::StatusText::again(plain), QStringLiteral("ANTENNA PARAMETERS WERE NOT SET"));
+        // Posted in the second language, with arguments.
+        QString const port
+            = QCoreApplication::translate("QObject", "Port value must be no greater than %1").arg(65535);
+        QCOMPARE(port, QStringLiteral("PORT VALUE MUST BE NO GREATER THAN 65535"));
+        QString const range = QCoreApplication::translate("QObject", "Altitude in [%1..%2]").arg("-100", "9000");
+        receiver::StatusText::posted(port);
+        receiver::StatusText::posted(range);
+        receiver::StatusText::posted(QStringLiteral("CONNECTION REFUSED"));
+        QCoreApplication::removeTranslator(&capitals);
+        QCOMPARE(receiver::StatusText::again(port), QStringLiteral("Port value must be no greater than 65535"));
+        QCOMPARE(receiver::StatusText::again(range), QStringLiteral("Altitude in [-100..9000]"));
+        QCOMPARE(receiver::StatusText::again("ANTENNA PARAMETERS WERE NOT SET"), plain);
+        QCOMPARE(receiver::StatusText::again("CONNECTION REFUSED"), QStringLiteral("CONNECTION REFUSED"));
+        // A source of hardly a word of its own around its argument gives
+        // no text from elsewhere.
+        QCOMPARE(QCoreApplication::translate("QObject", "%1 s").arg(5), QStringLiteral("5 s"));
+        receiver::StatusText::posted(QStringLiteral("Timed out after 5 s"));
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QCOMPARE(receiver::StatusText::again("Timed out after 5 s"), QStringLiteral("Timed out after 5 s"));
+        QCoreApplication::removeTranslator(&capitals);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSignalsHub)

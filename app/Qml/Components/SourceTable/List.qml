@@ -31,10 +31,17 @@ ListView {
 
     signal picked(string mountPoint)
 
+    // The titles keep a pixel from their cells' edges, so that two never
+    // touch, and may get a point smaller than other titles do: in Russian
+    // the three need that to stand whole side by side on the page of a
+    // tools panel at the least window (160 px wide).
     component Title: CText.Title {
         width: list.widthCellDef
         height: parent.height
+        leftPadding: 1
+        rightPadding: 1
         fontShift: 1
+        minimumPointSize: modelSize.text.label - 4
         color: "white"
     }
 
@@ -61,12 +68,34 @@ ListView {
     clip: true
 
     header: Rectangle {
-        // The least widths of the columns, as their titles need them.
-        readonly property var needs: [mount.leastWidth, format.leastWidth, list.nmeaColumn ? nmea.leastWidth : 0]
+        id: header
+
+        // The least widths of the columns, as their titles need them: each
+        // title whole in two lines of its smallest size, its words parted
+        // where the wider line is the narrowest.
+        readonly property var needs: [twoLines(mount), twoLines(format), list.nmeaColumn ? twoLines(nmea) : 0]
+
+        function twoLines(title) {
+            const words = title.text.split(/\s+/)
+            const advance = part => part === "" ? 0 : Math.ceil(least.advanceWidth(part)) + 1
+            let narrowest = Infinity
+            for (let i = 1; i <= words.length; ++i)
+                narrowest = Math.min(narrowest, Math.max(advance(words.slice(0, i).join(" ")),
+                                                         advance(words.slice(i).join(" "))))
+            return narrowest + title.leftPadding + title.rightPadding
+        }
 
         width: list.width
         height: list.heightCell
         color: root.modelStyle.color.general.tertiary
+
+        FontMetrics {
+            id: least
+
+            font.family: mount.font.family
+            font.bold: mount.font.bold
+            font.pointSize: mount.minimumPointSize
+        }
 
         Row {
             anchors.fill: parent

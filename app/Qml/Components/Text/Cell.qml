@@ -70,15 +70,18 @@ C.Text {
 
     // `line` in at most two lines of `room` broken after commas, its widest
     // field cut in its middle where the lines need it: { text, shortened }.
-    // Text that reads as words (a line break, or a blank beside a comma or
-    // at an end: "P1: 115200, 8N1"), a line that fits, and one that cannot
-    // be laid out so stay as they are.
+    // Text that reads as words (a blank beside a comma or at an end:
+    // "P1: 115200, 8N1") is broken at a blank (wordsOf). A line that fits,
+    // one with line breaks of its own, and one that cannot be laid out so
+    // stay as they are.
     function fieldsOf(line, room, font) {
         const whole = { text: line, shortened: false }
         const advance = part => Math.ceil(metrics.advanceWidth(part)) + 1
-        const words = /[\r\n]|(^|,)\s|\s(,|$)/
-        if (line === "" || room <= 0 || font.pointSize <= 0 || words.test(line) || advance(line) <= room)
+        const words = /(^|,)\s|\s(,|$)/
+        if (line === "" || room <= 0 || font.pointSize <= 0 || /[\r\n]/.test(line) || advance(line) <= room)
             return whole
+        if (words.test(line))
+            return { text: wordsOf(line, room, advance), shortened: false }
         const fields = line.split(",")
         if (fields.length < 2)
             return whole
@@ -123,6 +126,20 @@ C.Text {
             }
         }
         return fits !== null && fits.indexOf("\u2026") >= 0 ? { text: fits, shortened: true } : whole
+    }
+
+    // `line` of words broken at its last blank that leaves the first line
+    // within `room`, the rest on the second line (where it ends in an
+    // ellipsis when it is longer still): a word wrap of its own would also
+    // break after a "/" or a "-", inside a value ("RTS/" "CTS"). A line whose
+    // first word alone is too wide stays as it is.
+    function wordsOf(line, room, advance) {
+        for (let at = line.lastIndexOf(" "); at > 0; at = line.lastIndexOf(" ", at - 1)) {
+            const first = line.substring(0, at).replace(/ +$/, "")
+            if (first !== "" && advance(first) <= room)
+                return first + "\n" + line.substring(at + 1).replace(/^ +/, "")
+        }
+        return line
     }
 
     function widest(measure, parts) {

@@ -4,7 +4,9 @@ import "Columns.js" as Columns
 
 // A read-only parameter row: `param.name` at the left, `param.value` at the
 // right, one cell high. The value column is `widthValue` wide while both
-// texts fit their lines; else the name gives way to the value (Columns.js).
+// texts fit their lines; else the name gives way to the value (Columns.js),
+// always a blank's width short of it, so that the two never read as one
+// ("Долгота37°30'34.068\" В").
 // A row that `stacks` (an identity or a serial number that must read whole)
 // stands its name above a value that does not fit beside the name at its
 // least; the value then has the row's width, and the row is two cells high.
@@ -27,6 +29,7 @@ Item {
 
         text: row.param.name
         width: row.stacked ? row.width - 4 : row.width - row.shownWidthValue - 4
+        rightPadding: 4
         height: row.heightCell
         // Placed by its own y, not by anchors switched with the layout (see
         // Enum/Param).

@@ -27,13 +27,24 @@ Item {
         block.connected = connected
     }
 
+    // Where its part of the block is lower than a line and the gap below it
+    // (a window less high than the default), the gap gives way first, then
+    // the size of the letters: the kind is never drawn up under the title.
     Text {
         id: type
 
         anchors.top: parent.top
         height: block.height * 0.4
         verticalAlignment: Q.Text.AlignBottom
-        bottomPadding: block.android ? 2 : 10
+        bottomPadding: Math.max(0, Math.min(block.android ? 2 : 10, height - line.height))
+        fontSizeMode: Q.Text.VerticalFit
+        minimumPointSize: modelSize.text.label - 3
+
+        FontMetrics {
+            id: line
+
+            font: type.font
+        }
     }
 
     Text {
