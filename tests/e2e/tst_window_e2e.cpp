@@ -1,3 +1,4 @@
+#include "FilesWalk.h"
 #include "FirstFrame.h"
 #include "Lateness.h"
 #include "ModemWalk.h"
@@ -45,8 +46,10 @@ bool watching = false;
 // "modem", "terminalMode", "terminalFlood", "ports" (VIZIZI_E2E_CLICKS
 // message switches, one each VIZIZI_E2E_CLICK_MS), "satellites" (the page
 // watched until the receiver goes, VIZIZI_E2E_SATELLITES satellites in its
-// table), or "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode
-// with VIZIZI_E2E_TERMINAL_MODE) and stay
+// table), "files" (the page watched until it lists the files
+// VIZIZI_E2E_FILES, '|' between them, or for VIZIZI_E2E_WATCH_MS), or
+// "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode with
+// VIZIZI_E2E_TERMINAL_MODE) and stay
 // (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
 // reported too).
 void startWatcher()
@@ -69,6 +72,10 @@ void startWatcher()
                       QCoreApplication::instance());
     } else if (walk == QStringLiteral("satellites")) {
         new e2e::Walk(e2e::satellitesWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_SATELLITES")),
+                      QCoreApplication::instance());
+    } else if (walk == QStringLiteral("files")) {
+        new e2e::Walk(e2e::filesWalk(qEnvironmentVariable("VIZIZI_E2E_FILES").split(QLatin1Char('|')),
+                                     qEnvironmentVariableIntValue("VIZIZI_E2E_WATCH_MS")),
                       QCoreApplication::instance());
     } else if (walk == QStringLiteral("terminalFlood")) {
         new e2e::Walk(e2e::terminalFloodWalk(), QCoreApplication::instance());
@@ -399,28 +406,38 @@ private slots:
         QCOMPARE(listed, device.outputs().join('|'));
     }
 
-    // The satellites page at a receiver that answers in 20 to 80 ms, and
-    // loses on the line the third "$GET,MSG,SA6" after the page is shown, or
-    // a byte of the answer to it (its checksum fails, the program drops the
-    // message). The page asks again within 3 s of the loss and then about
-    // once a second, until the receiver goes after ten more (or after 12 s
-    // without one), and its table is never blank for more than 3 s.
+    // The satellites page at a receiver that answers in 20 to 80 ms, or in
+    // 700 ms as over a slow radio link, and loses on the line the third
+    // "$GET,MSG,SA6" after the page is shown, or a byte of the answer to it
+    // (its checksum fails, the program drops the message). The page asks
+    // again within 3 s of the loss and then about once a second (the
+    // median spacing at most 1.2 s: a slow receiver is not left a request
+    // behind, asked every 3 s), until the receiver goes after ten more (or
+    // after 12 s without one), and its table is never blank for more than
+    // 3 s.
     void satellitesAfterALoss_data()
     {
         QTest::addColumn<bool>("commandLost");
-        QTest::newRow("command lost") << true;
-        QTest::newRow("a byte of the answer lost") << false;
+        QTest::addColumn<int>("latencyMin");
+        QTest::addColumn<int>("latencyMax");
+        QTest::newRow("command lost") << true << 20 << 80;
+        QTest::newRow("a byte of the answer lost") << false << 20 << 80;
+        QTest::newRow("command lost, answers in 700 ms") << true << 700 << 700;
+        QTest::newRow("a byte of the answer lost, answers in 700 ms") << false << 700 << 700;
     }
 
     void satellitesAfterALoss()
     {
         QFETCH(bool, commandLost);
+        QFETCH(int, latencyMin);
+        QFETCH(int, latencyMax);
         QByteArray const sa6 = "$GET,MSG,SA6";
         int const lostOne = 3;
         int const again = 10;
         qint64 const bound = 3000;
+        qint64 const spacing = 1200;
         qint64 const silence = 12000;
-        support::SlowReceiver device(20, 80);
+        support::SlowReceiver device(latencyMin, latencyMax);
         device.trackSatellites("MSG,SA6,3,1,100,40,45,0,0,0,0,0,U,2,200,60,42,0,0,0,0,0,U,3,300,20,38,0,0,0,0,0,N");
         if (commandLost)
             device.loseCommand(sa6, lostOne);
@@ -452,7 +469,9 @@ private slots:
         QByteArray times;
         for (qint64 const each : at)
             times += QByteArray::number(each) + ' ';
-        QFile account(shotPath(QStringLiteral("satellites-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
+        QFile account(shotPath(QStringLiteral("satellites-%1-%2.txt")
+                                   .arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))
+                                   .arg(latencyMax)));
         if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
             account.write(result.err + "\nSA6 arrived at (ms): " + times + "\nthe receiver went at " + QByteArray::number(gone)
                           + "\nreceived:\n" + device.arrived().join("\n"));
@@ -467,19 +486,87 @@ private slots:
         qint64 const first = (after > 0 ? at.at(lostOne) : gone) - lost;
         qint64 longest = 0;
         qint64 last = lost;
+        QList<qint64> spacings;
         for (qsizetype i = lostOne; i < at.size(); ++i) {
             longest = std::max(longest, at.at(i) - last);
+            if (i > lostOne)
+                spacings.append(at.at(i) - last);
             last = at.at(i);
         }
         longest = std::max(longest, gone - last);
+        // The spacing of the requests after the first one asked again.
+        std::sort(spacings.begin(), spacings.end());
+        qint64 const median = spacings.isEmpty() ? -1 : spacings.at(spacings.size() / 2);
         qint64 const blank = reports(result.err).value(QStringLiteral("blank"), QStringLiteral("-1")).toLongLong();
         qInfo("SA6 lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the "
-              "first %lld ms after it, at most %lld ms apart; the table blank for at most %lld ms",
-              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, blank);
+              "first %lld ms after it, at most %lld ms apart, %lld ms the median; the table blank for at most %lld ms",
+              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, median, blank);
         QVERIFY2(first <= bound, times.constData());
         QVERIFY2(after >= again, times.constData());
+        QVERIFY2(median >= 0 && median <= spacing, times.constData());
         QVERIFY2(longest <= bound, times.constData());
         QVERIFY2(blank >= 0 && blank <= bound, result.err.constData());
+    }
+
+    // The files page at a receiver that holds six files and answers in 20
+    // to 80 ms, and loses on the line the first read of its file list, or a
+    // byte of the answer to it (its checksum fails, the program drops it).
+    // The page asks for the list again and ends listing the six files with
+    // "Total files: 6"; before the list comes it shows no count, never a
+    // count of 0 for a list the receiver did not give.
+    void filesAfterALoss_data()
+    {
+        QTest::addColumn<bool>("commandLost");
+        QTest::newRow("command lost") << true;
+        QTest::newRow("a byte of the answer lost") << false;
+    }
+
+    void filesAfterALoss()
+    {
+        QFETCH(bool, commandLost);
+        QByteArray const list = "$FList$GET,INTMEM,LIST";
+        QStringList const names{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3"),
+                                QStringLiteral("ROVER_4"), QStringLiteral("ROVER_5"), QStringLiteral("BASE_6")};
+        QByteArray body;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            body += names.at(i).toLatin1() + ',' + QByteArray::number(1024 * (i + 1)) + ",2024-05-0"
+                    + QByteArray::number(i + 1) + " 10:00:00\r\n";
+        support::SlowReceiver device(20, 80);
+        device.hold("INTMEM,LIST", body);
+        device.hold("INTMEM,FILE", "NO,FILE\r\n");
+        device.hold("INTMEM,SESSION", "STOP,30,LOG,INDEX\r\n");
+        if (commandLost)
+            device.loseCommand(list, 1);
+        else
+            device.loseAnswer(list, 1);
+        pointAt(device.port());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("files"));
+        environment.insert(QStringLiteral("VIZIZI_E2E_FILES"), names.join(QLatin1Char('|')));
+        environment.insert(QStringLiteral("VIZIZI_E2E_WATCH_MS"), QStringLiteral("10000"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        QList<qint64> const at = device.arrivals(list);
+        QByteArray times;
+        for (qint64 const each : at)
+            times += QByteArray::number(each) + ' ';
+        QFile account(
+            shotPath(QStringLiteral("files-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
+        if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            account.write(result.err + "\nlist read arrived at (ms): " + times + "\nreceived:\n"
+                          + device.arrived().join("\n"));
+        account.close();
+        QMap<QString, QString> const seen = reports(result.err);
+        QStringList const totals = seen.value(QStringLiteral("totals")).split(QLatin1Char('|'));
+        qInfo("the list read arrived at %s ms; the count shown in turn: %s", times.constData(),
+              qPrintable(seen.value(QStringLiteral("totals"))));
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(at.size() >= 2, times.constData());
+        QCOMPARE(seen.value(QStringLiteral("listed")), QStringLiteral("yes"));
+        QCOMPARE(totals.last(), QString::number(names.size()));
+        QVERIFY2(!totals.contains(QStringLiteral("0")), qPrintable(seen.value(QStringLiteral("totals"))));
     }
 
     // A modem walked as a user does, inside the real program: a frequency

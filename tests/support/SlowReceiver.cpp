@@ -45,6 +45,11 @@ void SlowReceiver::trackSatellites(QByteArray const& sa6)
     m_sa6 = sa6;
 }
 
+void SlowReceiver::hold(QByteArray const& what, QByteArray const& body)
+{
+    m_held.insert(what, body);
+}
+
 void SlowReceiver::loseCommand(QByteArray const& line, int nth)
 {
     m_losses.loseCommand(line, nth);
@@ -199,6 +204,8 @@ QByteArray SlowReceiver::answerTo(QByteArray const& line)
         return ScriptedPeer::razeroConfirmation(id, true);
     }
     QByteArray const what = rest.startsWith("GET,") ? rest.mid(4) : rest;
+    if (m_held.contains(what))
+        return ScriptedPeer::razeroAnswer(id, what, m_held.value(what));
     if (what == "MSG,LIST" && !m_ports.isEmpty())
         return ScriptedPeer::razeroAnswer(id, what, outputsTable());
     return ScriptedPeer::razeroAnswer(id, what, what == "EMP" ? m_mask : QByteArray("0"));

@@ -45,6 +45,9 @@ public:
     // From now on "$GET,MSG,SA6" is answered with the SA6 message whose
     // body is `sa6` ("MSG,SA6,<n>,..."), framed.
     void trackSatellites(QByteArray const& sa6);
+    // From now on a read of `what` ("$<id>$GET,<what>") is answered with
+    // `body` ("INTMEM,LIST" and the receiver's files, a line each).
+    void hold(QByteArray const& what, QByteArray const& body);
     // The `nth` of the next arrivals of `line` (without its CR LF) is lost
     // on the line: it arrives, and the receiver never gets it. The answer to
     // it loses a byte from its middle on the way back: its bytes come, its
@@ -137,6 +140,7 @@ private:
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
     QByteArray m_sa6 = "MSG,SA6,0";
+    QHash<QByteArray, QByteArray> m_held;
     Losses m_losses;
 };
 
