@@ -131,8 +131,7 @@ bool PollTurns::unanswered(QObject const& owner) const
 
 bool PollTurns::owes(QByteArray const& id) const
 {
-    Owed const owed = m_owed.value(id);
-    return owed.count > 0 && m_clock.elapsed() < owed.until;
+    return m_owed.contains(id);
 }
 
 bool PollTurns::writing(QObject const& owner) const
@@ -185,11 +184,11 @@ void PollTurns::gone(Poll& poll)
 void PollTurns::next()
 {
     qint64 const now = m_clock.elapsed();
-    qsizetype const places = m_silent > 0 ? 1 : limit;
+    qsizetype const places = m_backoff > 0 ? 1 : limit;
     while (taken() < places) {
-        // A silent device is asked a one-shot read and a periodic one in
+        // After a time-out a one-shot read and a periodic one go in
         // turn, so that neither keeps the other from it.
-        bool const periodicFirst = m_silent > 0 && m_periodicNext && !m_waiting.isEmpty();
+        bool const periodicFirst = m_backoff > 0 && m_periodicNext && !m_waiting.isEmpty();
         if (!periodicFirst && sendOneShot(now)) {
             m_periodicNext = true;
             continue;
@@ -298,13 +297,17 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         return read(request) || (!request.place && (verdict || !readOut) && request.answers(prefix));
     };
     auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
-    Owed& owed = m_owed[prefix];
-    if (found == m_out.cend()) {
+    int const owed = m_owed.value(prefix).count;
+    // The device answers in order: while a command sent before the first
+    // read that fits is unanswered, an answer owed to a copy is the copy's.
+    bool const owedFirst = found != m_out.cend() && found->place && owed > 0
+                           && std::any_of(m_out.cbegin(), found, [](Request const& out) { return !out.place; });
+    if (found == m_out.cend() || owedFirst) {
         // Data all the same: a verdict, an answer owed to a copy, or a
         // sentence nobody asked for.
-        if (verdict || owed.count > 0) {
-            owed.count = std::max(0, owed.count - int(!verdict));
-            m_silent = 0;
+        if (verdict || owed > 0) {
+            if (!verdict && --m_owed[prefix].count == 0)
+                m_owed.remove(prefix);
             // A one-shot read of it waiting has its answer.
             if (!verdict)
                 m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix; });
@@ -323,20 +326,22 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         next();
         return;
     }
-    m_silent = 0;
     Request const first = *found;
-    qint64 const now = m_clock.elapsed();
     // The copies of a read: those of its kind up to a command sent beside
     // the reads, which may change what a later one reads.
     auto const command = std::find_if(found, m_out.cend(), [](Request const& request) { return !request.place; });
     quint64 const before = command == m_out.cend() ? m_asked + 1 : command->number;
     auto const copy = [&](Request const& request) { return read(request) && request.number < before; };
     qsizetype const copies = first.place ? std::count_if(found, command, read) : 1;
+    // The device answered what was asked after the copies of a kind: their
+    // answers will not come any more.
+    m_owed.removeIf([&first](auto const& kind) { return kind.value().after < first.number; });
     // Karn's rule: only an answer that can be told apart is timed.
-    bool const told = copies == 1 && now >= owed.until && first.held && first.timeouts == m_timeouts;
+    bool const told = copies == 1 && !m_owed.contains(prefix) && first.held && first.timeouts == m_timeouts;
     if (copies > 1) {
-        owed.count += int(copies) - 1;
-        owed.until = now + hold();
+        Owed& copied = m_owed[prefix];
+        copied.count += int(copies) - 1;
+        copied.after = std::prev(command)->number;
     }
     m_last.number = first.number;
     if (first.place) {
@@ -369,12 +374,6 @@ void PollTurns::end(qsizetype at, std::function<bool(Request const&)> const& end
                 m_last.reads.append(request.owner.data());
             else
                 m_last.write = request.owner.data();
-        }
-        if (i < at && !answered && request.place && !request.id.isEmpty()) {
-            // Passed over: its answer may come all the same, out of turn.
-            Owed& owed = m_owed[request.id];
-            ++owed.count;
-            owed.until = m_clock.elapsed() + hold();
         }
         if (i < at || answered)
             ended.append({ request, answered });
@@ -451,7 +450,6 @@ void PollTurns::expire()
         return next();
     m_workFrom = now;
     ++m_timeouts;
-    ++m_silent;
     ++m_backoff;
     QList<Request> givenUp;
     for (Request& request : m_out) {
@@ -510,7 +508,6 @@ void PollTurns::disconnected()
     m_owed.clear();
     m_smoothed = -1;
     m_variation = 0;
-    m_silent = 0;
     m_backoff = 0;
     m_last = {};
     m_lastAnswer = -1;

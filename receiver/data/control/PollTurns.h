@@ -55,10 +55,10 @@ class Poll;
 //
 // A time-out means the device is silent on every read out: none holds a
 // place any more. Each time-out doubles the time-out, up to `quietest` (or
-// the learned one, if longer), until an answer told apart comes; while the
-// device is silent only one read holds a place: a receiver deaf for a while
-// gets one request at a time, at most `quietest` apart, and its first word
-// ends the silence.
+// the learned one, if longer), and until an answer told apart comes only
+// one read holds a place, a one-shot and a periodic one in turn: a receiver
+// deaf for a while gets one request at a time, at most `quietest` apart,
+// and a slow one is not handed more while it works through what it has.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -156,12 +156,12 @@ private:
         // Not to go before.
         qint64 due = 0;
     };
-    // The answers of a kind that may still come for copies ended together,
-    // and until when an answer of the kind may be one of them.
+    // The answers of a kind that may still come for copies ended together:
+    // until the device answers what was asked after the last of them.
     struct Owed
     {
         int count = 0;
-        qint64 until = 0;
+        quint64 after = 0;
     };
     struct Heard
     {
@@ -210,7 +210,7 @@ private:
     // going.
     Poll const* m_going = nullptr;
     bool m_sending = false;
-    // While the device is silent, a periodic read goes next.
+    // After a time-out, a periodic read goes next.
     bool m_periodicNext = false;
     quint64 m_asked = 0;
     Heard m_last;
@@ -221,11 +221,10 @@ private:
     // none yet.
     qint64 m_smoothed = -1;
     qint64 m_variation = 0;
-    // Time-outs so far, and in a row since the device last said its word.
+    // Time-outs so far.
     quint64 m_timeouts = 0;
-    int m_silent = 0;
-    // Time-outs since the last answer that was timed: each doubles the
-    // time-out.
+    // Time-outs since the last answer told apart: each doubles the
+    // time-out, and while there are any one read holds a place.
     int m_backoff = 0;
     // When the device last said its word; since when it works on the first
     // read holding a place: its last word, or the last time-out.

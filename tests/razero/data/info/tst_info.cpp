@@ -237,8 +237,9 @@ void TestInfo::refusedReadIsAnErrorAndLeavesNothing()
     f.wire.answer("OPTS", "OPTIONS", "GPS_L5 yes");
     QCOMPARE(options.data().count(), 1);
 
+    // Kept while the read is out; the refusal is the receiver's word.
     options.complex().request();
-    QCOMPARE(options.data().count(), 0);
+    QCOMPARE(options.data().count(), 1);
     f.wire.confirm("OPTS", false);
     QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "errorOccured"}));
     QCOMPARE(options.data().count(), 0);

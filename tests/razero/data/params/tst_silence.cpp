@@ -142,8 +142,12 @@ void TestSilence::silenceEndsEveryExchangeOnce()
     QTest::qWait(200);
     for (QStringList const* r : reports)
         QCOMPARE(*r, QStringList{ "timeout" });
-    // No read sent again, no further correction line, no poll.
-    QCOMPARE(hub.sent().size(), sent);
+    // The reads the receiver never answered are asked again by the turns;
+    // nothing else goes again: no write, no correction line, no poll.
+    QByteArrayList const first = hub.sent().mid(0, sent);
+    for (QByteArray const& line : hub.sent().mid(sent)) {
+        QVERIFY2(line.contains("$GET,") && first.contains(line), line.constData());
+    }
 }
 
 void TestSilence::pollersStopOnDisconnect()

@@ -147,9 +147,10 @@ void TestPorts::readRequestAndRefusal()
     f.read(example);
     QCOMPARE(f.hub.sent(), QByteArrayList{"$PORTS$GET,MSG,LIST\r\n"});
     f.ports.complex().request();
-    QCOMPARE(f.ports.data().count(), 0);
+    QCOMPARE(f.ports.data().count(), 4);
     f.wire.confirm("PORTS", false);
     QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "errorOccured"}));
+    QCOMPARE(f.ports.data().count(), 0);
 }
 
 void TestPorts::turnOffPort()
@@ -174,14 +175,14 @@ void TestPorts::turnOffMsg()
     QCOMPARE(f.ports.data().count(), 4);
 }
 
-// A read empties the table until its answer: an output is turned off by its
+// A read keeps the table until its answer: an output is turned off by its
 // names all the same, whether the table holds it or not.
 void TestPorts::turnOffMsgWhileTheTableIsRead()
 {
     Fixture f;
     f.read(example);
     f.ports.complex().request();
-    QCOMPARE(f.ports.data().count(), 0);
+    QCOMPARE(f.ports.data().count(), 4);
     f.hub.clear();
     f.ports.turnOffMsg("BT", "VTG");
     f.ports.turnOffMsg("P7", "ZDA");

@@ -228,7 +228,12 @@ private slots:
                 sentWrites.append(line.mid(write.size()).chopped(2));
         }
         QCOMPARE(sentWrites, writes);
-        QCOMPARE(hub.sent().count(request), writes.size() + 1 + steps.count("update"));
+        // A read-back at most per write, besides a copy of each read the
+        // receiver was silent on for the time-out: the lost one, and at a
+        // receiver slower than the time-out before its first answer, two.
+        qsizetype const copies = steps.count("lose") + (latency > PollTurns::unknown ? 2 : 0);
+        qsizetype const reads = hub.sent().count(request);
+        QVERIFY2(reads <= writes.size() + 1 + steps.count("update") + copies, QByteArray::number(reads));
         QCOMPARE(device.held(), holds);
         QByteArrayList const fields = holds.split(',');
         QCOMPARE(model.emmMode()->index(), fields.at(0) == "ERASE" ? 1 : 0);

@@ -95,16 +95,21 @@ private slots:
         QCOMPARE(r.hub.errors().size(), 1);
     }
 
-    // Written before the receiver's record was read, the antenna sends
-    // nothing, shows the refusal and reads the record.
+    // Edited before the receiver's record was read, the antenna reads the
+    // record first and then writes the edit over it: nothing is lost and
+    // no refusal is shown.
     void antennaWriteBeforeRead()
     {
         Receiver r;
         auto* antenna = r.model.antenna();
         QSignalSpy errorSet(antenna, &razero::model::params::Antenna::errorSet);
         antenna->setHeight(2);
-        QCOMPARE(errorSet.count(), 1);
         QCOMPARE(r.hub.sent(), QByteArrayList{ antennaRead });
+        r.hub.clear();
+        r.wire.answer("ANTPAR", "ANT,PAR", "1.5,ABC,3,42");
+        QCOMPARE(r.hub.sent(), QByteArrayList{ "$ANTPAR$SET,ANT,PAR,2.000000,ABC,3,42\r\n" });
+        QCOMPARE(antenna->height(), 2.0);
+        QCOMPARE(errorSet.count(), 0);
     }
 
     void autoPos_data()

@@ -110,8 +110,9 @@ void TestParamsLists::listReadsAreRenewedAtEachRequest()
     rtm.complex().attachObserver(&f.calls);
     rtm.complex().request();
     f.wire.answer("Rtm", "RTM", "GPS\r\nGLONASS");
+    // The last answer is shown until the next one comes.
     rtm.complex().request();
-    QCOMPARE(rtm.data().count(), 0);
+    QCOMPARE(rtm.data().count(), 2);
     f.wire.answer("Rtm", "RTM", "BEIDOU");
     QCOMPARE(rtm.data().count(), 1);
     QCOMPARE(rtm.data().info(0), QByteArray("BEIDOU"));
