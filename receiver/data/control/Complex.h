@@ -24,7 +24,7 @@ namespace receiver::data::control {
 // parser until it calls the answer final, and then the observer reads the
 // data again. The parser keeps the last whole answer until the next one
 // begins: a request, silence or an answer cut short never shows the
-// observer less than the receiver last said. A refusal leaves nothing. When the receiver is silent
+// observer less than the receiver last said, nor does a refusal. When the receiver is silent
 // for the waiter's time after the request went, or leaves an answer
 // unfinished that long, what was parsed of it is dropped, the last whole
 // answer is back, and the read asks again. "ANS,CMD,FAILED" is an error.
@@ -81,11 +81,10 @@ private:
         if (m_turns.superseded(*this))
             return;
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
-            // Refused: the receiver's word that there is nothing to show;
-            // still listening, a later answer is taken.
+            // Refused: what the receiver said last stays; still listening,
+            // a later answer is taken.
             m_waiter.stop();
             m_asking = false;
-            clear();
             if (m_observer)
                 m_observer->errorOccured();
             return;

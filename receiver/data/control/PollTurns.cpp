@@ -196,7 +196,11 @@ void PollTurns::next()
         if (m_waiting.isEmpty())
             break;
         m_periodicNext = false;
-        Poll& poll = *m_waiting.takeFirst();
+        // A read with no copy at the device goes before one with.
+        auto const fresh = std::find_if(m_waiting.cbegin(), m_waiting.cend(), [this](Poll const* waiting) {
+            return std::none_of(m_out.cbegin(), m_out.cend(), [waiting](Request const& out) { return out.poll == waiting; });
+        });
+        Poll& poll = *m_waiting.takeAt(fresh == m_waiting.cend() ? 0 : fresh - m_waiting.cbegin());
         Request request;
         request.poll = &poll;
         request.owner = &poll;
@@ -308,13 +312,14 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         if (verdict || owed > 0) {
             if (!verdict && --m_owed[prefix].count == 0)
                 m_owed.remove(prefix);
-            // A one-shot read of it waiting has its answer.
-            if (!verdict)
-                m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix; });
             next();
         } else if (sentence(body, prefix)) {
             m_streamed.insert(prefix);
         }
+        // A one-shot read of it the turns would ask again has its answer; one
+        // its owner asked since waits for a newer word.
+        if (!verdict && !sentence(body, prefix))
+            m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix && waiting.due > 0; });
         return;
     }
     if (sentence(body, prefix) && m_streamed.contains(prefix)) {
@@ -327,25 +332,56 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         return;
     }
     Request const first = *found;
+    qsizetype const at = found - m_out.cbegin();
     // The copies of a read: those of its kind up to a command sent beside
     // the reads, which may change what a later one reads.
     auto const command = std::find_if(found, m_out.cend(), [](Request const& request) { return !request.place; });
+    qsizetype const to = command - m_out.cbegin();
     quint64 const before = command == m_out.cend() ? m_asked + 1 : command->number;
-    auto const copy = [&](Request const& request) { return read(request) && request.number < before; };
-    qsizetype const copies = first.place ? std::count_if(found, command, read) : 1;
+    bool const ofOwners = first.place && !first.copy;
+    auto const copy = [&](Request const& request) { return ofOwners && read(request) && request.number < before; };
+    // Other owners' copies asked while this one held its place are at the
+    // device too: each keeps its place for the answer that is its own. The
+    // owner's own copies and those given up may or may not be answered.
+    bool const alike = ofOwners && first.held;
+    auto const kept = [&](Request const& request) {
+        return alike && copy(request) && request.held && request.owner != first.owner;
+    };
+    int const unsure = int(std::count_if(found, command, [&](Request const& request) {
+        return copy(request) && !kept(request) && request.number != first.number;
+    }));
     // The device answered what was asked after the copies of a kind: their
     // answers will not come any more.
     m_owed.removeIf([&first](auto const& kind) { return kind.value().after < first.number; });
     // Karn's rule: only an answer that can be told apart is timed.
-    bool const told = copies == 1 && !m_owed.contains(prefix) && first.held && first.timeouts == m_timeouts;
-    if (copies > 1) {
+    bool const told = first.held && !first.copy && unsure == 0 && !m_owed.contains(prefix)
+                      && first.timeouts == m_timeouts;
+    if (unsure > 0) {
         Owed& copied = m_owed[prefix];
-        copied.count += int(copies) - 1;
+        copied.count += unsure;
         copied.after = std::prev(command)->number;
     }
     m_last.number = first.number;
-    if (first.place) {
-        end(found - m_out.cbegin(), copy);
+    if (ofOwners) {
+        QList<Poll*> polls;
+        for (qsizetype i = at; i < to; ++i) {
+            Request& request = m_out[i];
+            if (!kept(request))
+                continue;
+            if (request.owner)
+                m_last.reads.append(request.owner.data());
+            if (request.poll)
+                polls.append(request.poll);
+            request.poll = nullptr;
+            request.owner = nullptr;
+            request.line.clear();
+            request.copy = true;
+        }
+        end(at, [&](Request const& request) { return !request.copy && copy(request); });
+        for (Poll* const poll : std::as_const(polls)) {
+            if (std::none_of(m_out.cbegin(), m_out.cend(), [poll](Request const& out) { return out.poll == poll && out.held; }))
+                poll->end();
+        }
         // Its owners' reads asked after the command read what it made.
         for (QObject const* const owner : std::as_const(m_last.reads)) {
             bool const newer = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
@@ -356,8 +392,9 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
             if (newer)
                 m_last.newer.append(owner);
         }
-    } else
-        end(found - m_out.cbegin(), [&first](Request const& request) { return request.number == first.number; });
+    } else {
+        end(at, [&first](Request const& request) { return request.number == first.number; });
+    }
     timed(first, told);
     next();
 }
@@ -446,8 +483,17 @@ void PollTurns::expire()
 {
     qsizetype const first = firstHeld();
     qint64 const now = m_clock.elapsed();
-    if (first < 0 || now - std::max(m_out.at(first).sentAt, m_workFrom) < hold())
+    if (first < 0)
         return next();
+    qint64 const due = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
+    if (now < due)
+        return next();
+    if (heldUp(now) && now < due + std::max(m_heldUpFor, now - m_tickAt)) {
+        // The program itself was held up: the answer may be waiting to be
+        // read. The time it was held up does not count.
+        m_expiry.start(int(watch));
+        return;
+    }
     m_workFrom = now;
     ++m_timeouts;
     ++m_backoff;

@@ -47,7 +47,7 @@ private slots:
     void shortVersionChangesNothing();
     void options_data();
     void options();
-    void refusedReadIsAnErrorAndLeavesNothing();
+    void refusedReadIsAnErrorAndKeepsWhatWasRead();
     void malformedAnswersAreDebugLinesOnly();
 };
 
@@ -228,7 +228,7 @@ void TestInfo::options()
     QCOMPARE(data.value(-1), QString("[err]"));
 }
 
-void TestInfo::refusedReadIsAnErrorAndLeavesNothing()
+void TestInfo::refusedReadIsAnErrorAndKeepsWhatWasRead()
 {
     Fixture f;
     auto& options = f.info.options();
@@ -237,12 +237,12 @@ void TestInfo::refusedReadIsAnErrorAndLeavesNothing()
     f.wire.answer("OPTS", "OPTIONS", "GPS_L5 yes");
     QCOMPARE(options.data().count(), 1);
 
-    // Kept while the read is out; the refusal is the receiver's word.
+    // Kept while the read is out, and after a refusal.
     options.complex().request();
     QCOMPARE(options.data().count(), 1);
     f.wire.confirm("OPTS", false);
     QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "errorOccured"}));
-    QCOMPARE(options.data().count(), 0);
+    QCOMPARE(options.data().count(), 1);
 }
 
 void TestInfo::malformedAnswersAreDebugLinesOnly()

@@ -150,7 +150,7 @@ void TestPorts::readRequestAndRefusal()
     QCOMPARE(f.ports.data().count(), 4);
     f.wire.confirm("PORTS", false);
     QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "errorOccured"}));
-    QCOMPARE(f.ports.data().count(), 0);
+    QCOMPARE(f.ports.data().count(), 4);
 }
 
 void TestPorts::turnOffPort()

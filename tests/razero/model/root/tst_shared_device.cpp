@@ -207,7 +207,6 @@ struct Antenna
         receiver::Signals& hub = r.hub;
         QObject::connect(&hub, &receiver::Signals::send, &watch, [this](QByteArray const& line) {
             asked += line.startsWith("$ANTPAR$") ? 1 : 0;
-            reads += line == antenna + "\r\n" ? 1 : 0;
             if (line.startsWith("$ANTPAR$"))
                 lines.append(line.chopped(2));
         });
@@ -237,10 +236,21 @@ struct Antenna
 
     // The receiver has answered everything the section asked, the reads
     // and writes it asked upon those answers too, also the reads that
-    // waited for their turn.
+    // waited for their turn, and nothing more went for a while. (A read
+    // the receiver was slow on may have gone twice; an update while a read
+    // is out is that read's.)
     bool settled()
     {
-        return QTest::qWaitFor([&] { return reads == updates.size() && answered == asked; }, patience);
+        auto const done = [&] { return answered == asked; };
+        QElapsedTimer clock;
+        clock.start();
+        while (QTest::qWaitFor(done, int(std::max<qint64>(1, patience - clock.elapsed())))) {
+            int const sent = asked;
+            QTest::qWait(2 * r.latency + 300);
+            if (done() && asked == sent)
+                return true;
+        }
+        return false;
     }
 
     Receiver& r;
@@ -252,9 +262,7 @@ struct Antenna
     QByteArrayList lines;
     int asked = 0;
     int answered = 0;
-    qsizetype reads = 0;
     int refusals = 0;
-    QSignalSpy updates{ &section, &razero::model::params::Antenna::update };
     QSignalSpy timeouts{ &section, &razero::model::params::Antenna::errorTimeout };
     QSignalSpy errors{ &r.hub.hub(), &receiver::Signals::error };
 };
@@ -542,7 +550,11 @@ private slots:
         qInfo().noquote() << line << "after" << lost << (commands ? "commands" : "answers")
                           << "lost: asked" << asked << "times in 10 s, median" << median << "ms apart, at most" << longest
                           << "; the caster's positions at most" << caster.longestGap(cleanCaster) << "ms apart";
-        QVERIFY2(median > 0 && median <= 1200 / pages.size() + 100, QByteArray::number(median));
+        // Each owner asks for itself: several owners' commands come together,
+        // so the spacing tells only of one owner.
+        if (pages.size() == 1)
+            QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
+        QVERIFY2(longest <= 1500, QByteArray::number(longest));
         QVERIFY2(asked >= 8 * pages.size(), QByteArray::number(asked));
         if (pages.contains("ntrip")) {
             QVERIFY2(caster.at.size() >= 8, QByteArray::number(caster.at.size()));
@@ -874,9 +886,14 @@ private slots:
         qint64 const again = r.waitFor(position, back, 10000);
         qInfo().noquote() << "after the stall" << waited << "commands waited; the position asked again after"
                           << again << "ms";
-        // Three out as it stalled, then one every 3 s at the most.
-        QVERIFY2(waited <= 3 + ms / 3000, QByteArray::number(waited));
-        QCOMPARE(r.device.mostOfOne(), 1);
+        // Three out as it stalled, then one at each time-out, 3 s apart once
+        // the time-out has grown.
+        QVERIFY2(waited <= 3 + (ms + 2999) / 3000, QByteArray::number(waited));
+        // A read has a second copy at the receiver only once every read of
+        // the page has one.
+        qsizetype const reads = r.device.lines().size();
+        qInfo().noquote() << "at most" << r.device.mostOfOne() << "copies of one of the page's" << reads << "reads";
+        QVERIFY2(r.device.mostOfOne() <= (waited + reads - 1) / reads, QByteArray::number(r.device.mostOfOne()));
         // What it took, of up to 900 ms each, then its fair share.
         QVERIFY2(again >= 0 && again < 12000, QByteArray::number(again));
         Receiver::page(r.measurements(), "idle");

@@ -456,7 +456,7 @@ private slots:
         QTest::newRow("read twice, given up twice, answered late")
             << QByteArrayList{"T", "T", "hold", "hold", "A", "A"} << QList<bool>{true, false} << QList<bool>{};
         QTest::newRow("given up, its copy answered, asked on")
-            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{true, true, false}
+            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{true, true, true}
             << QList<bool>{};
         QTest::newRow("before and after the mark")
             << QByteArrayList{"full", "mark", "T", "B", "B", "B", "A"} << QList<bool>{true}
@@ -710,8 +710,8 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !anyOut(); }, 5000));
         }
         for (int round = 0; round < 5; ++round) {
-            askAll();
             qsizetype const sent = hub.sent().size();
+            askAll();
             int answers = 0;
             while (anyOut() && answers < 3) {
                 hub.respond("GPGGA,1,2", "GPGGA");
@@ -721,7 +721,7 @@ private slots:
             // Past the first round one answer ends every owner's request.
             if (round > 0)
                 QCOMPARE(answers, 1);
-            // The device answers the other copies: data, it ends nothing.
+            // The device answers the other copies: each held its place.
             for (qsizetype i = answers; i < hub.sent().size() - sent; ++i)
                 hub.respond("GPGGA,1,2", "GPGGA");
             QCOMPARE(turns(hub).atDevice(), 0);

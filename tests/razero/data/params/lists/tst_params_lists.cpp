@@ -118,7 +118,7 @@ void TestParamsLists::listReadsAreRenewedAtEachRequest()
     QCOMPARE(rtm.data().info(0), QByteArray("BEIDOU"));
     rtm.complex().request();
     f.wire.confirm("Rtm", false);
-    QCOMPARE(rtm.data().count(), 0);
+    QCOMPARE(rtm.data().count(), 1);
     QCOMPARE(f.calls.list, (QStringList{"dataUpdated", "dataUpdated", "errorOccured"}));
 }
 
