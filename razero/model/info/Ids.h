@@ -9,8 +9,8 @@
 namespace razero::model::info {
 
 // The identifiers of the board, the receiver and the antenna. A request
-// shows empty texts until its answer, or the end of the wait, arrives; a
-// refusal leaves them empty as well.
+// shows empty texts until its answer arrives, also while the receiver is
+// silent on it; a refusal leaves them empty as well.
 class Ids : public QObject, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT

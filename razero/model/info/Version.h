@@ -9,8 +9,8 @@
 namespace razero::model::info {
 
 // The versions of the receiver's model, firmware, web interface, boot loader
-// and Linux. The texts shown stay until an answer or the end of the wait; a
-// refused request leaves them as they were.
+// and Linux. The texts shown stay until an answer: a receiver silent on the
+// request leaves them, and so does a refusal.
 class Version : public QObject, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "support/RecordingHub.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,9 +74,10 @@ class TstInfoModel : public QObject
     Q_OBJECT
 
 private slots:
-    // Each view `update` asks for all four once, also when two come in a row,
-    // three at a time at the device; `idle` cancels nothing already asked
-    // for.
+    // Each view `update` asks for all four, three at a time at the device,
+    // also when two come in a row; a read of the first still waiting for its
+    // place is the second's too, and goes once. `idle` cancels nothing
+    // already asked for.
     void everyUpdateAsksForAllFour()
     {
         Fixture f;
@@ -91,7 +91,7 @@ private slots:
         // read go, and the second answers are shown.
         f.answerAll();
         f.answerAll();
-        QCOMPARE(f.hub.sent(), once + once);
+        QCOMPARE(f.hub.sent(), once + once.first(3));
         QCOMPARE(values(f.ids()), shownIds);
         QCOMPARE(values(f.versions()), shownVersions);
         QCOMPARE(f.info.options()->rowCount(), 2);
@@ -168,23 +168,41 @@ private slots:
         QCOMPARE(values(f.ids()), QStringList(4));
     }
 
-    // Unanswered requests end, after the wait, with empty texts and no option rows.
-    void silenceEmptiesVersionsAndOptions()
+    // A receiver silent on an update never has what it said before replaced
+    // with an empty answer: the versions and the option rows stay, past the
+    // parsers' own wait, while the reads are asked again; only the
+    // identifiers were emptied by the request itself. Its answer at last is
+    // shown.
+    void silenceKeepsVersionsAndOptions()
     {
         Fixture f;
         emit f.info.update();
         f.answerAll();
         QSignalSpy modelValue(f.versions().front(), &String::valueChanged);
+        QSignalSpy optionsReset(f.info.options(), &QAbstractItemModel::modelReset);
+        f.hub.clear();
 
-        QElapsedTimer clock;
-        clock.start();
         emit f.info.update();
         QCOMPARE(values(f.versions()), shownVersions);
-        QTRY_COMPARE_WITH_TIMEOUT(f.info.options()->rowCount(), 0, 6000);
-        QVERIFY2(clock.elapsed() >= 3500, QByteArray::number(clock.elapsed()));
-        QCOMPARE(values(f.versions()), QStringList(5));
-        QCOMPARE(modelValue.size(), 1);
+        // Longer than the 2000 ms the parsers wait twice for an answer.
+        QTest::qWait(4500);
+        QCOMPARE(values(f.versions()), shownVersions);
+        QCOMPARE(modelValue.size(), 0);
+        QCOMPARE(f.info.options()->rowCount(), 2);
+        QCOMPARE(optionsReset.size(), 0);
+        QCOMPARE(f.info.options()->data(f.info.options()->index(0, 0), 256), QVariant(QString("GPS_L5")));
         QCOMPARE(values(f.ids()), QStringList(4));
+        // Asked again: more lines went than the four of the update.
+        QVERIFY2(f.hub.sent().size() > 4, QByteArray::number(f.hub.sent().size()));
+
+        f.wire.answer("IdAll", "ID,ALL", "A9,B2,C3,D4");
+        f.wire.answer("VEREXT", "VER,EXT", "Model,R2\r\nFirmware,5.1\r\nWeb,2.0\r\nU-Boot,2020\r\nLinux,6.1");
+        f.wire.answer("OPTS", "OPTIONS", "GPS_L5 no");
+        QCOMPARE(values(f.ids()), (QStringList{"A9", "B2", "C3", "D4"}));
+        QCOMPARE(f.info.version()->model()->value(), QString("R2"));
+        QCOMPARE(modelValue.size(), 1);
+        QCOMPARE(f.info.options()->rowCount(), 1);
+        QCOMPARE(f.info.options()->data(f.info.options()->index(0, 0), 257), QVariant(QString("no")));
     }
 
     void optionsWithoutEntries()

@@ -158,7 +158,8 @@ void TestComplex::failureAnswer_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("exact") << QByteArray("ANS,CMD,FAILED") << QStringList{"errorOccured"};
+    // A refusal is the receiver's word that there is nothing to show.
+    QTest::newRow("exact") << QByteArray("ANS,CMD,FAILED") << QStringList{"clear", "errorOccured"};
     QTest::newRow("with more text") << QByteArray("ANS,CMD,FAILED,1")
                                     << QStringList{"clear", "parse:ANS,CMD,FAILED,1", "dataUpdated"};
     QTest::newRow("other case") << QByteArray("ans,cmd,failed")
@@ -301,9 +302,11 @@ void TestComplex::askedAgainShowsEveryAnswerInOrder_data()
         << QStringList{"parse:1", "dataUpdated", "errorOccured", "parse:late", "dataUpdated"} << 0;
     QTest::newRow("an answer lost, asked on")
         << QStringList{"read", "hold", "read", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 1;
+    // The first answer ends the read given up and its copy asked again at
+    // once; the second is the read asked after them: nothing more is owed.
     QTest::newRow("an answer lost, asked on, the first answered late")
         << QStringList{"read", "hold", "read", "answer:1", "answer:2"}
-        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 1;
+        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
     // What the device that went away said is cleared and shown so.
     QTest::newRow("the device went away")
         << QStringList{"read", "read", "disconnect", "answer:1"} << QStringList{"dataUpdated"} << 0;
