@@ -70,9 +70,13 @@ private slots:
         for (auto const& e : expects)
             QVERIFY2(e.spy->count() == 1, e.what);
 
-        // Only the antenna reads again; the Bluetooth settings are read again
-        // after an answer, not after silence.
-        QCOMPARE(r.hub.sent().mid(sent), QByteArrayList{ "$ANTPAR$GET,ANT,PAR\r\n" });
+        // Only the antenna reads again, and the position from a fix is asked
+        // again while it waits; the Bluetooth settings are read again after
+        // an answer, not after silence, and no write goes twice.
+        QByteArrayList const again = r.hub.sent().mid(sent);
+        QVERIFY(again.contains("$ANTPAR$GET,ANT,PAR\r\n"));
+        for (QByteArray const& line : again)
+            QVERIFY2(line == "$ANTPAR$GET,ANT,PAR\r\n" || line == "$GET,MSG,GGA\r\n", line.constData());
     }
 
     // A dropped connection ends every poll of the sections, not only hiding

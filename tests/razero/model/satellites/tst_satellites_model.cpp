@@ -271,8 +271,11 @@ private slots:
         QCOMPARE(updated.last().at(0).toInt(), 15);
         QCOMPARE(f.hub.errors().last(), QStringLiteral("There is no response from the receiver"));
 
-        // A value that is no whole number is reported as 0.
+        // A value that is no whole number is reported as 0. (The receiver
+        // here answers no satellite read: the mask read waits for its turn.)
+        f.hub.clear();
         emit f.model.update();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hub.sent().contains(maskRead), 5000);
         f.mask("high");
         QCOMPARE(updated.size(), 5);
         QCOMPARE(updated.last().at(0).toInt(), 0);

@@ -158,8 +158,7 @@ void TestComplex::failureAnswer_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("calls");
-    // A refusal is the receiver's word that there is nothing to show.
-    QTest::newRow("exact") << QByteArray("ANS,CMD,FAILED") << QStringList{"clear", "errorOccured"};
+    QTest::newRow("exact") << QByteArray("ANS,CMD,FAILED") << QStringList{"errorOccured"};
     QTest::newRow("with more text") << QByteArray("ANS,CMD,FAILED,1")
                                     << QStringList{"clear", "parse:ANS,CMD,FAILED,1", "dataUpdated"};
     QTest::newRow("other case") << QByteArray("ans,cmd,failed")

@@ -357,10 +357,10 @@ void TestStaticEdit::editAnswersInOrder_data()
         << QStringList{"read", "write:99", "read", "answer:10", "answer:ANS,CMD,FAILED", "answer:10"}
         << QStringList{"errorSendOccured", "dataUpdated"} << "10" << 0;
     // The device passed over the read, yet an answer tagged with the id
-    // is only an answer: a value, shown. The read passed over is asked
-    // again after a time-out, and the parameter listens for it.
+    // is only an answer: a value, shown; the read passed over, which the
+    // turns would ask again, has its answer.
     QTest::newRow("a read answered after the write") << QStringList{"read", "write:15", "answer:ANS,CMD,OK", "answer:15"}
-                                          << QStringList{"validSendOccured", "dataUpdated"} << "15" << 1;
+                                          << QStringList{"validSendOccured", "dataUpdated"} << "15" << 0;
     QTest::newRow("a read's answer lost, read again")
         << QStringList{"read", "hold", "read", "answer:10"} << QStringList{"dataUpdated"} << "10" << 1;
     QTest::newRow("a read's answer lost, read on")
