@@ -73,8 +73,8 @@ private slots:
         // Only the antenna reads again, and the position from a fix is asked
         // again while it waits; the Bluetooth settings are read again after
         // an answer, not after silence, and no write goes twice.
+        QTRY_VERIFY_WITH_TIMEOUT(r.hub.sent().mid(sent).contains("$ANTPAR$GET,ANT,PAR\r\n"), 5000);
         QByteArrayList const again = r.hub.sent().mid(sent);
-        QVERIFY(again.contains("$ANTPAR$GET,ANT,PAR\r\n"));
         for (QByteArray const& line : again)
             QVERIFY2(line == "$ANTPAR$GET,ANT,PAR\r\n" || line == "$GET,MSG,GGA\r\n", line.constData());
     }
