@@ -336,52 +336,22 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     // The copies of a read: those of its kind up to a command sent beside
     // the reads, which may change what a later one reads.
     auto const command = std::find_if(found, m_out.cend(), [](Request const& request) { return !request.place; });
-    qsizetype const to = command - m_out.cbegin();
     quint64 const before = command == m_out.cend() ? m_asked + 1 : command->number;
-    bool const ofOwners = first.place && !first.copy;
-    auto const copy = [&](Request const& request) { return ofOwners && read(request) && request.number < before; };
-    // Other owners' copies asked while this one held its place are at the
-    // device too: each keeps its place for the answer that is its own. The
-    // owner's own copies and those given up may or may not be answered.
-    bool const alike = ofOwners && first.held;
-    auto const kept = [&](Request const& request) {
-        return alike && copy(request) && request.held && request.owner != first.owner;
-    };
-    int const unsure = int(std::count_if(found, command, [&](Request const& request) {
-        return copy(request) && !kept(request) && request.number != first.number;
-    }));
+    auto const copy = [&](Request const& request) { return read(request) && request.number < before; };
+    int const copies = first.place ? int(std::count_if(found, command, read)) : 1;
     // The device answered what was asked after the copies of a kind: their
     // answers will not come any more.
     m_owed.removeIf([&first](auto const& kind) { return kind.value().after < first.number; });
     // Karn's rule: only an answer that can be told apart is timed.
-    bool const told = first.held && !first.copy && unsure == 0 && !m_owed.contains(prefix)
-                      && first.timeouts == m_timeouts;
-    if (unsure > 0) {
+    bool const told = copies == 1 && !m_owed.contains(prefix) && first.held && first.timeouts == m_timeouts;
+    if (copies > 1) {
         Owed& copied = m_owed[prefix];
-        copied.count += unsure;
+        copied.count += copies - 1;
         copied.after = std::prev(command)->number;
     }
     m_last.number = first.number;
-    if (ofOwners) {
-        QList<Poll*> polls;
-        for (qsizetype i = at; i < to; ++i) {
-            Request& request = m_out[i];
-            if (!kept(request))
-                continue;
-            if (request.owner)
-                m_last.reads.append(request.owner.data());
-            if (request.poll)
-                polls.append(request.poll);
-            request.poll = nullptr;
-            request.owner = nullptr;
-            request.line.clear();
-            request.copy = true;
-        }
-        end(at, [&](Request const& request) { return !request.copy && copy(request); });
-        for (Poll* const poll : std::as_const(polls)) {
-            if (std::none_of(m_out.cbegin(), m_out.cend(), [poll](Request const& out) { return out.poll == poll && out.held; }))
-                poll->end();
-        }
+    if (first.place) {
+        end(at, copy);
         // Its owners' reads asked after the command read what it made.
         for (QObject const* const owner : std::as_const(m_last.reads)) {
             bool const newer = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) {

@@ -146,9 +146,6 @@ private:
         bool place = true;
         // Holds its place: not timed out.
         bool held = true;
-        // Its owner had the answer to an earlier copy: the answer still to
-        // come is only the device's word on it.
-        bool copy = false;
     };
     struct OneShot
     {

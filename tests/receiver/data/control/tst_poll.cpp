@@ -721,7 +721,7 @@ private slots:
             // Past the first round one answer ends every owner's request.
             if (round > 0)
                 QCOMPARE(answers, 1);
-            // The device answers the other copies: each held its place.
+            // The device answers the other copies: data, it ends nothing.
             for (qsizetype i = answers; i < hub.sent().size() - sent; ++i)
                 hub.respond("GPGGA,1,2", "GPGGA");
             QCOMPARE(turns(hub).atDevice(), 0);
