@@ -28,7 +28,9 @@ namespace receiver::data::control {
 // for the waiter's time after the request went, or leaves an answer
 // unfinished that long, what was parsed of it is dropped, the last whole
 // answer is back, and the read asks again. "ANS,CMD,FAILED" is an error.
-// A device that went away leaves nothing behind.
+// An answer that ends another owner's read of the same line, and none of
+// this one's, is that owner's. A device that went away leaves nothing
+// behind.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -80,6 +82,15 @@ private:
         // answer is the newer word.
         if (m_turns.superseded(*this))
             return;
+        // Another owner's read of the same line was answered, none of this
+        // one's: with nothing of its own out, the answer is not its word.
+        if (m_turns.answered(*this) == PollTurns::Answered::Other && m_turns.lastHeard() > 0) {
+            if (!m_asking && !m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
+                m_waiter.stop();
+                unsubscribe();
+            }
+            return;
+        }
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: the receiver's word that there is nothing to show;
             // still listening, a later answer is taken.

@@ -107,6 +107,7 @@ private slots:
     void statusSharesItsDevice();
     void statusDisconnectionStopsClearsAndNotifies();
     void sharedIdIsTakenByBoth();
+    void anotherOwnersAnswerIsNotTaken();
 };
 
 void TestComplex::requestLines_data()
@@ -547,6 +548,35 @@ void TestComplex::sharedIdIsTakenByBoth()
     hub.respond("ON", "BtStat");
     QCOMPARE(readLog.calls, (QStringList{"clear", "parse:ON"}));
     QCOMPARE(statusLog.calls, QStringList{"parse:ON"});
+    status.idle();
+}
+
+// One answer ended the read and the status poll of the same line; the
+// poll's next request is answered: the read, with nothing of its own out,
+// does not take the poll's answer for its own (a settings read shows only
+// what was read for it).
+void TestComplex::anotherOwnersAnswerIsNotTaken()
+{
+    support::RecordingHub hub;
+    test::Log readLog;
+    test::Log statusLog;
+    test::ComplexResponse readResponse(readLog);
+    test::ComplexResponse statusResponse(statusLog);
+    test::ReadOnlyObserver observer(readLog);
+    Complex<Format, BtStatus> read(hub, readResponse);
+    read.attachObserver(&observer);
+    ComplexStatus<Format, BtStatus> status(hub, statusResponse, 5000);
+    status.request();
+    read.request();
+    hub.respond("ON", "BtStat");
+    QCOMPARE(readLog.calls, (QStringList{"clear", "parse:ON", "dataUpdated"}));
+    readLog.clear();
+    statusLog.clear();
+    status.request();
+    hub.respond("OFF", "BtStat");
+    QCOMPARE(statusLog.calls, QStringList{"parse:OFF"});
+    QCOMPARE(readLog.calls, QStringList{});
+    QCOMPARE(readResponse.bodies, QByteArrayList{"ON"});
     status.idle();
 }
 
