@@ -24,10 +24,11 @@ namespace receiver::data::control {
 // parser until it calls the answer final, and then the observer reads the
 // data again. The parser keeps the last whole answer until the next one
 // begins: a request, silence or an answer cut short never shows the
-// observer less than the receiver last said. A refusal leaves nothing. When the receiver is silent
-// for the waiter's time after the request went, or leaves an answer
-// unfinished that long, what was parsed of it is dropped, the last whole
-// answer is back, and the read asks again. "ANS,CMD,FAILED" is an error.
+// observer less than the receiver last said. A refusal leaves nothing.
+// When the receiver is silent for the waiter's time after the request
+// went, or leaves an answer unfinished that long, what was parsed of it is
+// dropped, the last whole answer is back (the observer hears silent() if
+// nothing came at all), and the read asks again. "ANS,CMD,FAILED" is an error.
 // An answer that ends another owner's read of the same line, and none of
 // this one's, is that owner's. A device that went away leaves nothing
 // behind.
@@ -123,7 +124,8 @@ private:
 
     void silence()
     {
-        if (!m_partial.isEmpty()) {
+        bool const said = !m_partial.isEmpty();
+        if (said) {
             // Cut short: the last whole answer is back, and it is asked again.
             m_partial.clear();
             m_response.clear();
@@ -133,6 +135,8 @@ private:
             if (m_observer)
                 m_observer->dataUpdated();
         }
+        if (!said && m_asking && m_observer)
+            m_observer->silent();
         if (m_asking && !m_turns.awaited(*this))
             request();
     }

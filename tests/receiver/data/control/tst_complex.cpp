@@ -244,8 +244,11 @@ void TestComplex::silenceKeepsWhatWasShown()
     QTest::qWait(4500);
     QCOMPARE(f.response.bodies, shown);
     QCOMPARE(f.log.count("errorOccured"), 0);
-    // A whole answer back in place of one cut short is shown again.
+    // A whole answer back in place of one cut short is shown again; a
+    // receiver that said nothing is heard as silent.
     QCOMPARE(f.log.count("dataUpdated"), cutShort ? 1 : 0);
+    if (!cutShort)
+        QVERIFY(f.log.count("silent") > 0);
     for (QByteArray const& line : f.hub.sent())
         QCOMPARE(line, QByteArray("$IdAll$GET,ID,ALL\r\n"));
     // The receiver answers at last: its answer is shown.
