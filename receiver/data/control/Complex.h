@@ -28,10 +28,10 @@ namespace receiver::data::control {
 // When the receiver is silent for the waiter's time after the request
 // went, or leaves an answer unfinished that long, what was parsed of it is
 // dropped, the last whole answer is back (the observer hears silent() if
-// nothing came at all), and the read asks again. "ANS,CMD,FAILED" is an error.
-// An answer that ends another owner's read of the same line, and none of
-// this one's, is that owner's. A device that went away leaves nothing
-// behind.
+// nothing came at all), and the read asks again until stop().
+// "ANS,CMD,FAILED" is an error. An answer that ends another owner's read of
+// the same line, and none of this one's, is that owner's. A device that
+// went away leaves nothing behind.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -56,11 +56,21 @@ public:
     void request() override
     {
         m_asking = true;
+        m_stopped = false;
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed, Qt::UniqueConnection);
         m_turns.read(*this, m_command.id, m_request, [this] {
             if (!m_waiter.isActive())
                 m_waiter.reset();
         });
+    }
+
+    // Asks no more: a read waiting to be asked again is not; an answer to
+    // one at the device is still taken.
+    void stop() override
+    {
+        m_asking = false;
+        m_stopped = true;
+        m_turns.cancel(*this);
     }
 
     void clear() override
@@ -131,7 +141,7 @@ private:
             m_response.clear();
             for (QByteArray const& body : std::as_const(m_whole))
                 m_response.parse(body);
-            m_asking = true;
+            m_asking = !m_stopped;
             if (m_observer)
                 m_observer->dataUpdated();
         }
@@ -169,6 +179,8 @@ private:
     QByteArrayList m_partial;
     // Asked and not answered whole yet.
     bool m_asking = false;
+    // Asks no more until the next request.
+    bool m_stopped = false;
 };
 
 } // namespace receiver::data::control

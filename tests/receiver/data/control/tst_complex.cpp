@@ -96,6 +96,7 @@ private slots:
     void askedAgainShowsEveryAnswerInOrder();
     void aFurtherAnswerReplacesAWholeOne();
     void otherPrefixLeavesEverythingUntouched();
+    void stoppedReadIsNotAskedAgain();
 
     void statusPollsEveryPeriod();
     void statusTwoRequestsOneSubscription();
@@ -354,6 +355,22 @@ void TestComplex::otherPrefixLeavesEverythingUntouched()
     QVERIFY(f.log.calls.isEmpty());
     f.read.clear();
     QCOMPARE(f.log.calls, QStringList{"clear"});
+}
+
+// A read stopped (its page left) while the receiver is silent on it is not
+// asked again; an answer to the request out is still shown.
+void TestComplex::stoppedReadIsNotAskedAgain()
+{
+    ReadFixture<Ids> f;
+    f.read.request();
+    f.read.stop();
+    // Past the hub's time-out and the read's own wait for the answer.
+    QTest::qWait(int(receiver::data::control::PollTurns::unknown) + 4500);
+    QCOMPARE(f.hub.sent(), QByteArrayList{"$IdAll$GET,ID,ALL\r\n"});
+    QCOMPARE(f.log.count("silent"), 0);
+    f.log.clear();
+    f.hub.respond("late", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:late", "dataUpdated"}));
 }
 
 void TestComplex::statusPollsEveryPeriod()
