@@ -87,8 +87,16 @@ public:
 private:
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
-        if (prefix != m_command.id)
+        if (prefix != m_command.id) {
+            // The device answered what was asked after the copies of this
+            // read: with its whole answer shown and nothing of its own
+            // awaited, no answer of its kind is its word any more.
+            if (!m_asking && !m_whole.isEmpty() && !m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
+                m_waiter.stop();
+                unsubscribe();
+            }
             return;
+        }
         // A read asked after a command that may change it is awaited: its
         // answer is the newer word.
         if (m_turns.superseded(*this))

@@ -108,6 +108,7 @@ private slots:
     void statusSharesItsDevice();
     void statusDisconnectionStopsClearsAndNotifies();
     void sharedIdIsTakenByBoth();
+    void anotherOwnersAnswerIsNotTaken_data();
     void anotherOwnersAnswerIsNotTaken();
 };
 
@@ -575,8 +576,18 @@ void TestComplex::sharedIdIsTakenByBoth()
 // poll's next request is answered: the read, with nothing of its own out,
 // does not take the poll's answer for its own (a settings read shows only
 // what was read for it).
+void TestComplex::anotherOwnersAnswerIsNotTaken_data()
+{
+    QTest::addColumn<bool>("passedOver");
+    QTest::newRow("answered in turn") << false;
+    // The device answers a later read first: the poll's request ended
+    // unanswered, and its answer comes when none of its kind is out.
+    QTest::newRow("passed over, answered after") << true;
+}
+
 void TestComplex::anotherOwnersAnswerIsNotTaken()
 {
+    QFETCH(bool, passedOver);
     support::RecordingHub hub;
     test::Log readLog;
     test::Log statusLog;
@@ -593,8 +604,16 @@ void TestComplex::anotherOwnersAnswerIsNotTaken()
     readLog.clear();
     statusLog.clear();
     status.request();
+    test::Log otherLog;
+    test::ComplexResponse otherResponse(otherLog);
+    Complex<Format, Ids> other(hub, otherResponse);
+    if (passedOver) {
+        other.request();
+        hub.respond("ID", "IdAll");
+    }
     hub.respond("OFF", "BtStat");
-    QCOMPARE(statusLog.calls, QStringList{"parse:OFF"});
+    if (!passedOver)
+        QCOMPARE(statusLog.calls, QStringList{"parse:OFF"});
     QCOMPARE(readLog.calls, QStringList{});
     QCOMPARE(readResponse.bodies, QByteArrayList{"ON"});
     status.idle();
