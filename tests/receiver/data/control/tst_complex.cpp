@@ -97,6 +97,7 @@ private slots:
     void aFurtherAnswerReplacesAWholeOne();
     void otherPrefixLeavesEverythingUntouched();
     void stoppedReadIsNotAskedAgain();
+    void answeredReadIsNotAskedAgain();
 
     void statusPollsEveryPeriod();
     void statusTwoRequestsOneSubscription();
@@ -372,6 +373,25 @@ void TestComplex::stoppedReadIsNotAskedAgain()
     f.log.clear();
     f.hub.respond("late", "IdAll");
     QCOMPARE(f.log.calls, (QStringList{"clear", "parse:late", "dataUpdated"}));
+}
+
+// The receiver silent on two reads: both are to be asked again, one at a
+// time; the answer to the first request of this read comes while its
+// request again still waits for its turn: it is not asked again.
+void TestComplex::answeredReadIsNotAskedAgain()
+{
+    ReadFixture<Ids> f;
+    test::Log otherLog;
+    test::ComplexResponse otherResponse(otherLog);
+    Complex<Format, FileList> other(f.hub, otherResponse);
+    other.request();
+    f.read.request();
+    QVERIFY(test::hold(f.hub));
+    f.hub.respond("late", "IdAll");
+    QCOMPARE(f.response.bodies, QByteArrayList{"late"});
+    // Past the time-outs of the other read asked again.
+    QTest::qWait(int(receiver::data::control::PollTurns::quietest) + 500);
+    QCOMPARE(f.hub.sent().count("$IdAll$GET,ID,ALL\r\n"), 1);
 }
 
 void TestComplex::statusPollsEveryPeriod()
