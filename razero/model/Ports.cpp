@@ -20,6 +20,7 @@ Ports::Ports(data::IPorts& data)
     connect(this, &Ports::idle, this, [this] {
         m_timer.stop();
         m_data.poll().stop();
+        m_data.complex().stop();
     });
     connect(this, &Ports::turnOffMsg, this, &Ports::turnOff);
     connect(this, &Ports::turnOffPort, this, [this](QByteArray const& port) { m_data.turnOffPort(port); });

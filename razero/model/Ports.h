@@ -15,7 +15,8 @@ namespace razero::model {
 
 // The messages switched on per port. From `update` until `idle`, or until the
 // receiver goes away, the table is read again every 3000 ms, through the
-// data's poll: a read still out holds the next one back. The rows are those
+// data's poll: a read still out holds the next one back, and one the
+// receiver was silent on is asked again until `idle`, not after. The rows are those
 // of the last table read: a read empties the data's table until its answer,
 // and a view that lays its rows out meanwhile (a window resized) reads them
 // as they were. A row turned off is turned off by its port and message, so

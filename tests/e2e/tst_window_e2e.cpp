@@ -280,6 +280,21 @@ private slots:
         peer.actAsRazeroReceiver();
         peer.answer("$IdAll$GET,ID,ALL\r\n",
                     support::ScriptedPeer::razeroAnswer("IdAll", "ID,ALL", "BRD-7731,REV-2,RCV-0042,ANT-9"));
+        // The rest of what the receiver tells about itself. A read the
+        // receiver is silent on is asked again until it answers, one request
+        // at a time after a time-out: a receiver that answers none of these
+        // holds every other read back for seconds each.
+        peer.answer("$Port$GET,PORT\r\n", support::ScriptedPeer::razeroAnswer("Port", "PORT", "TCP1"));
+        peer.answer("$VEREXT$GET,VER,EXT\r\n",
+                    support::ScriptedPeer::razeroAnswer("VEREXT", "VER,EXT", "RZ-1\r\n4.2.0\r\n1.0\r\n1.0\r\n5.10\r\n"));
+        peer.answer("$OPTS$GET,OPTIONS\r\n",
+                    support::ScriptedPeer::razeroAnswer("OPTS", "OPTIONS", "SPEED_IS_UNLIMITED YES\r\n"));
+        // The measurements the parameters page keeps asking for: the
+        // messages, empty without a fix; no weather or magnetic sensor.
+        for (QByteArray const name : {"GGA", "GST", "VTG", "THS", "ZDA", "MMB", "MTA", "MHU", "GSA"})
+            peer.answer("$GET,MSG," + name + "\r\n", support::ScriptedPeer::framed("GP" + name + ","));
+        peer.answer("$WEATHR$GET,WEATHER\r\n", support::ScriptedPeer::razeroConfirmation("WEATHR", false));
+        peer.answer("$MAGNET$GET,MAGNETIC\r\n", support::ScriptedPeer::razeroConfirmation("MAGNET", false));
         // The Files page: nothing being recorded, two files, then one.
         peer.answer("$FCur$GET,INTMEM,FILE\r\n", support::ScriptedPeer::razeroAnswer("FCur", "FILE", "NO,FILE\r\n"));
         peer.answer("$FSes$GET,INTMEM,SESSION\r\n",

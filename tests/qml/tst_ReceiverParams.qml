@@ -529,6 +529,10 @@ Harness {
                 }
             }
             Translations.unload()
+            // The spy lets go of the model, which outlives it: a spy keeps
+            // its connection after it is gone, and the model tells its views
+            // of every disconnection (the next test's among them).
+            refreshed.target = null
             compare(lost, [], lost.length + " of " + resizes + " resizes")
         }
 

@@ -24,11 +24,14 @@ namespace receiver::data::control {
 // parser until it calls the answer final, and then the observer reads the
 // data again. The parser keeps the last whole answer until the next one
 // begins: a request, silence or an answer cut short never shows the
-// observer less than the receiver last said, nor does a refusal. When the receiver is silent
-// for the waiter's time after the request went, or leaves an answer
-// unfinished that long, what was parsed of it is dropped, the last whole
-// answer is back, and the read asks again. "ANS,CMD,FAILED" is an error.
-// A device that went away leaves nothing behind.
+// observer less than the receiver last said, nor does a refusal. When the
+// receiver is silent for the waiter's time after the request went, or
+// leaves an answer unfinished that long, what was parsed of it is dropped,
+// the last whole answer is back (the observer hears silent() if nothing
+// came at all), and the read asks again until stop(). "ANS,CMD,FAILED" is
+// an error. An answer that ends another owner's read of the same line, and
+// none of this one's, is that owner's. A device that went away leaves
+// nothing behind.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -53,11 +56,21 @@ public:
     void request() override
     {
         m_asking = true;
+        m_stopped = false;
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed, Qt::UniqueConnection);
         m_turns.read(*this, m_command.id, m_request, [this] {
             if (!m_waiter.isActive())
                 m_waiter.reset();
         });
+    }
+
+    // Asks no more: a read waiting to be asked again is not; an answer to
+    // one at the device is still taken.
+    void stop() override
+    {
+        m_asking = false;
+        m_stopped = true;
+        m_turns.cancel(*this);
     }
 
     void clear() override
@@ -74,12 +87,29 @@ public:
 private:
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
-        if (prefix != m_command.id)
+        if (prefix != m_command.id) {
+            // The device answered what was asked after the copies of this
+            // read: with its whole answer shown and nothing of its own
+            // awaited, no answer of its kind is its word any more.
+            if (!m_asking && !m_whole.isEmpty() && !m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
+                m_waiter.stop();
+                unsubscribe();
+            }
             return;
+        }
         // A read asked after a command that may change it is awaited: its
         // answer is the newer word.
         if (m_turns.superseded(*this))
             return;
+        // Another owner's read of the same line was answered, none of this
+        // one's: with nothing of its own out, the answer is not its word.
+        if (m_turns.answered(*this) == PollTurns::Answered::Other && m_turns.lastHeard() > 0) {
+            if (!m_asking && !m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
+                m_waiter.stop();
+                unsubscribe();
+            }
+            return;
+        }
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: what the receiver said last stays; still listening,
             // a later answer is taken.
@@ -101,6 +131,9 @@ private:
         }
         m_whole = std::exchange(m_partial, {});
         m_asking = false;
+        // Answered: a request of it still waiting to be asked again would
+        // ask the same, and its answer would be taken for a new read.
+        m_turns.cancel(*this);
         if (!m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
             m_waiter.stop();
             unsubscribe();
@@ -111,16 +144,19 @@ private:
 
     void silence()
     {
-        if (!m_partial.isEmpty()) {
+        bool const said = !m_partial.isEmpty();
+        if (said) {
             // Cut short: the last whole answer is back, and it is asked again.
             m_partial.clear();
             m_response.clear();
             for (QByteArray const& body : std::as_const(m_whole))
                 m_response.parse(body);
-            m_asking = true;
+            m_asking = !m_stopped;
             if (m_observer)
                 m_observer->dataUpdated();
         }
+        if (!said && m_asking && m_observer)
+            m_observer->silent();
         if (m_asking && !m_turns.awaited(*this))
             request();
     }
@@ -153,6 +189,8 @@ private:
     QByteArrayList m_partial;
     // Asked and not answered whole yet.
     bool m_asking = false;
+    // Asks no more until the next request.
+    bool m_stopped = false;
 };
 
 } // namespace receiver::data::control

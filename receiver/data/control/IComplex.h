@@ -12,6 +12,8 @@ public:
 
     virtual void attachObserver(IReadOnlyObserver* observer) = 0;
     virtual void request() = 0;
+    // Asks no more until the next request().
+    virtual void stop() = 0;
     virtual void clear() = 0;
 };
 

@@ -10,6 +10,9 @@ public:
 
     virtual void dataUpdated() = 0;
     virtual void errorOccured() = 0;
+    // The receiver said nothing on a read for its time: what is shown
+    // stays, and the read is asked again.
+    virtual void silent() {}
 };
 
 } // namespace receiver::data::control

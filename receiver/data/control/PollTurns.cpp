@@ -351,6 +351,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     }
     m_last.number = first.number;
     if (first.place) {
+        // The reads of the kind the turns would ask again have their answer.
+        m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix && waiting.due > 0; });
         end(at, copy);
         // Its owners' reads asked after the command read what it made.
         for (QObject const* const owner : std::as_const(m_last.reads)) {

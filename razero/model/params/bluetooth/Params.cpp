@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace razero::model::params::bluetooth {
 
 Params::Params(razero::data::params::bluetooth::IParams& data)
@@ -10,7 +12,10 @@ Params::Params(razero::data::params::bluetooth::IParams& data)
     , m_name(data.name())
 {
     m_data.complex().attachObserver(this);
-    connect(this, &Params::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Params::update, this, [this] {
+        m_silent = false;
+        m_data.complex().request();
+    });
     // Hidden, the section keeps showing the last mode, name and address.
     connect(this, &Params::idle, this, [this] { m_data.complex().clear(); });
     // An answered write is read back; a write without answer is not.
@@ -34,6 +39,12 @@ void Params::dataUpdated()
         m_mac = mac;
         emit macChanged();
     }
+}
+
+void Params::silent()
+{
+    if (!std::exchange(m_silent, true))
+        emit timeout();
 }
 
 void Params::errorOccured()

@@ -12,7 +12,8 @@ namespace razero::model::params::bluetooth {
 
 // The Bluetooth settings, read once per update and again after every answered
 // write of the mode or the name. idle drops what the data held but keeps the
-// values shown. A read without answer keeps them too and gives `timeout()`.
+// values shown. A read without answer keeps them too and gives `timeout()`,
+// once however often it is asked again.
 class Params : public QObject, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
 
     void dataUpdated() override;
     void errorOccured() override;
+    void silent() override;
 
 signals:
     void update();
@@ -41,6 +43,8 @@ private:
     params::Mode m_mode;
     params::Name m_name;
     QString m_mac;
+    // The read asked at the last update has been timed out on.
+    bool m_silent = false;
 };
 
 } // namespace razero::model::params::bluetooth

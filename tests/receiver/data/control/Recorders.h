@@ -63,6 +63,7 @@ public:
     explicit ReadOnlyObserver(Log& log) : m_log(log) {}
     void dataUpdated() override { m_log.add("dataUpdated"); }
     void errorOccured() override { m_log.add("errorOccured"); }
+    void silent() override { m_log.add("silent"); }
 
 private:
     Log& m_log;

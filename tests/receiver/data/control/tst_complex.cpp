@@ -96,6 +96,8 @@ private slots:
     void askedAgainShowsEveryAnswerInOrder();
     void aFurtherAnswerReplacesAWholeOne();
     void otherPrefixLeavesEverythingUntouched();
+    void stoppedReadIsNotAskedAgain();
+    void answeredReadIsNotAskedAgain();
 
     void statusPollsEveryPeriod();
     void statusTwoRequestsOneSubscription();
@@ -107,6 +109,8 @@ private slots:
     void statusSharesItsDevice();
     void statusDisconnectionStopsClearsAndNotifies();
     void sharedIdIsTakenByBoth();
+    void anotherOwnersAnswerIsNotTaken_data();
+    void anotherOwnersAnswerIsNotTaken();
 };
 
 void TestComplex::requestLines_data()
@@ -243,8 +247,11 @@ void TestComplex::silenceKeepsWhatWasShown()
     QTest::qWait(4500);
     QCOMPARE(f.response.bodies, shown);
     QCOMPARE(f.log.count("errorOccured"), 0);
-    // A whole answer back in place of one cut short is shown again.
+    // A whole answer back in place of one cut short is shown again; a
+    // receiver that said nothing is heard as silent.
     QCOMPARE(f.log.count("dataUpdated"), cutShort ? 1 : 0);
+    if (!cutShort)
+        QVERIFY(f.log.count("silent") > 0);
     for (QByteArray const& line : f.hub.sent())
         QCOMPARE(line, QByteArray("$IdAll$GET,ID,ALL\r\n"));
     // The receiver answers at last: its answer is shown.
@@ -352,6 +359,41 @@ void TestComplex::otherPrefixLeavesEverythingUntouched()
     QVERIFY(f.log.calls.isEmpty());
     f.read.clear();
     QCOMPARE(f.log.calls, QStringList{"clear"});
+}
+
+// A read stopped (its page left) while the receiver is silent on it is not
+// asked again; an answer to the request out is still shown.
+void TestComplex::stoppedReadIsNotAskedAgain()
+{
+    ReadFixture<Ids> f;
+    f.read.request();
+    f.read.stop();
+    // Past the hub's time-out and the read's own wait for the answer.
+    QTest::qWait(int(receiver::data::control::PollTurns::unknown) + 4500);
+    QCOMPARE(f.hub.sent(), QByteArrayList{"$IdAll$GET,ID,ALL\r\n"});
+    QCOMPARE(f.log.count("silent"), 0);
+    f.log.clear();
+    f.hub.respond("late", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:late", "dataUpdated"}));
+}
+
+// The receiver silent on two reads: both are to be asked again, one at a
+// time; the answer to the first request of this read comes while its
+// request again still waits for its turn: it is not asked again.
+void TestComplex::answeredReadIsNotAskedAgain()
+{
+    ReadFixture<Ids> f;
+    test::Log otherLog;
+    test::ComplexResponse otherResponse(otherLog);
+    Complex<Format, FileList> other(f.hub, otherResponse);
+    other.request();
+    f.read.request();
+    QVERIFY(test::hold(f.hub));
+    f.hub.respond("late", "IdAll");
+    QCOMPARE(f.response.bodies, QByteArrayList{"late"});
+    // Past the time-outs of the other read asked again.
+    QTest::qWait(int(receiver::data::control::PollTurns::quietest) + 500);
+    QCOMPARE(f.hub.sent().count("$IdAll$GET,ID,ALL\r\n"), 1);
 }
 
 void TestComplex::statusPollsEveryPeriod()
@@ -549,6 +591,53 @@ void TestComplex::sharedIdIsTakenByBoth()
     hub.respond("ON", "BtStat");
     QCOMPARE(readLog.calls, (QStringList{"clear", "parse:ON"}));
     QCOMPARE(statusLog.calls, QStringList{"parse:ON"});
+    status.idle();
+}
+
+// One answer ended the read and the status poll of the same line; the
+// poll's next request is answered: the read, with nothing of its own out,
+// does not take the poll's answer for its own (a settings read shows only
+// what was read for it).
+void TestComplex::anotherOwnersAnswerIsNotTaken_data()
+{
+    QTest::addColumn<bool>("passedOver");
+    QTest::newRow("answered in turn") << false;
+    // The device answers a later read first: the poll's request ended
+    // unanswered, and its answer comes when none of its kind is out.
+    QTest::newRow("passed over, answered after") << true;
+}
+
+void TestComplex::anotherOwnersAnswerIsNotTaken()
+{
+    QFETCH(bool, passedOver);
+    support::RecordingHub hub;
+    test::Log readLog;
+    test::Log statusLog;
+    test::ComplexResponse readResponse(readLog);
+    test::ComplexResponse statusResponse(statusLog);
+    test::ReadOnlyObserver observer(readLog);
+    Complex<Format, BtStatus> read(hub, readResponse);
+    read.attachObserver(&observer);
+    ComplexStatus<Format, BtStatus> status(hub, statusResponse, 5000);
+    status.request();
+    read.request();
+    hub.respond("ON", "BtStat");
+    QCOMPARE(readLog.calls, (QStringList{"clear", "parse:ON", "dataUpdated"}));
+    readLog.clear();
+    statusLog.clear();
+    status.request();
+    test::Log otherLog;
+    test::ComplexResponse otherResponse(otherLog);
+    Complex<Format, Ids> other(hub, otherResponse);
+    if (passedOver) {
+        other.request();
+        hub.respond("ID", "IdAll");
+    }
+    hub.respond("OFF", "BtStat");
+    if (!passedOver)
+        QCOMPARE(statusLog.calls, QStringList{"parse:OFF"});
+    QCOMPARE(readLog.calls, QStringList{});
+    QCOMPARE(readResponse.bodies, QByteArrayList{"ON"});
     status.idle();
 }
 
