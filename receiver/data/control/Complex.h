@@ -131,9 +131,6 @@ private:
         }
         m_whole = std::exchange(m_partial, {});
         m_asking = false;
-        // Answered: a request of it still waiting to be asked again would
-        // ask the same, and its answer would be taken for a new read.
-        m_turns.cancel(*this);
         if (!m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
             m_waiter.stop();
             unsubscribe();

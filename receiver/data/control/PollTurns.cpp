@@ -351,8 +351,6 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     }
     m_last.number = first.number;
     if (first.place) {
-        // The reads of the kind the turns would ask again have their answer.
-        m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix && waiting.due > 0; });
         end(at, copy);
         // Its owners' reads asked after the command read what it made.
         for (QObject const* const owner : std::as_const(m_last.reads)) {
@@ -406,7 +404,12 @@ void PollTurns::ended(Request const& request, bool answered)
             request.poll->end();
         return;
     }
-    if (answered || !request.held || !request.place || request.line.isEmpty() || !request.owner)
+    if (answered) {
+        // A late answer: the read asked again after its time-out has it.
+        m_reads.removeIf([&request](OneShot const& waiting) { return waiting.again == request.number; });
+        return;
+    }
+    if (!request.held || !request.place || request.line.isEmpty() || !request.owner)
         return;
     bool const again = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& out) {
         return out.owner == request.owner && out.id == request.id;
@@ -480,7 +483,7 @@ void PollTurns::expire()
         if (request.poll)
             ended(request, false);
         else if (request.owner && !request.line.isEmpty() && !waits(request))
-            m_reads.append({ request.owner, request.id, request.line, request.went, now });
+            m_reads.append({ request.owner, request.id, request.line, request.went, now, request.number });
     }
     next();
 }

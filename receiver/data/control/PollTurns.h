@@ -155,6 +155,8 @@ private:
         Went went;
         // Not to go before.
         qint64 due = 0;
+        // The request it asks again after a time-out; 0: none.
+        quint64 again = 0;
     };
     // The answers of a kind that may still come for copies ended together:
     // until the device answers what was asked after the last of them.
