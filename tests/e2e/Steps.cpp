@@ -79,6 +79,15 @@ Step shot(QString const& path)
     return {QStringLiteral("shot ") + path, [path](QQuickWindow& window) { return scene::save(window, path); }, {}};
 }
 
+Step untilGone(Page page)
+{
+    return {QStringLiteral("watched until the receiver goes"), {},
+            [page](QQuickWindow& window) {
+                return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(page));
+            },
+            120000};
+}
+
 // The terminal's command field.
 QQuickItem* commandField(QQuickWindow& window)
 {

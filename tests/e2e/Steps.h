@@ -31,6 +31,10 @@ std::function<bool(QQuickWindow&)> clickingText(QString const& text);
 // page shows and holds every text of `content`.
 Step open(Page page, QStringList const& content);
 Step shot(QString const& path);
+// The page `page` watched until the receiver goes: the window is back on
+// the connection page without it. The receiver goes once the test has seen
+// enough; a loaded machine stretches the walk's time already.
+Step untilGone(Page page);
 // The terminal's command field and output.
 QQuickItem* commandField(QQuickWindow& window);
 QString terminalOutput(QQuickWindow& window);

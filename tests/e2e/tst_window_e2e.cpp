@@ -2,6 +2,8 @@
 #include "FirstFrame.h"
 #include "Lateness.h"
 #include "ModemWalk.h"
+#include "NtripWalk.h"
+#include "ParametersWalk.h"
 #include "PortsWalk.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
@@ -13,6 +15,7 @@
 #include "settings/Collection.h"
 #include "support/FileMode.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedCaster.h"
 #include "support/ScriptedPeer.h"
 #include "support/SlowReceiver.h"
 
@@ -34,8 +37,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -47,11 +53,12 @@ bool watching = false;
 // message switches, one each VIZIZI_E2E_CLICK_MS), "satellites" (the page
 // watched until the receiver goes, VIZIZI_E2E_SATELLITES satellites in its
 // table), "files" (the page watched until it lists the files
-// VIZIZI_E2E_FILES, '|' between them, or for VIZIZI_E2E_WATCH_MS), or
-// "hold" to show the page VIZIZI_E2E_PAGE (of the terminal mode with
-// VIZIZI_E2E_TERMINAL_MODE) and stay
-// (measurements; with VIZIZI_E2E_LATENESS the event loop's lateness is
-// reported too).
+// VIZIZI_E2E_FILES, '|' between them, or for VIZIZI_E2E_WATCH_MS),
+// "ntrip" (the NTRIP client of the tools page started, then watched until
+// the receiver goes), "parameters" (the receiver parameters page watched
+// until the receiver goes), or "hold" to show the page VIZIZI_E2E_PAGE (of
+// the terminal mode with VIZIZI_E2E_TERMINAL_MODE) and stay (measurements;
+// with VIZIZI_E2E_LATENESS the event loop's lateness is reported too).
 void startWatcher()
 {
     if (!watching)
@@ -77,6 +84,10 @@ void startWatcher()
         new e2e::Walk(e2e::filesWalk(qEnvironmentVariable("VIZIZI_E2E_FILES").split(QLatin1Char('|')),
                                      qEnvironmentVariableIntValue("VIZIZI_E2E_WATCH_MS")),
                       QCoreApplication::instance());
+    } else if (walk == QStringLiteral("ntrip")) {
+        new e2e::Walk(e2e::ntripWalk(), QCoreApplication::instance());
+    } else if (walk == QStringLiteral("parameters")) {
+        new e2e::Walk(e2e::parametersWalk(), QCoreApplication::instance());
     } else if (walk == QStringLiteral("terminalFlood")) {
         new e2e::Walk(e2e::terminalFloodWalk(), QCoreApplication::instance());
     } else if (walk == QStringLiteral("hold")) {
@@ -582,6 +593,234 @@ private slots:
         QCOMPARE(seen.value(QStringLiteral("listed")), QStringLiteral("yes"));
         QCOMPARE(totals.last(), QString::number(names.size()));
         QVERIFY2(!totals.contains(QStringLiteral("0")), qPrintable(seen.value(QStringLiteral("totals"))));
+    }
+
+    // The NTRIP client of the tools page started, sending the receiver's
+    // position to a caster on 127.0.0.1 every second, at a receiver that
+    // answers in 300 to 900 ms as over a radio link, and loses on the line
+    // the third "$GET,MSG,GGA", or a byte of the answer to it (its checksum
+    // fails, the program drops it). After the loss the receiver is asked
+    // for its position about once a second again (the median spacing at
+    // most 1.2 s), until it goes after twenty more requests (or after 12 s
+    // without one), and from the first position after the loss on, the
+    // caster gets one at least every 1.6 s: the second of the period and
+    // the 600 ms by which the receiver's answers may differ.
+    void ntripAfterALoss_data()
+    {
+        QTest::addColumn<bool>("commandLost");
+        QTest::newRow("command lost") << true;
+        QTest::newRow("a byte of the answer lost") << false;
+    }
+
+    void ntripAfterALoss()
+    {
+        QFETCH(bool, commandLost);
+        QByteArray const gga = "$GET,MSG,GGA";
+        int const lostOne = 3;
+        int const again = 20;
+        qint64 const bound = 3000;
+        qint64 const spacing = 1200;
+        qint64 const upload = 1600;
+        qint64 const silence = 12000;
+        support::SlowReceiver device(300, 900);
+        device.trackPosition("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+        if (commandLost)
+            device.loseCommand(gga, lostOne);
+        else
+            device.loseAnswer(gga, lostOne);
+        // The caster: its source table for the section's look at it, then
+        // the stream.
+        support::ScriptedCaster caster;
+        QByteArray const table = "STR;MP;Here;RTCM 3.2;1004(1);2;GPS;NET;DEU;50.12;8.68;1;0;sNTRIP;none;B;N;9600;\r\n"
+                                 "ENDSOURCETABLE\r\n";
+        caster.addAnswer("HTTP/1.1 200 OK\r\nServer: scripted\r\nContent-Type: gnss/sourcetable\r\nContent-Length: "
+                             + QByteArray::number(table.size()) + "\r\n\r\n" + table,
+                         true);
+        caster.addAnswer("ICY 200 OK\r\n\r\n");
+        pointAt(device.port());
+        {
+            // The client's section open, its caster and choices stored.
+            settings::Collection collection(m_programFolder->settingsPath());
+            auto& client = collection.receiver().razero().tools().ntripClient();
+            client.expanded().setValue(true);
+            client.host().setValue(QStringLiteral("127.0.0.1"));
+            client.port().setValue(caster.port());
+            client.mountPoint().setValue(QStringLiteral("MP"));
+            client.nmea().enable().setValue(true);
+            // Every second.
+            client.nmea().period().setValue(1);
+            collection.sync();
+        }
+        // The positions the caster got, in ms of the receiver's clock; the
+        // receiver goes once it was asked `again` times after the loss, or
+        // asked nothing for `silence`.
+        QList<qint64> uploaded;
+        qint64 gone = -1;
+        QTimer end;
+        connect(&end, &QTimer::timeout, &device, [&] {
+            while (caster.afterRequest().count("$GPGGA,") > uploaded.size())
+                uploaded.append(device.now());
+            QList<qint64> const at = device.arrivals(gga);
+            if (gone >= 0 || at.size() < lostOne)
+                return;
+            if (at.size() >= lostOne + again || device.now() - at.last() >= silence) {
+                gone = device.now();
+                device.close();
+            }
+        });
+        end.start(10);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("ntrip"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        end.stop();
+        QList<qint64> const at = device.arrivals(gga);
+        QByteArray times;
+        for (qint64 const each : at)
+            times += QByteArray::number(each) + ' ';
+        QByteArray sent;
+        for (qint64 const each : std::as_const(uploaded))
+            sent += QByteArray::number(each) + ' ';
+        QByteArray const account = "GGA asked at (ms): " + times + "\npositions at the caster at (ms): " + sent;
+        QFile file(shotPath(
+            QStringLiteral("ntrip-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(result.err + '\n' + account + "\nthe receiver went at " + QByteArray::number(gone)
+                       + "\nreceived:\n" + device.arrived().join("\n"));
+        file.close();
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(at.size() >= lostOne && gone >= 0, account.constData());
+        QVERIFY2(!caster.requests().isEmpty() && caster.requests().last().startsWith("GET /MP "),
+                 caster.requests().join("\n").constData());
+
+        // From the loss to the receiver's going: the requests.
+        qint64 const lost = at.at(lostOne - 1);
+        qsizetype const after = at.size() - lostOne;
+        qint64 const first = (after > 0 ? at.at(lostOne) : gone) - lost;
+        QList<qint64> spacings;
+        for (qsizetype i = lostOne + 1; i < at.size(); ++i)
+            spacings.append(at.at(i) - at.at(i - 1));
+        std::sort(spacings.begin(), spacings.end());
+        qint64 const median = spacings.isEmpty() ? -1 : spacings.at(spacings.size() / 2);
+        // The positions at the caster: the gap the loss made, and the
+        // longest from the first position after it on.
+        auto const next = std::find_if(uploaded.cbegin(), uploaded.cend(), [lost](qint64 t) { return t > lost; });
+        qint64 const across = next == uploaded.cend() || next == uploaded.cbegin() ? -1 : *next - *(next - 1);
+        qint64 longest = 0;
+        qsizetype const since = next - uploaded.cbegin();
+        for (qsizetype i = since + 1; i < uploaded.size(); ++i)
+            longest = std::max(longest, uploaded.at(i) - uploaded.at(i - 1));
+        qInfo("GGA lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the first "
+              "%lld ms after it, %lld ms the median spacing; %lld positions at the caster after the loss, %lld ms "
+              "apart across the loss, then at most %lld ms apart",
+              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, median,
+              qlonglong(uploaded.size() - since), across, longest);
+        QVERIFY2(first <= bound, account.constData());
+        QVERIFY2(after >= again, account.constData());
+        QVERIFY2(median >= 0 && median <= spacing, account.constData());
+        QVERIFY2(uploaded.size() - since >= again - 1, account.constData());
+        QVERIFY2(longest <= upload, account.constData());
+    }
+
+    // The receiver parameters page at a receiver that answers in 20 to
+    // 80 ms, then turns deaf for 12 s with the link up (it drops what it
+    // has and what it gets), then listens again; with the machine's other
+    // processors kept busy, or not. The program finds out: the first
+    // command reaches the receiver within 3 s of its listening again, and
+    // the page's position, read every second ("$GET,MSG,GGA"), is asked
+    // again within 3 s and a period; the receiver goes once it was asked
+    // for it five more times, or after 15 s.
+    void parametersAfterADeafReceiver_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("machine free") << false;
+        QTest::newRow("machine busy") << true;
+    }
+
+    void parametersAfterADeafReceiver()
+    {
+        QFETCH(bool, busy);
+        QByteArray const gga = "$GET,MSG,GGA";
+        int const before = 3;
+        int const deafMs = 12000;
+        int const again = 5;
+        qint64 const bound = 3000;
+        qint64 const period = 1000;
+        qint64 const wait = 15000;
+        support::SlowReceiver device(20, 80);
+        pointAt(device.port());
+        // The receiver turns deaf once the page read its position `before`
+        // times; it goes once asked `again` times after listening again,
+        // or after `wait`.
+        qint64 gone = -1;
+        qint64 deaf = -1;
+        QTimer end;
+        connect(&end, &QTimer::timeout, &device, [&] {
+            QList<qint64> const at = device.arrivals(gga);
+            if (deaf < 0 && at.size() >= before) {
+                deaf = device.now();
+                device.deafen(deafMs);
+            }
+            qint64 const listening = device.listensAgainAt();
+            if (gone >= 0 || deaf < 0 || device.now() < listening)
+                return;
+            auto const since = std::count_if(at.cbegin(), at.cend(), [listening](qint64 t) { return t >= listening; });
+            if (since >= again || device.now() - listening >= wait) {
+                gone = device.now();
+                device.close();
+            }
+        });
+        end.start(20);
+        // Spinning on every processor but one while the program runs.
+        std::atomic_bool spinning{busy};
+        std::vector<std::thread> spinners;
+        unsigned const others = std::max(1u, std::thread::hardware_concurrency()) - 1;
+        for (unsigned i = 0; busy && i < others; ++i)
+            spinners.emplace_back([&spinning] {
+                while (spinning.load(std::memory_order_relaxed)) {
+                }
+            });
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("parameters"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        spinning = false;
+        for (std::thread& spinner : spinners)
+            spinner.join();
+        end.stop();
+        qint64 const listening = device.listensAgainAt();
+        QList<qint64> const at = device.arrivals(gga);
+        QByteArray times;
+        for (qint64 const each : at)
+            times += QByteArray::number(each) + ' ';
+        QByteArray const account = "GGA asked at (ms): " + times + "\ndeaf at " + QByteArray::number(deaf)
+                                   + ", listening again at " + QByteArray::number(listening) + ", gone at "
+                                   + QByteArray::number(gone);
+        QFile file(shotPath(
+            QStringLiteral("parameters-deaf-%1.txt").arg(busy ? QLatin1String("busy") : QLatin1String("free"))));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(result.err + '\n' + account + "\nreceived:\n" + device.arrived().join("\n"));
+        file.close();
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(deaf >= 0 && gone >= 0, account.constData());
+
+        // The first command, and the first read of the position, after the
+        // receiver listens again.
+        qint64 const firstCommand = device.firstArrivalFrom(listening);
+        auto const read = std::find_if(at.cbegin(), at.cend(), [listening](qint64 t) { return t >= listening; });
+        qint64 const firstRead = read == at.cend() ? -1 : *read - listening;
+        qsizetype const readsAfter = at.cend() - read;
+        qInfo("deaf for %d ms from %lld ms; after it listened again the first command came %lld ms later, the first "
+              "read of the position %lld ms later; %lld reads of it before the receiver went %lld ms after",
+              deafMs, deaf, firstCommand < 0 ? -1LL : firstCommand - listening, firstRead, qlonglong(readsAfter),
+              gone - listening);
+        QVERIFY2(firstCommand >= 0 && firstCommand - listening <= bound, account.constData());
+        QVERIFY2(firstRead >= 0 && firstRead <= bound + period, account.constData());
+        QVERIFY2(readsAfter >= again, account.constData());
     }
 
     // A modem walked as a user does, inside the real program: a frequency

@@ -45,6 +45,18 @@ void SlowReceiver::trackSatellites(QByteArray const& sa6)
     m_sa6 = sa6;
 }
 
+void SlowReceiver::trackPosition(QByteArray const& gga)
+{
+    m_gga = gga;
+}
+
+void SlowReceiver::deafen(int ms)
+{
+    m_deafUntil = m_clock.elapsed() + ms;
+    m_queue.clear();
+    m_latency.stop();
+}
+
 void SlowReceiver::hold(QByteArray const& what, QByteArray const& body)
 {
     m_held.insert(what, body);
@@ -87,6 +99,13 @@ QList<qint64> SlowReceiver::arrivals(QByteArray const& line) const
             times.append(arrival.at);
     }
     return times;
+}
+
+qint64 SlowReceiver::firstArrivalFrom(qint64 ms) const
+{
+    auto const first = std::find_if(m_arrivals.cbegin(), m_arrivals.cend(),
+                                    [ms](Arrival const& arrival) { return arrival.at >= ms; });
+    return first == m_arrivals.cend() ? -1 : first->at;
 }
 
 QByteArrayList SlowReceiver::arrivedWhileWaiting(QByteArray const& line) const
@@ -140,7 +159,7 @@ void SlowReceiver::read()
             waiting.append(command.line);
         m_arrivals.append({ line, waiting, m_clock.elapsed() });
         m_pending.remove(0, end + 2);
-        if (m_losses.commandLost(line))
+        if (m_clock.elapsed() < m_deafUntil || m_losses.commandLost(line))
             continue;
         m_queue.append({ line, m_clock.elapsed(), m_losses.answerLost(line) });
         m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
@@ -187,6 +206,8 @@ QByteArray SlowReceiver::answerTo(QByteArray const& line)
         QByteArray const name = line.mid(9);
         if (name == "SA6")
             return ScriptedPeer::framed(m_sa6);
+        if (name == "GGA" && !m_gga.isEmpty())
+            return ScriptedPeer::framed(m_gga);
         return ScriptedPeer::framed("GP" + name + ",,,,,,,,");
     }
     // "$<id>$<verb>,<name>[,<value>]" or "$<id>$<name>".

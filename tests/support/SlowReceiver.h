@@ -24,7 +24,8 @@ namespace support {
 // gives some), a read as an answer frame, a write as a confirmation. The
 // elevation mask ("EMP") is held: a write changes it, a read gives it; so
 // are the message outputs per port once a test gives them. A command may be
-// lost on the line, or a byte of an answer.
+// lost on the line, or a byte of an answer, and the receiver may turn deaf
+// for a while with the link up.
 class SlowReceiver : public QObject
 {
 public:
@@ -45,6 +46,10 @@ public:
     // From now on "$GET,MSG,SA6" is answered with the SA6 message whose
     // body is `sa6` ("MSG,SA6,<n>,..."), framed.
     void trackSatellites(QByteArray const& sa6);
+    // From now on "$GET,MSG,GGA" is answered with the GGA sentence whose
+    // body is `gga` ("GPGGA,<time>,<lat>,..."), framed: a receiver with a
+    // fix.
+    void trackPosition(QByteArray const& gga);
     // From now on a read of `what` ("$<id>$GET,<what>") is answered with
     // `body` ("INTMEM,LIST" and the receiver's files, a line each).
     void hold(QByteArray const& what, QByteArray const& body);
@@ -54,6 +59,13 @@ public:
     // checksum fails.
     void loseCommand(QByteArray const& line, int nth);
     void loseAnswer(QByteArray const& line, int nth);
+    // For the next `ms` the receiver hears nothing, the link staying up:
+    // what waits for an answer and what arrives meanwhile is dropped (its
+    // arrival is still told). Then it listens again.
+    void deafen(int ms);
+    // When the receiver listens again after turning deaf, in ms of its
+    // clock, or -1.
+    qint64 listensAgainAt() const { return m_deafUntil; }
     // Closes the current connection, as a receiver that goes away.
     void close();
     // Every later `line` (without its CR LF) is refused: "ANS,CMD,FAILED".
@@ -66,6 +78,8 @@ public:
     // When `line` arrived, lost or not, in ms of the receiver's clock, in
     // order.
     QList<qint64> arrivals(QByteArray const& line) const;
+    // When the first command arrived at or after `ms`, or -1.
+    qint64 firstArrivalFrom(qint64 ms) const;
     qint64 now() const { return m_clock.elapsed(); }
 
     // The time from a command's arrival to its answer, longest so far, and
@@ -140,6 +154,8 @@ private:
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
     QByteArray m_sa6 = "MSG,SA6,0";
+    QByteArray m_gga;
+    qint64 m_deafUntil = -1;
     QHash<QByteArray, QByteArray> m_held;
     Losses m_losses;
 };

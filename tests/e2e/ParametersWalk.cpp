@@ -1,0 +1,23 @@
+#include "ParametersWalk.h"
+
+#include "Scene.h"
+#include "Steps.h"
+
+#include <QQuickWindow>
+
+namespace e2e {
+
+using namespace steps;
+
+QList<Walk::Step> parametersWalk()
+{
+    QList<Step> steps;
+    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
+                      return scene::pageButton(window, value(Page::Files)) != nullptr;
+                  }};
+    steps << open(Page::ReceiverParams, {QStringLiteral("Measurements")});
+    steps << untilGone(Page::ReceiverParams);
+    return steps;
+}
+
+} // namespace e2e
