@@ -86,6 +86,32 @@ public:
         return kind;
     }
 
+    // Hands the answer being delivered to the owner: `off()` first once
+    // nothing it asked is open (so that a read it starts at once stays
+    // subscribed); then `read()` for a value, unless a write of it is out
+    // (the value was read before it); `written()` for its write's verdict;
+    // `again()` for a late verdict, since what came of the write is to be
+    // read.
+    template <typename Off, typename Read, typename Written, typename Again>
+    void hand(QByteArray const& prefix, bool verdict, Off off, Read read, Written written, Again again)
+    {
+        Kind const kind = take(prefix, verdict);
+        if (kind != Kind::None && !open())
+            off();
+        switch (kind) {
+        case Kind::Read:
+            if (latest())
+                read();
+            return;
+        case Kind::Write:
+            return written();
+        case Kind::Late:
+            return again();
+        case Kind::None:
+            return;
+        }
+    }
+
     // The waiter ran out: a verdict that still comes is late.
     void timedOut() { m_late = writing(); }
 

@@ -90,25 +90,10 @@ private:
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
         std::optional<bool> const verdict = prefix == m_command.id ? m_classify(body) : std::nullopt;
-        Asked::Kind const kind = m_asked.take(prefix, verdict.has_value());
-        // Off before the observer runs, so that a read it starts at once
-        // stays subscribed.
-        if (kind != Asked::Kind::None && !m_asked.open())
-            QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
-        switch (kind) {
-        case Asked::Kind::Read:
-            // A value read before a write still out is not shown.
-            if (m_asked.latest())
-                read(body);
-            return;
-        case Asked::Kind::Write:
-            return written(body, verdict);
-        case Asked::Kind::Late:
-            // The write was given up as unanswered: what came of it is read.
-            return request();
-        case Asked::Kind::None:
-            return;
-        }
+        m_asked.hand(
+            prefix, verdict.has_value(),
+            [this] { QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed); },
+            [&] { read(body); }, [&] { written(body, verdict); }, [this] { request(); });
     }
 
     void read(QByteArray const& body)

@@ -163,8 +163,10 @@ private slots:
         emit satellites.setElevationMask(20);
         QTRY_COMPARE_WITH_TIMEOUT(sent.count(read), 2, patience);
         emit satellites.setElevationMask(25);
-        // Its read-back goes out once the second is confirmed, and is answered.
-        QVERIFY(QTest::qWaitFor([&] { return device.answered().count(read.chopped(2)) == 3; }, patience));
+        // Its read-back goes out once the second is confirmed, and is answered
+        // (a read the receiver is slower on than the first time-out may go
+        // twice).
+        QVERIFY(QTest::qWaitFor([&] { return device.answered().count(read.chopped(2)) >= 3; }, patience));
         QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("25"), patience);
         QCOMPARE(device.mask(), QByteArray("25"));
         QCOMPARE(sent.count("$ElMask$SET,EMP,25\r\n"), 1);
