@@ -55,6 +55,8 @@ Harness {
 
         function names(page) {
             const list = rowsOf(page)
+            // The rows are made as the list lays itself out.
+            tryVerify(() => list.count === 0 || list.itemAtIndex(list.count - 1) !== null)
             const found = []
             for (let i = 0; i < list.count; ++i)
                 found.push(list.itemAtIndex(i).name)
