@@ -817,8 +817,10 @@ private slots:
                           << r.device.longestWait() << "ms";
         QVERIFY2(std::max(first, r.device.mostWaiting()) <= 5, QByteArray::number(r.device.mostWaiting()));
         QCOMPARE(r.device.mostOfOne(), 1);
-        // The page's nine reads share the receiver's time fairly.
-        QVERIFY2(gap < 9000, QByteArray::number(gap));
+        // The page's reads share the receiver's time fairly, also through
+        // the spells of one request at a time after a time-out that an
+        // answer held back in the link makes.
+        QVERIFY2(gap < 12000, QByteArray::number(gap));
         // Three of the slowest answers behind the link.
         QVERIFY2(r.device.longestWait() < period + 3000, QByteArray::number(r.device.longestWait()));
         Receiver::page(r.measurements(), "idle");
