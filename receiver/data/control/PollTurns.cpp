@@ -302,10 +302,12 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     };
     auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
     int const owed = m_owed.value(prefix).count;
-    // The device answers in order: while a command sent before the first
-    // read that fits is unanswered, an answer owed to a copy is the copy's.
-    bool const owedFirst = found != m_out.cend() && found->place && owed > 0
-                           && std::any_of(m_out.cbegin(), found, [](Request const& out) { return !out.place; });
+    // The device answers in order: a value owed to a copy is the copy's
+    // before a write's, and before a read's while a command sent before
+    // that read is unanswered.
+    bool const owedFirst
+        = found != m_out.cend() && owed > 0
+          && (!found->place || std::any_of(m_out.cbegin(), found, [](Request const& out) { return !out.place; }));
     if (found == m_out.cend() || owedFirst) {
         // Data all the same: a verdict, an answer owed to a copy, or a
         // sentence nobody asked for.

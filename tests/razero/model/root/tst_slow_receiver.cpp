@@ -134,19 +134,23 @@ private slots:
     }
 
     // The user types a second elevation mask once the first is confirmed,
-    // while its read-back is still out: the page ends on the second, which
-    // the receiver holds, at a prompt and at a slow receiver.
+    // while its read-back is still out, or types two at once while a copy
+    // of the first read is still owed: the page ends on the last, which the
+    // receiver holds, at a prompt and at a slow receiver.
     void maskEndsOnTheLastWrite_data()
     {
         QTest::addColumn<int>("latency");
-        QTest::newRow("prompt") << 0;
-        QTest::newRow("950 ms") << 950;
-        QTest::newRow("1500 ms") << 1500;
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("prompt") << 0 << true;
+        QTest::newRow("950 ms") << 950 << true;
+        QTest::newRow("1500 ms") << 1500 << true;
+        QTest::newRow("1500 ms, two at once") << 1500 << false;
     }
 
     void maskEndsOnTheLastWrite()
     {
         QFETCH(int, latency);
+        QFETCH(bool, readBack);
         Connected c(latency, latency);
         QVERIFY(c.open());
         support::SlowReceiver& device = c.device;
@@ -160,13 +164,16 @@ private slots:
         run(&satellites, "update");
         int const patience = 10000 + 10 * latency;
         QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("10"), patience);
+        // A read the receiver is slower on than the first time-out went
+        // twice.
+        qsizetype const reads = sent.count(read);
         emit satellites.setElevationMask(20);
-        QTRY_COMPARE_WITH_TIMEOUT(sent.count(read), 2, patience);
+        if (readBack)
+            QTRY_VERIFY_WITH_TIMEOUT(sent.count(read) > reads, patience);
         emit satellites.setElevationMask(25);
-        // Its read-back goes out once the second is confirmed, and is answered
-        // (a read the receiver is slower on than the first time-out may go
-        // twice).
-        QVERIFY(QTest::qWaitFor([&] { return device.answered().count(read.chopped(2)) >= 3; }, patience));
+        // The last read-back goes out once the second is confirmed, and is
+        // answered.
+        QVERIFY(QTest::qWaitFor([&] { return device.answered().count(read.chopped(2)) > reads; }, patience));
         QTRY_COMPARE_WITH_TIMEOUT(satellites.elevationMask(), QStringLiteral("25"), patience);
         QCOMPARE(device.mask(), QByteArray("25"));
         QCOMPARE(sent.count("$ElMask$SET,EMP,25\r\n"), 1);

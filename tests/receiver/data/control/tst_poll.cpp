@@ -822,6 +822,26 @@ private slots:
         QCOMPARE(heard.size(), passedOver ? 1 : 2);
     }
 
+    // The answer a copy of a read is owed comes before the verdict of a
+    // write sent after the copy: it is the copy's, and the write waits for
+    // its own.
+    void aValueOwedToACopyIsNoVerdict()
+    {
+        support::RecordingHub hub;
+        QObject reader;
+        QObject writer;
+        turns(hub).read(reader, "EMP", "$EMP$GET,EMP");
+        // Given up and asked again; the first answer ends both.
+        QVERIFY(QTest::qWaitFor([&] { return hub.sent().count("$EMP$GET,EMP") == 2; }, 5000));
+        hub.respond("10", "EMP");
+        QVERIFY(turns(hub).owes("EMP"));
+        turns(hub).write(writer, "$EMP$SET,EMP,20");
+        hub.respond("10", "EMP");
+        QVERIFY(turns(hub).writing(writer));
+        hub.respond("ANS,CMD,OK", "EMP");
+        QVERIFY(!turns(hub).writing(writer));
+    }
+
     void disconnectionFreesEveryTurn()
     {
         support::RecordingHub hub;
