@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -143,6 +144,47 @@ QMap<QString, QString> reports(QByteArray const& output)
 // far above what the longest run, a walk, takes in the sanitizer build with
 // the machine's processors shared many ways.
 constexpr int runBoundMs = 600000;
+
+// Times in ms, a blank after each, for an account.
+QByteArray listed(QList<qint64> const& times)
+{
+    QByteArray text;
+    for (qint64 const each : times)
+        text += QByteArray::number(each) + ' ';
+    return text;
+}
+
+// The receiver goes once the program asked `line` `again` times after the
+// `lost`th, or asked nothing of it for `silence` after that; `look` is
+// called first at each look.
+class GoesAfterLoss
+{
+public:
+    GoesAfterLoss(support::SlowReceiver& device, QByteArray line, int lost, int again, qint64 silence, int every,
+                  std::function<void()> look = {})
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &device, [=, &device] {
+            if (look)
+                look();
+            QList<qint64> const at = device.arrivals(line);
+            if (m_gone >= 0 || at.size() < lost)
+                return;
+            if (at.size() >= lost + again || device.now() - at.last() >= silence) {
+                m_gone = device.now();
+                device.close();
+            }
+        });
+        m_timer.start(every);
+    }
+
+    void stop() { m_timer.stop(); }
+    // When it went, in ms of its clock; -1: not yet.
+    qint64 gone() const { return m_gone; }
+
+private:
+    QTimer m_timer;
+    qint64 m_gone = -1;
+};
 
 QByteArray readAll(QString const& path)
 {
@@ -470,20 +512,7 @@ private slots:
         else
             device.loseAnswer(sa6, lostOne);
         pointAt(device.port());
-        // The receiver goes once the page asked `again` times after the
-        // loss, or asked nothing for `silence`.
-        qint64 gone = -1;
-        QTimer end;
-        connect(&end, &QTimer::timeout, &device, [&] {
-            QList<qint64> const at = device.arrivals(sa6);
-            if (gone >= 0 || at.size() < lostOne)
-                return;
-            if (at.size() >= lostOne + again || device.now() - at.last() >= silence) {
-                gone = device.now();
-                device.close();
-            }
-        });
-        end.start(20);
+        GoesAfterLoss end(device, sa6, lostOne, again, silence, 20);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
@@ -491,10 +520,9 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_SATELLITES"), QStringLiteral("3"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         end.stop();
+        qint64 const gone = end.gone();
         QList<qint64> const at = device.arrivals(sa6);
-        QByteArray times;
-        for (qint64 const each : at)
-            times += QByteArray::number(each) + ' ';
+        QByteArray const times = listed(at);
         QFile account(shotPath(QStringLiteral("satellites-%1-%2.txt")
                                    .arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))
                                    .arg(latencyMax)));
@@ -574,9 +602,7 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_WATCH_MS"), QStringLiteral("10000"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         QList<qint64> const at = device.arrivals(list);
-        QByteArray times;
-        for (qint64 const each : at)
-            times += QByteArray::number(each) + ' ';
+        QByteArray const times = listed(at);
         QFile account(
             shotPath(QStringLiteral("files-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
         if (account.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -655,33 +681,20 @@ private slots:
         // receiver goes once it was asked `again` times after the loss, or
         // asked nothing for `silence`.
         QList<qint64> uploaded;
-        qint64 gone = -1;
-        QTimer end;
-        connect(&end, &QTimer::timeout, &device, [&] {
+        GoesAfterLoss end(device, gga, lostOne, again, silence, 10, [&] {
             while (caster.afterRequest().count("$GPGGA,") > uploaded.size())
                 uploaded.append(device.now());
-            QList<qint64> const at = device.arrivals(gga);
-            if (gone >= 0 || at.size() < lostOne)
-                return;
-            if (at.size() >= lostOne + again || device.now() - at.last() >= silence) {
-                gone = device.now();
-                device.close();
-            }
         });
-        end.start(10);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
         environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("ntrip"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         end.stop();
+        qint64 const gone = end.gone();
         QList<qint64> const at = device.arrivals(gga);
-        QByteArray times;
-        for (qint64 const each : at)
-            times += QByteArray::number(each) + ' ';
-        QByteArray sent;
-        for (qint64 const each : std::as_const(uploaded))
-            sent += QByteArray::number(each) + ' ';
+        QByteArray const times = listed(at);
+        QByteArray const sent = listed(uploaded);
         QByteArray const account = "GGA asked at (ms): " + times + "\npositions at the caster at (ms): " + sent;
         QFile file(shotPath(
             QStringLiteral("ntrip-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
@@ -793,9 +806,7 @@ private slots:
         end.stop();
         qint64 const listening = device.listensAgainAt();
         QList<qint64> const at = device.arrivals(gga);
-        QByteArray times;
-        for (qint64 const each : at)
-            times += QByteArray::number(each) + ' ';
+        QByteArray const times = listed(at);
         QByteArray const account = "GGA asked at (ms): " + times + "\ndeaf at " + QByteArray::number(deaf)
                                    + ", listening again at " + QByteArray::number(listening) + ", gone at "
                                    + QByteArray::number(gone);

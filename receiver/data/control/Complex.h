@@ -91,10 +91,8 @@ private:
             // The device answered what was asked after the copies of this
             // read: with its whole answer shown and nothing of its own
             // awaited, no answer of its kind is its word any more.
-            if (!m_asking && !m_whole.isEmpty() && !m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
-                m_waiter.stop();
-                unsubscribe();
-            }
+            if (!m_whole.isEmpty())
+                listenNoMore();
             return;
         }
         // A read asked after a command that may change it is awaited: its
@@ -104,10 +102,7 @@ private:
         // Another owner's read of the same line was answered, none of this
         // one's: with nothing of its own out, the answer is not its word.
         if (m_turns.answered(*this) == PollTurns::Answered::Other && m_turns.lastHeard() > 0) {
-            if (!m_asking && !m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
-                m_waiter.stop();
-                unsubscribe();
-            }
+            listenNoMore();
             return;
         }
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
@@ -131,10 +126,7 @@ private:
         }
         m_whole = std::exchange(m_partial, {});
         m_asking = false;
-        if (!m_turns.unanswered(*this) && !m_turns.owes(m_command.id)) {
-            m_waiter.stop();
-            unsubscribe();
-        }
+        listenNoMore();
         if (m_observer)
             m_observer->dataUpdated();
     }
@@ -167,6 +159,16 @@ private:
         clear();
         if (m_observer)
             m_observer->dataUpdated();
+    }
+
+    // With nothing of its own asked, out or owed, no further answer of its
+    // kind is its word.
+    void listenNoMore()
+    {
+        if (m_asking || m_turns.unanswered(*this) || m_turns.owes(m_command.id))
+            return;
+        m_waiter.stop();
+        unsubscribe();
     }
 
     void unsubscribe()
