@@ -13,8 +13,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=1:malloc_context_size=2"
 export VIZIZI_KEEP_LOADED="$top/build-tests/bin/libvizizi_keep_loaded.so"
 # Most tests spend their time waiting on scripted devices, not computing:
-# two run per processor. A test that computes most of its time (the views
-# drawn offscreen) takes two of these places (PROCESSORS in its area), so
-# that no more of those run than there are processors.
-jobs="${VIZIZI_TEST_JOBS:-$((2 * $(nproc)))}"
+# four places per processor. A test takes as many of them as the quarters
+# of a processor it computes on (PROCESSORS in its area; one when not set:
+# the tests of the libraries compute a tenth of their time and less), so
+# that no more is asked of the processors at once than they have.
+jobs="${VIZIZI_TEST_JOBS:-$((4 * $(nproc)))}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

@@ -18,6 +18,7 @@ Files::Files(settings::receiver::razero::IFile& settings, data::IFiles& data)
     connect(this, &Files::idle, this, [this] {
         emit m_current.idle();
         emit m_session.idle();
+        emit m_list.idle();
     });
     // A closed file shows up in the list.
     connect(&m_current, &files::Current::closeFileOccured, &m_list, &files::List::update);

@@ -11,6 +11,7 @@ List::List(settings::ISorting& sorting, data::files::IList& data)
     , m_download(data.download())
 {
     connect(this, &List::update, &m_files, &list::Files::update);
+    connect(this, &List::idle, &m_files, &list::Files::idle);
     connect(&m_removeFile, &list::RemoveFile::finished, this, [this] {
         emit m_files.update();
         emit fileRemoved();

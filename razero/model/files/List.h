@@ -36,6 +36,7 @@ public:
 
 signals:
     void update();
+    void idle();
     void clear();
     void fileRemoved();
 

@@ -17,6 +17,7 @@ Session::Session(data::files::ISession& data)
 {
     m_data.complex().attachObserver(this);
     connect(this, &Session::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Session::idle, this, [this] { m_data.complex().stop(); });
     connect(&m_emmMode, &session::Combo::setValue, this, [this](qsizetype index) {
         if (inRange(m_emmMode, index))
             m_data.sendEmmMode(index);

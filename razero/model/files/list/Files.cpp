@@ -29,6 +29,7 @@ Files::Files(settings::ISorting& sorting, data::files::IList& data)
     int const stored = m_sorting.column().value();
     m_data.data().initSort(column(stored) ? stored : -1, m_sorting.order().value());
     connect(this, &Files::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Files::idle, this, [this] { m_data.complex().stop(); });
     connect(this, &Files::sortColumn, this, &Files::onSortColumn);
 }
 

@@ -16,8 +16,12 @@ Params::Params(razero::data::params::bluetooth::IParams& data)
         m_silent = false;
         m_data.complex().request();
     });
-    // Hidden, the section keeps showing the last mode, name and address.
-    connect(this, &Params::idle, this, [this] { m_data.complex().clear(); });
+    // Hidden, the section keeps showing the last mode, name and address,
+    // and asks no more.
+    connect(this, &Params::idle, this, [this] {
+        m_data.complex().stop();
+        m_data.complex().clear();
+    });
     // An answered write is read back; a write without answer is not.
     connect(&m_mode, &params::Mode::valid, this, &Params::update);
     connect(&m_mode, &params::Mode::error, this, &Params::update);

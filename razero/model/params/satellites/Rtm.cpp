@@ -11,6 +11,7 @@ Rtm::Rtm(razero::data::params::satellites::IRtm& data)
     m_data.complex().attachObserver(this);
     m_data.attachObserver(this);
     connect(this, &Rtm::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Rtm::idle, this, [this] { m_data.complex().stop(); });
 }
 
 QVariant Rtm::data(QModelIndex const& index, int role) const

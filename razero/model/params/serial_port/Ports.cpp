@@ -11,6 +11,7 @@ Ports::Ports(razero::data::params::serial_port::IPorts& data)
     m_data.complex().attachObserver(this);
     m_data.attachObserver(this);
     connect(this, &Ports::update, this, [this] { m_data.complex().request(); });
+    connect(this, &Ports::idle, this, [this] { m_data.complex().stop(); });
 }
 
 QVariant Ports::data(QModelIndex const& index, int role) const

@@ -4,6 +4,7 @@
 #include "razero/model/Files.h"
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/ComplexStatus.h"
+#include "receiver/data/control/PollTurns.h"
 #include "settings/Collection.h"
 #include "support/RecordingHub.h"
 
@@ -237,6 +238,22 @@ private slots:
         emit f.model->idle();
         QVERIFY(!f.polling());
         QVERIFY(f.hub.sent().isEmpty());
+    }
+
+    // The list and the record parameters the receiver was silent on are
+    // asked again while the page is shown, and no more once it is left.
+    void silentReadsAreAskedAgainOnlyWhileShown()
+    {
+        Fixture f;
+        QByteArray const list = "$FList$GET,INTMEM,LIST\r\n";
+        QByteArray const session = "$FSes$GET,INTMEM,SESSION\r\n";
+        emit f.model->update();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hub.sent().count(list) >= 2 && f.hub.sent().count(session) >= 2, 8000);
+        emit f.model->idle();
+        f.hub.clear();
+        QTest::qWait(int(2 * receiver::data::control::PollTurns::quietest));
+        QCOMPARE(f.hub.sent().count(list), 0);
+        QCOMPARE(f.hub.sent().count(session), 0);
     }
 };
 
