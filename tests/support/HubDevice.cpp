@@ -5,6 +5,13 @@
 
 namespace support {
 
+namespace {
+
+// The serial line hands its bytes over every this many ms.
+constexpr int linePiece = 10;
+
+} // namespace
+
 HubDevice::HubDevice(receiver::Signals& hub, int minMs, int maxMs)
     : m_hub(hub)
     , m_min(minMs)
@@ -16,12 +23,18 @@ HubDevice::HubDevice(receiver::Signals& hub, int minMs, int maxMs)
     connect(&m_handOver, &QTimer::timeout, this, &HubDevice::handOver);
     connect(&m_spreading, &QTimer::timeout, this, &HubDevice::spread);
     connect(&m_stream, &QTimer::timeout, this, [this] { pass(m_streamed); });
+    m_line.setInterval(linePiece);
+    m_line.setTimerType(Qt::PreciseTimer);
+    connect(&m_line, &QTimer::timeout, this, &HubDevice::onLine);
     connect(&hub, &receiver::Signals::send, this, &HubDevice::take);
     // What was asked of a device that went away is not answered.
     connect(&hub, &receiver::Signals::disconnected, this, [this] {
         m_queue.clear();
         m_link.clear();
         m_spread.clear();
+        m_wire.clear();
+        m_wireSent = 0;
+        m_line.stop();
         m_latency.stop();
         m_spreading.stop();
     });
@@ -176,8 +189,21 @@ void HubDevice::answerFirst()
     pass(answer);
 }
 
+void HubDevice::lineRate(int baud)
+{
+    m_baud = baud;
+}
+
 void HubDevice::pass(Answer const& answer)
 {
+    if (m_baud > 0) {
+        if (m_wire.isEmpty())
+            m_wireFrom = m_clock.elapsed();
+        m_wire.append(answer);
+        if (!m_line.isActive())
+            m_line.start();
+        return;
+    }
     if (m_handOver.isActive()) {
         m_link.append(answer);
         return;
@@ -243,6 +269,32 @@ void HubDevice::spread()
         return;
     }
     deliver(m_spread.takeFirst());
+}
+
+// The bytes the line carried since the last piece, as many as its rate
+// allows since the first answer on it began; the answer with its last byte.
+void HubDevice::onLine()
+{
+    qint64 const now = m_clock.elapsed();
+    while (!m_wire.isEmpty()) {
+        Answer const& first = m_wire.first();
+        qsizetype const due = std::min<qsizetype>(first.body.size(), (now - m_wireFrom) * m_baud / 10000);
+        if (due > m_wireSent) {
+            emit m_hub.responsedRawData(first.body.mid(m_wireSent, due - m_wireSent));
+            m_wireSent = due;
+        }
+        if (m_wireSent < first.body.size())
+            return;
+        Answer const sent = m_wire.takeFirst();
+        // The next answer follows its last byte.
+        m_wireFrom += sent.body.size() * 10000 / m_baud;
+        m_wireSent = 0;
+        if (!sent.line.isEmpty())
+            m_longestWait = std::max(m_longestWait, now - sent.arrived);
+        if (!sent.lost)
+            emit m_hub.responsed(sent.body, sent.prefix);
+    }
+    m_line.stop();
 }
 
 } // namespace support

@@ -70,6 +70,11 @@ public:
     // The next command starting with `start` is lost, or its answer.
     void loseNextCommand(QByteArray const& start) { m_losses.loseNextCommand(start); }
     void loseNextAnswer(QByteArray const& start) { m_losses.loseNextAnswer(start); }
+    // From now on the answers go over a serial line of `baud` (ten bits a
+    // byte): each one's bytes reach the hub in pieces over its time on the
+    // line, the answer itself with its last byte, and the next answer waits
+    // for the line.
+    void lineRate(int baud);
     // From now on the device sends body, tagged prefix, every `ms` unasked.
     void stream(QByteArray const& body, QByteArray const& prefix, int ms);
     // The device takes commands but answers none for `ms` from now.
@@ -79,7 +84,7 @@ public:
 
     // Commands taken whose answers have not reached the hub yet; the most
     // there were at once, and the most copies of one command among them.
-    qsizetype waiting() const { return m_queue.size() + m_link.size(); }
+    qsizetype waiting() const { return m_queue.size() + m_link.size() + m_wire.size(); }
     qsizetype mostWaiting() const { return m_mostWaiting; }
     qsizetype mostOfOne() const { return m_mostOfOne; }
     // The longest time from a command's arrival to its answer on the hub.
@@ -127,6 +132,7 @@ private:
     void deliver(Answer const& answer);
     void handOver();
     void spread();
+    void onLine();
 
     receiver::Signals& m_hub;
     int const m_min;
@@ -147,6 +153,13 @@ private:
     // The answers of a hand-over still to be read one by one.
     QList<Answer> m_spread;
     QTimer m_spreading;
+    // Answers on the serial line, the first being sent: when it began, and
+    // its bytes sent so far.
+    QList<Answer> m_wire;
+    qint64 m_wireFrom = 0;
+    qsizetype m_wireSent = 0;
+    int m_baud = 0;
+    QTimer m_line;
     Losses m_losses;
     qint64 m_deafUntil = 0;
     QTimer m_stream;

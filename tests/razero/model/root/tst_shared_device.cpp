@@ -493,16 +493,21 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("lost");
         QTest::addColumn<bool>("commands");
+        // 0: no serial line.
+        QTest::addColumn<int>("baud");
         QByteArray const sa6 = "$GET,MSG,SA6";
         QStringList const owners{ "ntrip", "scatter plot", "distance" };
-        QTest::newRow("satellites at 700 ms, a command lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << true;
-        QTest::newRow("satellites at 700 ms, a byte lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << false;
-        QTest::newRow("NTRIP at 20-80 ms, 4 answers lost") << QStringList{ "ntrip" } << 20 << 80 << position << 4 << false;
-        QTest::newRow("NTRIP at 300-900 ms, a command lost") << QStringList{ "ntrip" } << 300 << 900 << position << 1 << true;
-        QTest::newRow("NTRIP at 300-900 ms, 4 answers lost") << QStringList{ "ntrip" } << 300 << 900 << position << 4 << false;
-        QTest::newRow("three owners at 20-80 ms, 20 answers lost") << owners << 20 << 80 << position << 20 << false;
-        QTest::newRow("three owners at 300-900 ms, 4 answers lost") << owners << 300 << 900 << position << 4 << false;
-        QTest::newRow("three owners at 300-900 ms, 20 commands lost") << owners << 300 << 900 << position << 20 << true;
+        QTest::newRow("satellites at 700 ms, a command lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << true << 0;
+        QTest::newRow("satellites at 700 ms, a byte lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << false << 0;
+        // Its answer alone is 0.7 s on the line.
+        QTest::newRow("satellites on a 9600-baud line, 4 answers lost")
+            << QStringList{ "satellites" } << 20 << 80 << sa6 << 4 << false << 9600;
+        QTest::newRow("NTRIP at 20-80 ms, 4 answers lost") << QStringList{ "ntrip" } << 20 << 80 << position << 4 << false << 0;
+        QTest::newRow("NTRIP at 300-900 ms, a command lost") << QStringList{ "ntrip" } << 300 << 900 << position << 1 << true << 0;
+        QTest::newRow("NTRIP at 300-900 ms, 4 answers lost") << QStringList{ "ntrip" } << 300 << 900 << position << 4 << false << 0;
+        QTest::newRow("three owners at 20-80 ms, 20 answers lost") << owners << 20 << 80 << position << 20 << false << 0;
+        QTest::newRow("three owners at 300-900 ms, 4 answers lost") << owners << 300 << 900 << position << 4 << false << 0;
+        QTest::newRow("three owners at 300-900 ms, 20 commands lost") << owners << 300 << 900 << position << 20 << true << 0;
     }
 
     void aLossNeverCostsAReadItsRate()
@@ -513,8 +518,16 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(int, lost);
         QFETCH(bool, commands);
+        QFETCH(int, baud);
         Receiver r(minMs, maxMs);
         r.device.answer(position, withPosition, "GPGGA");
+        if (baud > 0) {
+            r.device.lineRate(baud);
+            QByteArray satellites = "MSG,SA6,28";
+            for (int i = 1; i <= 28; ++i)
+                satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
+            r.device.answer(line, satellites, "SA6");
+        }
         std::vector<std::unique_ptr<Shown>> shown;
         Caster caster;
         for (QString const& page : std::as_const(pages)) {
