@@ -81,8 +81,10 @@ Harness {
             return peer.sentCount(line) > 0
         }
 
+        // A read waits for a place while the page's reads before it are out:
+        // at most until the turns' longest time-out.
         function waitSent(line, ms) {
-            tryVerify(() => test.sent(line), ms === undefined ? 1000 : ms, "sent " + JSON.stringify(line))
+            tryVerify(() => test.sent(line), ms === undefined ? 3000 : ms, "sent " + JSON.stringify(line))
         }
 
         function lines(prefix) {
