@@ -624,15 +624,20 @@ private slots:
         QTest::addColumn<bool>("loopTurnsFirst");
         QTest::addColumn<int>("catchingUp");
         QTest::addColumn<int>("later");
+        // Held up once more, for less than the first time.
+        QTest::addColumn<int>("again");
         QTest::addColumn<qint64>("hold");
-        QTest::newRow("program free") << 0 << false << false << 0 << 0 << qint64(1200);
-        QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << PollTurns::floor;
-        QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << PollTurns::unknown;
-        QTest::newRow("held up, the loop turns, then the bytes") << 1000 << false << true << 0 << 0 << PollTurns::unknown;
+        QTest::newRow("program free") << 0 << false << false << 0 << 0 << 0 << qint64(1200);
+        QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << 0 << PollTurns::floor;
+        QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << 0 << PollTurns::unknown;
+        QTest::newRow("held up, the loop turns, then the bytes")
+            << 1000 << false << true << 0 << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up, the loop catching up, then the bytes")
-            << 1000 << false << true << int(4 * PollTurns::watch) << 0 << PollTurns::unknown;
+            << 1000 << false << true << int(4 * PollTurns::watch) << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up, then the bytes, the answer well after")
-            << 1000 << false << false << 0 << int(4 * PollTurns::watch) << PollTurns::unknown;
+            << 1000 << false << false << 0 << int(4 * PollTurns::watch) << 0 << PollTurns::unknown;
+        QTest::newRow("held up twice, the second time shorter, then the bytes")
+            << 1000 << false << true << 0 << 0 << int(3 * PollTurns::watch) << PollTurns::unknown;
     }
 
     void anAnswerIsTimedOnArrival()
@@ -642,6 +647,7 @@ private slots:
         QFETCH(bool, loopTurnsFirst);
         QFETCH(int, catchingUp);
         QFETCH(int, later);
+        QFETCH(int, again);
         QFETCH(qint64, hold);
         support::RecordingHub hub;
         Reads reads(hub, 1);
@@ -657,6 +663,12 @@ private slots:
         }
         if (loopTurnsFirst)
             QCoreApplication::processEvents();
+        if (again > 0) {
+            stall.restart();
+            while (stall.elapsed() < again) {
+            }
+            QTest::qWait(int(PollTurns::watch));
+        }
         // Busy for a while, each time for less than a hold-up.
         QElapsedTimer catching;
         catching.start();
