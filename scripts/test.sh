@@ -16,6 +16,10 @@ export VIZIZI_KEEP_LOADED="$top/build-tests/bin/libvizizi_keep_loaded.so"
 # four places per processor. A test takes as many of them as the quarters
 # of a processor it computes on (PROCESSORS in its area; one when not set:
 # the tests of the libraries compute a tenth of their time and less), so
-# that no more is asked of the processors at once than they have.
-jobs="${VIZIZI_TEST_JOBS:-$((4 * $(nproc)))}"
+# that no more is asked of the processors at once than they have. More than
+# 16 tests at once crowd a machine in other ways (sanitizers' memory, X
+# servers, the scheduler) and slow the event loops the timed tests watch.
+jobs=$((4 * $(nproc)))
+[ "$jobs" -le 16 ] || jobs=16
+jobs="${VIZIZI_TEST_JOBS:-$jobs}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

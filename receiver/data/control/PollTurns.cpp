@@ -241,7 +241,6 @@ void PollTurns::enter(Request request)
     request.sentAt = m_clock.elapsed();
     request.number = ++m_asked;
     request.timeouts = m_timeouts;
-    request.heldUpBefore = m_heldUpAll;
     m_out.append(std::move(request));
     if (m_out.size() > kept) {
         auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& out) { return !out.held; });
@@ -278,7 +277,7 @@ void PollTurns::tick()
     if (now - m_tickAt > 2 * watch) {
         m_heldUpFor = now - m_tickAt;
         m_heldUpTo = now;
-        m_heldUpAll += m_heldUpFor;
+        m_heldUpLongest = std::max(m_heldUpLongest, m_heldUpFor);
     }
     m_tickAt = now;
 }
@@ -445,7 +444,7 @@ void PollTurns::timed(Request const& answered, bool told)
     }
     m_lastAnswer = arrived >= 0 ? arrived : now;
     m_workFrom = m_lastAnswer;
-    m_workHeldUp = m_heldUpAll;
+    m_heldUpLongest = 0;
 }
 
 qsizetype PollTurns::firstHeld() const
@@ -465,19 +464,18 @@ void PollTurns::expire()
     qint64 const now = m_clock.elapsed();
     if (first < 0)
         return next();
-    Request const& out = m_out.at(first);
-    qint64 const due = std::max(out.sentAt, m_workFrom) + hold();
+    qint64 const due = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
     if (now < due)
         return next();
-    // The time the program itself was held up since then does not count;
-    // held up right now, the answer may be waiting to be read.
-    qint64 const heldUpSince = m_heldUpAll - (out.sentAt >= m_workFrom ? out.heldUpBefore : m_workHeldUp);
-    if (now < due + heldUpSince || now - m_tickAt > 2 * watch) {
+    if (heldUp(now) && now < due + std::max(m_heldUpLongest, now - m_tickAt)) {
+        // The program itself was held up: the answer may be waiting to be
+        // read. The time it was held up, its longest spell since the device's
+        // last word, does not count.
         m_expiry.start(int(watch));
         return;
     }
     m_workFrom = now;
-    m_workHeldUp = m_heldUpAll;
+    m_heldUpLongest = 0;
     ++m_timeouts;
     ++m_backoff;
     QList<Request> givenUp;
@@ -545,6 +543,7 @@ void PollTurns::disconnected()
     m_bytesWaited = false;
     m_heldUpTo = -1;
     m_heldUpFor = 0;
+    m_heldUpLongest = 0;
     m_expiry.stop();
     m_watch.stop();
     for (Request const& request : out) {

@@ -37,8 +37,8 @@ class Poll;
 // section opening, the device search) go before the periodic ones. A read
 // holds its place until its answer, or until the device has been silent on
 // the first read out for the time-out, counted from its going out or the
-// device's last word, whichever came later, without the time the program
-// itself was held up since. Then it holds no place (it stays
+// device's last word, whichever came later, without the longest spell the
+// program itself was held up since. Then it holds no place (it stays
 // in the ledger for its answer): a periodic read asks again at its period,
 // a one-shot read at once. A one-shot read the device passed over is asked again after one
 // time-out. So a lost command, a lost byte or a cut-short answer costs a
@@ -140,9 +140,8 @@ private:
         Went went;
         qint64 sentAt = 0;
         quint64 number = 0;
-        // Time-outs before it went, and how long the program was held up.
+        // Time-outs before it went.
         quint64 timeouts = 0;
-        qint64 heldUpBefore = 0;
         // A read's takes a place; a write, or a command the user sends beside
         // the reads, does not.
         bool place = true;
@@ -234,8 +233,6 @@ private:
     // read holding a place: its last word, or the last time-out.
     qint64 m_lastAnswer = -1;
     qint64 m_workFrom = -1;
-    // How long the program was held up before m_workFrom.
-    qint64 m_workHeldUp = 0;
     // When the last bytes came from the device, and whether they were read
     // just after the program was held up.
     qint64 m_bytesAt = -1;
@@ -245,8 +242,9 @@ private:
     qint64 m_tickAt = -1;
     qint64 m_heldUpTo = -1;
     qint64 m_heldUpFor = 0;
-    // All the spells it was held up, ms.
-    qint64 m_heldUpAll = 0;
+    // The longest spell it was held up since the device's last word or the
+    // last time-out.
+    qint64 m_heldUpLongest = 0;
     QTimer m_watch;
     QElapsedTimer m_clock;
     QTimer m_expiry;
