@@ -22,7 +22,9 @@ namespace receiver::data::control {
 // starts when a write (or, if it times reads, a read) goes out, starts anew
 // while the device answers what was asked before that, and stops once
 // nothing it waits for is out. A write's verdict after it ran out is Late:
-// what came of the write is to be read.
+// what came of the write is to be read. So is a verdict tagged with the id
+// that comes to no write while a write of the owner went without one: the
+// device answered later requests first, and it may have taken the write.
 class Asked
 {
 public:
@@ -52,6 +54,7 @@ public:
     void write(QByteArray const& line)
     {
         m_late = false;
+        m_unsettled = true;
         m_turns.write(m_owner, line);
         wait();
     }
@@ -75,10 +78,14 @@ public:
             kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
             break;
         case PollTurns::Answered::Write:
+            m_unsettled = writing();
             kind = std::exchange(m_late, false) ? Kind::Late : Kind::Write;
             break;
         case PollTurns::Answered::Other:
-            kind = verdict ? Kind::None : Kind::Read;
+            if (!verdict)
+                kind = Kind::Read;
+            else if (!writing() && std::exchange(m_unsettled, false))
+                kind = Kind::Late;
             break;
         }
         if (m_waiter && kind != Kind::None && !waited())
@@ -126,6 +133,7 @@ public:
     void clear()
     {
         m_late = false;
+        m_unsettled = false;
         if (m_waiter)
             m_waiter->stop();
     }
@@ -148,6 +156,8 @@ private:
     // What the turns had sent when the last request went.
     quint64 m_mark = 0;
     bool m_late = false;
+    // A write of the owner went and no verdict came to it yet.
+    bool m_unsettled = false;
 };
 
 } // namespace receiver::data::control

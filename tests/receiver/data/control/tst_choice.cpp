@@ -31,6 +31,14 @@ struct Wireless
     }
 };
 
+struct RoverMode
+{
+    static constexpr char id[] = "Spm";
+    static constexpr char name[] = "SPM";
+    static QString title() { return QObject::tr("Rover"); }
+    static Enum::Values enumValues();
+};
+
 Enum::Values roverModes()
 {
     return { { "GENERIC", [] { return QStringLiteral("Generic"); } },
@@ -39,6 +47,11 @@ Enum::Values roverModes()
              { "CMR", [] { return QStringLiteral("CMR"); } },
              { "COMPASS", [] { return QStringLiteral("Compass"); } },
              { "AUTO", [] { return QStringLiteral("Auto"); } } };
+}
+
+Enum::Values RoverMode::enumValues()
+{
+    return roverModes();
 }
 
 struct ComboFixture
@@ -68,6 +81,8 @@ private slots:
     void comboWriteVerdicts_data();
     void comboWriteVerdicts();
     void comboLateAnswerReadsTheChoiceAgain();
+    void comboVerdictToAWritePassedOverReadsTheChoiceAgain_data();
+    void comboVerdictToAWritePassedOverReadsTheChoiceAgain();
     void comboIndexOutsideListSendsNothing_data();
     void comboIndexOutsideListSendsNothing();
     void comboAnswersInOrder_data();
@@ -222,6 +237,40 @@ void TestChoice::comboLateAnswerReadsTheChoiceAgain()
     hub.respond("ANS,CMD,OK", "WRLED");
     QCOMPARE(log.calls, QStringList{"validSendOccured"});
     QCOMPARE(hub.sent().size(), 3);
+}
+
+// The device answered a read sent after the write first, so the turns no
+// longer wait for the write's verdict; a verdict that comes all the same is
+// no other write's, and the choice is read again to show what the receiver
+// holds.
+void TestChoice::comboVerdictToAWritePassedOverReadsTheChoiceAgain_data()
+{
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK");
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED");
+}
+
+void TestChoice::comboVerdictToAWritePassedOverReadsTheChoiceAgain()
+{
+    QFETCH(QByteArray, verdict);
+    ComboFixture f;
+    Combo<Format, RoverMode> rover(f.hub, razero::data::control::Helper::fnSendRsp());
+    f.combo.set(1);
+    rover.request();
+    f.hub.respond("AUTO", "Spm");
+    QVERIFY(f.log.calls.isEmpty());
+
+    f.hub.respond(verdict, "WRLED");
+    QByteArray const read = "$WRLED$GET,WIRELESS,LEDMODE\r\n";
+    QCOMPARE(f.hub.sent().count(read), 1);
+    QVERIFY(f.log.calls.isEmpty());
+    f.hub.respond("WIFI", "WRLED");
+    QCOMPARE(f.combo.data().index(), qint64(1));
+    QCOMPARE(f.log.calls, QStringList{"dataUpdated"});
+    // Another verdict nobody waits for asks nothing more.
+    f.hub.respond(verdict, "WRLED");
+    QCOMPARE(f.hub.sent().count(read), 1);
+    QCOMPARE(f.log.calls.size(), 1);
 }
 
 void TestChoice::comboIndexOutsideListSendsNothing_data()
