@@ -315,6 +315,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         if (verdict || owed > 0) {
             if (!verdict && --m_owed[prefix].count == 0)
                 m_owed.remove(prefix);
+            // The device's word all the same: its silence ends.
+            timed(Request{}, false);
             next();
         } else if (sentence(body, prefix)) {
             m_streamed.insert(prefix);

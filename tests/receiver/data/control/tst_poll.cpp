@@ -854,6 +854,32 @@ private slots:
         QVERIFY(!turns(hub).writing(writer));
     }
 
+    // A slow device works through a copy before what was asked after it:
+    // the copy's answer is its word, and a read sent after a write waits a
+    // whole time-out from it rather than from its own going out.
+    void anAnswerOwedToACopyEndsTheSilence()
+    {
+        support::RecordingHub hub;
+        QObject reader;
+        QObject writer;
+        QByteArray const line = "$EMP$GET,EMP";
+        turns(hub).read(reader, "EMP", line);
+        QVERIFY(QTest::qWaitFor([&] { return hub.sent().count(line) == 2; }, 5000));
+        hub.respond("10", "EMP");
+        turns(hub).write(writer, "$EMP$SET,EMP,20");
+        turns(hub).read(reader, "EMP", line);
+        QCOMPARE(hub.sent().count(line), 3);
+        qint64 const timeout = 2 * PollTurns::unknown;
+        QTest::qWait(int(timeout) * 3 / 4);
+        hub.respond("10", "EMP");
+        QVERIFY(!turns(hub).owes("EMP"));
+        QTest::qWait(int(timeout) * 3 / 4);
+        QCOMPARE(hub.sent().count(line), 3);
+        hub.respond("ANS,CMD,OK", "EMP");
+        hub.respond("20", "EMP");
+        QVERIFY(!turns(hub).unanswered(reader));
+    }
+
     void disconnectionFreesEveryTurn()
     {
         support::RecordingHub hub;
