@@ -281,7 +281,10 @@ void TestMeas::dopStartsOnceStopsOnDisconnection()
 }
 
 // While the sentences asked for have not come, the periods go on making
-// the texts but ask nothing more; a GSA of any talker is the answer.
+// the texts but ask again only once the receiver was silent for the
+// time-out, which doubles while it stays silent (the first, 1 s, ends with
+// the second period); a GSA of any talker is the answer, and the next
+// period asks at once.
 void TestMeas::dopAsksAgainOnlyWhenAnswered()
 {
     Fixture f;
@@ -289,12 +292,13 @@ void TestMeas::dopAsksAgainOnlyWhenAnswered()
     dop.attachObserver(&f.calls);
     dop.start();
     QVERIFY(f.hub.waitSent(1, 3000));
-    QVERIFY(QTest::qWaitFor([&] { return f.calls.list.size() >= 2; }, 3000));
-    QCOMPARE(f.hub.sent().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return f.calls.list.size() >= 3; }, 4000));
+    qsizetype const unanswered = f.hub.sent().size();
+    QVERIFY2(unanswered <= 2, QByteArray::number(unanswered));
     f.wire.sentence(measurements.front().sentence);
     f.wire.sentence(glonassGsa);
-    QVERIFY(f.hub.waitSent(2, 1500));
-    QCOMPARE(f.hub.sent(), (QByteArrayList{"$GET,MSG,GSA\r\n", "$GET,MSG,GSA\r\n"}));
+    QVERIFY(f.hub.waitSent(unanswered + 1, 1500));
+    QCOMPARE(f.hub.sent(), QByteArrayList(unanswered + 1, "$GET,MSG,GSA\r\n"));
     dop.stop();
 }
 
