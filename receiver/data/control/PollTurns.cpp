@@ -315,8 +315,9 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         if (verdict || owed > 0) {
             if (!verdict && --m_owed[prefix].count == 0)
                 m_owed.remove(prefix);
-            // The device's word all the same: its silence ends.
-            timed(Request{}, false);
+            // The device's word all the same, on what it worked on since its
+            // previous word: its silence ends.
+            timed(m_lastAnswer, false);
             next();
         } else if (sentence(body, prefix)) {
             m_streamed.insert(prefix);
@@ -370,7 +371,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     } else {
         end(at, [&first](Request const& request) { return request.number == first.number; });
     }
-    timed(first, told);
+    timed(first.sentAt, told);
     next();
 }
 
@@ -423,10 +424,10 @@ void PollTurns::ended(Request const& request, bool answered)
         m_reads.append({ request.owner, request.id, request.line, request.went, m_clock.elapsed() + hold() });
 }
 
-void PollTurns::timed(Request const& answered, bool told)
+void PollTurns::timed(qint64 sentAt, bool told)
 {
     qint64 const now = m_clock.elapsed();
-    qint64 const from = std::max(answered.sentAt, m_lastAnswer);
+    qint64 const from = std::max(sentAt, m_lastAnswer);
     // The answer came with the last bytes read, unless they were read
     // before the device could have answered it; -1: it may have waited for
     // the program.

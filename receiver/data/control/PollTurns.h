@@ -196,7 +196,9 @@ private:
     // Ends the requests [0, at) the device passed over and those `ends`.
     void end(qsizetype at, std::function<bool(Request const&)> const& ends);
     void ended(Request const& request, bool answered);
-    void timed(Request const& answered, bool told);
+    // The device said its word on a request sent at `sentAt`: its silence
+    // ends, and an answer `told` apart times it.
+    void timed(qint64 sentAt, bool told);
     void expire();
     // A one-shot read of the request's owner and id waits for its turn.
     bool waits(Request const& request) const;
