@@ -3,7 +3,6 @@
 #include "razero/data/ports/IData.h"
 #include "razero/data/ports/IDisconnectObserver.h"
 #include "receiver/data/control/IComplex.h"
-#include "receiver/data/control/IPoll.h"
 
 #include <QByteArray>
 
@@ -23,9 +22,9 @@ public:
     // The table just answered was read before the last turn-off went: the
     // receiver answers in order, so it shows what was turned off since.
     virtual bool older() const = 0;
+    // The table, read again and again while it is shown: a read still out
+    // serves the next request.
     virtual receiver::data::control::IComplex& complex() = 0;
-    // The table read again and again while it is shown, through complex().
-    virtual receiver::data::control::IPoll& poll() = 0;
     virtual ports::IData& data() = 0;
     // One observer; a later call replaces it.
     virtual void attachObserver(ports::IDisconnectObserver* observer) = 0;

@@ -19,7 +19,6 @@ Ports::Ports(receiver::Signals& hub)
     : m_signals(hub)
     , m_turns(receiver::data::control::PollTurns::of(hub))
     , m_complex(std::make_unique<receiver::data::control::Complex<Format, ports::command::List>>(hub, m_response))
-    , m_poll(hub, QByteArray(ports::command::List::id), [this] { m_complex->request(); })
 {
     m_disconnection = QObject::connect(&m_signals, &receiver::Signals::disconnected, [this] {
         m_response.clear();
@@ -68,11 +67,6 @@ void Ports::sendTurnOff(QByteArray const& line)
 receiver::data::control::IComplex& Ports::complex()
 {
     return *m_complex;
-}
-
-receiver::data::control::IPoll& Ports::poll()
-{
-    return m_poll;
 }
 
 ports::IData& Ports::data()

@@ -3,7 +3,6 @@
 #include "razero/data/IPorts.h"
 #include "razero/data/ports/Response.h"
 #include "receiver/Signals.h"
-#include "receiver/data/control/Poll.h"
 #include "receiver/data/control/PollTurns.h"
 
 #include <QMetaObject>
@@ -29,7 +28,6 @@ public:
     void turnOffPort(QByteArray const& port) override;
     bool older() const override;
     receiver::data::control::IComplex& complex() override;
-    receiver::data::control::IPoll& poll() override;
     ports::IData& data() override;
     void attachObserver(ports::IDisconnectObserver* observer) override;
 
@@ -47,8 +45,6 @@ private:
     // The parser outlives the read that feeds it.
     ports::Response m_response;
     std::unique_ptr<receiver::data::control::IComplex> const m_complex;
-    // The read's answer comes in time or not at all (the read gives up after 4000 ms).
-    receiver::data::control::Poll m_poll;
     ports::IDisconnectObserver* m_observer = nullptr;
     QMetaObject::Connection m_disconnection;
 };

@@ -19,7 +19,6 @@ Ports::Ports(data::IPorts& data)
     });
     connect(this, &Ports::idle, this, [this] {
         m_timer.stop();
-        m_data.poll().stop();
         m_data.complex().stop();
     });
     connect(this, &Ports::turnOffMsg, this, &Ports::turnOff);
@@ -82,7 +81,7 @@ void Ports::disconnected()
 
 void Ports::request()
 {
-    m_data.poll().request();
+    m_data.complex().request();
 }
 
 void Ports::turnOff(qsizetype index)

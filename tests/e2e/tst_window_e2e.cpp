@@ -718,8 +718,11 @@ private slots:
         std::sort(spacings.begin(), spacings.end());
         qint64 const median = spacings.isEmpty() ? -1 : spacings.at(spacings.size() / 2);
         // The positions at the caster: the gap the loss made, and the
-        // longest from the first position after it on.
-        auto const next = std::find_if(uploaded.cbegin(), uploaded.cend(), [lost](qint64 t) { return t > lost; });
+        // longest from the first position after it on, the answer to the
+        // request asked after the loss (one asked before may still be
+        // answered as the lost one goes).
+        qint64 const askedAgain = after > 0 ? at.at(lostOne) : lost;
+        auto const next = std::find_if(uploaded.cbegin(), uploaded.cend(), [askedAgain](qint64 t) { return t > askedAgain; });
         qint64 const across = next == uploaded.cend() || next == uploaded.cbegin() ? -1 : *next - *(next - 1);
         qint64 longest = 0;
         qsizetype const since = next - uploaded.cbegin();

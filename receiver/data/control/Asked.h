@@ -122,7 +122,7 @@ public:
     // The waiter ran out: a verdict that still comes is late.
     void timedOut() { m_late = writing(); }
 
-    bool reading() const { return m_turns.unanswered(m_owner); }
+    bool reading() const { return m_turns.awaited(m_owner); }
     bool writing() const { return m_turns.writing(m_owner); }
     // Something asked may still be answered: the owner listens.
     bool open() const { return reading() || writing() || m_turns.owes(m_id); }

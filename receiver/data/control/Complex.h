@@ -29,9 +29,9 @@ namespace receiver::data::control {
 // leaves an answer unfinished that long, what was parsed of it is dropped,
 // the last whole answer is back (the observer hears silent() if nothing
 // came at all), and the read asks again until stop(). "ANS,CMD,FAILED" is
-// an error. An answer that ends another owner's read of the same line, and
-// none of this one's, is that owner's. A device that went away leaves
-// nothing behind.
+// an error. While it listens every answer of its line is its word, but one
+// to a request older than a command it asked after. A device that went away
+// leaves nothing behind.
 template <typename Format, typename Cmd>
 class Complex : public QObject, public IComplex
 {
@@ -99,12 +99,6 @@ private:
         // answer is the newer word.
         if (m_turns.superseded(*this))
             return;
-        // Another owner's read of the same line was answered, none of this
-        // one's: with nothing of its own out, the answer is not its word.
-        if (m_turns.answered(*this) == PollTurns::Answered::Other && m_turns.lastHeard() > 0) {
-            listenNoMore();
-            return;
-        }
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: what the receiver said last stays; still listening,
             // a later answer is taken.
@@ -165,7 +159,7 @@ private:
     // kind is its word.
     void listenNoMore()
     {
-        if (m_asking || m_turns.unanswered(*this) || m_turns.owes(m_command.id))
+        if (m_asking || m_turns.awaited(*this) || m_turns.owes(m_command.id))
             return;
         m_waiter.stop();
         unsubscribe();

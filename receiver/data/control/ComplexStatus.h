@@ -16,9 +16,9 @@ namespace receiver::data::control {
 
 // Keeps a status fresh while it is shown: a request at once, then one every
 // period; every answer tagged with the id is parsed and reported when the
-// parser calls it final. The requests take the hub's turns (Poll): one
-// waits while the previous one is at the device, until the device answers
-// it, heard even after idle(), or passes over it. idle() and the hub's disconnected()
+// parser calls it final. It owns its line at the hub's turns (Poll): a
+// request waits while the previous one is at the device, until the device
+// answers it, heard even after idle(), passes over it or is silent on it. idle() and the hub's disconnected()
 // stop polling, clear the parser and tell the observer.
 template <typename Format, typename Cmd>
 class ComplexStatus : public QObject, public IComplexStatus
@@ -29,7 +29,7 @@ public:
         , m_response(response)
         , m_command(commandOf<Cmd>())
         , m_request(Format::defaultCommand(m_command))
-        , m_poll(hub, m_command.id, [this] { emit m_signals.send(m_request); })
+        , m_poll(hub, m_command.id, m_request)
     {
         m_timer.setInterval(period);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &ComplexStatus::idle);

@@ -8,7 +8,8 @@ class IPoll
 public:
     virtual ~IPoll() = default;
 
-    // Asks now, or when its turn comes; nothing while a request is out.
+    // Asks now, or when its turn comes; while a request is out, once it
+    // ends.
     virtual void request() = 0;
     // Asks no more; a request at the device still ends with its answer.
     virtual void stop() = 0;

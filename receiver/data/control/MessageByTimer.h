@@ -19,9 +19,9 @@ namespace receiver::data::control {
 
 // Keeps one receiver output fresh: asks for it at start() and every Period ms
 // until stop(), hands each answer tagged with the command id to the parser
-// and tells the observer. The requests take the hub's turns (Poll): one
-// still at the device holds the next ones back until the device answers it,
-// heard even after stop(), or passes over it. Silence of twice
+// and tells the observer. It is one owner of its line at the hub's turns
+// (Poll): a request out serves every owner, and the next one goes when the
+// device has answered it, passed over it or been silent on it. Silence of twice
 // Period + 2000 ms after a request is reported once per stretch of silence
 // through the parser's idle() and errorOccured(); polling goes on. The hub's disconnected() stops it like
 // stop().
@@ -37,7 +37,12 @@ public:
         , m_command(commandOf<Cmd>())
         , m_request(formatter(m_command))
         , m_waiter(Period + 2000, 2)
-        , m_poll(hub, m_command.id, [this] { send(); })
+        , m_poll(hub, m_command.id, m_request, [this] {
+            // Silence counts from a request that went out, not from one that
+            // waits for its turn.
+            if (!m_silent && !m_waiter.isActive())
+                m_waiter.reset();
+        })
     {
         m_timer.setInterval(Period);
         QObject::connect(&m_timer, &QTimer::timeout, this, &MessageByTimer::request);
@@ -105,15 +110,6 @@ private:
         m_waiter.stop();
         m_silent = false;
         dataUpdated();
-    }
-
-    // Silence counts from a request that went out, not from one that waits
-    // for its turn.
-    void send()
-    {
-        if (!m_silent && !m_waiter.isActive())
-            m_waiter.reset();
-        emit m_signals.send(m_request);
     }
 
     void silence()

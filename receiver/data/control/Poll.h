@@ -16,52 +16,50 @@ namespace receiver::data::control {
 
 class PollTurns;
 
-// The requests of one periodic read. A read keeps one request at the
-// device: request() sends nothing while the previous one is out, until the
-// device answers it or passes over it (it answers in order), or has been
-// silent on it for the time-out. The reads of a hub take turns (PollTurns),
-// so a request may wait for its turn before it goes out. The hub's turns
-// hear every answer themselves: a read stopped while its request is out
-// still has its request ended by the answer, and asks at once when it
-// starts again.
+// One owner of a periodic read of `line`. The read's line is the unit at
+// the hub's turns (PollTurns): request() makes it an owner of the line; a
+// request of the line out that answers it serves it too, otherwise one goes
+// when the line has its turn, and `went` is told. The line's answer, or the
+// device passing over it or being silent on it for the time-out, ends its
+// part: out() is false again. A request() while it is out asks again as
+// soon as that ends, so that a read slower than its period keeps the
+// device's pace. A stopped read still hears the end of a request out.
 class Poll : public QObject, public IPoll
 {
 public:
-    using Send = std::function<void()>;
     // Whether an answer tagged with this prefix is the read's.
     using Answers = std::function<bool(QByteArray const& prefix)>;
+    using Went = std::function<void()>;
 
-    Poll(receiver::Signals& hub, Answers answers, Send send);
+    Poll(receiver::Signals& hub, Answers answers, QByteArray line, Went went = {});
     // A read whose answers are tagged with its command id.
-    Poll(receiver::Signals& hub, QByteArray const& id, Send send);
+    Poll(receiver::Signals& hub, QByteArray const& id, QByteArray line, Went went = {});
     ~Poll() override;
 
     Poll(Poll const&) = delete;
     Poll& operator=(Poll const&) = delete;
 
-    // Sends the read's request now, or when its turn comes; nothing while
-    // one is out or waiting.
     void request() override;
-    // Sends no more: a request waiting for its turn is dropped; one at the
-    // device stays out until the device's word on it, or the time-out.
+    // A request waiting for its turn is dropped; one out stays out until
+    // the device's word on it, or the time-out.
     void stop() override;
 
-    // A request is at the device.
+    // A request of its line is out for it.
     bool out() const { return m_out; }
-    // A request waits for its turn.
+    // It waits for its line's turn.
     bool queued() const { return m_queued; }
 
 private:
     friend class PollTurns;
 
-    void go();
-    void end();
-
     QPointer<PollTurns> const m_turns;
     Answers const m_answers;
-    Send const m_send;
+    QByteArray const m_line;
+    Went const m_went;
     bool m_out = false;
     bool m_queued = false;
+    // Asked again while out.
+    bool m_again = false;
 };
 
 } // namespace receiver::data::control

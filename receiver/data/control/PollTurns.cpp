@@ -10,6 +10,9 @@ namespace receiver::data::control {
 
 namespace {
 
+// Requests given up that the ledger remembers for a late answer.
+constexpr qsizetype rememberedLate = 8;
+
 // A sentence rather than a tagged answer: its body starts with its own name
 // ("GPGGA,...") or is a Razero message ("MSG,SA6,...").
 bool sentence(QByteArray const& body, QByteArray const& prefix)
@@ -31,6 +34,21 @@ QByteArray idOf(QByteArray const& line)
     qsizetype const second = line.indexOf('$', 1);
     qsizetype const comma = line.indexOf(',');
     return second > 0 && (comma < 0 || second < comma) ? line.mid(1, second - 1) : QByteArray();
+}
+
+// What answers a command sent beside the reads: a tagged command its id, a
+// message asked for by name ("$GET,MSG,GGA") that message from any talker,
+// anything else an untagged verdict.
+PollTurns::Answers answersOf(QByteArray const& line)
+{
+    QByteArray const id = idOf(line);
+    QByteArray const message = "$GET,MSG,";
+    if (!id.isEmpty() || !line.startsWith(message))
+        return taggedWith(id);
+    QByteArray const name = line.mid(message.size()).trimmed();
+    return [name](QByteArray const& prefix) {
+        return prefix == name || (prefix.size() == name.size() + 2 && prefix.endsWith(name));
+    };
 }
 
 } // namespace
@@ -59,48 +77,44 @@ PollTurns::PollTurns(receiver::Signals& hub)
 
 void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went)
 {
-    if (m_going) {
-        // What a read sends in its turn is that turn's request.
-        Request& turn = m_out.last();
-        turn.owner = &owner;
-        emit m_hub.send(line);
-        if (went)
-            went();
-        return;
+    auto const mine = [&](Owner const& o) { return !o.poll && o.object == &owner && o.id == id; };
+    if (auto const it = m_lines.find(line); it != m_lines.end()) {
+        for (Owner& o : it->second.owners) {
+            // Still asked: by a request out that answers it, or about to be.
+            if (mine(o) && (!o.out || it->second.held > m_lastCommand)) {
+                o.due = 0;
+                return next();
+            }
+        }
     }
-    auto const same = std::find_if(m_reads.begin(), m_reads.end(), [&](OneShot const& waiting) {
-        return waiting.owner.data() == &owner && waiting.id == id;
-    });
-    if (same != m_reads.end()) {
-        same->line = line;
-        same->went = std::move(went);
-        same->due = 0;
-    } else {
-        m_reads.append({ &owner, id, line, std::move(went) });
-    }
+    drop(mine);
+    join(line, taggedWith(id), { nullptr, &owner, id, std::move(went) });
     next();
 }
 
 void PollTurns::cancel(QObject const& owner)
 {
-    m_reads.removeIf([&](OneShot const& read) { return read.owner == &owner; });
-    for (Request& request : m_out) {
-        if (request.owner == &owner)
-            request.line.clear();
-    }
+    drop([&](Owner const& o) { return !o.poll && o.object == &owner; });
+    arm();
 }
 
 void PollTurns::write(QObject& owner, QByteArray const& line)
 {
     Request request;
+    request.kind = Kind::Write;
     request.owner = &owner;
     request.answers = taggedWith(idOf(line));
-    request.place = false;
+    request.held = false;
     enter(std::move(request));
-    bool const outer = std::exchange(m_sending, true);
-    emit m_hub.send(line);
-    m_sending = outer;
+    pass(line);
     arm();
+}
+
+void PollTurns::pass(QByteArray const& data)
+{
+    bool const outer = std::exchange(m_sending, true);
+    emit m_hub.send(data);
+    m_sending = outer;
 }
 
 PollTurns::Answered PollTurns::answered(QObject const& owner) const
@@ -110,46 +124,47 @@ PollTurns::Answered PollTurns::answered(QObject const& owner) const
     return m_last.reads.contains(&owner) ? Answered::Read : Answered::Other;
 }
 
-bool PollTurns::awaited(QObject const& owner) const
-{
-    return std::any_of(m_out.cbegin(), m_out.cend(),
-                       [&](Request const& request) { return request.place && request.held && request.owner == &owner; })
-           || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner == &owner; });
-}
-
 bool PollTurns::superseded(QObject const& owner) const
 {
     return m_last.newer.contains(&owner);
 }
 
-bool PollTurns::unanswered(QObject const& owner) const
+bool PollTurns::awaited(QObject const& owner) const
 {
-    return std::any_of(m_out.cbegin(), m_out.cend(),
-                       [&](Request const& request) { return request.place && request.owner == &owner; })
-           || std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) { return read.owner == &owner; });
-}
-
-bool PollTurns::owes(QByteArray const& id) const
-{
-    return m_owed.contains(id);
+    return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](auto const& line) {
+        return std::any_of(line.second.owners.cbegin(), line.second.owners.cend(),
+                           [&](Owner const& o) { return o.object == &owner; });
+    });
 }
 
 bool PollTurns::writing(QObject const& owner) const
 {
     return std::any_of(m_out.cbegin(), m_out.cend(),
-                       [&](Request const& request) { return !request.place && request.owner == &owner; });
+                       [&](Request const& r) { return r.kind == Kind::Write && r.owner == &owner; });
+}
+
+bool PollTurns::owes(QByteArray const& id) const
+{
+    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.kind == Kind::Read && r.answers(id); })
+           || std::any_of(m_late.cbegin(), m_late.cend(), [&](Late const& late) { return late.answers(id); });
 }
 
 qsizetype PollTurns::taken() const
 {
-    return std::count_if(m_out.cbegin(), m_out.cend(),
-                         [](Request const& request) { return request.place && request.held; });
+    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
+}
+
+qsizetype PollTurns::waiting() const
+{
+    qsizetype count = 0;
+    for (auto const& [bytes, line] : m_lines)
+        count += std::count_if(line.owners.cbegin(), line.owners.cend(), [](Owner const& o) { return !o.out && o.object; });
+    return count;
 }
 
 qint64 PollTurns::hold() const
 {
-    qint64 const learned
-        = m_smoothed < 0 ? unknown : std::max(floor, m_smoothed + std::max(4 * m_variation, m_smoothed));
+    qint64 const learned = m_smoothed < 0 ? unknown : std::max(floor, m_smoothed + std::max(4 * m_variation, m_smoothed));
     if (m_backoff == 0)
         return learned;
     return std::min(learned << std::min(m_backoff, 8), std::max(learned, quietest));
@@ -157,108 +172,166 @@ qint64 PollTurns::hold() const
 
 void PollTurns::ask(Poll& poll)
 {
-    if (m_waiting.contains(&poll))
+    if (poll.m_out) {
+        poll.m_again = true;
         return;
-    poll.m_queued = true;
-    m_waiting.append(&poll);
+    }
+    if (poll.m_queued)
+        return;
+    join(poll.m_line, poll.m_answers, { &poll, &poll, {}, poll.m_went });
     next();
 }
 
 void PollTurns::withdraw(Poll& poll)
 {
-    m_waiting.removeOne(&poll);
+    poll.m_again = false;
+    drop([&](Owner const& o) { return o.poll == &poll && !o.out; });
     poll.m_queued = false;
 }
 
-// Its requests stay in the ledger until the device answers them or passes
-// over them.
+// A request out for it stays in the ledger until the device answers it,
+// passes over it, or is silent on it for the time-out.
 void PollTurns::gone(Poll& poll)
 {
-    m_waiting.removeOne(&poll);
-    for (Request& request : m_out) {
-        if (request.poll == &poll)
-            request.poll = nullptr;
+    drop([&](Owner const& o) { return o.poll == &poll; });
+}
+
+void PollTurns::drop(std::function<bool(Owner const&)> const& which)
+{
+    for (auto it = m_lines.begin(); it != m_lines.end();) {
+        it->second.owners.removeIf(which);
+        it = it->second.owners.isEmpty() && it->second.held == 0 ? m_lines.erase(it) : std::next(it);
     }
+}
+
+// The owner is served by the line's request out if it went after every
+// command the owner may read the outcome of; otherwise it waits for the next.
+void PollTurns::join(QByteArray const& line, Answers const& answers, Owner owner)
+{
+    auto const [it, made] = m_lines.try_emplace(line);
+    Line& joined = it->second;
+    if (made)
+        joined.answers = answers;
+    owner.after = m_lastCommand;
+    owner.out = joined.held > m_lastCommand;
+    if (!owner.out && std::all_of(joined.owners.cbegin(), joined.owners.cend(), [](Owner const& o) { return o.out; }))
+        joined.order = ++m_order;
+    if (owner.poll) {
+        owner.poll->m_out = owner.out;
+        owner.poll->m_queued = !owner.out;
+    }
+    Went const went = owner.out ? owner.went : Went();
+    joined.owners.append(std::move(owner));
+    if (went)
+        went();
 }
 
 void PollTurns::next()
 {
+    // A one-shot read whose owner is gone is asked no more.
+    drop([](Owner const& o) { return !o.object; });
+    for (QPointer<Poll> const& poll : std::exchange(m_again, {})) {
+        if (poll)
+            join(poll->m_line, poll->m_answers, { poll.data(), poll.data(), {}, poll->m_went });
+    }
     qint64 const now = m_clock.elapsed();
     qsizetype const places = m_backoff > 0 ? 1 : limit;
-    while (taken() < places) {
-        // After a time-out a one-shot read and a periodic one go in
-        // turn, so that neither keeps the other from it.
-        bool const periodicFirst = m_backoff > 0 && m_periodicNext && !m_waiting.isEmpty();
-        if (!periodicFirst && sendOneShot(now)) {
-            m_periodicNext = true;
-            continue;
+    for (qsizetype taken = this->taken(); taken < places; ++taken) {
+        // A line whose owners wait and which has no request out; the
+        // one-shot reads first (while silent a one-shot and a periodic read
+        // in turn), then in the order they began to wait. A line whose
+        // request given up may still be at the device goes only when no
+        // other read holds a place.
+        bool const periodicFirst = m_backoff > 0 && m_periodicNext;
+        auto best = m_lines.cend();
+        std::pair<bool, quint64> bestRank;
+        bool bestOneShot = false;
+        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
+            if (it->second.held != 0)
+                continue;
+            bool oneShot = false;
+            bool periodic = false;
+            for (Owner const& o : it->second.owners) {
+                if (!o.out && o.due <= now)
+                    (o.poll ? periodic : oneShot) = true;
+            }
+            if (!oneShot && !periodic)
+                continue;
+            if (taken > 0 && std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
+                    return r.kind == Kind::Read && r.line == it->first;
+                }))
+                continue;
+            std::pair<bool, quint64> const rank{ periodicFirst ? !periodic : !oneShot, it->second.order };
+            if (best == m_lines.cend() || rank < bestRank) {
+                best = it;
+                bestRank = rank;
+                bestOneShot = oneShot && !(periodicFirst && periodic);
+            }
         }
-        if (m_waiting.isEmpty())
+        if (best == m_lines.cend())
             break;
-        m_periodicNext = false;
-        // A read with no copy at the device goes before one with.
-        auto const fresh = std::find_if(m_waiting.cbegin(), m_waiting.cend(), [this](Poll const* waiting) {
-            return std::none_of(m_out.cbegin(), m_out.cend(), [waiting](Request const& out) { return out.poll == waiting; });
-        });
-        Poll& poll = *m_waiting.takeAt(fresh == m_waiting.cend() ? 0 : fresh - m_waiting.cbegin());
-        Request request;
-        request.poll = &poll;
-        request.owner = &poll;
-        request.answers = poll.m_answers;
-        enter(std::move(request));
-        Poll const* const outer = std::exchange(m_going, &poll);
-        poll.go();
-        m_going = outer;
+        m_periodicNext = bestOneShot;
+        send(best->first);
     }
     arm();
 }
 
-bool PollTurns::sendOneShot(qint64 now)
+void PollTurns::send(QByteArray const& line)
 {
-    m_reads.removeIf([](OneShot const& read) { return !read.owner; });
-    auto const due = std::find_if(m_reads.cbegin(), m_reads.cend(), [now](OneShot const& read) { return read.due <= now; });
-    if (due == m_reads.cend())
-        return false;
-    OneShot const read = *due;
-    m_reads.erase(due);
+    Line& out = m_lines.at(line);
     Request request;
-    request.owner = read.owner;
-    request.answers = taggedWith(read.id);
-    request.id = read.id;
-    request.line = read.line;
-    request.went = read.went;
-    enter(std::move(request));
-    bool const outer = std::exchange(m_sending, true);
-    emit m_hub.send(read.line);
-    m_sending = outer;
-    if (read.went)
-        read.went();
-    return true;
+    request.line = line;
+    request.answers = out.answers;
+    out.held = enter(std::move(request));
+    qint64 const now = m_clock.elapsed();
+    QList<Went> went;
+    for (Owner& o : out.owners) {
+        if (o.out || o.due > now)
+            continue;
+        o.out = true;
+        if (o.poll) {
+            o.poll->m_queued = false;
+            o.poll->m_out = true;
+        }
+        if (o.went)
+            went.append(o.went);
+    }
+    // Told before the line goes: an answer may come back before it returns.
+    for (Went const& told : std::as_const(went))
+        told();
+    pass(line);
 }
 
-void PollTurns::enter(Request request)
+quint64 PollTurns::enter(Request request)
 {
     request.sentAt = m_clock.elapsed();
     request.number = ++m_asked;
     request.timeouts = m_timeouts;
+    if (request.kind != Kind::Read)
+        m_lastCommand = request.number;
     m_out.append(std::move(request));
-    if (m_out.size() > kept) {
-        auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& out) { return !out.held; });
-        if (oldest != m_out.cend())
-            m_out.erase(oldest);
+    // Bounded whatever is sent: the oldest request that holds no place goes.
+    while (m_out.size() > kept) {
+        auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(),
+                                         [](Request const& r) { return r.kind != Kind::Read || !r.held; });
+        if (oldest == m_out.cend())
+            break;
+        late(*oldest);
+        m_out.erase(oldest);
     }
+    return m_asked;
 }
 
-// A command sent beside the reads (a write, a line the user typed) is at the
-// device in its order: its verdict, tagged with its id or with none, is the
-// device's word on it.
+// A line the user (or another part of the program) sends beside the reads
+// that starts with "$" is a command at the device in its order: its word,
+// tagged with its id or with none, is the device's word on it.
 void PollTurns::sent(QByteArray const& line)
 {
-    if (m_going || m_sending || !line.startsWith('$'))
+    if (m_sending || !line.startsWith('$'))
         return;
     Request request;
-    request.answers = taggedWith(idOf(line));
-    request.place = false;
+    request.kind = Kind::Command;
+    request.answers = answersOf(line);
     enter(std::move(request));
     arm();
 }
@@ -296,135 +369,143 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     // value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
-    auto const read = [&](Request const& request) { return request.place && !accepted && request.answers(prefix); };
+    auto const read = [&](Request const& r) { return r.kind == Kind::Read && !accepted && r.answers(prefix); };
     bool const readOut = std::any_of(m_out.cbegin(), m_out.cend(), read);
-    auto const fits = [&](Request const& request) {
-        return read(request) || (!request.place && (verdict || !readOut) && request.answers(prefix));
+    auto const fits = [&](Request const& r) {
+        return r.kind == Kind::Read ? read(r) : (r.kind == Kind::Command || verdict || !readOut) && r.answers(prefix);
     };
     auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
-    int const owed = m_owed.value(prefix).count;
-    // The device answers in order: a value owed to a copy is the copy's
-    // before a write's, and before a read's while a command sent before
-    // that read is unanswered.
-    bool const owedFirst
-        = found != m_out.cend() && owed > 0
-          && (!found->place || std::any_of(m_out.cbegin(), found, [](Request const& out) { return !out.place; }));
-    if (found == m_out.cend() || owedFirst) {
-        // Data all the same: a verdict, an answer owed to a copy, or a
-        // sentence nobody asked for.
-        if (verdict || owed > 0) {
-            if (!verdict && --m_owed[prefix].count == 0)
-                m_owed.remove(prefix);
-            // The device's word all the same, on what it worked on since its
-            // previous word: its silence ends.
-            timed(m_lastAnswer, false);
-            next();
-        } else if (sentence(body, prefix)) {
-            m_streamed.insert(prefix);
+    bool const said = sentence(body, prefix);
+    if (found == m_out.cend()) {
+        if (said) {
+            auto const owed = std::find_if(m_late.cbegin(), m_late.cend(), [&](Late const& l) { return l.answers(prefix); });
+            if (owed == m_late.cend()) {
+                m_streamed.insert(prefix);
+                return;
+            }
+            m_late.erase(owed);
         }
-        // A one-shot read of it the turns would ask again has its answer; one
-        // its owner asked since waits for a newer word.
-        if (!verdict && !sentence(body, prefix))
-            m_reads.removeIf([&](OneShot const& waiting) { return waiting.id == prefix && waiting.due > 0; });
-        return;
+        // The device's word all the same: a late answer, or its word on
+        // something it passed over, which its owners have now.
+        if (!said)
+            served(prefix);
+        spoke(m_lastAnswer, false);
+        return next();
     }
-    if (sentence(body, prefix) && m_streamed.contains(prefix)) {
-        // A streamed sentence passes over nothing: it ends its own reads only
-        // while nothing else holds a place or waits for a verdict.
+    qsizetype const at = found - m_out.cbegin();
+    if (said && m_streamed.contains(prefix)) {
+        // A streamed sentence passes over nothing: it ends its own reads
+        // only while nothing else is awaited.
         if (std::none_of(m_out.cbegin(), m_out.cend(),
-                         [&](Request const& request) { return request.held && !read(request); }))
-            end(0, read);
-        next();
-        return;
+                         [&](Request const& r) { return (r.held || r.kind == Kind::Write) && !read(r); })) {
+            QList<quint64> ends;
+            for (Request const& r : std::as_const(m_out)) {
+                if (read(r))
+                    ends.append(r.number);
+            }
+            m_last.number = found->number;
+            end(0, ends);
+        }
+        return next();
     }
     Request const first = *found;
-    qsizetype const at = found - m_out.cbegin();
-    // The copies of a read: those of its kind up to a command sent beside
-    // the reads, which may change what a later one reads.
-    auto const command = std::find_if(found, m_out.cend(), [](Request const& request) { return !request.place; });
-    quint64 const before = command == m_out.cend() ? m_asked + 1 : command->number;
-    auto const copy = [&](Request const& request) { return read(request) && request.number < before; };
-    int const copies = first.place ? int(std::count_if(found, command, read)) : 1;
-    // The device answered what was asked after the copies of a kind: their
-    // answers will not come any more.
-    m_owed.removeIf([&first](auto const& kind) { return kind.value().after < first.number; });
-    // Karn's rule: only an answer that can be told apart is timed.
-    bool const told = copies == 1 && !m_owed.contains(prefix) && first.held && first.timeouts == m_timeouts;
-    if (copies > 1) {
-        Owed& copied = m_owed[prefix];
-        copied.count += copies - 1;
-        copied.after = std::prev(command)->number;
-    }
-    m_last.number = first.number;
-    if (first.place) {
-        end(at, copy);
-        // Its owners' reads asked after the command read what it made.
-        for (QObject const* const owner : std::as_const(m_last.reads)) {
-            bool const newer = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& request) {
-                return request.place && request.owner == owner && request.number > before;
-            }) || (before <= m_asked && std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& waiting) {
-                return waiting.owner == owner;
-            }));
-            if (newer)
-                m_last.newer.append(owner);
+    QList<quint64> answered{ first.number };
+    // Once the time-out is learned, a read given up was lost: the answer is
+    // also the one to its line asked again since, up to a command beside
+    // the reads; should the first still come, it comes late.
+    if (first.kind == Kind::Read && m_smoothed >= 0) {
+        for (qsizetype i = at + 1; i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
+            if (read(m_out.at(i))) {
+                answered.append(m_out.at(i).number);
+                late(m_out.at(i));
+            }
         }
-    } else {
-        end(at, [&first](Request const& request) { return request.number == first.number; });
     }
-    timed(first.sentAt, told);
+    // Karn's rule: only an answer that can be told apart is timed.
+    bool const told = first.held && first.timeouts == m_timeouts && answered.size() == 1;
+    m_late.removeIf([&](Late const& l) { return l.number < first.number; });
+    m_last.number = first.number;
+    end(at, answered);
+    spoke(first.sentAt, told);
     next();
 }
 
-void PollTurns::end(qsizetype at, std::function<bool(Request const&)> const& ends)
+void PollTurns::end(qsizetype at, QList<quint64> const& answered)
 {
-    QList<std::pair<Request, bool>> ended;
-    QList<Request> kept;
-    for (qsizetype i = 0; i < m_out.size(); ++i) {
-        Request const& request = m_out.at(i);
-        bool const answered = i >= at && ends(request);
-        if (answered && request.owner) {
-            if (request.place)
-                m_last.reads.append(request.owner.data());
-            else
-                m_last.write = request.owner.data();
+    QList<Request> ended;
+    QList<Request> rest;
+    for (qsizetype i = 0; i < m_out.size(); ++i)
+        (i < at || answered.contains(m_out.at(i).number) ? ended : rest).append(m_out.at(i));
+    m_out = std::move(rest);
+    // A one-shot read the device passed over is asked again after a time-out.
+    qint64 const delay = hold();
+    for (Request const& request : std::as_const(ended)) {
+        bool const was = answered.contains(request.number);
+        if (request.kind == Kind::Write && was)
+            m_last.write = request.owner.data();
+        else if (request.kind == Kind::Read)
+            settle(request, was, delay);
+    }
+}
+
+void PollTurns::settle(Request const& request, bool answered, qint64 delay)
+{
+    auto const it = m_lines.find(request.line);
+    if (it == m_lines.end())
+        return;
+    Line& line = it->second;
+    bool const held = line.held == request.number;
+    if (held)
+        line.held = 0;
+    qint64 const now = m_clock.elapsed();
+    for (qsizetype i = 0; i < line.owners.size();) {
+        Owner& o = line.owners[i];
+        bool const serves = answered && request.number > o.after;
+        // Older than a command it asked after: the answer is of its line,
+        // and not its word.
+        if (answered)
+            m_last.reads.append(o.object.data());
+        if (answered && !serves)
+            m_last.newer.append(o.object.data());
+        if (!serves && !(held && o.out)) {
+            ++i;
+            continue;
         }
-        if (i < at || answered)
-            ended.append({ request, answered });
-        else
-            kept.append(request);
+        if (o.poll) {
+            o.poll->m_out = false;
+            o.poll->m_queued = false;
+            if (std::exchange(o.poll->m_again, false))
+                m_again.append(o.poll);
+        } else if (!serves) {
+            o.out = false;
+            o.due = now + delay;
+            ++i;
+            continue;
+        }
+        line.owners.removeAt(i);
     }
-    m_out = std::move(kept);
-    for (auto const& [request, answered] : std::as_const(ended))
-        this->ended(request, answered);
+    if (std::any_of(line.owners.cbegin(), line.owners.cend(), [](Owner const& o) { return !o.out; }))
+        line.order = ++m_order;
+    if (line.owners.isEmpty() && line.held == 0)
+        m_lines.erase(it);
 }
 
-// A read the device passed over is asked again: a periodic one at its
-// period, a one-shot one after a time-out, unless it was asked again since.
-void PollTurns::ended(Request const& request, bool answered)
+// One-shot reads the device passed over, waiting to be asked again, have
+// the answer of their kind that came.
+void PollTurns::served(QByteArray const& prefix)
 {
-    if (request.poll) {
-        bool const another = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& out) {
-            return out.poll == request.poll && out.held;
-        });
-        if (!another)
-            request.poll->end();
-        return;
+    for (auto& [bytes, line] : m_lines) {
+        if (!line.answers(prefix))
+            continue;
+        for (Owner const& o : std::as_const(line.owners)) {
+            if (!o.poll && !o.out && o.due > 0)
+                m_last.reads.append(o.object.data());
+        }
     }
-    if (answered) {
-        // A late answer: the read asked again after its time-out has it.
-        m_reads.removeIf([&request](OneShot const& waiting) { return waiting.again == request.number; });
-        return;
-    }
-    if (!request.held || !request.place || request.line.isEmpty() || !request.owner)
-        return;
-    bool const again = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& out) {
-        return out.owner == request.owner && out.id == request.id;
-    });
-    if (!again && !waits(request))
-        m_reads.append({ request.owner, request.id, request.line, request.went, m_clock.elapsed() + hold() });
+    drop([&](Owner const& o) { return !o.poll && !o.out && o.due > 0 && m_last.reads.contains(o.object.data()); });
 }
 
-void PollTurns::timed(qint64 sentAt, bool told)
+void PollTurns::spoke(qint64 sentAt, bool told)
 {
     qint64 const now = m_clock.elapsed();
     qint64 const from = std::max(sentAt, m_lastAnswer);
@@ -432,8 +513,9 @@ void PollTurns::timed(qint64 sentAt, bool told)
     // before the device could have answered it; -1: it may have waited for
     // the program.
     qint64 const arrived = m_bytesAt >= from ? (m_bytesWaited ? -1 : m_bytesAt) : heldUp(now) ? -1 : now;
-    // An answer told apart ends the backoff: the device answers in its time.
-    if (told)
+    // The device answers in its time: an answer told apart ends the silence,
+    // and once the time-out is learned any whole answer does.
+    if (told || m_smoothed >= 0)
         m_backoff = 0;
     if (told && arrived >= 0 && (m_lastAnswer < 0 || arrived - m_lastAnswer >= floor / 2)) {
         qint64 const time = arrived - from;
@@ -450,27 +532,30 @@ void PollTurns::timed(qint64 sentAt, bool told)
     m_heldUpLongest = 0;
 }
 
-qsizetype PollTurns::firstHeld() const
+qint64 PollTurns::due(Request const& request) const
 {
-    auto const held = std::find_if(m_out.cbegin(), m_out.cend(),
-                                   [](Request const& request) { return request.place && request.held; });
-    return held == m_out.cend() ? -1 : held - m_out.cbegin();
+    return std::max(request.sentAt, m_workFrom) + hold();
 }
 
 // The device has been silent for the time-out on the read it works on, and
 // so on every read after it: none holds a place any more, each asks again,
-// and until the device speaks one request at a time goes, each with a
-// longer time-out.
+// and until the device speaks one request at a time goes.
 void PollTurns::expire()
 {
-    qsizetype const first = firstHeld();
     qint64 const now = m_clock.elapsed();
-    if (first < 0)
+    // A command beside the reads that got no word in time ends there.
+    for (qsizetype i = 0; i < m_out.size();) {
+        if (m_out.at(i).kind == Kind::Command && due(m_out.at(i)) <= now) {
+            late(m_out.at(i));
+            m_out.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
+    if (first == m_out.cend() || now < due(*first))
         return next();
-    qint64 const due = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
-    if (now < due)
-        return next();
-    if (heldUp(now) && now < due + std::max(m_heldUpLongest, now - m_tickAt)) {
+    if (heldUp(now) && now < due(*first) + std::max(m_heldUpLongest, now - m_tickAt)) {
         // The program itself was held up: the answer may be waiting to be
         // read. The time it was held up, its longest spell since the device's
         // last word, does not count.
@@ -483,59 +568,73 @@ void PollTurns::expire()
     ++m_backoff;
     QList<Request> givenUp;
     for (Request& request : m_out) {
-        if (request.place && request.held) {
+        if (request.kind == Kind::Read && request.held) {
             request.held = false;
             givenUp.append(request);
         }
     }
-    for (Request const& request : std::as_const(givenUp)) {
-        if (request.poll)
-            ended(request, false);
-        else if (request.owner && !request.line.isEmpty() && !waits(request))
-            m_reads.append({ request.owner, request.id, request.line, request.went, now, request.number });
-    }
+    for (Request const& request : std::as_const(givenUp))
+        settle(request, false, 0);
     next();
 }
 
-bool PollTurns::waits(Request const& request) const
+void PollTurns::late(Request const& request)
 {
-    return std::any_of(m_reads.cbegin(), m_reads.cend(), [&](OneShot const& read) {
-        return read.owner == request.owner && read.id == request.id;
-    });
+    if (request.kind == Kind::Write)
+        return;
+    m_late.append({ request.answers, request.number });
+    if (m_late.size() > rememberedLate)
+        m_late.removeFirst();
 }
 
 void PollTurns::arm()
 {
+    qint64 const now = m_clock.elapsed();
     if (m_out.isEmpty()) {
         m_watch.stop();
     } else if (!m_watch.isActive()) {
-        m_tickAt = m_clock.elapsed();
+        m_tickAt = now;
         m_watch.start();
     }
     qint64 at = -1;
-    if (qsizetype const first = firstHeld(); first >= 0)
-        at = std::max(m_out.at(first).sentAt, m_workFrom) + hold();
-    for (OneShot const& read : std::as_const(m_reads)) {
-        if (at < 0 || read.due < at)
-            at = read.due;
+    auto const sooner = [&at](qint64 when) {
+        if (at < 0 || when < at)
+            at = when;
+    };
+    for (Request const& request : std::as_const(m_out)) {
+        if (request.held)
+            sooner(due(request));
+    }
+    for (auto const& [bytes, line] : m_lines) {
+        for (Owner const& o : line.owners) {
+            if (!o.out && o.due > now)
+                sooner(o.due);
+        }
     }
     if (at < 0)
         m_expiry.stop();
     else
-        m_expiry.start(int(std::max<qint64>(0, at - m_clock.elapsed())));
+        m_expiry.start(int(std::max<qint64>(0, at - now)));
 }
 
 // Nothing asked of the device that went away will be answered; the next
 // one may answer otherwise.
 void PollTurns::disconnected()
 {
-    for (Poll* const poll : std::as_const(m_waiting))
-        poll->m_queued = false;
-    QList<Request> const out = std::exchange(m_out, {});
-    m_waiting.clear();
-    m_reads.clear();
+    for (auto const& [bytes, line] : m_lines) {
+        for (Owner const& o : line.owners) {
+            if (o.poll) {
+                o.poll->m_out = false;
+                o.poll->m_queued = false;
+                o.poll->m_again = false;
+            }
+        }
+    }
+    m_lines.clear();
+    m_out.clear();
+    m_late.clear();
+    m_again.clear();
     m_streamed.clear();
-    m_owed.clear();
     m_smoothed = -1;
     m_variation = 0;
     m_backoff = 0;
@@ -549,10 +648,6 @@ void PollTurns::disconnected()
     m_heldUpLongest = 0;
     m_expiry.stop();
     m_watch.stop();
-    for (Request const& request : out) {
-        if (request.poll)
-            request.poll->end();
-    }
 }
 
 } // namespace receiver::data::control

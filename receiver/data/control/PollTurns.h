@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 namespace receiver {
 class Signals;
@@ -22,44 +22,50 @@ class Poll;
 // The ledger of what one hub has asked of its device, and the turns of the
 // reads that ask it. One rule and one clock:
 //
-// The device answers in order. An answer of a read's kind (the id it is
-// tagged with) ends every read of that kind in the ledger up to a command
-// sent beside the reads (which may change what a later read reads), copies
-// and other owners' included, and each owner waiting on it gets it; the
-// requests sent before the first of them were passed over and end too. A write keeps its
-// place among the verdicts of its id, which come in the order the writes
-// went, until its verdict comes or the device passes it over; a verdict is
-// never another write's. An answer when none of its kind is out is data all
-// the same; only a sentence nobody asked for shows a kind the device streams,
-// and such a sentence passes over nothing.
+// A read's line is the unit. Whoever wants it (a periodic read, the owner of
+// a one-shot read) is one of its owners; one request of it is out at a
+// time, and its answer serves every owner that asked before it went or
+// after, up to a command sent beside the reads (which may change what it
+// reads: an owner asking after one waits for the next request). A write is
+// a request of its own; so is a line the user sends that starts with "$".
+// Data the device takes without a word (corrections) is no request.
 //
-// At most `limit` reads hold a place at the device; the one-shot reads (a
-// section opening, the device search) go before the periodic ones. A read
+// The device answers in order. An answer ends the first request in the
+// ledger it fits, and the requests sent before that were passed over: they
+// end too. A write's verdict is its own; a value reaches a write only while
+// no read of its kind is out. A sentence that fits nothing shows a kind the
+// device streams, unless it is the late answer to a request given up; a
+// streamed sentence passes over nothing.
+//
+// At most `limit` reads hold a place at the device, the one-shot reads (a
+// section opening, the device search) before the periodic ones. A read
 // holds its place until its answer, or until the device has been silent on
 // the first read out for the time-out, counted from its going out or the
 // device's last word, whichever came later, without the longest spell the
-// program itself was held up since. Then it holds no place (it stays
-// in the ledger for its answer): a periodic read asks again at its period,
-// a one-shot read at once. A one-shot read the device passed over is asked again after one
-// time-out. So a lost command, a lost byte or a cut-short answer costs a
-// read one time-out at the most, and never its rate.
+// program itself was held up since. Then no read holds a place: each stays
+// in the ledger for a late answer, a one-shot read is asked again at once,
+// a periodic one when its owner asks (at once if it asked meanwhile). A
+// command beside the reads that gets no word within the time-out ends
+// there. Once the time-out is learned, the answer to a read given up ends
+// the read asked again after it as well: a lost command or answer costs a
+// read one time-out; before, that one waits for its own answer, so that a
+// slow device's late answers are not taken for the next ones.
 //
 // The time-out is learned as a careful link layer learns it: only from
-// answers that can be told apart (one read of the kind out and nothing
-// timed out since it went), as the smoothed time plus four times its
-// variation, and at least twice the smoothed time and `floor`; `unknown`
-// before the first. A time runs from
-// the request's going out or the device's previous word, whichever came
-// later, to the arrival of the answer's bytes; bytes read right after the
-// program itself was held up, or within half the floor of the previous
-// answer (handed over together by the link), tell nothing.
+// answers that can be told apart (one read of the kind ended, nothing timed
+// out since it went), as the smoothed time plus four times its variation,
+// at least twice the smoothed time and `floor`; `unknown` before the first.
+// A time runs from the request's going out or the device's previous word,
+// whichever came later, to the arrival of the answer's bytes; bytes read
+// right after the program was held up, or within half the floor of the
+// previous answer (handed over together by the link), tell nothing.
 //
-// A time-out means the device is silent on every read out: none holds a
-// place any more. Each time-out doubles the time-out, up to `quietest` (or
-// the learned one, if longer), and until an answer told apart comes only
-// one read holds a place, a one-shot and a periodic one in turn: a receiver
-// deaf for a while gets one request at a time, at most `quietest` apart,
-// and a slow one is not handed more while it works through what it has.
+// Each time-out doubles the time-out, up to `quietest` (or the learned one,
+// if longer), until an answer told apart; and until the device says any
+// word only one read holds a place, a one-shot and a periodic one in turn.
+// So a device deaf for a while gets one request at a time, at most
+// `quietest` apart. A 700 ms receiver (time-out 1.4 s) that loses one
+// answer of a read asked every second shows one gap of about 2 s, then 1 s.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -84,32 +90,31 @@ public:
     // The hub's turns, made on first use; they live as long as the hub.
     static PollTurns& of(receiver::Signals& hub);
 
-    // A one-shot read of `owner`: `line` goes out on the hub when a place is
-    // free, `went` is told each time it does, and it is asked again until an
-    // answer tagged `id` comes. Asked by a read in its turn, it is that
-    // turn's request and goes at once. Nothing goes once the owner is gone.
+    // A one-shot read of `owner`: it owns `line` until an answer tagged `id`
+    // comes; `went` is told when a request of the line goes out for it (or
+    // is out already). Nothing goes once the owner is gone.
     void read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went = {});
     // The one-shot reads of `owner` are not asked (again).
     void cancel(QObject const& owner);
     // A write of `owner`: `line` goes out at once, and its verdict, tagged
     // with the line's id or with none, is the owner's.
     void write(QObject& owner, QByteArray const& line);
+    // Bytes the device takes without a word (correction data): they go out
+    // on the hub and are no request.
+    void pass(QByteArray const& data);
 
     enum class Answered { Other, Read, Write };
     // What of `owner`'s the answer being delivered ended: its read, its
     // write, or nothing of its own.
     Answered answered(QObject const& owner) const;
-    // What `owner` asked: a read of it holds a place or waits for one; a
-    // read of it is in the ledger or waits; a write of it is in the ledger.
-    bool awaited(QObject const& owner) const;
-    // The answer being delivered ended a read of `owner` asked before a
-    // command that a read of it still awaited went after: that one's
-    // answer is the newer word.
+    // The answer being delivered is of a line `owner` owns, to a request
+    // sent before a command it asked after: it waits for the newer word.
     bool superseded(QObject const& owner) const;
-    bool unanswered(QObject const& owner) const;
+    // A one-shot read of `owner` is out or waits to go.
+    bool awaited(QObject const& owner) const;
     bool writing(QObject const& owner) const;
-    // An answer tagged `id` may still come for a read ended without it (a
-    // copy, or one passed over), for a time-out after it ended.
+    // An answer tagged `id` may still come: a read of it is in the ledger,
+    // or one given up may be answered late.
     bool owes(QByteArray const& id) const;
     // How many requests were sent so far, and the first request the answer
     // being delivered ended (0: none); an answer with `lastHeard() <= mark`
@@ -117,59 +122,64 @@ public:
     quint64 asked() const { return m_asked; }
     quint64 lastHeard() const { return m_last.number; }
 
-    // Reads holding a place; requests in the ledger; reads waiting.
+    // Reads holding a place; requests in the ledger; owners waiting for a
+    // request to go.
     qsizetype taken() const;
     qsizetype atDevice() const { return m_out.size(); }
-    qsizetype waiting() const { return m_waiting.size() + m_reads.size(); }
+    qsizetype waiting() const;
     // The time-out now.
     qint64 hold() const;
 
 private:
     friend class Poll;
 
+    // Who waits for a line's answer: a periodic read, or a one-shot read's owner.
+    struct Owner
+    {
+        Poll* poll = nullptr;
+        QPointer<QObject> object;
+        QByteArray id;
+        Went went;
+        // The last command sent when it asked: only a request sent after
+        // that answers it.
+        quint64 after = 0;
+        // Not to be asked before (a one-shot read the device passed over).
+        qint64 due = 0;
+        // A request of the line is out for it.
+        bool out = false;
+    };
+    struct Line
+    {
+        Answers answers;
+        QList<Owner> owners;
+        // Its request holding a place; 0: none.
+        quint64 held = 0;
+        // When it began to wait for a place.
+        quint64 order = 0;
+    };
+    enum class Kind { Read, Write, Command };
     struct Request
     {
-        // The periodic read that asked; null otherwise.
-        Poll* poll = nullptr;
-        // Who waits for the answer.
+        Kind kind = Kind::Read;
+        // A read's line; a write's owner.
+        QByteArray line;
         QPointer<QObject> owner;
         Answers answers;
-        // A one-shot read's, to ask it again.
-        QByteArray id;
-        QByteArray line;
-        Went went;
         qint64 sentAt = 0;
         quint64 number = 0;
         // Time-outs before it went.
         quint64 timeouts = 0;
-        // A read's takes a place; a write, or a command the user sends beside
-        // the reads, does not.
-        bool place = true;
-        // Holds its place: not timed out.
+        // A read holding its place, a command awaiting its word.
         bool held = true;
     };
-    struct OneShot
+    struct Late
     {
-        QPointer<QObject> owner;
-        QByteArray id;
-        QByteArray line;
-        Went went;
-        // Not to go before.
-        qint64 due = 0;
-        // The request it asks again after a time-out; 0: none.
-        quint64 again = 0;
-    };
-    // The answers of a kind that may still come for copies ended together:
-    // until the device answers what was asked after the last of them.
-    struct Owed
-    {
-        int count = 0;
-        quint64 after = 0;
+        Answers answers;
+        quint64 number = 0;
     };
     struct Heard
     {
         QList<QObject const*> reads;
-        // Those of `reads` with a read asked after a command out.
         QList<QObject const*> newer;
         QObject const* write = nullptr;
         quint64 number = 0;
@@ -177,15 +187,19 @@ private:
 
     explicit PollTurns(receiver::Signals& hub);
 
-    // Sends the poll's request when a place is free.
+    // The periodic read asks; a read out asks again when answered.
     void ask(Poll& poll);
-    // The poll no longer waits for its turn.
+    // The poll no longer waits for its turn; it is gone.
     void withdraw(Poll& poll);
     void gone(Poll& poll);
 
+    void join(QByteArray const& line, Answers const& answers, Owner owner);
+    // The owners `which` names own their lines no more.
+    void drop(std::function<bool(Owner const&)> const& which);
     void next();
-    bool sendOneShot(qint64 now);
-    void enter(Request request);
+    void send(QByteArray const& line);
+    // Enters the request in the ledger; its number.
+    quint64 enter(Request request);
     void sent(QByteArray const& line);
     void bytes();
     void tick();
@@ -193,43 +207,48 @@ private:
     // tick or as long ago as it lasted: bytes read now may have waited.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
-    // Ends the requests [0, at) the device passed over and those `ends`.
-    void end(qsizetype at, std::function<bool(Request const&)> const& ends);
-    void ended(Request const& request, bool answered);
+    // Ends the requests [0, at), which the device passed over, and those
+    // numbered in `answered`, which it answered.
+    void end(qsizetype at, QList<quint64> const& answered);
+    // A line's request ended: answered, it serves the owners; passed over
+    // or given up, its owners ask again (a one-shot read after `delay`).
+    void settle(Request const& request, bool answered, qint64 delay);
     // The device said its word on a request sent at `sentAt`: its silence
     // ends, and an answer `told` apart times it.
-    void timed(qint64 sentAt, bool told);
+    void spoke(qint64 sentAt, bool told);
+    void served(QByteArray const& prefix);
     void expire();
-    // A one-shot read of the request's owner and id waits for its turn.
-    bool waits(Request const& request) const;
+    // The request ends without its answer, which may still come late.
+    void late(Request const& request);
     void arm();
     void disconnected();
-    qsizetype firstHeld() const;
+    qint64 due(Request const& request) const;
 
     receiver::Signals& m_hub;
     // The ledger, in the order the requests went out.
     QList<Request> m_out;
-    QList<Poll*> m_waiting;
-    QList<OneShot> m_reads;
-    // The read sending its request right now; a one-shot read or a write
-    // going.
-    Poll const* m_going = nullptr;
+    std::map<QByteArray, Line> m_lines;
+    // Requests ended without their answer that may still get it late.
+    QList<Late> m_late;
+    // The periodic reads to ask again once an answer is handled.
+    QList<QPointer<Poll>> m_again;
     bool m_sending = false;
-    // After a time-out, a periodic read goes next.
+    // While silent, a periodic read goes next.
     bool m_periodicNext = false;
     quint64 m_asked = 0;
+    quint64 m_order = 0;
+    // The last write or command sent beside the reads.
+    quint64 m_lastCommand = 0;
     Heard m_last;
     // The kinds of sentence the device sends unasked.
     QSet<QByteArray> m_streamed;
-    QHash<QByteArray, Owed> m_owed;
     // The smoothed time to the device's word and its variation, ms; -1:
     // none yet.
     qint64 m_smoothed = -1;
     qint64 m_variation = 0;
-    // Time-outs so far.
+    // Time-outs so far, and since the device's silence ended: each doubles
+    // the time-out, and while there are any one read holds a place.
     quint64 m_timeouts = 0;
-    // Time-outs since the last answer told apart: each doubles the
-    // time-out, and while there are any one read holds a place.
     int m_backoff = 0;
     // When the device last said its word; since when it works on the first
     // read holding a place: its last word, or the last time-out.

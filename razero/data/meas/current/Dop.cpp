@@ -12,7 +12,7 @@ Dop::Dop(receiver::Signals& hub)
     , m_poll(
           hub,
           [](QByteArray const& prefix) { return prefix.size() == 5 && prefix.endsWith("GSA"); },
-          [this] { emit m_signals.send(m_request); })
+          m_request)
 {
     m_timer.setInterval(period);
     connect(&m_timer, &QTimer::timeout, this, &Dop::tick);

@@ -265,9 +265,14 @@ private slots:
         session.sendFileDuration(QStringLiteral("60"));
         session.sendFnameMode(1);
 
-        QCOMPARE(hub.sent().size(), 6);
-        QCOMPARE(hub.sent().at(4), QByteArray("$SET,INTMEM,SESSION,ERASE,60,LOG,TIME\r\n"));
-        QCOMPARE(hub.sent().at(5), QByteArray("$FSes$GET,INTMEM,SESSION\r\n"));
+        // Each write goes at once; the read-back asked after the first is
+        // out, and the one asked after the last goes when that is answered.
+        QCOMPARE(hub.sent().size(), 4);
+        QCOMPARE(hub.sent().at(1), QByteArray("$FSes$GET,INTMEM,SESSION\r\n"));
+        QCOMPARE(hub.sent().at(3), QByteArray("$SET,INTMEM,SESSION,ERASE,60,LOG,TIME\r\n"));
+        hub.respond("ERASE,30,LOG,INDEX\r\n", "FSes");
+        QCOMPARE(hub.sent().size(), 5);
+        QCOMPARE(hub.sent().at(4), QByteArray("$FSes$GET,INTMEM,SESSION\r\n"));
         QCOMPARE(session.data().emmMode().index(), 1);
         QCOMPARE(session.data().fnameMode().index(), 1);
     }

@@ -283,8 +283,8 @@ void TestMeas::dopStartsOnceStopsOnDisconnection()
 // While the sentences asked for have not come, the periods go on making
 // the texts but ask again only once the receiver was silent for the
 // time-out, which doubles while it stays silent (the first, 1 s, ends with
-// the second period); a GSA of any talker is the answer, and the next
-// period asks at once.
+// the second period); a GSA of any talker is an answer, another sentence is
+// not, and once every request out is answered the next period asks.
 void TestMeas::dopAsksAgainOnlyWhenAnswered()
 {
     Fixture f;
@@ -296,7 +296,8 @@ void TestMeas::dopAsksAgainOnlyWhenAnswered()
     qsizetype const unanswered = f.hub.sent().size();
     QVERIFY2(unanswered <= 2, QByteArray::number(unanswered));
     f.wire.sentence(measurements.front().sentence);
-    f.wire.sentence(glonassGsa);
+    for (qsizetype i = 0; i < unanswered; ++i)
+        f.wire.sentence(i % 2 == 0 ? glonassGsa : gpsGsa);
     QVERIFY(f.hub.waitSent(unanswered + 1, 1500));
     QCOMPARE(f.hub.sent(), QByteArrayList(unanswered + 1, "$GET,MSG,GSA\r\n"));
     dop.stop();

@@ -122,10 +122,13 @@ private slots:
         QVERIFY(part->setProperty(field, value));
         QVERIFY(part->setProperty(field, value));
 
-        QCOMPARE(f.hub.sent(), (QByteArrayList{ line, request, line, request }));
+        // The read-back asked after the second write waits for the one out.
+        QCOMPARE(f.hub.sent(), (QByteArrayList{ line, request, line }));
         QCOMPARE(changed.count(), 0);
-        // The first answer is the first read-back's: the second one's is shown.
+        // The first answer is the first read-back's, older than the second
+        // write: the one asked after that goes, and its answer is shown.
         f.hub.respond("STOP,30,LOG,INDEX\r\n", "FSes");
+        QCOMPARE(f.hub.sent(), (QByteArrayList{ line, request, line, request }));
         QCOMPARE(changed.count(), 0);
         f.hub.respond("STOP,30,LOG,INDEX\r\n", "FSes");
         QCOMPARE(changed.count(), 1);

@@ -74,10 +74,10 @@ class TstInfoModel : public QObject
     Q_OBJECT
 
 private slots:
-    // Each view `update` asks for all four, three at a time at the device,
-    // also when two come in a row; a read of the first still waiting for its
-    // place is the second's too, and goes once. `idle` cancels nothing
-    // already asked for.
+    // Each view `update` asks for all four, three at a time at the device;
+    // when two come in a row, the reads of the first, out or waiting for
+    // their place, are the second's too. `idle` cancels nothing already
+    // asked for.
     void everyUpdateAsksForAllFour()
     {
         Fixture f;
@@ -87,11 +87,9 @@ private slots:
         QCOMPARE(f.hub.sent(), once.first(3));
 
         emit f.info.idle();
-        // The receiver answers both in order; each answer lets the next
-        // read go, and the second answers are shown.
+        // Each answer lets the next read go.
         f.answerAll();
-        f.answerAll();
-        QCOMPARE(f.hub.sent(), once + once.first(3));
+        QCOMPARE(f.hub.sent(), once);
         QCOMPARE(values(f.ids()), shownIds);
         QCOMPARE(values(f.versions()), shownVersions);
         QCOMPARE(f.info.options()->rowCount(), 2);

@@ -37,8 +37,9 @@ private slots:
         QSignalSpy mac(params, &razero::model::params::bluetooth::Params::macChanged);
         QSignalSpy state(bluetooth->status(), &razero::model::params::bluetooth::Status::stateChanged);
 
+        // The settings and the state are one line: one request reads both.
         emit bluetooth->update();
-        QCOMPARE(r.hub.sent(), (QByteArrayList{ btRead, btRead }));
+        QCOMPARE(r.hub.sent(), QByteArrayList{ btRead });
         r.wire.answer("BtStat", "BT,STATUS", btAnswer);
 
         QVERIFY(params->mode()->value());

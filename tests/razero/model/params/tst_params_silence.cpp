@@ -92,7 +92,8 @@ private slots:
         emit m.ethernet()->update();
         emit m.battery()->update();
         // Each request refused as it goes: the status reads take turns, the
-        // next goes out as one is answered.
+        // next goes out as one is answered; the Bluetooth settings and state
+        // share their line.
         qsizetype answered = 0;
         auto const answerAll = [&] {
             for (; answered < r.hub.sent().size(); ++answered) {
@@ -101,9 +102,9 @@ private slots:
             }
         };
         answerAll();
-        QCOMPARE(r.hub.sent().size(), 6);
+        QCOMPARE(r.hub.sent().size(), 5);
         // The fastest polls come again within a second or so.
-        QVERIFY(QTest::qWaitFor([&] { answerAll(); return r.hub.sent().size() >= 8; }, 2500));
+        QVERIFY(QTest::qWaitFor([&] { answerAll(); return r.hub.sent().size() >= 7; }, 2500));
 
         r.hub.disconnectDevice();
         r.hub.clear();

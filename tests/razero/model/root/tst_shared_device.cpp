@@ -6,6 +6,7 @@
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/Combo.h"
 #include "receiver/data/control/IReadWriteObserver.h"
+#include "receiver/data/control/PollTurns.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
 #include "razero/model/params/Antenna.h"
@@ -19,6 +20,7 @@
 #include "razero/model/Tools.h"
 #include "receiver/model/tools/DistToLast.h"
 #include "receiver/model/tools/ScatterPlot.h"
+#include "receiver/data/tools/ntrip/client/corrections/Cors.h"
 #include "receiver/data/tools/ntrip/client/corrections/INmeaObserver.h"
 #include "receiver/model/control/Edit.h"
 #include "receiver/model/tools/dist_to_last/Process.h"
@@ -30,9 +32,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+
+using receiver::data::control::PollTurns;
 
 namespace {
 
@@ -62,6 +67,27 @@ struct Caster : receiver::data::tools::ntrip::client::corrections::INmeaObserver
 
     QElapsedTimer clock;
     QList<qint64> at;
+};
+
+// Correction data as a caster streams it, a block every `ms`, handed to the
+// receiver by the NTRIP client in "$SCOR," frames; the receiver takes each
+// frame without a word, as a receiver does.
+struct Corrections
+{
+    Corrections(support::RecordingHub& hub, support::HubDevice& device, int ms)
+        : cors(hub)
+    {
+        device.ignoreAllStartingWith("$SCOR,");
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            cors.send(block, receiver::data::tools::ntrip::client::server::Input::Razero);
+        });
+        timer.start(ms);
+    }
+
+    receiver::data::tools::ntrip::client::corrections::Cors const cors;
+    // About what a caster sends of RTCM 3 in a second.
+    QByteArray const block = QByteArray(700, '\xd3');
+    QTimer timer;
 };
 
 // The median time between two arrivals of `line` from `from` on.
@@ -185,6 +211,8 @@ struct Shown
             gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
         else if (page == "ntrip")
             gga.stop();
+        else if (page == "measurements")
+            Receiver::page(r.measurements(), signal);
     }
 
     Receiver& r;
@@ -484,96 +512,58 @@ private slots:
     // or again and again: a read is back at its period after one time-out
     // and stays there, also with three owners of one read (the NTRIP
     // client, the scatter plot and the distance tool all ask for the
-    // position) and at a receiver answering in 700 ms.
+    // position) and at a receiver answering in 700 ms. The NTRIP client's
+    // corrections stream beside, as every caster sends them.
     void aLossNeverCostsAReadItsRate_data()
     {
-        QTest::addColumn<QStringList>("pages");
-        QTest::addColumn<int>("minMs");
-        QTest::addColumn<int>("maxMs");
-        QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<int>("lost");
-        QTest::addColumn<bool>("commands");
-        // 0: no serial line.
-        QTest::addColumn<int>("baud");
+        lossColumns();
         QByteArray const sa6 = "$GET,MSG,SA6";
         QStringList const owners{ "ntrip", "scatter plot", "distance" };
-        QTest::newRow("satellites at 700 ms, a command lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << true << 0;
-        QTest::newRow("satellites at 700 ms, a byte lost") << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << false << 0;
+        QTest::newRow("satellites at 700 ms, a command lost")
+            << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << true << 0 << 0 << 2000;
+        QTest::newRow("satellites at 700 ms, a byte lost")
+            << QStringList{ "satellites" } << 700 << 700 << sa6 << 1 << false << 0 << 0 << 2000;
         // Its answer alone is 0.7 s on the line.
         QTest::newRow("satellites on a 9600-baud line, 4 answers lost")
-            << QStringList{ "satellites" } << 20 << 80 << sa6 << 4 << false << 9600;
-        QTest::newRow("NTRIP at 20-80 ms, 4 answers lost") << QStringList{ "ntrip" } << 20 << 80 << position << 4 << false << 0;
-        QTest::newRow("NTRIP at 300-900 ms, a command lost") << QStringList{ "ntrip" } << 300 << 900 << position << 1 << true << 0;
-        QTest::newRow("NTRIP at 300-900 ms, 4 answers lost") << QStringList{ "ntrip" } << 300 << 900 << position << 4 << false << 0;
-        QTest::newRow("three owners at 20-80 ms, 20 answers lost") << owners << 20 << 80 << position << 20 << false << 0;
-        QTest::newRow("three owners at 300-900 ms, 4 answers lost") << owners << 300 << 900 << position << 4 << false << 0;
-        QTest::newRow("three owners at 300-900 ms, 20 commands lost") << owners << 300 << 900 << position << 20 << true << 0;
+            << QStringList{ "satellites" } << 20 << 80 << sa6 << 4 << false << 9600 << 0 << 2000;
+        QTest::newRow("NTRIP at 20-80 ms, 4 answers lost")
+            << QStringList{ "ntrip" } << 20 << 80 << position << 4 << false << 0 << 1000 << 2000;
+        QTest::newRow("NTRIP at 300-900 ms, a command lost")
+            << QStringList{ "ntrip" } << 300 << 900 << position << 1 << true << 0 << 1000 << 2000;
+        QTest::newRow("NTRIP at 300-900 ms, 4 answers lost")
+            << QStringList{ "ntrip" } << 300 << 900 << position << 4 << false << 0 << 1000 << 2000;
+        QTest::newRow("three owners at 20-80 ms, 20 answers lost")
+            << owners << 20 << 80 << position << 20 << false << 0 << 1000 << 2000;
+        QTest::newRow("three owners at 300-900 ms, 4 answers lost")
+            << owners << 300 << 900 << position << 4 << false << 0 << 1000 << 2000;
+        QTest::newRow("three owners at 300-900 ms, 20 commands lost")
+            << owners << 300 << 900 << position << 20 << true << 0 << 1000 << 2000;
     }
 
-    void aLossNeverCostsAReadItsRate()
+    void aLossNeverCostsAReadItsRate() { loseAndMeasure(); }
+
+    // The NTRIP client's correction frames, which the receiver never
+    // answers, every second or every 0.2 s beside its position read, alone
+    // or with the scatter plot and the distance tool: no loss, or one, four
+    // or twenty lost answers, and the position keeps its period; the caster
+    // gets it at most a period and the receiver's slowest answer apart.
+    void correctionsNeverHoldThePositionBack_data()
     {
-        QFETCH(QStringList, pages);
-        QFETCH(int, minMs);
-        QFETCH(int, maxMs);
-        QFETCH(QByteArray, line);
-        QFETCH(int, lost);
-        QFETCH(bool, commands);
-        QFETCH(int, baud);
-        Receiver r(minMs, maxMs);
-        r.device.answer(position, withPosition, "GPGGA");
-        if (baud > 0) {
-            r.device.lineRate(baud);
-            QByteArray satellites = "MSG,SA6,28";
-            for (int i = 1; i <= 28; ++i)
-                satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
-            r.device.answer(line, satellites, "SA6");
-        }
-        std::vector<std::unique_ptr<Shown>> shown;
-        Caster caster;
-        for (QString const& page : std::as_const(pages)) {
-            shown.push_back(std::make_unique<Shown>(r, page));
-            if (page == "ntrip")
-                shown.back()->gga.attachObserver(&caster);
-        }
-        r.runUntil(0, 2000);
-        // Every other one lost until `lost` were.
-        qsizetype const before = r.device.arrivals(line).size();
-        if (lost == 1) {
-            if (commands)
-                r.device.loseCommand(line, 1);
-            else
-                r.device.loseAnswer(line, 1);
-        } else if (commands) {
-            r.device.loseCommands(line, 2);
-        } else {
-            r.device.loseAnswers(line, 2);
-        }
-        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(line).size() >= before + 2 * lost; },
-                                4000 * lost + 10000));
-        r.device.loseCommands(line, 0);
-        r.device.loseAnswers(line, 0);
-        // The read after the losses.
-        qint64 const clean = r.device.now();
-        qint64 const cleanCaster = caster.clock.elapsed();
-        r.runUntil(clean, 10000);
-        qint64 const median = medianGap(r.device.arrivals(line), clean);
-        qint64 const longest = r.device.longestGap(line, clean);
-        QList<qint64> const arrivals = r.device.arrivals(line);
-        qsizetype const asked = std::count_if(arrivals.cbegin(), arrivals.cend(), [clean](qint64 at) { return at >= clean; });
-        qInfo().noquote() << line << "after" << lost << (commands ? "commands" : "answers")
-                          << "lost: asked" << asked << "times in 10 s, median" << median << "ms apart, at most" << longest
-                          << "; the caster's positions at most" << caster.longestGap(cleanCaster) << "ms apart";
-        // Each owner asks for itself: several owners' commands come together,
-        // so the spacing tells only of one owner.
-        if (pages.size() == 1)
-            QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
-        QVERIFY2(longest <= 1500, QByteArray::number(longest));
-        QVERIFY2(asked >= 8 * pages.size(), QByteArray::number(asked));
-        if (pages.contains("ntrip")) {
-            QVERIFY2(caster.at.size() >= 8, QByteArray::number(caster.at.size()));
-            QVERIFY2(caster.longestGap(cleanCaster) <= 1500 + maxMs / 2, QByteArray::number(caster.longestGap(cleanCaster)));
-        }
+        lossColumns();
+        QStringList const owners{ "ntrip", "scatter plot", "distance" };
+        QTest::newRow("alone at 300-900 ms, nothing lost")
+            << QStringList{ "ntrip" } << 300 << 900 << position << 0 << false << 0 << 1000 << 2000;
+        QTest::newRow("alone at 20-80 ms, a byte lost")
+            << QStringList{ "ntrip" } << 20 << 80 << position << 1 << false << 0 << 1000 << 2000;
+        QTest::newRow("alone at 300-900 ms, every 0.2 s, 20 answers lost")
+            << QStringList{ "ntrip" } << 300 << 900 << position << 20 << false << 0 << 200 << 2000;
+        // The owners slowed down after some 40 s of no loss at all.
+        QTest::newRow("three owners at 20-80 ms, every 0.2 s, nothing lost, after 45 s")
+            << owners << 20 << 80 << position << 0 << false << 0 << 200 << 45000;
+        QTest::newRow("three owners at 300-900 ms, a byte lost") << owners << 300 << 900 << position << 1 << false << 0 << 1000 << 2000;
     }
+
+    void correctionsNeverHoldThePositionBack() { loseAndMeasure(); }
 
     // A read made once when a page or section opens, its command or a byte
     // of its answer lost: it is asked again at the turns' pace, and once
@@ -1062,9 +1052,10 @@ private slots:
     }
 
     // The NTRIP client's GGA request every second beside the measurements
-    // page, at a receiver answering in 300 to 900 ms: it takes its turn like
-    // the page's reads, so no more commands wait than the turns and a copy,
-    // and every answer comes within four of the receiver's answer times.
+    // page, at a receiver answering in 300 to 900 ms: it shares the page's
+    // position read and takes its turn like the page's reads, so no more
+    // commands wait than the turns, every answer comes within four of the
+    // receiver's answer times, and the position has its even share of them.
     void ntripGgaTakesItsTurn()
     {
         Receiver r(300, 900);
@@ -1074,15 +1065,225 @@ private slots:
         Receiver::page(r.measurements(), "update");
         r.runUntil(shown, 15000);
         qsizetype const asked = r.device.arrivals(position).size();
-        qInfo().noquote() << "GGA asked" << asked << "times; at most" << r.device.mostWaiting()
-                          << "commands waiting, the longest" << r.device.longestWait() << "ms";
-        // The turns' three places, and a copy the client's answer ended
-        // together with the page's position read.
-        QVERIFY2(r.device.mostWaiting() <= 4, QByteArray::number(r.device.mostWaiting()));
+        qsizetype all = 0;
+        for (QByteArray const& line : r.device.lines())
+            all += r.device.arrivals(line).size();
+        qsizetype const share = all / r.device.lines().size();
+        qInfo().noquote() << "GGA asked" << asked << "times, an even share" << share << "; at most"
+                          << r.device.mostWaiting() << "commands waiting," << r.device.mostOfOne()
+                          << "of one, the longest" << r.device.longestWait() << "ms";
+        QVERIFY2(r.device.mostWaiting() <= 3, QByteArray::number(r.device.mostWaiting()));
+        QCOMPARE(r.device.mostOfOne(), 1);
         QVERIFY2(r.device.longestWait() < 3600, QByteArray::number(r.device.longestWait()));
-        QVERIFY2(asked >= 5, QByteArray::number(asked));
+        QVERIFY2(asked >= share, QByteArray::number(asked));
         gga.stop();
         Receiver::page(r.measurements(), "idle");
+    }
+
+    // Owners of the position (the scatter plot, the distance tool, the
+    // NTRIP client with its corrections streaming, the measurements page)
+    // share one request of it: once the time-out is learned, at most one
+    // request of a line is at the receiver, no more commands wait there than
+    // the turns and one, and the position comes at its period, or at the
+    // receiver's pace, or at its even share of the page's reads.
+    void ownersOfALineShareOneRequest_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<int>("lost");
+        QStringList const two{ "scatter plot", "distance" };
+        QStringList const three = two + QStringList{ "ntrip" };
+        QTest::newRow("scatter plot and distance at 300-900 ms") << two << 300 << 900 << 0;
+        QTest::newRow("three owners at 20-80 ms") << three << 20 << 80 << 0;
+        QTest::newRow("three owners at 1500 ms") << three << 1500 << 1500 << 0;
+        QTest::newRow("three owners at 300-900 ms, 4 answers lost") << three << 300 << 900 << 4;
+        QTest::newRow("three owners and the measurements page at 300-900 ms")
+            << three + QStringList{ "measurements" } << 300 << 900 << 0;
+    }
+
+    void ownersOfALineShareOneRequest()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(int, lost);
+        Receiver r(minMs, maxMs);
+        r.device.answer(position, withPosition, "GPGGA");
+        std::unique_ptr<Corrections> const flow
+            = pages.contains("ntrip") ? std::make_unique<Corrections>(r.hub, r.device, 1000) : nullptr;
+        std::vector<std::unique_ptr<Shown>> views;
+        for (QString const& page : std::as_const(pages))
+            views.push_back(std::make_unique<Shown>(r, page));
+        // The time-out learned.
+        r.runUntil(0, 8000);
+        r.device.mark();
+        qint64 const from = r.device.now();
+        if (lost > 0)
+            r.device.loseAnswers(position, 4);
+        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(position).size() >= 4 * lost; }, 4000 * lost + 1000));
+        r.device.loseAnswers(position, 0);
+        r.runUntil(from, 30000);
+        qint64 const median = medianGap(r.device.arrivals(position), from);
+        qsizetype all = 0;
+        for (QByteArray const& line : r.device.lines())
+            all += line.startsWith("$SCOR,") ? 0 : r.device.arrivals(line).size();
+        qsizetype const lines = r.device.lines().size() - (flow ? 1 : 0);
+        qsizetype const asked = std::count_if(r.device.arrivals(position).cbegin(), r.device.arrivals(position).cend(),
+                                              [from](qint64 at) { return at >= from; });
+        qInfo().noquote() << "the position asked every" << median << "ms," << asked << "times, of" << all << "for"
+                          << lines << "lines; at most" << r.device.mostWaiting() << "commands waiting,"
+                          << r.device.mostOfOne() << "of one, the longest" << r.device.longestWait() << "ms";
+        QCOMPARE(r.device.mostOfOne(), 1);
+        QVERIFY2(r.device.mostWaiting() <= PollTurns::limit + 1, QByteArray::number(r.device.mostWaiting()));
+        if (pages.contains("measurements"))
+            QVERIFY2(asked >= all / lines, QByteArray::number(asked));
+        else
+            QVERIFY2(median > 0 && median <= std::max(1200, maxMs + 300), QByteArray::number(median));
+    }
+
+    // A receiver slower than the satellites page's period (a 9600-baud line
+    // with a full answer, a slow radio link): once the time-out has learned
+    // its time, one request of the satellites is at the receiver and the
+    // table comes at the receiver's pace.
+    void aReadSlowerThanItsPeriodKeepsOneRequest_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("1200 ms") << 1200;
+        QTest::newRow("1500 ms") << 1500;
+    }
+
+    void aReadSlowerThanItsPeriodKeepsOneRequest()
+    {
+        QFETCH(int, ms);
+        QByteArray const sa6 = "$GET,MSG,SA6";
+        Receiver r(ms, ms);
+        Shown const satellites(r, "satellites");
+        r.runUntil(0, 12000);
+        r.device.mark();
+        qint64 const from = r.device.now();
+        r.runUntil(from, 20000);
+        qint64 const median = medianGap(r.device.arrivals(sa6), from);
+        qInfo().noquote() << "the satellites asked every" << median << "ms; at most" << r.device.mostWaiting()
+                          << "commands waiting," << r.device.mostOfOne() << "of one, the longest"
+                          << r.device.longestWait() << "ms";
+        QCOMPARE(r.device.mostOfOne(), 1);
+        QCOMPARE(r.device.mostWaiting(), 1);
+        QVERIFY2(median >= ms && median <= ms + 300, QByteArray::number(median));
+    }
+
+    // A poor serial line damages the long ports-list answer every time: the
+    // read costs its own place and nothing else. The parameters page's
+    // other reads keep their periods, and the list is asked again at the
+    // turns' pace.
+    void aDamagedAnswerCostsOnlyItsOwnPlace()
+    {
+        QByteArray const ports = "$PORTS$GET,MSG,LIST";
+        Receiver r(20, 80);
+        r.device.loseAnswers(ports, 1);
+        qint64 const shown = r.device.now();
+        Receiver::page(r.parameters(), "update");
+        r.runUntil(shown, 3000);
+        qint64 const from = r.device.now();
+        r.runUntil(from, 40000);
+        qint64 const median = medianGap(r.device.arrivals(position), from);
+        qint64 const longest = r.device.longestGap(position, from);
+        qint64 const listed = r.device.longestGap(ports, from);
+        qInfo().noquote() << "the position asked every" << median << "ms, at most" << longest
+                          << "ms apart; the ports list at most" << listed << "ms apart";
+        QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
+        QVERIFY2(longest <= 3000, QByteArray::number(longest));
+        QVERIFY2(listed <= 3000 + PollTurns::quietest, QByteArray::number(listed));
+        Receiver::page(r.parameters(), "idle");
+    }
+
+private:
+    static void lossColumns()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<bool>("commands");
+        // 0: no serial line.
+        QTest::addColumn<int>("baud");
+        // How often the NTRIP client hands the receiver corrections, ms; 0: never.
+        QTest::addColumn<int>("corrections");
+        // How long the pages are shown before the losses, ms.
+        QTest::addColumn<int>("shown");
+    }
+
+    // Shows the pages, loses `lost` of the line's commands or answers, every
+    // other one, and measures the read and the caster's positions after.
+    static void loseAndMeasure()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(QByteArray, line);
+        QFETCH(int, lost);
+        QFETCH(bool, commands);
+        QFETCH(int, baud);
+        QFETCH(int, corrections);
+        QFETCH(int, shown);
+        Receiver r(minMs, maxMs);
+        std::unique_ptr<Corrections> const flow
+            = corrections > 0 ? std::make_unique<Corrections>(r.hub, r.device, corrections) : nullptr;
+        r.device.answer(position, withPosition, "GPGGA");
+        if (baud > 0) {
+            r.device.lineRate(baud);
+            QByteArray satellites = "MSG,SA6,28";
+            for (int i = 1; i <= 28; ++i)
+                satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
+            r.device.answer(line, satellites, "SA6");
+        }
+        std::vector<std::unique_ptr<Shown>> views;
+        Caster caster;
+        for (QString const& page : std::as_const(pages)) {
+            views.push_back(std::make_unique<Shown>(r, page));
+            if (page == "ntrip")
+                views.back()->gga.attachObserver(&caster);
+        }
+        r.runUntil(0, shown);
+        // Every other one lost until `lost` were.
+        qsizetype const before = r.device.arrivals(line).size();
+        if (lost == 1) {
+            if (commands)
+                r.device.loseCommand(line, 1);
+            else
+                r.device.loseAnswer(line, 1);
+        } else if (lost > 1 && commands) {
+            r.device.loseCommands(line, 2);
+        } else if (lost > 1) {
+            r.device.loseAnswers(line, 2);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(line).size() >= before + 2 * lost; },
+                                4000 * lost + 10000));
+        r.device.loseCommands(line, 0);
+        r.device.loseAnswers(line, 0);
+        // The read after the losses, from its way back: the last command
+        // lost costs a time-out.
+        qsizetype const lastLost = r.device.arrivals(line).size();
+        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(line).size() > lastLost; }, int(PollTurns::quietest) + 2000));
+        qint64 const clean = r.device.now();
+        qint64 const cleanCaster = caster.clock.elapsed();
+        r.runUntil(clean, 10000);
+        qint64 const median = medianGap(r.device.arrivals(line), clean);
+        qint64 const longest = r.device.longestGap(line, clean);
+        QList<qint64> const arrivals = r.device.arrivals(line);
+        qsizetype const asked = std::count_if(arrivals.cbegin(), arrivals.cend(), [clean](qint64 at) { return at >= clean; });
+        qInfo().noquote() << line << "after" << lost << (commands ? "commands" : "answers")
+                          << "lost: asked" << asked << "times in 10 s, median" << median << "ms apart, at most" << longest
+                          << "; the caster's positions at most" << caster.longestGap(cleanCaster) << "ms apart";
+        // The owners share one request a period.
+        QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
+        QVERIFY2(longest <= 1500, QByteArray::number(longest));
+        QVERIFY2(asked >= 8, QByteArray::number(asked));
+        if (pages.contains("ntrip")) {
+            QVERIFY2(caster.at.size() >= 8, QByteArray::number(caster.at.size()));
+            QVERIFY2(caster.longestGap(cleanCaster) <= 1500 + maxMs / 2, QByteArray::number(caster.longestGap(cleanCaster)));
+        }
     }
 };
 

@@ -306,8 +306,9 @@ void TestChoice::comboAnswersInOrder_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<qint64>("index");
     // Each answer shows in the device's order: the last is the newest.
-    QTest::newRow("read twice") << QStringList{"read", "read", "answer:BT", "answer:WIFI"}
-                                << QStringList{"dataUpdated", "dataUpdated"} << qint64(1);
+    // Read again while its read is out: that one answers both.
+    QTest::newRow("read twice") << QStringList{"read", "read", "answer:WIFI", "answer:BT"}
+                                << QStringList{"dataUpdated"} << qint64(1);
     // A value that comes while a write is out was read before it.
     QTest::newRow("a read, then a write") << QStringList{"read", "write:1", "answer:BT", "answer:ANS,CMD,OK"}
                                           << QStringList{"validSendOccured"} << qint64(-1);

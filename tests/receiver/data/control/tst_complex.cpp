@@ -267,17 +267,15 @@ void TestComplex::twoRequestsOneSubscription()
     QObject::connect(&f.hub, &receiver::Signals::send, &f.hub, [&] { ++sent; });
     f.read.request();
     f.read.request();
-    QCOMPARE(sent, 2);
+    // Asked again while its request is out: that request answers both.
+    QCOMPARE(sent, 1);
     QCOMPARE(f.hub.listeners(), 1);
     f.log.clear();
-    // The first answer ends both requests and is shown; the second is the
-    // device's later word, shown too, and ends the listening.
     emit f.hub.responsed("first", "IdAll");
     QCOMPARE(f.log.calls, (QStringList{"clear", "parse:first", "dataUpdated"}));
-    QCOMPARE(f.hub.listeners(), 1);
-    emit f.hub.responsed("second", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:first", "dataUpdated", "clear", "parse:second", "dataUpdated"}));
     QCOMPARE(f.hub.listeners(), 0);
+    emit f.hub.responsed("second", "IdAll");
+    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:first", "dataUpdated"}));
 }
 
 // A read asked again before its answers came, step by step (test::play):
@@ -288,28 +286,21 @@ void TestComplex::askedAgainShowsEveryAnswerInOrder_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<int>("listening");
-    QTest::newRow("asked twice")
-        << QStringList{"read", "read", "answer:1", "answer:2"}
-        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
-    QTest::newRow("asked three times")
-        << QStringList{"read", "read", "read", "answer:1", "answer:2", "answer:3"}
-        << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated", "parse:3", "dataUpdated"} << 0;
+    QTest::newRow("asked three times while out: one request")
+        << QStringList{"read", "read", "read", "answer:1", "answer:2"} << QStringList{"parse:1", "dataUpdated"} << 0;
     QTest::newRow("answered before asked again")
         << QStringList{"read", "answer:1", "read", "answer:2"}
         << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;
-    QTest::newRow("the earlier one refused")
+    QTest::newRow("refused, then answered late")
         << QStringList{"read", "read", "answer:ANS,CMD,FAILED", "answer:2"}
         << QStringList{"errorOccured", "parse:2", "dataUpdated"} << 0;
-    QTest::newRow("the last one refused")
-        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED"}
+    QTest::newRow("answered, then refused when asked again")
+        << QStringList{"read", "answer:1", "read", "answer:ANS,CMD,FAILED"}
         << QStringList{"parse:1", "dataUpdated", "errorOccured"} << 1;
-    QTest::newRow("the last one refused, then answered late")
-        << QStringList{"read", "read", "answer:1", "answer:ANS,CMD,FAILED", "answer:late"}
-        << QStringList{"parse:1", "dataUpdated", "errorOccured", "parse:late", "dataUpdated"} << 0;
     QTest::newRow("an answer lost, asked on")
         << QStringList{"read", "hold", "read", "answer:2"} << QStringList{"parse:2", "dataUpdated"} << 1;
-    // The first answer ends the read given up and its copy asked again at
-    // once; the second is the read asked after them: nothing more is owed.
+    // Before the time-out is learned the first answer ends the read given
+    // up, and the one asked again waits for its own: both are shown.
     QTest::newRow("an answer lost, asked on, the first answered late")
         << QStringList{"read", "hold", "read", "answer:1", "answer:2"}
         << QStringList{"parse:1", "dataUpdated", "parse:2", "dataUpdated"} << 0;

@@ -165,9 +165,10 @@ void TestMessageByTimer::silenceIsReportedAndPollingGoesOn()
     QVERIFY2(sent >= 2 && sent <= elapsed / receiver::data::control::PollTurns::unknown + 2,
              QByteArray::number(sent));
 
-    // A taken answer re-arms the waiter and lets the next period ask; the
-    // next stretch of silence is reported again, not before.
-    hub.respond("x", "GPGGA");
+    // Answers re-arm the waiter and let the next period ask; the next
+    // stretch of silence is reported again, not before.
+    for (qsizetype i = 0; i < sent; ++i)
+        hub.respond("x", "GPGGA");
     QCOMPARE(log.count("errorOccured"), 1);
     QVERIFY(hub.waitSent(int(sent) + 1, 3000));
     msg.stop();
@@ -223,8 +224,8 @@ void TestMessageByTimer::silenceCountsFromTheRequest()
     test::ReadOnlyObserver observer(log);
     // Three reads hold every turn of the hub, unanswered.
     std::vector<std::unique_ptr<MessageByTimer<Magnetic, 1000>>> others;
-    for (int i = 0; i < 3; ++i) {
-        others.push_back(std::make_unique<MessageByTimer<Magnetic, 1000>>(hub, response, &Format::getCommand));
+    for (auto const format : { &Format::getCommand, &Format::singleMessageCommand, &Format::defaultCommand }) {
+        others.push_back(std::make_unique<MessageByTimer<Magnetic, 1000>>(hub, response, format));
         others.back()->start();
     }
     MessageByTimer<Gga, 50> msg(hub, response, &Format::singleMessageCommand);

@@ -23,8 +23,7 @@ struct Reads
     {
         for (int i = 0; i < count; ++i) {
             QByteArray const name = prefix + QByteArray::number(i);
-            receiver::Signals& bus = hub;
-            polls.push_back(std::make_unique<Poll>(hub, name, [&bus, name] { emit bus.send(name); }));
+            polls.push_back(std::make_unique<Poll>(hub, name, name));
         }
     }
 
@@ -63,13 +62,14 @@ PollTurns& turns(support::RecordingHub& hub)
 
 } // namespace
 
-// The ledger of a hub: one request at the device per read, three reads
-// holding a place at a time, the one-shot reads first; an answer of a kind
-// ends every read of it, copies and other owners' included, and passes over
-// what went before; a read the device was silent on for the time-out holds
-// no place and asks again, a one-shot read at once; a verdict is its own
-// write's; a silent device gets one request at a time; a sentence the
-// device streams answers nothing.
+// The ledger of a hub: a read's line is the unit, one request of it out at
+// a time for all its owners; three reads hold a place at a time, the
+// one-shot reads first; an answer ends the first request it fits and passes
+// over what went before; a read the device was silent on for the time-out
+// holds no place and asks again, a one-shot read at once; a verdict is its
+// own write's; a silent device gets one request at a time until it says a
+// word; a sentence the device streams answers nothing; what the device never
+// answers holds nothing.
 class TestPoll : public QObject
 {
     Q_OBJECT
@@ -80,7 +80,6 @@ private slots:
         support::RecordingHub hub;
         Reads reads(hub, 1);
         reads[0].request();
-        reads[0].request();
         QCOMPARE(hub.sent(), QByteArrayList{"R0"});
         QVERIFY(reads[0].out());
         // Another read's answer, or one with a longer tag, is not its.
@@ -89,15 +88,18 @@ private slots:
         QVERIFY(reads[0].out());
         answer(hub, "R0");
         QVERIFY(!reads[0].out());
+        // Asked again and again while out: once more, as soon as it ends.
+        reads[0].request();
+        reads[0].request();
         reads[0].request();
         QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R0"}));
-        // A stale answer with nothing out changes nothing: the second of
-        // two answers does not end the next request.
         answer(hub, "R0");
+        QCOMPARE(hub.sent(), (QByteArrayList{"R0", "R0", "R0"}));
         answer(hub, "R0");
-        reads[0].request();
+        QVERIFY(!reads[0].out());
+        // A stale answer with nothing out changes nothing: it does not end
+        // the next request.
         answer(hub, "R0");
-        QCOMPARE(hub.sent().size(), 3);
         reads[0].request();
         QCOMPARE(hub.sent().size(), 4);
         QVERIFY(reads[0].out());
@@ -183,20 +185,76 @@ private slots:
         QCOMPARE(turns(hub).waiting(), 0);
     }
 
-    // A read whose request is a one-shot read (the ports table) holds one
-    // place with it, freed by its answer.
-    void aOneShotReadSentInATurnIsThatTurn()
+    // A read's line is the unit: its owners (periodic reads, one-shot reads)
+    // share one request, and its answer serves every one of them. An owner
+    // asking after a command sent beside the reads waits for a request sent
+    // after it, which goes once the one out has ended; a periodic owner
+    // asking again while out asks once more when it ends.
+    void ownersShareTheirLine_data()
     {
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QByteArrayList>("served");
+        QTest::addColumn<QByteArrayList>("superseded");
+        // "p0", "p1": a periodic owner asks; "o": a one-shot owner asks;
+        // "cmd": a command goes beside the reads; "A": the line's answer.
+        // `served` and `superseded` tell of the last answer.
+        QTest::newRow("two periodic owners")
+            << QByteArrayList{"p0", "p1", "A"} << 1 << QByteArrayList{"p0", "p1"} << QByteArrayList{};
+        QTest::newRow("a periodic and a one-shot owner")
+            << QByteArrayList{"p0", "o", "A"} << 1 << QByteArrayList{"p0", "o"} << QByteArrayList{};
+        QTest::newRow("asked again while out: once more after the answer")
+            << QByteArrayList{"p0", "p1", "p0", "p0", "A"} << 2 << QByteArrayList{"p0", "p1"} << QByteArrayList{};
+        QTest::newRow("an owner after a command waits for a newer request")
+            << QByteArrayList{"p0", "cmd", "o", "A"} << 2 << QByteArrayList{"p0"} << QByteArrayList{"o"};
+        QTest::newRow("the newer request's answer serves it")
+            << QByteArrayList{"p0", "cmd", "o", "p1", "A", "A"} << 2 << QByteArrayList{"p1", "o"} << QByteArrayList{};
+        QTest::newRow("a command before the request: shared")
+            << QByteArrayList{"cmd", "p0", "o", "A"} << 1 << QByteArrayList{"p0", "o"} << QByteArrayList{};
+    }
+
+    void ownersShareTheirLine()
+    {
+        QFETCH(QByteArrayList, steps);
+        QFETCH(int, requests);
+        QFETCH(QByteArrayList, served);
+        QFETCH(QByteArrayList, superseded);
         support::RecordingHub hub;
         receiver::Signals& bus = hub;
-        QObject table;
-        Poll poll(hub, "T", [&bus, &table] { PollTurns::of(bus).read(table, "T", "T"); });
-        poll.request();
-        QCOMPARE(hub.sent(), QByteArrayList{"T"});
-        QCOMPARE(turns(hub).taken(), 1);
-        answer(hub, "T");
-        QCOMPARE(turns(hub).taken(), 0);
-        QCOMPARE(turns(hub).atDevice(), 0);
+        QByteArray const line = "$GET,MSG,GGA";
+        Poll p0(hub, "GPGGA", line);
+        Poll p1(hub, "GPGGA", line);
+        QObject o;
+        QList<std::pair<QByteArray, QObject const*>> const owners{ { "p0", &p0 }, { "p1", &p1 }, { "o", &o } };
+        QByteArrayList lastServed;
+        QByteArrayList lastSuperseded;
+        QObject watch;
+        QObject::connect(&bus, &receiver::Signals::responsed, &watch, [&] {
+            lastServed.clear();
+            lastSuperseded.clear();
+            for (auto const& [name, owner] : owners) {
+                if (turns(hub).answered(*owner) == PollTurns::Answered::Read && !turns(hub).superseded(*owner))
+                    lastServed.append(name);
+                if (turns(hub).superseded(*owner))
+                    lastSuperseded.append(name);
+            }
+        });
+        for (QByteArray const& step : steps) {
+            if (step == "p0")
+                p0.request();
+            else if (step == "p1")
+                p1.request();
+            else if (step == "o")
+                turns(hub).read(o, "GPGGA", line);
+            else if (step == "cmd")
+                emit bus.send("$X$SET,X,1\r\n");
+            else
+                hub.respond("GPGGA,1,2", "GPGGA");
+        }
+        QCOMPARE(hub.sent().count(line), requests);
+        QCOMPARE(lastServed, served);
+        QCOMPARE(lastSuperseded, superseded);
+        QVERIFY(turns(hub).taken() <= 1);
     }
 
     // A read stopped while it waits for its turn sends nothing; one stopped
@@ -255,51 +313,67 @@ private slots:
         QCOMPARE(hub.sent().count("L0"), ended ? 2 : 1);
     }
 
-    // The device drops a command, loses a byte of an answer, or is busy a
-    // while: the read is asked again once the device was silent on it for
-    // the time-out, and no sooner. An answer of the read, to any copy, ends
-    // every copy: the read asks on at once, never a request behind; the
-    // answer to a copy that comes after is data, and ends a request asked
-    // since at the most.
+    // The device drops a command, loses a byte of an answer, or is slow: the
+    // read is asked again once the device was silent on it for the time-out,
+    // and no sooner. The answer that comes ends the read given up. Once the
+    // time-out is learned it ends the read asked again as well: that one was
+    // a loss, and the read asks on at once. Before, the read asked again
+    // waits for its own answer: the device may only be slower than the
+    // time-out guessed, and its next answer is not a later request's.
     void aRequestTheDeviceWasSilentOnIsAskedAgain_data()
     {
+        QTest::addColumn<bool>("learned");
         QTest::addColumn<QByteArrayList>("steps");
         QTest::addColumn<int>("copies");
-        QTest::addColumn<bool>("out");
+        // A request of the read still holds its place.
+        QTest::addColumn<bool>("held");
         // "hold": the device is silent for a time-out; "ask": the read asks;
-        // a name: the device answers it.
-        QTest::newRow("asked again within the hold: nothing")
-            << QByteArrayList{"ask"} << 1 << true;
-        QTest::newRow("lost: asked again after the hold")
-            << QByteArrayList{"hold", "ask"} << 2 << true;
-        QTest::newRow("lost twice: once more per hold")
-            << QByteArrayList{"hold", "ask", "ask", "hold", "ask"} << 3 << true;
-        QTest::newRow("the copy answered: both end") << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
-        QTest::newRow("the copy answered, asked on at once")
-            << QByteArrayList{"hold", "ask", "R0", "ask"} << 3 << true;
-        QTest::newRow("both answered, asked on at once")
-            << QByteArrayList{"hold", "ask", "R0", "R0", "ask"} << 3 << true;
-        QTest::newRow("the second answer ends the request asked since")
-            << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 3 << false;
-        QTest::newRow("passed over by a later command")
-            << QByteArrayList{"hold", "ask", "O"} << 2 << false;
+        // a name: the device answers it; "O": a write's verdict.
+        for (bool const learned : { false, true }) {
+            char const* const time = learned ? "learned" : "unknown";
+            QTest::addRow("%s: asked again within the hold: nothing", time) << learned << QByteArrayList{"ask"} << 1 << true;
+            QTest::addRow("%s: lost: asked again after the hold", time)
+                << learned << QByteArrayList{"hold", "ask"} << 2 << true;
+            QTest::addRow("%s: lost twice: asked on at each hold", time)
+                << learned << QByteArrayList{"hold", "ask", "ask", "hold"} << 3 << true;
+            QTest::addRow("%s: passed over by a later command", time)
+                << learned << QByteArrayList{"hold", "ask", "O"} << 2 << false;
+        }
+        QTest::newRow("unknown: the answer ends the first; the second waits for its own")
+            << false << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
+        QTest::newRow("unknown: the second's own answer ends it")
+            << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 2 << false;
+        QTest::newRow("learned: the answer ends both") << true << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
+        QTest::newRow("learned: asked on at once")
+            << true << QByteArrayList{"hold", "ask", "R0", "ask"} << 3 << true;
+        QTest::newRow("learned: a late second answer ends nothing asked since")
+            << true << QByteArrayList{"hold", "ask", "R0", "R0"} << 2 << false;
     }
 
     void aRequestTheDeviceWasSilentOnIsAskedAgain()
     {
+        QFETCH(bool, learned);
         QFETCH(QByteArrayList, steps);
         QFETCH(int, copies);
-        QFETCH(bool, out);
+        QFETCH(bool, held);
         support::RecordingHub hub;
         Reads reads(hub, 1);
         QObject other;
+        if (learned) {
+            Reads quick(hub, 1, "Q");
+            quick.answerEach();
+        }
+        qint64 const hold = turns(hub).hold();
+        QVERIFY(learned ? hold < PollTurns::unknown : hold == PollTurns::unknown);
+        qsizetype const before = hub.sent().size();
         reads[0].request();
         for (QByteArray const& step : steps) {
             if (step == "hold") {
                 QElapsedTimer clock;
                 clock.start();
-                QVERIFY(QTest::qWaitFor([&] { return !reads[0].out(); }, 5000));
-                QVERIFY2(clock.elapsed() >= PollTurns::unknown - 50, QByteArray::number(clock.elapsed()));
+                qsizetype const sent = hub.sent().size();
+                QVERIFY(QTest::qWaitFor([&] { return !reads[0].out() || hub.sent().size() > sent; }, 5000));
+                QVERIFY2(clock.elapsed() >= hold - 50, QByteArray::number(clock.elapsed()));
             } else if (step == "ask") {
                 reads[0].request();
             } else if (step == "O") {
@@ -309,9 +383,8 @@ private slots:
                 answer(hub, step);
             }
         }
-        QCOMPARE(hub.sent().count("R0"), copies);
-        QCOMPARE(reads[0].out(), out);
-        QVERIFY(turns(hub).atDevice() <= copies);
+        QCOMPARE(hub.sent().mid(before).count("R0"), copies);
+        QCOMPARE(turns(hub).taken(), held ? 1 : 0);
     }
 
     // The device may stay silent on the request it works on for its time-out:
@@ -434,9 +507,9 @@ private slots:
     }
 
     // What the templates that read and write ask of the turns while an
-    // answer is delivered: whether it ended a read of theirs (a later answer
-    // of the same kind is data, theirs all the same), and whether the answer
-    // may be the device's word on what was asked before a mark.
+    // answer is delivered: whether it served a read of theirs (a later answer
+    // of the same kind is data, the turns' business no more), and whether the
+    // answer may be the device's word on what was asked before a mark.
     void whatAnAnswerIs_data()
     {
         QTest::addColumn<QByteArrayList>("steps");
@@ -446,17 +519,17 @@ private slots:
         // time-out; "full": three other reads take the places; "mark": the
         // mark is taken; "A", "B": the answers.
         QTest::newRow("one read") << QByteArrayList{"T", "A"} << QList<bool>{true} << QList<bool>{};
-        QTest::newRow("read twice: the first answer ends both")
+        QTest::newRow("read twice while out: one request")
             << QByteArrayList{"T", "T", "A", "A"} << QList<bool>{true, false} << QList<bool>{};
         QTest::newRow("read again while the first waits for a place: one read")
             << QByteArrayList{"full", "T", "T", "B", "B", "B", "A", "A"} << QList<bool>{true, false}
             << QList<bool>{};
         QTest::newRow("given up, asked again by the turns, read again")
-            << QByteArrayList{"T", "hold", "T", "A", "A"} << QList<bool>{true, true} << QList<bool>{};
+            << QByteArrayList{"T", "hold", "T", "A", "A"} << QList<bool>{true, false} << QList<bool>{};
         QTest::newRow("read twice, given up twice, answered late")
             << QByteArrayList{"T", "T", "hold", "hold", "A", "A"} << QList<bool>{true, false} << QList<bool>{};
         QTest::newRow("given up, its copy answered, asked on")
-            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{true, true, true}
+            << QByteArrayList{"T", "hold", "T", "A", "T", "A", "A"} << QList<bool>{true, true, false}
             << QList<bool>{};
         QTest::newRow("before and after the mark")
             << QByteArrayList{"full", "mark", "T", "B", "B", "B", "A"} << QList<bool>{true}
@@ -520,12 +593,11 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, passedOver);
         support::RecordingHub hub;
-        receiver::Signals& bus = hub;
         turns(hub);
         if (streamed)
             hub.respond("GPGGA,0,0", "GPGGA");
         Reads first(hub, 1, "A");
-        Poll position(hub, "GPGGA", [&bus] { emit bus.send("$GET,MSG,GGA"); });
+        Poll position(hub, "GPGGA", "$GET,MSG,GGA");
         first.requestAll();
         position.request();
         hub.respond(body, "GPGGA");
@@ -692,24 +764,24 @@ private slots:
     }
 
     // Several owners of one read (the scatter plot, the distance tool and
-    // the NTRIP client each ask for the position): one answer ends every
-    // owner's request, and each asks on at its own pace; lost answers do
-    // not leave the owners a request behind.
+    // the NTRIP client each ask for the position): one request goes for all
+    // of them and its answer ends every owner's part; after the answers to
+    // all three were lost (the time-out learned) one request goes again.
     void ownersOfOneReadShareItsAnswer_data()
     {
         QTest::addColumn<bool>("lost");
         QTest::newRow("nothing lost") << false;
-        QTest::newRow("the answers to all three lost") << true;
+        QTest::newRow("answers lost") << true;
     }
 
     void ownersOfOneReadShareItsAnswer()
     {
         QFETCH(bool, lost);
         support::RecordingHub hub;
-        receiver::Signals& bus = hub;
+        QByteArray const line = "$GET,MSG,GGA";
         std::vector<std::unique_ptr<Poll>> owners;
         for (int i = 0; i < 3; ++i)
-            owners.push_back(std::make_unique<Poll>(hub, "GPGGA", [&bus] { emit bus.send("$GET,MSG,GGA"); }));
+            owners.push_back(std::make_unique<Poll>(hub, "GPGGA", line));
         auto const askAll = [&] {
             for (auto const& owner : owners)
                 owner->request();
@@ -717,25 +789,19 @@ private slots:
         auto const anyOut = [&] {
             return std::any_of(owners.cbegin(), owners.cend(), [](auto const& owner) { return owner->out(); });
         };
+        Reads quick(hub, 1, "Q");
+        quick.answerEach();
         if (lost) {
             askAll();
             QVERIFY(QTest::qWaitFor([&] { return !anyOut(); }, 5000));
         }
         for (int round = 0; round < 5; ++round) {
-            qsizetype const sent = hub.sent().size();
+            qsizetype const sent = hub.sent().count(line);
             askAll();
-            int answers = 0;
-            while (anyOut() && answers < 3) {
-                hub.respond("GPGGA,1,2", "GPGGA");
-                ++answers;
-            }
+            QCOMPARE(hub.sent().count(line), sent + 1);
+            QVERIFY(std::all_of(owners.cbegin(), owners.cend(), [](auto const& owner) { return owner->out(); }));
+            hub.respond("GPGGA,1,2", "GPGGA");
             QVERIFY(!anyOut());
-            // Past the first round one answer ends every owner's request.
-            if (round > 0)
-                QCOMPARE(answers, 1);
-            // The device answers the other copies: data, it ends nothing.
-            for (qsizetype i = answers; i < hub.sent().size() - sent; ++i)
-                hub.respond("GPGGA,1,2", "GPGGA");
             QCOMPARE(turns(hub).atDevice(), 0);
         }
     }
@@ -834,50 +900,161 @@ private slots:
         QCOMPARE(heard.size(), passedOver ? 1 : 2);
     }
 
-    // The answer a copy of a read is owed comes before the verdict of a
-    // write sent after the copy: it is the copy's, and the write waits for
+    // The answer a read asked again still waits for comes before the verdict
+    // of a write sent after it: it is the read's, and the write waits for
     // its own.
-    void aValueOwedToACopyIsNoVerdict()
+    void aValueOwedToAReadIsNoVerdict()
     {
         support::RecordingHub hub;
         QObject reader;
         QObject writer;
         turns(hub).read(reader, "EMP", "$EMP$GET,EMP");
-        // Given up and asked again; the first answer ends both.
+        // Given up and asked again; the first answer is the first read's.
         QVERIFY(QTest::qWaitFor([&] { return hub.sent().count("$EMP$GET,EMP") == 2; }, 5000));
         hub.respond("10", "EMP");
-        QVERIFY(turns(hub).owes("EMP"));
+        QCOMPARE(turns(hub).taken(), 1);
         turns(hub).write(writer, "$EMP$SET,EMP,20");
         hub.respond("10", "EMP");
+        QCOMPARE(turns(hub).taken(), 0);
         QVERIFY(turns(hub).writing(writer));
         hub.respond("ANS,CMD,OK", "EMP");
         QVERIFY(!turns(hub).writing(writer));
     }
 
-    // A slow device works through a copy before what was asked after it:
-    // the copy's answer is its word, and a read sent after a write waits a
-    // whole time-out from it rather than from its own going out.
-    void anAnswerOwedToACopyEndsTheSilence()
+    // A read asked after a write, while a request of its line sent before
+    // the write is out, is not served by that one's answer (it is older than
+    // the write): it goes once that has ended. The device's word on what
+    // went before it keeps its time-out from running out.
+    void aReadAfterAWriteWaitsForANewerRequest()
     {
         support::RecordingHub hub;
         QObject reader;
         QObject writer;
         QByteArray const line = "$EMP$GET,EMP";
+        QList<PollTurns::Answered> heard;
+        QList<bool> newer;
+        receiver::Signals& bus = hub;
+        // The turns hear each answer first.
+        turns(hub);
+        QObject::connect(&bus, &receiver::Signals::responsed, &reader, [&] {
+            heard.append(turns(hub).answered(reader));
+            newer.append(turns(hub).superseded(reader));
+        });
         turns(hub).read(reader, "EMP", line);
-        QVERIFY(QTest::qWaitFor([&] { return hub.sent().count(line) == 2; }, 5000));
-        hub.respond("10", "EMP");
         turns(hub).write(writer, "$EMP$SET,EMP,20");
         turns(hub).read(reader, "EMP", line);
-        QCOMPARE(hub.sent().count(line), 3);
-        qint64 const timeout = 2 * PollTurns::unknown;
-        QTest::qWait(int(timeout) * 3 / 4);
+        QCOMPARE(hub.sent().count(line), 1);
+        qint64 const step = PollTurns::unknown * 3 / 4;
+        QTest::qWait(int(step));
         hub.respond("10", "EMP");
-        QVERIFY(!turns(hub).owes("EMP"));
-        QTest::qWait(int(timeout) * 3 / 4);
-        QCOMPARE(hub.sent().count(line), 3);
+        QCOMPARE(hub.sent().count(line), 2);
+        QTest::qWait(int(step));
         hub.respond("ANS,CMD,OK", "EMP");
+        QTest::qWait(int(step));
+        QCOMPARE(hub.sent().count(line), 2);
         hub.respond("20", "EMP");
-        QVERIFY(!turns(hub).unanswered(reader));
+        QCOMPARE(heard, (QList<PollTurns::Answered>{ PollTurns::Answered::Read, PollTurns::Answered::Other,
+                                                     PollTurns::Answered::Read }));
+        QCOMPARE(newer, (QList<bool>{ true, false, false }));
+        QVERIFY(!turns(hub).awaited(reader));
+    }
+
+    // Lines the user sends beside the reads are commands at the device in
+    // their order: a typed "$GET,MSG,GGA" is answered by the position in its
+    // turn, so that the read's own answer is still an answer and no stream;
+    // a typed line the device never answers ends at the time-out; none
+    // holds a place.
+    void aTypedCommandIsAnsweredInItsTurn()
+    {
+        support::RecordingHub hub;
+        receiver::Signals& bus = hub;
+        Poll position(hub, "GPGGA", "$GET,MSG,GGA");
+        Reads other(hub, 1, "B");
+        emit bus.send("$GET,MSG,GGA\r\n");
+        position.request();
+        other.requestAll();
+        QCOMPARE(turns(hub).taken(), 2);
+        hub.respond("GPGGA,1,2", "GPGGA");
+        QVERIFY(position.out());
+        hub.respond("GPGGA,1,2", "GPGGA");
+        QVERIFY(!position.out());
+        QVERIFY(other[0].out());
+        // Not a stream: the position's next answer passes over the read
+        // asked before it.
+        position.request();
+        hub.respond("GPGGA,1,2", "GPGGA");
+        QVERIFY(!other[0].out());
+        QCOMPARE(turns(hub).atDevice(), 0);
+        emit bus.send("$NOPE$GET,NOPE\r\n");
+        QCOMPARE(turns(hub).atDevice(), 1);
+        QCOMPARE(turns(hub).taken(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(turns(hub).atDevice(), 0, int(2 * PollTurns::unknown));
+    }
+
+    // Data the device takes without a word (corrections) is no request
+    // however much of it goes, and the reads beside it keep their answers;
+    // the ledger stays bounded whatever is sent beside the reads.
+    void whatTheDeviceNeverAnswersHoldsNothing()
+    {
+        support::RecordingHub hub;
+        receiver::Signals& bus = hub;
+        Poll position(hub, "GPGGA", "$GET,MSG,GGA");
+        for (int frame = 0; frame < 20000; ++frame) {
+            turns(hub).pass("$SCOR," + QByteArray::number(frame) + "\r\n");
+            if (frame % 200 == 0) {
+                position.request();
+                QCOMPARE(turns(hub).atDevice(), 1);
+                hub.respond("GPGGA,1,2", "GPGGA");
+            }
+        }
+        QCOMPARE(turns(hub).atDevice(), 0);
+        QCOMPARE(hub.sent().count("$GET,MSG,GGA"), 100);
+        for (int line = 0; line < 20000; ++line)
+            emit bus.send("$X" + QByteArray::number(line) + "$GET,X\r\n");
+        QCOMPARE(turns(hub).atDevice(), PollTurns::kept);
+        position.request();
+        hub.respond("GPGGA,1,2", "GPGGA");
+        QVERIFY(!position.out());
+        QCOMPARE(turns(hub).atDevice(), 0);
+    }
+
+    // After a time-out one read holds a place, and the time-out is doubled,
+    // until the device says any word once the time-out is learned: an
+    // answer, or its word on something it passed over; a sentence it
+    // streams is no word.
+    void anyWordEndsTheSilence_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("prefix");
+        // Reads holding a place after it: the other two waiting go.
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<bool>("doubled");
+        QTest::newRow("the answer to the read sent in the silence")
+            << QByteArray("body") << QByteArray("W0") << 2 << false;
+        QTest::newRow("a word on something passed over") << QByteArray("ANS,CMD,OK") << QByteArray("Z") << 3 << false;
+        QTest::newRow("a streamed sentence") << QByteArray("GPGSV,1,2") << QByteArray("GPGSV") << 1 << true;
+    }
+
+    void anyWordEndsTheSilence()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, prefix);
+        QFETCH(int, taken);
+        QFETCH(bool, doubled);
+        support::RecordingHub hub;
+        Reads quick(hub, 1, "Q");
+        quick.answerEach();
+        qint64 const learned = turns(hub).hold();
+        Reads silent(hub, 3, "S");
+        Reads waiting(hub, 3, "W");
+        silent.requestAll();
+        waiting.requestAll();
+        QTRY_COMPARE_WITH_TIMEOUT(hub.sent().last(), QByteArray("W0"), int(2 * learned));
+        QCOMPARE(turns(hub).taken(), 1);
+        QCOMPARE(turns(hub).hold(), 2 * learned);
+        hub.respond(body, prefix);
+        QCOMPARE(turns(hub).taken(), taken);
+        QCOMPARE(turns(hub).hold(), doubled ? 2 * learned : learned);
     }
 
     void disconnectionFreesEveryTurn()

@@ -339,11 +339,12 @@ void TestStaticEdit::editAnswersInOrder_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("value");
-    // A read given up and not answered yet keeps the parameter listening.
+    // A read of it still at the device keeps the parameter listening.
     QTest::addColumn<int>("listening");
     // Each answer shows in the device's order: the last is the newest.
+    // Read again while its read is out: that one answers both.
     QTest::newRow("read twice") << QStringList{"read", "read", "answer:5", "answer:10"}
-                                << QStringList{"dataUpdated", "dataUpdated"} << "10" << 0;
+                                << QStringList{"dataUpdated"} << "5" << 0;
     QTest::newRow("read, answered, read") << QStringList{"read", "answer:5", "read", "answer:10"}
                                           << QStringList{"dataUpdated", "dataUpdated"} << "10" << 0;
     // A value that comes while a write is out was read before it.
@@ -365,7 +366,7 @@ void TestStaticEdit::editAnswersInOrder_data()
         << QStringList{"read", "hold", "read", "answer:10"} << QStringList{"dataUpdated"} << "10" << 1;
     QTest::newRow("a read's answer lost, read on")
         << QStringList{"read", "hold", "read", "answer:10", "read", "answer:12"}
-        << QStringList{"dataUpdated", "dataUpdated"} << "12" << 1;
+        << QStringList{"dataUpdated", "dataUpdated"} << "12" << 0;
     QTest::newRow("the device went away")
         << QStringList{"read", "write:15", "disconnect", "answer:ANS,CMD,OK"} << QStringList{} << "" << 0;
 }

@@ -20,7 +20,12 @@ constexpr double noPosition = 1e-8;
 Nmea::Nmea(receiver::Signals& hub, int timeout)
     : m_hub(hub)
     , m_waiter(timeout, 2)
-    , m_poll(hub, m_command.id, [this] { send(); })
+    , m_poll(hub, m_command.id, razero::protocol::command::Format::singleMessageCommand(m_command), [this] {
+        // The waiter runs from the first unanswered request: a period shorter
+        // than its time must not push its end away for ever.
+        if (!m_waiter.isActive())
+            m_waiter.reset();
+    })
 {
     connect(&m_timer, &QTimer::timeout, this, &Nmea::request);
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Nmea::expired);
@@ -55,15 +60,6 @@ void Nmea::stop()
 void Nmea::request()
 {
     m_poll.request();
-}
-
-void Nmea::send()
-{
-    // The waiter runs from the first unanswered request: a period shorter
-    // than its time must not push its end away for ever.
-    if (!m_waiter.isActive())
-        m_waiter.reset();
-    emit m_hub.send(razero::protocol::command::Format::singleMessageCommand(m_command));
 }
 
 void Nmea::responsed(QByteArray const& value, QByteArray const& prefix)

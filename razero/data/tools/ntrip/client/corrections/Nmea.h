@@ -16,10 +16,9 @@ namespace razero::data::tools::ntrip::client::corrections {
 
 // Obtains the GGA sentence of a Razero receiver once, every second or every
 // 5 seconds, for the caster that wants to know where the rover is. Only a
-// sentence with a position goes to the observer. The requests take the
-// hub's turns like every periodic read (Poll): one still out holds the next
-// back until the device answers it or passes over it. It stops when the
-// device is gone.
+// sentence with a position goes to the observer. It owns its line like
+// every periodic read (Poll): a request of the GGA out for another tool
+// serves it too. It stops when the device is gone.
 class Nmea : public QObject, public receiver::data::tools::ntrip::client::corrections::INmea
 {
     Q_OBJECT
@@ -34,7 +33,6 @@ public:
 
 private:
     void request();
-    void send();
     void responsed(QByteArray const& value, QByteArray const& prefix);
     void expired();
 

@@ -30,7 +30,7 @@ qsizetype Cors::send(QByteArray const& bytes, server::Input::Receiver receiver) 
     switch (receiver) {
     case server::Input::Unknown:
     case server::Input::UBlox:
-        emit m_hub.send(bytes);
+        m_turns.pass(bytes);
         return 1;
     case server::Input::Razero: {
         if (bytes.isEmpty()) {
@@ -42,7 +42,7 @@ qsizetype Cors::send(QByteArray const& bytes, server::Input::Receiver receiver) 
             std::optional<QByteArray> const frame
                 = cors::Razero::command(QByteArrayView(bytes).sliced(from, qMin(cors::Razero::maxData, bytes.size() - from)));
             if (frame)
-                emit m_hub.send(*frame);
+                m_turns.pass(*frame);
             ++frames;
         }
         return frames;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receiver/Signals.h"
+#include "receiver/data/control/PollTurns.h"
 #include "receiver/data/tools/ntrip/client/server/Input.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ class Cors
 {
 public:
     explicit Cors(receiver::Signals& hub)
-        : m_hub(hub)
+        : m_turns(receiver::data::control::PollTurns::of(hub))
     {
     }
 
@@ -25,7 +26,9 @@ public:
     qsizetype send(QByteArray const& bytes, server::Input::Receiver receiver) const;
 
 private:
-    receiver::Signals& m_hub;
+    // Correction data goes out past the hub's ledger: the receiver takes it
+    // without a word.
+    receiver::data::control::PollTurns& m_turns;
 };
 
 } // namespace receiver::data::tools::ntrip::client::corrections
