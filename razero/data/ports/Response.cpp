@@ -23,6 +23,7 @@ Response::~Response() = default;
 
 void Response::parse(QByteArray const& body)
 {
+    m_readable = false;
     auto const lines = getList(body);
     if (!lines) {
         m_error->debug(body);
@@ -33,6 +34,7 @@ void Response::parse(QByteArray const& body)
         m_error->debug(body);
         return;
     }
+    m_readable = true;
     fillData(*lines, *names);
 }
 

@@ -29,6 +29,7 @@ public:
     void parse(QByteArray const& body) override;
     void clear() override;
     bool final() override { return true; }
+    bool readable() const override { return m_readable; }
 
     qint64 count() const override;
     QByteArray port(qint64 index) const override;
@@ -51,6 +52,9 @@ private:
     void fillData(QList<QByteArrayView> const& lines, QByteArrayList const& names);
 
     QList<Info> m_rows;
+    // The last answer's list of names read; a port line that does not read
+    // is only skipped.
+    bool m_readable = true;
     std::unique_ptr<response::IError> const m_error;
 };
 

@@ -15,16 +15,14 @@ namespace receiver::data::control {
 // tagged with the setting's id in the order the device got the requests: a
 // read's answer is the owner's value, a verdict is its own write's; a value
 // when none of the owner's reads is out is data all the same; a verdict the
-// turns gave to no write of the owner is nobody's. A value that comes while
-// a write of the owner is out was read before it (latest()).
+// turns gave to no write of the owner is nobody's.
 //
-// The waiter, if there is one, only says that no word came in time: it
-// starts when a write (or, if it times reads, a read) goes out, starts anew
-// while the device answers what was asked before that, and stops once
-// nothing it waits for is out. A write's verdict after it ran out is Late:
-// what came of the write is to be read. So is a verdict tagged with the id
-// that comes to no write while a write of the owner went without one: the
-// device answered later requests first, and it may have taken the write.
+// The waiter, if any, says that no word came in time: it starts when a
+// write (or, if it times reads, a read's first request) goes out, anew
+// while the device answers what was asked before, and stops once nothing
+// it waits for is out. A write's verdict after it ran out is Late: what
+// came of the write is to be read; so is a verdict tagged with the id that
+// comes to no write while a write of the owner went without one.
 class Asked
 {
 public:
@@ -47,7 +45,8 @@ public:
     void read(QByteArray const& line)
     {
         m_turns.read(m_owner, m_id, line, [this] {
-            if (m_timesReads)
+            // A read asked again waits from its first request.
+            if (m_timesReads && !(m_waiter && m_waiter->isActive()))
                 wait();
         });
     }
@@ -71,22 +70,18 @@ public:
             return Kind::None;
         }
         Kind kind = Kind::None;
-        switch (m_turns.answered(m_owner)) {
-        case PollTurns::Answered::Read:
+        PollTurns::Answered const to = m_turns.answered(m_owner);
+        if (to == PollTurns::Answered::Read) {
             // A read of it asked after a write is awaited: its answer is
             // the newer word.
             kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
-            break;
-        case PollTurns::Answered::Write:
+        } else if (to == PollTurns::Answered::Write) {
             m_unsettled = writing();
             kind = std::exchange(m_late, false) ? Kind::Late : Kind::Write;
-            break;
-        case PollTurns::Answered::Other:
-            if (!verdict)
-                kind = Kind::Read;
-            else if (!writing() && std::exchange(m_unsettled, false))
-                kind = Kind::Late;
-            break;
+        } else if (!verdict) {
+            kind = Kind::Read;
+        } else if (!writing() && std::exchange(m_unsettled, false)) {
+            kind = Kind::Late;
         }
         if (m_waiter && kind != Kind::None && !waited())
             m_waiter->stop();
@@ -94,29 +89,21 @@ public:
     }
 
     // Hands the answer being delivered to the owner: `off()` first once
-    // nothing it asked is open (so that a read it starts at once stays
-    // subscribed); then `read()` for a value, unless a write of it is out
-    // (the value was read before it); `written()` for its write's verdict;
-    // `again()` for a late verdict, since what came of the write is to be
-    // read.
+    // nothing it asked is open (a read it starts then stays subscribed);
+    // `read()` for a value unless a write of it is out, `written()` for its
+    // write's verdict, `again()` for a late verdict.
     template <typename Off, typename Read, typename Written, typename Again>
     void hand(QByteArray const& prefix, bool verdict, Off off, Read read, Written written, Again again)
     {
         Kind const kind = take(prefix, verdict);
         if (kind != Kind::None && !open())
             off();
-        switch (kind) {
-        case Kind::Read:
-            if (latest())
-                read();
-            return;
-        case Kind::Write:
-            return written();
-        case Kind::Late:
-            return again();
-        case Kind::None:
-            return;
-        }
+        if (kind == Kind::Read && latest())
+            read();
+        else if (kind == Kind::Write)
+            written();
+        else if (kind == Kind::Late)
+            again();
     }
 
     // The waiter ran out: a verdict that still comes is late.

@@ -13,6 +13,7 @@
 #include <QByteArrayList>
 #include <QByteArrayView>
 #include <QObject>
+#include <QTimer>
 
 #include <utility>
 
@@ -25,11 +26,14 @@ namespace receiver::data::control {
 // data again. The parser keeps the last whole answer until the next one
 // begins: a request, silence or an answer cut short never shows the
 // observer less than the receiver last said, nor does a refusal. When the
-// receiver is silent for the waiter's time after the request went, or
-// leaves an answer unfinished that long, what was parsed of it is dropped,
+// receiver is silent for the waiter's time after the request went (the
+// time runs anew while it answers what was asked before), or leaves an
+// answer unfinished that long, what was parsed of it is dropped,
 // the last whole answer is back (the observer hears silent() if nothing
 // came at all), and the read asks again until stop(). "ANS,CMD,FAILED" is
-// an error. While it listens every answer of its line is its word, but one
+// an error. An answer whose fields do not read came damaged: the last whole
+// answer is back; it, and a refusal before the receiver said anything, ask
+// again after the turns' time-out. While it listens every answer of its line is its word, but one
 // to a request older than a command it asked after. A device that went away
 // leaves nothing behind.
 template <typename Format, typename Cmd>
@@ -46,6 +50,11 @@ public:
     {
         QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Complex::silence);
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Complex::disconnected);
+        m_again.setSingleShot(true);
+        QObject::connect(&m_again, &QTimer::timeout, this, [this] {
+            if (m_asking)
+                request();
+        });
     }
 
     Complex(Complex const&) = delete;
@@ -59,8 +68,10 @@ public:
         m_stopped = false;
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed, Qt::UniqueConnection);
         m_turns.read(*this, m_command.id, m_request, [this] {
-            if (!m_waiter.isActive())
+            if (!m_waiter.isActive()) {
+                m_mark = m_turns.asked();
                 m_waiter.reset();
+            }
         });
     }
 
@@ -70,6 +81,7 @@ public:
     {
         m_asking = false;
         m_stopped = true;
+        m_again.stop();
         m_turns.cancel(*this);
     }
 
@@ -88,9 +100,12 @@ private:
     void responsed(QByteArray const& body, QByteArray const& prefix)
     {
         if (prefix != m_command.id) {
-            // The device answered what was asked after the copies of this
-            // read: with its whole answer shown and nothing of its own
-            // awaited, no answer of its kind is its word any more.
+            // The device is still at what was asked before the read.
+            quint64 const heard = m_turns.lastHeard();
+            if (m_waiter.isActive() && heard > 0 && heard <= m_mark)
+                m_waiter.reset();
+            // With its whole answer shown and nothing of its own awaited, no
+            // answer of its kind is its word any more.
             if (!m_whole.isEmpty())
                 listenNoMore();
             return;
@@ -101,9 +116,13 @@ private:
             return;
         if (body == QByteArrayView("ANS,CMD,FAILED")) {
             // Refused: what the receiver said last stays; still listening,
-            // a later answer is taken.
+            // a later answer is taken. Refused before it said anything (the
+            // command may have come damaged), it is asked again after a
+            // time-out.
             m_waiter.stop();
-            m_asking = false;
+            m_asking = m_whole.isEmpty() && !m_stopped;
+            if (m_asking)
+                m_again.start(int(m_turns.hold()));
             if (m_observer)
                 m_observer->errorOccured();
             return;
@@ -113,6 +132,15 @@ private:
             m_response.clear();
         m_partial.append(body);
         m_response.parse(body);
+        if (!m_response.readable()) {
+            // Damaged on the way, though its check passed: the last whole
+            // answer is back, and it is asked again after a time-out.
+            m_waiter.stop();
+            restore();
+            if (m_asking)
+                m_again.start(int(m_turns.hold()));
+            return;
+        }
         if (!m_response.final()) {
             if (!m_waiter.isActive())
                 m_waiter.reset();
@@ -128,25 +156,30 @@ private:
     void silence()
     {
         bool const said = !m_partial.isEmpty();
-        if (said) {
-            // Cut short: the last whole answer is back, and it is asked again.
-            m_partial.clear();
-            m_response.clear();
-            for (QByteArray const& body : std::as_const(m_whole))
-                m_response.parse(body);
-            m_asking = !m_stopped;
-            if (m_observer)
-                m_observer->dataUpdated();
-        }
+        // Cut short: the last whole answer is back, and it is asked again.
+        if (said)
+            restore();
         if (!said && m_asking && m_observer)
             m_observer->silent();
         if (m_asking && !m_turns.awaited(*this))
             request();
     }
 
+    void restore()
+    {
+        m_partial.clear();
+        m_response.clear();
+        for (QByteArray const& body : std::as_const(m_whole))
+            m_response.parse(body);
+        m_asking = !m_stopped;
+        if (m_observer)
+            m_observer->dataUpdated();
+    }
+
     // What the device that went away said is not shown for the next one.
     void disconnected()
     {
+        m_again.stop();
         m_waiter.stop();
         m_asking = false;
         unsubscribe();
@@ -177,6 +210,10 @@ private:
     QByteArray const m_request;
     PollTurns& m_turns;
     utils::ResponseWaiter m_waiter;
+    // What the turns had sent when the read's first request went.
+    quint64 m_mark = 0;
+    // Asks again after a refusal or a damaged answer.
+    QTimer m_again;
     // The bodies of the last whole answer, and of the one being parsed.
     QByteArrayList m_whole;
     QByteArrayList m_partial;

@@ -22,7 +22,7 @@ Poll::Poll(receiver::Signals& hub, QByteArray const& id, QByteArray line, Went w
 Poll::~Poll()
 {
     if (m_turns)
-        m_turns->gone(*this);
+        m_turns->leave(*this, true);
 }
 
 void Poll::request()
@@ -31,10 +31,20 @@ void Poll::request()
         m_turns->ask(*this);
 }
 
+bool Poll::out() const
+{
+    return m_turns && m_turns->part(*this) == PollTurns::Part::Out;
+}
+
+bool Poll::queued() const
+{
+    return m_turns && m_turns->part(*this) == PollTurns::Part::Waiting;
+}
+
 void Poll::stop()
 {
     if (m_turns)
-        m_turns->withdraw(*this);
+        m_turns->leave(*this, false);
 }
 
 } // namespace receiver::data::control

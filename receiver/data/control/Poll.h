@@ -36,18 +36,15 @@ public:
     Poll(receiver::Signals& hub, QByteArray const& id, QByteArray line, Went went = {});
     ~Poll() override;
 
-    Poll(Poll const&) = delete;
-    Poll& operator=(Poll const&) = delete;
-
     void request() override;
     // A request waiting for its turn is dropped; one out stays out until
     // the device's word on it, or the time-out.
     void stop() override;
 
     // A request of its line is out for it.
-    bool out() const { return m_out; }
+    bool out() const;
     // It waits for its line's turn.
-    bool queued() const { return m_queued; }
+    bool queued() const;
 
 private:
     friend class PollTurns;
@@ -56,8 +53,6 @@ private:
     Answers const m_answers;
     QByteArray const m_line;
     Went const m_went;
-    bool m_out = false;
-    bool m_queued = false;
     // Asked again while out.
     bool m_again = false;
 };

@@ -20,52 +20,47 @@ namespace receiver::data::control {
 class Poll;
 
 // The ledger of what one hub has asked of its device, and the turns of the
-// reads that ask it. One rule and one clock:
+// reads that ask it. One rule and one clock.
 //
-// A read's line is the unit. Whoever wants it (a periodic read, the owner of
-// a one-shot read) is one of its owners; one request of it is out at a
-// time, and its answer serves every owner that asked before it went or
-// after, up to a command sent beside the reads (which may change what it
-// reads: an owner asking after one waits for the next request). A write is
-// a request of its own; so is a line the user sends that starts with "$".
-// Data the device takes without a word (corrections) is no request.
+// A read's line is the unit: its owners (periodic reads, one-shot reads)
+// share one request of it out at a time, whose answer serves every owner
+// that asked before it went, or after, up to a command sent beside the
+// reads (which may change what it reads). A write, and any line sent
+// beside the reads that starts with "$", is a request of its own; data the
+// device takes without a word (corrections) is none.
 //
-// The device answers in order. An answer ends the first request in the
-// ledger it fits, and the requests sent before that were passed over: they
-// end too. A write's verdict is its own; a value reaches a write only while
-// no read of its kind is out. A sentence that fits nothing shows a kind the
-// device streams, unless it is the late answer to a request given up; a
-// streamed sentence passes over nothing.
+// The device answers in order: an answer ends the first request it fits,
+// and those sent before it were passed over. A verdict is its own write's;
+// a value reaches a write only while no read of its kind is out. A
+// sentence that fits nothing shows a kind the device streams (unless a
+// request ended without it may have it late), and passes over nothing.
 //
-// At most `limit` reads hold a place at the device, the one-shot reads (a
-// section opening, the device search) before the periodic ones. A read
-// holds its place until its answer, or until the device has been silent on
-// the first read out for the time-out, counted from its going out or the
-// device's last word, whichever came later, without the longest spell the
-// program itself was held up since. Then no read holds a place: each stays
-// in the ledger for a late answer, a one-shot read is asked again at once,
-// a periodic one when its owner asks (at once if it asked meanwhile). A
-// command beside the reads that gets no word within the time-out ends
-// there. Once the time-out is learned, the answer to a read given up ends
-// the read asked again after it as well: a lost command or answer costs a
-// read one time-out; before, that one waits for its own answer, so that a
-// slow device's late answers are not taken for the next ones.
+// At most `limit` reads hold a place, one-shot reads before periodic ones.
+// A read holds its place until its answer, or until the device has been
+// silent on the first read out for the time-out, counted from its going
+// out or the device's last word, without the longest spell the program was
+// held up since. Then none holds a place; each stays for a late answer; a
+// one-shot read asks again at once, a periodic one when its owner asks (at
+// once if it asked meanwhile); a line whose request may still be at the
+// device goes only when no other read holds a place. A command beside the
+// reads with no word within the time-out ends there. Once the time-out is
+// learned the answer to a read given up ends the read asked again after it
+// too: a loss costs one time-out. Before, that one waits for its own
+// answer, so that a slow device's late answers are not taken for later ones.
 //
-// The time-out is learned as a careful link layer learns it: only from
-// answers that can be told apart (one read of the kind ended, nothing timed
-// out since it went), as the smoothed time plus four times its variation,
-// at least twice the smoothed time and `floor`; `unknown` before the first.
-// A time runs from the request's going out or the device's previous word,
-// whichever came later, to the arrival of the answer's bytes; bytes read
-// right after the program was held up, or within half the floor of the
-// previous answer (handed over together by the link), tell nothing.
-//
-// Each time-out doubles the time-out, up to `quietest` (or the learned one,
-// if longer), until an answer told apart; and until the device says any
-// word only one read holds a place, a one-shot and a periodic one in turn.
-// So a device deaf for a while gets one request at a time, at most
-// `quietest` apart. A 700 ms receiver (time-out 1.4 s) that loses one
-// answer of a read asked every second shows one gap of about 2 s, then 1 s.
+// The time-out is learned from answers told apart (one read of the kind
+// ended, no time-out since it went), as a careful link layer does: the
+// smoothed time plus four times its variation, at least twice the smoothed
+// time and `floor`; `unknown` before. A time runs from the request's going
+// out or the device's previous word to the arrival of the answer's bytes;
+// bytes read right after the program was held up, or within half the floor
+// of the previous answer (handed over together), tell nothing. Each
+// time-out doubles it, up to `quietest` (or the learned one), and one read
+// holds a place, a one-shot and a periodic one in turn, until the device's
+// silence ends: with an answer told apart, once learned with any answer.
+// So a deaf device gets one request at most `quietest` apart, and a 700 ms
+// receiver (time-out 1.4 s) losing one answer of a read asked every second
+// shows one gap of about 2 s, then 1 s again.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -104,17 +99,20 @@ public:
     void pass(QByteArray const& data);
 
     enum class Answered { Other, Read, Write };
-    // What of `owner`'s the answer being delivered ended: its read, its
+    // What of `owner`'s the answer being delivered is to: a line it owns, its
     // write, or nothing of its own.
-    Answered answered(QObject const& owner) const;
+    Answered answered(QObject const& owner) const
+    {
+        return m_last.write == &owner ? Answered::Write : m_last.reads.contains(&owner) ? Answered::Read : Answered::Other;
+    }
     // The answer being delivered is of a line `owner` owns, to a request
     // sent before a command it asked after: it waits for the newer word.
-    bool superseded(QObject const& owner) const;
-    // A one-shot read of `owner` is out or waits to go.
-    bool awaited(QObject const& owner) const;
+    bool superseded(QObject const& owner) const { return m_last.newer.contains(&owner); }
+    // `owner` owns a line: a request is out for it or waits to go.
+    bool awaited(QObject const& owner) const { return part(owner) != Part::None; }
     bool writing(QObject const& owner) const;
     // An answer tagged `id` may still come: a read of it is in the ledger,
-    // or one given up may be answered late.
+    // or one ended without its answer may be answered late.
     bool owes(QByteArray const& id) const;
     // How many requests were sent so far, and the first request the answer
     // being delivered ended (0: none); an answer with `lastHeard() <= mark`
@@ -133,19 +131,19 @@ public:
 private:
     friend class Poll;
 
-    // Who waits for a line's answer: a periodic read, or a one-shot read's owner.
+    // Who owns a line: a periodic read, or a one-shot read's owner.
     struct Owner
     {
         Poll* poll = nullptr;
         QPointer<QObject> object;
         QByteArray id;
         Went went;
-        // The last command sent when it asked: only a request sent after
-        // that answers it.
+        // The last command sent when it asked: a request sent after it
+        // answers it.
         quint64 after = 0;
         // Not to be asked before (a one-shot read the device passed over).
         qint64 due = 0;
-        // A request of the line is out for it.
+        // The line's request is out for it.
         bool out = false;
     };
     struct Line
@@ -161,21 +159,16 @@ private:
     struct Request
     {
         Kind kind = Kind::Read;
+        Answers answers;
         // A read's line; a write's owner.
         QByteArray line;
         QPointer<QObject> owner;
-        Answers answers;
         qint64 sentAt = 0;
         quint64 number = 0;
         // Time-outs before it went.
         quint64 timeouts = 0;
         // A read holding its place, a command awaiting its word.
         bool held = true;
-    };
-    struct Late
-    {
-        Answers answers;
-        quint64 number = 0;
     };
     struct Heard
     {
@@ -184,20 +177,21 @@ private:
         QObject const* write = nullptr;
         quint64 number = 0;
     };
+    enum class Part { None, Waiting, Out };
 
     explicit PollTurns(receiver::Signals& hub);
 
-    // The periodic read asks; a read out asks again when answered.
+    Part part(QObject const& owner) const;
+    // The periodic read asks; asked while out, it asks again as its
+    // request ends.
     void ask(Poll& poll);
-    // The poll no longer waits for its turn; it is gone.
-    void withdraw(Poll& poll);
-    void gone(Poll& poll);
-
+    // The periodic read waits no more; `gone`, it owns its line no more.
+    void leave(Poll& poll, bool gone);
     void join(QByteArray const& line, Answers const& answers, Owner owner);
     // The owners `which` names own their lines no more.
     void drop(std::function<bool(Owner const&)> const& which);
     void next();
-    void send(QByteArray const& line);
+    void send(QByteArray line);
     // Enters the request in the ledger; its number.
     quint64 enter(Request request);
     void sent(QByteArray const& line);
@@ -210,28 +204,26 @@ private:
     // Ends the requests [0, at), which the device passed over, and those
     // numbered in `answered`, which it answered.
     void end(qsizetype at, QList<quint64> const& answered);
-    // A line's request ended: answered, it serves the owners; passed over
-    // or given up, its owners ask again (a one-shot read after `delay`).
+    // A line's request ended: answered, it serves its owners; passed over
+    // or given up, they ask again (a one-shot read after `delay`).
     void settle(Request const& request, bool answered, qint64 delay);
-    // The device said its word on a request sent at `sentAt`: its silence
-    // ends, and an answer `told` apart times it.
-    void spoke(qint64 sentAt, bool told);
+    // One-shot reads the device passed over have the answer of their kind.
     void served(QByteArray const& prefix);
+    // The device said its word on a request sent at `sentAt`: an answer
+    // `told` apart times it.
+    void spoke(qint64 sentAt, bool told);
     void expire();
-    // The request ends without its answer, which may still come late.
     void late(Request const& request);
+    qint64 due(Request const& request) const;
     void arm();
     void disconnected();
-    qint64 due(Request const& request) const;
 
     receiver::Signals& m_hub;
     // The ledger, in the order the requests went out.
     QList<Request> m_out;
     std::map<QByteArray, Line> m_lines;
-    // Requests ended without their answer that may still get it late.
-    QList<Late> m_late;
-    // The periodic reads to ask again once an answer is handled.
-    QList<QPointer<Poll>> m_again;
+    // Requests ended without their answer, which may still come.
+    QList<Request> m_late;
     bool m_sending = false;
     // While silent, a periodic read goes next.
     bool m_periodicNext = false;
@@ -242,30 +234,29 @@ private:
     Heard m_last;
     // The kinds of sentence the device sends unasked.
     QSet<QByteArray> m_streamed;
-    // The smoothed time to the device's word and its variation, ms; -1:
-    // none yet.
-    qint64 m_smoothed = -1;
-    qint64 m_variation = 0;
-    // Time-outs so far, and since the device's silence ended: each doubles
-    // the time-out, and while there are any one read holds a place.
     quint64 m_timeouts = 0;
-    int m_backoff = 0;
-    // When the device last said its word; since when it works on the first
-    // read holding a place: its last word, or the last time-out.
-    qint64 m_lastAnswer = -1;
-    qint64 m_workFrom = -1;
-    // When the last bytes came from the device, and whether they were read
-    // just after the program was held up.
-    qint64 m_bytesAt = -1;
-    bool m_bytesWaited = false;
-    // The last tick of the watch, and the end and length of the last spell
-    // the program was held up between two ticks.
+    // What the device's answers taught of its time, and the program's own
+    // hold-ups; forgotten with the device. Times in ms, -1: none yet.
+    struct Times
+    {
+        // The smoothed time to the device's word and its variation.
+        qint64 smoothed = -1;
+        qint64 variation = 0;
+        // Time-outs since its silence ended.
+        int backoff = 0;
+        // Its last word; since when it works on the first read out.
+        qint64 lastAnswer = -1;
+        qint64 workFrom = -1;
+        // Its last bytes, and whether they came just after a hold-up.
+        qint64 bytesAt = -1;
+        bool bytesWaited = false;
+        // The end and length of the last hold-up between two ticks of the
+        // watch, and the longest since the last word or time-out.
+        qint64 heldUpTo = -1;
+        qint64 heldUpFor = 0;
+        qint64 heldUpLongest = 0;
+    } m_time;
     qint64 m_tickAt = -1;
-    qint64 m_heldUpTo = -1;
-    qint64 m_heldUpFor = 0;
-    // The longest spell it was held up since the device's last word or the
-    // last time-out.
-    qint64 m_heldUpLongest = 0;
     QTimer m_watch;
     QElapsedTimer m_clock;
     QTimer m_expiry;

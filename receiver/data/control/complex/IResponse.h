@@ -14,6 +14,9 @@ public:
     virtual void clear() = 0;
     // True when the answer is complete after the last parse().
     virtual bool final() = 0;
+    // False when the last parse() found fields that do not read: the
+    // answer came damaged, though its check passed.
+    virtual bool readable() const { return true; }
 };
 
 } // namespace receiver::data::control::complex

@@ -3,6 +3,7 @@
 #include "razero/data/Ports.h"
 #include "razero/data/ports/Names.h"
 #include "razero/data/ports/Response.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/RecordingHub.h"
 
 #include <QTest>
@@ -49,8 +50,8 @@ private slots:
     void namesInReceiverOrder();
     void table_data();
     void table();
-    void rejectedAnswerLeavesNothing_data();
-    void rejectedAnswerLeavesNothing();
+    void rejectedAnswerKeepsTheLastTable_data();
+    void rejectedAnswerKeepsTheLastTable();
     void readRequestAndRefusal();
     void turnOffPort();
     void turnOffMsg();
@@ -109,7 +110,10 @@ void TestPorts::table()
     QVERIFY(f.hub.errors().isEmpty());
 }
 
-void TestPorts::rejectedAnswerLeavesNothing_data()
+// An answer whose list of names does not read came damaged (its check may
+// pass a damaged frame): the last whole table stays, and the read is asked
+// again.
+void TestPorts::rejectedAnswerKeepsTheLastTable_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("names out of order") << QByteArray("VTG,GGA\r\n1,P1:1,1");
@@ -119,15 +123,18 @@ void TestPorts::rejectedAnswerLeavesNothing_data()
     QTest::newRow("too many names") << QByteArray(razero::data::ports::Names::list().join(',') + ",GGA\r\n1,P1:1");
 }
 
-void TestPorts::rejectedAnswerLeavesNothing()
+void TestPorts::rejectedAnswerKeepsTheLastTable()
 {
     QFETCH(QByteArray, body);
     Fixture f;
     f.read(example);
-    QCOMPARE(f.ports.data().count(), 4);
+    QStringList const whole = rows(f.ports.data());
+    QCOMPARE(whole.size(), 4);
     test::DebugLines debug;
     f.read(body);
-    QCOMPARE(f.ports.data().count(), 0);
+    QCOMPARE(rows(f.ports.data()), whole);
+    QTRY_COMPARE_WITH_TIMEOUT(f.hub.sent().count("$PORTS$GET,MSG,LIST\r\n"), 3,
+                              int(receiver::data::control::PollTurns::unknown));
     // The rejected answer goes to a debug line only.
     QVERIFY(debug.contains("unexpected message outputs: \"" + QString::fromLatin1(body.split('\r').first())));
     QVERIFY(f.hub.errors().isEmpty());

@@ -49,8 +49,11 @@ public:
         bodies.clear();
     }
     bool final() override { return complete; }
+    bool readable() const override { return !damaged; }
 
     bool complete = true;
+    // The fields of what it parses do not read.
+    bool damaged = false;
     QByteArrayList bodies;
 
 private:

@@ -87,7 +87,9 @@ private slots:
     void oneAnswerCompletesTheRead();
     void failureAnswer_data();
     void failureAnswer();
-    void failedReadTakesALaterAnswer();
+    void aRefusedReadIsAskedAgainBeforeAnyAnswer_data();
+    void aRefusedReadIsAskedAgainBeforeAnyAnswer();
+    void aDamagedAnswerKeepsTheLastWholeOne();
     void incompleteAnswerKeepsTheReadOpen();
     void silenceKeepsWhatWasShown_data();
     void silenceKeepsWhatWasShown();
@@ -180,23 +182,70 @@ void TestComplex::failureAnswer()
     QCOMPARE(f.log.calls, calls);
 }
 
-void TestComplex::failedReadTakesALaterAnswer()
+// A refusal keeps what was shown and still listens: a later answer is
+// taken. Refused before the receiver said anything (its command may have
+// come damaged), the read is asked again after the turns' time-out, each
+// time it is refused, until an answer comes; refused after an answer, it
+// is not.
+void TestComplex::aRefusedReadIsAskedAgainBeforeAnyAnswer_data()
 {
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("refused before any answer") << false;
+    QTest::newRow("refused after an answer") << true;
+}
+
+void TestComplex::aRefusedReadIsAskedAgainBeforeAnyAnswer()
+{
+    QFETCH(bool, answered);
     ReadFixture<Ids> f;
+    auto const& turns = receiver::data::control::PollTurns::of(f.hub);
+    auto const sent = [&] { return f.log.calls.count(QStringLiteral("send:$IdAll$GET,ID,ALL\r\n")); };
+    if (answered) {
+        f.read.request();
+        f.hub.respond("first", "IdAll");
+    }
     f.read.request();
     f.hub.respond("ANS,CMD,FAILED", "IdAll");
-    f.log.clear();
-    // The waiter is stopped and the read not asked again: nothing more is
-    // heard by itself.
-    QTest::qWait(int(receiver::data::control::PollTurns::unknown + 200));
-    QVERIFY(f.log.calls.isEmpty());
+    qsizetype const refused = sent();
+    qint64 const hold = turns.hold();
+    QCOMPARE(f.log.calls.last(), QStringLiteral("errorOccured"));
+    QTest::qWait(int(hold / 2));
+    QCOMPARE(sent(), refused);
+    if (!answered) {
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), refused + 1, int(hold));
+        f.hub.respond("ANS,CMD,FAILED", "IdAll");
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), refused + 2, int(2 * hold));
+    }
     f.hub.respond("late", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"clear", "parse:late", "dataUpdated"}));
-    // The next request works normally.
-    f.log.clear();
+    QCOMPARE(f.response.bodies, QByteArrayList{"late"});
+    QCOMPARE(f.log.calls.last(), QStringLiteral("dataUpdated"));
+    qsizetype const asked = sent();
+    QTest::qWait(int(3 * hold / 2));
+    QCOMPARE(sent(), asked);
+}
+
+// An answer whose fields do not read came damaged on the way, though its
+// check passed: the last whole answer is shown again, and the read is
+// asked again after the turns' time-out; the next whole answer is shown.
+void TestComplex::aDamagedAnswerKeepsTheLastWholeOne()
+{
+    ReadFixture<Ids> f;
+    auto const sent = [&] { return f.log.calls.count(QStringLiteral("send:$IdAll$GET,ID,ALL\r\n")); };
     f.read.request();
+    f.hub.respond("whole", "IdAll");
+    f.read.request();
+    f.response.damaged = true;
+    f.hub.respond("dam@ged", "IdAll");
+    f.response.damaged = false;
+    qint64 const hold = receiver::data::control::PollTurns::of(f.hub).hold();
+    QCOMPARE(f.response.bodies, QByteArrayList{"whole"});
+    QCOMPARE(f.log.calls.last(), QStringLiteral("dataUpdated"));
+    QCOMPARE(sent(), 2);
+    QTest::qWait(int(hold / 2));
+    QCOMPARE(sent(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(), 3, int(hold));
     f.hub.respond("next", "IdAll");
-    QCOMPARE(f.log.calls, (QStringList{"send:$IdAll$GET,ID,ALL\r\n", "clear", "parse:next", "dataUpdated"}));
+    QCOMPARE(f.response.bodies, QByteArrayList{"next"});
 }
 
 void TestComplex::incompleteAnswerKeepsTheReadOpen()
