@@ -1180,6 +1180,12 @@ private slots:
     {
         QByteArray const ports = "$PORTS$GET,MSG,LIST";
         Receiver r(20, 80);
+        // A 115200-baud line; the list of 2.5 kB is some 0.2 s on it.
+        r.device.lineRate(115200);
+        QByteArray list = "MSG,LIST";
+        for (int row = 0; list.size() < 2500; ++row)
+            list += ",COM" + QByteArray::number(row % 4 + 1) + ":GGA" + QByteArray::number(row) + ",1,0,0,0,0,0,0,0,0,0,0,0";
+        r.device.answer(ports, list, "PORTS");
         r.device.loseAnswers(ports, 1);
         qint64 const shown = r.device.now();
         Receiver::page(r.parameters(), "update");
