@@ -125,71 +125,55 @@ private slots:
         QCOMPARE(observer.verdicts(), 0);
         QCOMPARE(hub.messages(), QStringList{searching});
     }
-    // An attempt asks its probe once: a probe the device does not answer is
-    // not asked again, neither while the attempt waits nor after its wait
-    // ran out or it was stopped.
-    void probeAskedOnce_data()
+    // An attempt asks its probe once and leaves nothing of it to go: a
+    // probe the device does not answer is not asked again, neither while the
+    // attempt waits nor after its wait ran out or it was stopped, and a probe
+    // still waiting for a place at the device when the attempt ends does not
+    // go once a place is free.
+    void attemptLeavesNothingToGo_data()
     {
+        QTest::addColumn<bool>("behindOthers");
         QTest::addColumn<bool>("stop");
-        QTest::newRow("the wait runs out") << false;
-        QTest::newRow("stopped") << true;
+        QTest::newRow("the wait runs out") << false << false;
+        QTest::newRow("stopped") << false << true;
+        QTest::newRow("waiting for a place, the wait runs out") << true << false;
+        QTest::newRow("waiting for a place, stopped") << true << true;
     }
 
-    void probeAskedOnce()
+    void attemptLeavesNothingToGo()
     {
-        QFETCH(bool, stop);
-        support::RecordingHub hub;
-        ObserverRecorder observer;
-        razero::protocol::Confirm confirm(hub, observer);
-        PollTurns& turns = PollTurns::of(hub);
-        confirm.start();
-        if (stop)
-            confirm.stop();
-        else
-            QVERIFY(QTest::qWaitFor([&] { return observer.failed > 0; }, 3000));
-        // Until the turns are through with the probe, or ask it again.
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (turns.taken() == 0 && turns.waiting() == 0) || hub.sent().size() > 1; }, 5000));
-        QCOMPARE(hub.sent(), QByteArrayList{probe});
-        QCOMPARE(observer.failed, stop ? 0 : 1);
-    }
-
-    // A probe still waiting for a place at the device when its attempt ends
-    // is taken back: it does not go once a place is free.
-    void endedAttemptTakesBackItsWaitingProbe_data()
-    {
-        QTest::addColumn<bool>("stop");
-        QTest::newRow("the wait runs out") << false;
-        QTest::newRow("stopped") << true;
-    }
-
-    void endedAttemptTakesBackItsWaitingProbe()
-    {
+        QFETCH(bool, behindOthers);
         QFETCH(bool, stop);
         support::RecordingHub hub;
         ObserverRecorder observer;
         PollTurns& turns = PollTurns::of(hub);
         QObject other;
-        // A device that took 700 ms or more on its first answer: the turns
-        // wait longer than an attempt on each read.
-        turns.read(other, "A", "$A$GET,A\r\n");
-        QTest::qWait(700);
-        hub.respond("1", "A");
-        QVERIFY2(turns.hold() > 1000, qPrintable(QString::number(turns.hold())));
-        for (QByteArray const id : {"B", "C", "D"})
-            turns.read(other, id, "$" + id + "$GET," + id + "\r\n");
-        QCOMPARE(turns.taken(), PollTurns::limit);
+        if (behindOthers) {
+            // A device that took 700 ms or more on its first answer: the
+            // turns wait longer than an attempt on each read, and three of
+            // them hold the places.
+            turns.read(other, "A", "$A$GET,A\r\n");
+            QTest::qWait(700);
+            hub.respond("1", "A");
+            QVERIFY2(turns.hold() > 1000, qPrintable(QString::number(turns.hold())));
+            for (QByteArray const id : {"B", "C", "D"})
+                turns.read(other, id, "$" + id + "$GET," + id + "\r\n");
+            QCOMPARE(turns.taken(), PollTurns::limit);
+        }
 
         razero::protocol::Confirm confirm(hub, observer);
         confirm.start();
-        QCOMPARE(hub.sent().size(), 4);
+        QCOMPARE(hub.sent().count(probe), behindOthers ? 0 : 1);
         if (stop)
             confirm.stop();
         else
             QVERIFY(QTest::qWaitFor([&] { return observer.failed > 0; }, 3000));
-        // The turns give the reads before it up, and a place is free again.
-        QVERIFY(QTest::qWaitFor([&] { return hub.sent().size() > 4; }, 6000));
-        QVERIFY2(!hub.sent().contains(probe), hub.sent().join().constData());
+        QCOMPARE(observer.failed, stop ? 0 : 1);
+        // Until the turns are through with what was asked, or send more.
+        qsizetype const sent = hub.sent().size();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (turns.taken() == 0 && turns.waiting() == 0) || hub.sent().size() > sent; }, 6000));
+        QVERIFY2(hub.sent().count(probe) == (behindOthers ? 0 : 1), hub.sent().join().constData());
     }
 };
 
