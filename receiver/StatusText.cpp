@@ -209,6 +209,51 @@ QString filled(QString const& pattern, QHash<int, QString> const& arguments)
     return text + pattern.mid(at);
 }
 
+// The build from the noted source that gives `text` in the language shown
+// now, or none.
+StatusText::Build fromSource(QString const& text)
+{
+    if (text.isEmpty() || !sources())
+        return {};
+    // The source that gives the text as it is, else the one that gives it
+    // with the most words of its own around the arguments; of two alike,
+    // the one translated last (the view that has just posted it).
+    QList<Noted> const noted = sources()->noted();
+    Noted const* best = nullptr;
+    QHash<int, QString> bestArguments;
+    qsizetype bestOwn = -1;
+    scanning = true;
+    for (Noted const& candidate : noted) {
+        QString const translation = candidate.source.translated();
+        qsizetype own = -1;
+        QHash<int, QString> arguments;
+        if (translation == text) {
+            own = text.size() + 1;
+        } else {
+            arguments = argumentsOf(translation, text);
+            if (arguments.isEmpty())
+                continue;
+            own = text.size();
+            for (QString const& argument : std::as_const(arguments))
+                own -= argument.size();
+        }
+        if (own > bestOwn || (own == bestOwn && candidate.stamp > best->stamp)) {
+            best = &candidate;
+            bestArguments = arguments;
+            bestOwn = own;
+        }
+    }
+    scanning = false;
+    if (best == nullptr)
+        return {};
+    StatusText::Build build = [source = best->source, arguments = bestArguments] {
+        return arguments.isEmpty() ? source.translated() : filled(source.translated(), arguments);
+    };
+    if (build() != text)
+        return {};
+    return build;
+}
+
 } // namespace
 
 QString StatusText::made(Build build)
@@ -245,45 +290,23 @@ void StatusText::noteSources()
         sources() = new Sources(*QCoreApplication::instance());
 }
 
+StatusText::Build StatusText::buildOf(QString const& text)
+{
+    QList<Made> const& list = recent();
+    for (auto m = list.crbegin(); m != list.crend(); ++m) {
+        if (m->text == text)
+            return m->build;
+    }
+    if (Build build = fromSource(text))
+        return build;
+    return [text] { return text; };
+}
+
 void StatusText::posted(QString const& text)
 {
-    if (text.isEmpty() || !sources() || known(text))
+    if (text.isEmpty() || known(text))
         return;
-    // The source that gives the text as it is, else the one that gives it
-    // with the most words of its own around the arguments; of two alike,
-    // the one translated last (the view that has just posted it).
-    QList<Noted> const noted = sources()->noted();
-    Noted const* best = nullptr;
-    QHash<int, QString> bestArguments;
-    qsizetype bestOwn = -1;
-    scanning = true;
-    for (Noted const& candidate : noted) {
-        QString const translation = candidate.source.translated();
-        qsizetype own = -1;
-        QHash<int, QString> arguments;
-        if (translation == text) {
-            own = text.size() + 1;
-        } else {
-            arguments = argumentsOf(translation, text);
-            if (arguments.isEmpty())
-                continue;
-            own = text.size();
-            for (QString const& argument : std::as_const(arguments))
-                own -= argument.size();
-        }
-        if (own > bestOwn || (own == bestOwn && candidate.stamp > best->stamp)) {
-            best = &candidate;
-            bestArguments = arguments;
-            bestOwn = own;
-        }
-    }
-    scanning = false;
-    if (best == nullptr)
-        return;
-    Build build = [source = best->source, arguments = bestArguments] {
-        return arguments.isEmpty() ? source.translated() : filled(source.translated(), arguments);
-    };
-    if (build() == text)
+    if (Build build = fromSource(text))
         made(std::move(build));
 }
 

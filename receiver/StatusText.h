@@ -22,6 +22,11 @@ public:
     // The same message as `text` built again in the language shown now, or
     // `text` itself where no kept build made it.
     static QString again(QString const& text);
+    // How `text` is built again in the language shown now: by the kept
+    // build that made it, else from the noted source that gives it (as
+    // `posted` finds it), else as it came. For a text made of parts, each
+    // built anew.
+    static Build buildOf(QString const& text);
 
     // From now on the source of every text the program translates is noted
     // (by a translator asked before the others that translates nothing), so

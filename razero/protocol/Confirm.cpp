@@ -37,8 +37,11 @@ void Confirm::start()
     m_answers = connect(&m_hub, &receiver::Signals::responsed, this, &Confirm::responsed);
     m_waiter.reset();
     // The probe holds a place at the device like any read, and its answer
-    // gives the device's first answer time.
-    receiver::data::control::PollTurns::of(m_hub).read(*this, m_probe.id, command::Format::getCommand(m_probe));
+    // gives the device's first answer time. It is asked once: the attempt's
+    // own wait decides, and a probe asked again would meet the next attempt
+    // (a modem's "+++") on the line.
+    receiver::data::control::PollTurns& turns = receiver::data::control::PollTurns::of(m_hub);
+    turns.read(*this, m_probe.id, command::Format::getCommand(m_probe), [this, &turns] { turns.cancel(*this); });
 }
 
 void Confirm::stop()
@@ -64,6 +67,8 @@ void Confirm::timedOut()
 
 void Confirm::finish()
 {
+    // An ended attempt takes back a probe still waiting for its place.
+    receiver::data::control::PollTurns::of(m_hub).cancel(*this);
     m_waiter.stop();
     disconnect(m_answers);
     m_answers = {};

@@ -13,7 +13,9 @@
 namespace razero::protocol {
 
 // Recognises a Razero receiver: sends one version request and waits a second
-// for any answer carrying its id. The verdict goes to the observer.
+// for any answer carrying its id. The verdict goes to the observer. The
+// request is asked once, and nothing of it is left to go after the attempt
+// ends.
 class Confirm : public QObject, public IConfirm
 {
     Q_OBJECT

@@ -700,12 +700,29 @@ Harness {
             peer.clearSent()
             open(page, "Bluetooth", root.params.bluetooth)
             waitSent("$BtStat$GET,BT,STATUS\r\n")
+            for (let i = 0; i < 30 && root.mainModel.lastError !== root.noResponse; ++i) wait(500)
+            console.log("SENT", JSON.stringify(peer.sent), root.mainModel.lastError)
             tryCompare(root.mainModel, "lastError", root.noResponse, 5000)
             wait(500)
             compare(root.mainModel.errors.filter(e => e === root.noResponse).length, 1)
             verify(shown(section, "AA:BB:CC:DD:EE:FF"))
             const name = F.fields(section, Find)[0]
             compare(name.text, "MyRx")
+        }
+
+        // A receiver that answers every command, one at a time, 1500 ms
+        // each: the settings read waits behind the page's reads at the
+        // receiver longer than its own wait, and is answered. No silence is
+        // told while the receiver answers what was asked before it.
+        function test_bluetoothSlowReceiver() {
+            peer.script(root.portsRequest, "PORTS", "ANS,CMD,FAILED")
+            peer.script("$BtStat$GET,BT,STATUS\r\n", "BtStat", "OFF,1,MyRx,1234,AA:BB:CC:DD:EE:FF\r\nIDLE\r\n")
+            peer.answerSlowly(1500)
+            const page = makePage()
+            const section = open(page, "Bluetooth", root.params.bluetooth)
+            tryVerify(() => shown(section, "AA:BB:CC:DD:EE:FF"), 20000, "the settings read answered")
+            compare(root.mainModel.errors, [])
+            compare(F.fields(section, Find)[0].text, "MyRx")
         }
 
         function test_bluetoothName() {

@@ -1,4 +1,5 @@
 #include "Communication.h"
+#include "receiver/data/control/PollTurns.h"
 #include "settings/Collection.h"
 #include "support/LastConnection.h"
 #include "support/RecordingHub.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -116,6 +118,99 @@ private slots:
         QVERIFY(f.peer.received().startsWith("$VER$GET,VER\r\n"));
         QVERIFY(f.peer.received().contains("+++"));
         QCOMPARE(f.settings().source().lastConnection().value(), Kind::SerialPort);
+    }
+
+    // Each attempt of a search asks its device once, as it starts, and what
+    // it asked ends with it: the search's texts and the lines it sends come
+    // in the order the devices are tried, the line carries just those, and
+    // the modem's "+++" stands alone on it: the receiver's wait before it,
+    // nothing but the modem's own handshake after it.
+    void searchAsksEachDeviceOnce_data()
+    {
+        QTest::addColumn<QList<int>>("protocols");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QStringList>("steps");
+
+        QString const receiver = QStringLiteral("Searching Razero receiver...");
+        QString const modem = QStringLiteral("Searching Razero UHF...");
+        QString const ver = QStringLiteral("$VER$GET,VER\r\n");
+        QString const dumb = QStringLiteral("dumb\r\n");
+        // 2 has no protocol: receiver, receiver, modem.
+        QList<int> const twoReceiversThenModem{0, 2, 0, 1};
+        QTest::newRow("receiver, receiver, modem: the modem answers")
+            << twoReceiversThenModem << 0 << QByteArray("modem")
+            << QStringList{receiver, ver, receiver, ver, modem, "+++", "Razero UHF found"};
+        QTest::newRow("receiver, receiver, modem: nothing answers")
+            << twoReceiversThenModem << 0 << QByteArray()
+            << QStringList{receiver, ver, receiver, ver, modem, "+++", dumb, notFound};
+        QTest::newRow("receiver, modem: nothing answers")
+            << QList<int>{0, 1} << 0 << QByteArray() << QStringList{receiver, ver, modem, "+++", dumb, notFound};
+        QTest::newRow("modem, receiver: the receiver answers")
+            << QList<int>{0, 1} << 1 << QByteArray("receiver")
+            << QStringList{modem, "+++", dumb, receiver, ver, "Razero receiver found"};
+    }
+
+    void searchAsksEachDeviceOnce()
+    {
+        QFETCH(QList<int>, protocols);
+        QFETCH(int, previous);
+        QFETCH(QByteArray, device);
+        QFETCH(QStringList, steps);
+        // The least silence around "+++": the wait of a search attempt,
+        // less what the program may take between arming its wait and
+        // sending its line on a busy machine.
+        constexpr qint64 guardMs = 900;
+
+        Fixture f;
+        if (device == "modem")
+            f.peer.actAsRazeroModem();
+        else if (device == "receiver")
+            f.peer.actAsRazeroReceiver();
+        f.settings().receiverProtocol().protocols().setValue(protocols);
+        f.settings().receiverProtocol().last().setValue(previous);
+        // The search's texts and lines in order; when each line went, by
+        // the program's own clock.
+        QStringList log;
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> sentAt;
+        receiver::Signals& hub = f.hub;
+        connect(&hub, &receiver::Signals::send, &f.communication, [&](QByteArray const& line) {
+            log << QString::fromLatin1(line);
+            sentAt << clock.nsecsElapsed() / 1000000;
+        });
+        connect(&hub, &receiver::Signals::message, &f.communication, [&](QString const& text) { log << text; });
+        connect(&hub, &receiver::Signals::error, &f.communication, [&](QString const& text) { log << text; });
+
+        f.communication.openLastPort();
+        if (device.isEmpty()) {
+            QVERIFY(QTest::qWaitFor([&] { return f.disconnected.size() == 1; }, 8000));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return f.connected.size() == 1; }, 8000));
+            // Until what the search asked is answered or given up.
+            auto& turns = receiver::data::control::PollTurns::of(hub);
+            QVERIFY(QTest::qWaitFor([&] { return turns.taken() == 0 && turns.waiting() == 0; }, 8000));
+        }
+        // From the search's first text on: the port's own come before it.
+        log.erase(log.cbegin(), std::find_if(log.cbegin(), log.cend(), [](QString const& step) {
+                      return step.startsWith(QLatin1String("Searching"));
+                  }));
+        QCOMPARE(log, steps);
+        QByteArray const line = f.hub.sent().join();
+        QVERIFY(QTest::qWaitFor([&] { return f.peer.history().size() >= line.size(); }, 3000));
+        QCOMPARE(f.peer.history(), line);
+
+        qsizetype const modem = f.hub.sent().indexOf("+++");
+        for (qsizetype i = 0; i < f.hub.sent().size(); ++i) {
+            QByteArray const& other = f.hub.sent().at(i);
+            if (i == modem || other == "dumb\r\n")
+                continue;
+            qint64 const apart = qAbs(sentAt.at(i) - sentAt.at(modem));
+            QVERIFY2(apart >= guardMs, qPrintable(QStringLiteral("%1 ms between \"+++\" and %2")
+                                                      .arg(apart)
+                                                      .arg(QString::fromLatin1(other.trimmed()))));
+        }
     }
 
     // An empty list fails while the port still reports its start; the port

@@ -8,6 +8,7 @@
 #include "receiver/IProtocolObserver.h"
 #include "support/LastConnection.h"
 
+#include <QByteArrayList>
 #include <QHash>
 #include <QTimer>
 
@@ -69,6 +70,10 @@ struct ReceiverPeer::Parts : peer::Parts
     // The fed link's receiver model and its rules (line sent -> reply).
     std::unique_ptr<razero::Model> model;
     QHash<QByteArray, QByteArray> rules;
+    // A slow receiver's answers, waiting their turn, and its work on the
+    // first of them.
+    QByteArrayList slow;
+    QTimer serving;
     WebServer web;
 };
 
@@ -197,13 +202,33 @@ void ReceiverPeer::playReceiver(QString const& fields, QString const& maskValue)
     rule("$GET,MSG,SA6\r\n", latin1(sa6Frame(fields)));
 }
 
+void ReceiverPeer::answerSlowly(int ms)
+{
+    peer::Instance& instance = current();
+    Parts& slow = parts();
+    slow.serving.setSingleShot(true);
+    slow.serving.setInterval(ms);
+    slow.serving.disconnect();
+    connect(&slow.serving, &QTimer::timeout, this, [&instance, &slow] {
+        emit instance.hub.responsedRawData(slow.slow.takeFirst());
+        if (!slow.slow.isEmpty())
+            slow.serving.start();
+    });
+}
+
 void ReceiverPeer::sentBytes(peer::Instance& instance, QByteArray const& bytes)
 {
-    auto const& rules = static_cast<Parts&>(*instance.parts).rules;
-    auto const found = rules.constFind(bytes);
-    if (found == rules.constEnd())
+    auto& parts = static_cast<Parts&>(*instance.parts);
+    auto const found = parts.rules.constFind(bytes);
+    if (found == parts.rules.constEnd())
         return;
     QByteArray const reply = *found;
+    if (parts.serving.interval() > 0) {
+        parts.slow.append(reply);
+        if (!parts.serving.isActive())
+            parts.serving.start();
+        return;
+    }
     peer::Instance* const made = &instance;
     QTimer::singleShot(0, this, [this, made, reply] {
         if (built() && made == &current())

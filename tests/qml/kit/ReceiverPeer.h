@@ -37,6 +37,11 @@ public:
     Q_INVOKABLE void answerSentence(QString const& request, QString const& body);
     // ... confirms every set command "$<prefix>$SET,..." with "ANS,CMD,OK".
     Q_INVOKABLE void confirmSet(QString const& prefix);
+    // From now on the rules' answers come as from a slow receiver: one
+    // command at a time, in the order the commands came, each `ms` after
+    // the receiver started on it; a command no rule answers takes none of
+    // its time (fed link).
+    Q_INVOKABLE void answerSlowly(int ms);
     // Answers the SA6 request with these fields and the mask read with this
     // value, and confirms every mask set: a receiver for the gallery.
     Q_INVOKABLE void playReceiver(QString const& fields, QString const& maskValue);

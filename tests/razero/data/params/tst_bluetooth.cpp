@@ -3,11 +3,13 @@
 
 #include "razero/data/params/Bluetooth.h"
 #include "razero/data/params/bluetooth/params/Response.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/RecordingHub.h"
 
 #include <QTest>
 
 using razero::data::params::Bluetooth;
+using receiver::data::control::PollTurns;
 
 namespace {
 
@@ -43,6 +45,7 @@ private slots:
     void parametersReadThroughTheHub();
     void statusPoll();
     void readAndPollShareTheAnswer();
+    void settingsReadWaitsWhileTheReceiverWorks();
     void setterLinesAndVerdicts_data();
     void setterLinesAndVerdicts();
     void nameRefusesWhatSplitsTheAnswer_data();
@@ -128,6 +131,61 @@ void TestBluetooth::readAndPollShareTheAnswer()
     QCOMPARE(f.bluetooth.params().nameValue(), QStringLiteral("RCV"));
     QCOMPARE(f.bluetooth.status().state(), QStringLiteral("CONNECTED"));
     f.bluetooth.status().complex().idle();
+}
+
+// At a receiver that answers one request every 1500 ms, in order, the
+// settings read waits behind the page's reads: the wait starts anew with
+// each answer to what was asked before it, so its answer, 4.5 s after it
+// went, is taken and no silence is told. A receiver that answers what was
+// asked after the read, and not the read, has it told silent all the same.
+void TestBluetooth::settingsReadWaitsWhileTheReceiverWorks()
+{
+    struct Observer : test::ReadOnly
+    {
+        int silences = 0;
+        void silent() override { ++silences; }
+    };
+    support::RecordingHub hub;
+    Bluetooth bluetooth{ hub };
+    Observer observer;
+    auto& read = bluetooth.params().complex();
+    read.attachObserver(&observer);
+    PollTurns& turns = PollTurns::of(hub);
+    QObject page;
+    auto const ask = [&](QByteArray const& id) { turns.read(page, id, "$" + id + "$GET," + id + "\r\n"); };
+    QByteArray const settings = "$BtStat$GET,BT,STATUS\r\n";
+    // The receiver took 800 ms on its first answer: the turns wait on it
+    // longer than it takes.
+    ask("T");
+    QTest::qWait(800);
+    hub.respond("1", "T");
+
+    for (QByteArray const id : { "A", "B", "C" })
+        ask(id);
+    read.request();
+    QVERIFY(!hub.sent().contains(settings));
+    QTest::qWait(1500);
+    hub.respond("1", "A");
+    QCOMPARE(hub.sent().last(), settings);
+    for (QByteArray const id : { "B", "C" }) {
+        QTest::qWait(1500);
+        hub.respond("1", id);
+    }
+    QTest::qWait(1500);
+    hub.respond(answer, "BtStat");
+    QCOMPARE(observer.calls, QStringList{ "dataUpdated" });
+    QCOMPARE(observer.silences, 0);
+    QCOMPARE(bluetooth.params().mac(), QStringLiteral("00:11:22:33:44:55"));
+
+    // Asked again, the receiver answers a read asked after it and never it.
+    read.request();
+    QCOMPARE(hub.sent().last(), settings);
+    ask("D");
+    hub.respond("1", "D");
+    QTRY_COMPARE_WITH_TIMEOUT(observer.silences, 1, 8000);
+    QCOMPARE(observer.calls, QStringList{ "dataUpdated" });
+    QCOMPARE(bluetooth.params().mac(), QStringLiteral("00:11:22:33:44:55"));
+    read.stop();
 }
 
 void TestBluetooth::setterLinesAndVerdicts_data()

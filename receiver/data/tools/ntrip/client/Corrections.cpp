@@ -1,5 +1,6 @@
 #include "receiver/data/tools/ntrip/client/Corrections.h"
 
+#include "receiver/StatusText.h"
 #include "receiver/data/tools/ntrip/client/Version.h"
 #include "utils/Format.h"
 
@@ -191,7 +192,10 @@ void Corrections::refuse()
 
 void Corrections::invokeError(QString const& text)
 {
-    QString const full = QObject::tr("Ntrip Client: ") + text;
+    // Both parts are built anew after a language switch: a text of Qt's
+    // own (a socket's error) from its source as well.
+    receiver::StatusText::Build const part = receiver::StatusText::buildOf(text);
+    QString const full = receiver::StatusText::made([part] { return QObject::tr("Ntrip Client: ") + part(); });
     if (m_observer)
         m_observer->errorOccured(full);
     qDebug().noquote() << full;

@@ -3,12 +3,15 @@
 #include "receiver/data/tools/ntrip/client/Corrections.h"
 #include "receiver/data/tools/ntrip/client/corrections/Cors.h"
 #include "receiver/data/tools/ntrip/client/corrections/cors/Razero.h"
+#include "receiver/StatusText.h"
 #include "support/RecordingHub.h"
 #include "support/ScriptedCaster.h"
 
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <memory>
 
@@ -89,6 +92,8 @@ private slots:
     void disconnectionStopsTheStream();
     void startWhileStreamingRestarts();
     void refusedConnectionReportsQtText();
+    void errorTextFollowsTheLanguage_data();
+    void errorTextFollowsTheLanguage();
     void ggaUploadFollowsTheSocket();
     void refusedFormatClosesTheStream();
 };
@@ -430,6 +435,71 @@ void TestNtripCorrections::refusedConnectionReportsQtText()
     f.corrections.start(in);
     QVERIFY(f.waitEvent("stoped"));
     QCOMPARE(f.observer.errors, QStringList{"Ntrip Client: Connection refused"});
+}
+
+void TestNtripCorrections::errorTextFollowsTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+    // No answer: the port is closed, and the text is Qt's own.
+    QTest::newRow("connection refused") << QByteArray() << QString::fromUtf8("Ntrip клиент: Отказано в соединении")
+                                        << "Ntrip Client: Connection refused";
+    QTest::newRow("no such mount point")
+        << QByteArray("SOURCETABLE 200 OK\r\n\r\nENDSOURCETABLE\r\n")
+        << QString::fromUtf8("Ntrip клиент: точка монтирования не существует (SOURCETABLE 200 OK)")
+        << "Ntrip Client: the mount point does not exist (SOURCETABLE 200 OK)";
+    // The caster's own words stay as they came.
+    QTest::newRow("caster's refusal") << QByteArray("HTTP/1.1 401 Unauthorized\r\n\r\n")
+                                      << QString::fromUtf8("Ntrip клиент: HTTP/1.1 401 Unauthorized")
+                                      << "Ntrip Client: HTTP/1.1 401 Unauthorized";
+}
+
+// A failure told in Russian reads in English on the status line after a
+// switch, the part Qt or the caster's answer gave included, and in Russian
+// again after a switch back.
+void TestNtripCorrections::errorTextFollowsTheLanguage()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    receiver::StatusText::noteSources();
+    QTranslator program;
+    QTranslator qt;
+    QVERIFY(program.load(QStringLiteral(":/i18n/main_ru")));
+    QVERIFY(qt.load(QStringLiteral(":/i18n/qtbase_ru")));
+    auto const switchTo = [&](bool toRussian) {
+        for (QTranslator* const catalogue : {&program, &qt}) {
+            if (toRussian)
+                QVERIFY(QCoreApplication::installTranslator(catalogue));
+            else
+                QCoreApplication::removeTranslator(catalogue);
+        }
+    };
+    switchTo(true);
+    auto const backToEnglish = qScopeGuard([&] { switchTo(false); });
+
+    Fixture f;
+    Input in = f.input();
+    QTcpServer closed;
+    if (answer.isEmpty()) {
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        in.port = closed.serverPort();
+        closed.close();
+    } else {
+        f.caster.addAnswer(answer);
+    }
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(russian));
+    f.corrections.start(in);
+    QVERIFY(f.waitEvent("stoped"));
+    QCOMPARE(f.observer.errors, QStringList{russian});
+    // On the status line.
+    receiver::StatusText::posted(russian);
+
+    switchTo(false);
+    QCOMPARE(receiver::StatusText::again(russian), english);
+    switchTo(true);
+    QCOMPARE(receiver::StatusText::again(english), russian);
 }
 
 void TestNtripCorrections::ggaUploadFollowsTheSocket()
