@@ -11,8 +11,7 @@
 namespace razero::data::params::bluetooth {
 
 // Mode, name, PIN and MAC address of the receiver's Bluetooth, read with one
-// request (params::Read); mode and name can be written. The PIN is shown,
-// never written.
+// request; mode and name can be written. The PIN is shown, never written.
 class Params : public QObject, public IParams
 {
 public:
