@@ -610,6 +610,37 @@ Harness {
             compare(acted(), [])
         }
 
+        // The receiver refuses a descriptor; the record read back after it
+        // comes while the user types a height: the height typed stays, the
+        // descriptor shows the receiver's again, and the height goes out
+        // with the receiver's descriptor, not with the refused one.
+        function test_antennaReadBackWhileTyping() {
+            const page = makePage()
+            const section = open(page, "Antenna", root.params.antenna)
+            waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            const fields = F.fields(section, Find)
+            tryCompare(fields[1], "text", "DESC")
+            peer.clearSent()
+            typeIn(fields[1], "D2")
+            compare(lines("$ANTPAR$SET"), ["$ANTPAR$SET,ANT,PAR,0.250000,D2,7,SN1\r\n"])
+            fields[0].forceActiveFocus()
+            fields[0].selectAll()
+            keyClick("1")
+            peer.confirm("ANTPAR", false)
+            waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            tryCompare(fields[1], "text", "DESC")
+            compare(fields[0].text, "1", "the read-back leaves the typing alone")
+            keyClick(".")
+            keyClick("2")
+            keyClick(Qt.Key_Return)
+            compare(lines("$ANTPAR$SET"), ["$ANTPAR$SET,ANT,PAR,0.250000,D2,7,SN1\r\n",
+                                           "$ANTPAR$SET,ANT,PAR,1.200000,DESC,7,SN1\r\n"])
+            page.forceActiveFocus()
+            compare(lines("$ANTPAR$SET").length, 2)
+        }
+
         // --- Bluetooth and LED
 
         function test_bluetoothMode_data() {
@@ -965,6 +996,8 @@ Harness {
             return section
         }
 
+        // What the receiver holds after the write shows; leaving the field
+        // then writes nothing more.
         function test_refStationId_data() {
             return [
                 { tag: "OK", answer: "ok", error: "", reread: true },
