@@ -1000,8 +1000,9 @@ Harness {
         // then writes nothing more.
         function test_refStationId_data() {
             return [
-                { tag: "OK", answer: "ok", error: "", reread: true },
-                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id", reread: true },
+                { tag: "OK", answer: "ok", error: "", reread: true, holds: "100" },
+                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id", reread: true,
+                  holds: "12" },
                 { tag: "silence", answer: "", error: root.noResponse, reread: false },
             ]
         }
@@ -1026,12 +1027,70 @@ Harness {
             }
             if (data.reread) {
                 waitSent("$RefId$GET,REF,ID\r\n")
-                peer.sendFrame("RefId", "REF,ID", data.answer === "ok" ? "100" : "12")
-                tryCompare(id, "text", data.answer === "ok" ? "100" : "12")
+                peer.sendFrame("RefId", "REF,ID", data.holds)
+                tryCompare(id, "text", data.holds)
             } else {
                 compare(lines("$RefId$"), [])
                 compare(id.text, "12")
             }
+            peer.clearSent()
+            click(id)
+            page.forceActiveFocus()
+            verify(!id.activeFocus)
+            compare(lines("$RefId$SET"), [])
+        }
+
+        // The receiver keeps the id written as "100" as "0100", as it read
+        // before the write: the field shows what the receiver holds once it
+        // is read back, not the text written.
+        function test_refStationIdReadBackAsBefore() {
+            const page = makePage()
+            const section = open(page, "Reference Station", root.params.refStation)
+            waitSent("$RefId$GET,REF,ID\r\n")
+            peer.sendFrame("RefId", "REF,ID", "0100")
+            const id = F.fields(section, Find)[0]
+            tryCompare(id, "text", "0100")
+            peer.clearSent()
+            typeIn(id, "100")
+            compare(lines("$RefId$"), ["$RefId$SET,REF,ID,100\r\n"])
+            peer.clearSent()
+            peer.confirm("RefId", true)
+            waitSent("$RefId$GET,REF,ID\r\n")
+            peer.sendFrame("RefId", "REF,ID", "0100")
+            tryCompare(id, "text", "0100")
+            page.forceActiveFocus()
+            compare(lines("$RefId$SET"), [])
+        }
+
+        // The receiver answers slowly: a refusal that comes while the user
+        // types the next id leaves the typing alone, and what the user
+        // typed last is what goes out, as typed.
+        function test_refusalWhileTyping_data() {
+            return [
+                { tag: "reference station id", section: "refStation", prefix: "RefId", set: "$RefId$SET,REF,ID,",
+                  first: "300", next: "400", error: "The receiver refused the reference station id" },
+                { tag: "Bluetooth name", section: "bluetooth", prefix: "BtName", set: "$BtName$SET,BT,NAME,",
+                  first: "Rover", next: "Base", error: "Could not set bluetooth name" },
+            ]
+        }
+
+        function test_refusalWhileTyping(data) {
+            const page = makePage()
+            const section = data.section === "refStation" ? refStation(page) : bluetoothSection(page)
+            const field = F.fields(section, Find)[0]
+            peer.clearSent()
+            typeIn(field, data.first)
+            compare(lines(data.set), [data.set + data.first + "\r\n"])
+            field.selectAll()
+            keyClick(data.next[0])
+            peer.confirm(data.prefix, false)
+            tryCompare(root.mainModel, "lastError", data.error, 5000)
+            compare(field.text, data.next[0], "the refusal leaves the typing alone")
+            verify(field.activeFocus)
+            for (const c of data.next.substring(1))
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(lines(data.set), [data.set + data.first + "\r\n", data.set + data.next + "\r\n"])
         }
 
         function test_refStationIdRange() {

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace receiver::data::control {
 
@@ -29,7 +30,10 @@ namespace receiver::data::control {
 // outside Latin-1, is not sent: the status line says why. A write waits
 // 2000 ms twice for its verdict, then the observer hears of the time-out; a
 // verdict that comes later makes the value be read again, so that the
-// observer sees what the receiver holds. On the hub's disconnected() both
+// observer sees what the receiver holds. A read tells the observer of a
+// changed text; the first one after an accepted write tells it also of an
+// unchanged one, the receiver's word on what it took (a value written as
+// "12" that the receiver keeps as "0012"). On the hub's disconnected() both
 // texts empty.
 //
 // Reads and writes take their places at the device among the hub's turns
@@ -99,13 +103,15 @@ private:
     void read(QByteArray const& body)
     {
         m_data.set(&Cmd::title, Cmd::value(body));
-        if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
+        bool const readBack = std::exchange(m_accepted, false);
+        if (m_observer && (m_data.nameChanged() || m_data.valueChanged() || readBack))
             m_observer->dataUpdated();
     }
 
     void written(QByteArray const& body, std::optional<bool> const& verdict)
     {
         if (verdict.has_value()) {
+            m_accepted = *verdict;
             if (m_observer) {
                 if (*verdict)
                     m_observer->validSendOccured();
@@ -131,6 +137,7 @@ private:
 
     void disconnected()
     {
+        m_accepted = false;
         m_asked.clear();
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
         m_data.clear(utils::data::control::IString::Both);
@@ -147,6 +154,8 @@ private:
     utils::data::control::String m_data;
     utils::ResponseWaiter m_waiter{ 2000, 2 };
     Asked m_asked{ m_turns, *this, m_command.id, &m_waiter };
+    // The last verdict accepted a write, and no value was read since.
+    bool m_accepted = false;
 };
 
 } // namespace receiver::data::control
