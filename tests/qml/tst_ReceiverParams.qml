@@ -779,6 +779,53 @@ Harness {
             tryVerify(() => shown(section, "WiFi"))
         }
 
+        // The user picks WiFi and, while its verdict is out, the Bluetooth
+        // still shown: both go out, in order, and the receiver ends on the
+        // last. Picking the one on its way again sends nothing more; after
+        // a refusal the one shown is the current one again.
+        function test_ledChoiceWhileAWriteIsOut_data() {
+            return [
+                { tag: "back to the one shown", picks: ["WiFi", "Bluetooth"], verdicts: [true, true],
+                  sent: ["WIFI", "BT"], holds: "BT", shown: "Bluetooth" },
+                { tag: "the one on its way again", picks: ["WiFi", "WiFi"], verdicts: [true],
+                  sent: ["WIFI"], holds: "WIFI", shown: "WiFi" },
+                { tag: "refused, then the one shown", picks: ["WiFi", "refused", "Bluetooth"], verdicts: [],
+                  sent: ["WIFI"], holds: "BT", shown: "Bluetooth" },
+            ]
+        }
+
+        function test_ledChoiceWhileAWriteIsOut(data) {
+            const page = makePage()
+            const section = open(page, "LED", root.params.led)
+            waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
+            peer.sendFrame("WRLED", "WIRELESS,LEDMODE", "BT")
+            tryVerify(() => shown(section, "Bluetooth"))
+            const stack = stackOf(page, section)
+            peer.clearSent()
+            for (const pick of data.picks) {
+                if (pick === "refused") {
+                    peer.confirm("WRLED", false)
+                    tryCompare(root.params.led.wireless, "asked", 0)
+                    continue
+                }
+                click(Find.item(section, o => o.text === "Bluetooth" || o.text === "WiFi"))
+                settle(stack, 2)
+                click(Find.item(stack.currentItem, o => o.text === pick && o.visible))
+                settle(stack, 1)
+                verify(shown(section, "Bluetooth"), "the choice shows once read back")
+            }
+            const set = "$WRLED$SET,WIRELESS,LEDMODE,"
+            compare(lines(set), data.sent.map(key => set + key + "\r\n"))
+            for (const ok of data.verdicts)
+                peer.confirm("WRLED", ok)
+            if (data.verdicts.length > 0) {
+                waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
+                peer.sendFrame("WRLED", "WIRELESS,LEDMODE", data.holds)
+            }
+            tryVerify(() => shown(section, data.shown))
+            compare(lines(set), data.sent.map(key => set + key + "\r\n"))
+        }
+
         // --- rover
 
         function test_rover_data() {
