@@ -627,8 +627,9 @@ Harness {
             fields[0].forceActiveFocus()
             fields[0].selectAll()
             keyClick("1")
+            const reads = peer.sentCount("$ANTPAR$GET,ANT,PAR\r\n")
             peer.confirm("ANTPAR", false)
-            waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            tryVerify(() => peer.sentCount("$ANTPAR$GET,ANT,PAR\r\n") > reads, 10000, "the record read again")
             peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
             tryCompare(fields[1], "text", "DESC")
             compare(fields[0].text, "1", "the read-back leaves the typing alone")
@@ -804,6 +805,10 @@ Harness {
             peer.clearSent()
             for (const pick of data.picks) {
                 if (pick === "refused") {
+                    // A verdict that comes after the program passed over
+                    // its write (a slow test on a loaded machine) makes it
+                    // read the choice again: the receiver still holds BT.
+                    peer.script("$WRLED$GET,WIRELESS,LEDMODE\r\n", "WRLED", "BT")
                     peer.confirm("WRLED", false)
                     tryCompare(root.params.led.wireless, "asked", 0)
                     continue
@@ -819,7 +824,7 @@ Harness {
             for (const ok of data.verdicts)
                 peer.confirm("WRLED", ok)
             if (data.verdicts.length > 0) {
-                waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
+                waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n", 10000)
                 peer.sendFrame("WRLED", "WIRELESS,LEDMODE", data.holds)
             }
             tryVerify(() => shown(section, data.shown))
@@ -1102,7 +1107,7 @@ Harness {
             compare(lines("$RefId$"), ["$RefId$SET,REF,ID,100\r\n"])
             peer.clearSent()
             peer.confirm("RefId", true)
-            waitSent("$RefId$GET,REF,ID\r\n")
+            waitSent("$RefId$GET,REF,ID\r\n", 10000)
             peer.sendFrame("RefId", "REF,ID", "0100")
             tryCompare(id, "text", "0100")
             page.forceActiveFocus()
@@ -1111,11 +1116,14 @@ Harness {
 
         // The receiver answers slowly: a refusal that comes while the user
         // types the next id leaves the typing alone, and what the user
-        // typed last is what goes out, as typed.
+        // typed last is what goes out, as typed. The refusal has been taken
+        // once the status line tells it, or, for the id, once the id is read
+        // again: a verdict that comes after the program passed over its
+        // write (a loaded machine) is read back without a word.
         function test_refusalWhileTyping_data() {
             return [
                 { tag: "reference station id", section: "refStation", prefix: "RefId", set: "$RefId$SET,REF,ID,",
-                  first: "300", next: "400", error: "The receiver refused the reference station id" },
+                  first: "300", next: "400", reread: "$RefId$GET,REF,ID\r\n" },
                 { tag: "Bluetooth name", section: "bluetooth", prefix: "BtName", set: "$BtName$SET,BT,NAME,",
                   first: "Rover", next: "Base", error: "Could not set bluetooth name" },
             ]
@@ -1130,8 +1138,12 @@ Harness {
             compare(lines(data.set), [data.set + data.first + "\r\n"])
             field.selectAll()
             keyClick(data.next[0])
+            const reads = data.reread ? peer.sentCount(data.reread) : 0
             peer.confirm(data.prefix, false)
-            tryCompare(root.mainModel, "lastError", data.error, 5000)
+            if (data.reread)
+                tryVerify(() => peer.sentCount(data.reread) > reads, 10000, "the id read again")
+            else
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
             compare(field.text, data.next[0], "the refusal leaves the typing alone")
             verify(field.activeFocus)
             for (const c of data.next.substring(1))

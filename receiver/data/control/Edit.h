@@ -31,10 +31,11 @@ namespace receiver::data::control {
 // 2000 ms twice for its verdict, then the observer hears of the time-out; a
 // verdict that comes later makes the value be read again, so that the
 // observer sees what the receiver holds. A read tells the observer of a
-// changed text; the first one after an accepted write tells it also of an
-// unchanged one, the receiver's word on what it took (a value written as
-// "12" that the receiver keeps as "0012"). On the hub's disconnected() both
-// texts empty.
+// changed text; the first one after a write tells it also of an unchanged
+// one, the receiver's word on what came of the write (a value written as
+// "12" that the receiver keeps as "0012", a late verdict), unless the
+// observer heard of a refusal or of the time-out, after which it shows the
+// value it has. On the hub's disconnected() both texts empty.
 //
 // Reads and writes take their places at the device among the hub's turns
 // (PollTurns), which match each answer to what it answers in the order it
@@ -79,6 +80,7 @@ public:
             return;
         }
         listen();
+        m_readBack = true;
         m_asked.write(Format::setCommand(m_command, text));
     }
 
@@ -103,7 +105,7 @@ private:
     void read(QByteArray const& body)
     {
         m_data.set(&Cmd::title, Cmd::value(body));
-        bool const readBack = std::exchange(m_accepted, false);
+        bool const readBack = std::exchange(m_readBack, false);
         if (m_observer && (m_data.nameChanged() || m_data.valueChanged() || readBack))
             m_observer->dataUpdated();
     }
@@ -111,7 +113,8 @@ private:
     void written(QByteArray const& body, std::optional<bool> const& verdict)
     {
         if (verdict.has_value()) {
-            m_accepted = *verdict;
+            if (!*verdict)
+                m_readBack = false;
             if (m_observer) {
                 if (*verdict)
                     m_observer->validSendOccured();
@@ -131,13 +134,14 @@ private:
     {
         // A slow receiver may still answer the write.
         m_asked.timedOut();
+        m_readBack = false;
         if (m_observer)
             m_observer->timeoutOccured();
     }
 
     void disconnected()
     {
-        m_accepted = false;
+        m_readBack = false;
         m_asked.clear();
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
         m_data.clear(utils::data::control::IString::Both);
@@ -154,8 +158,9 @@ private:
     utils::data::control::String m_data;
     utils::ResponseWaiter m_waiter{ 2000, 2 };
     Asked m_asked{ m_turns, *this, m_command.id, &m_waiter };
-    // The last verdict accepted a write, and no value was read since.
-    bool m_accepted = false;
+    // A write went, and the observer has heard neither a value read since
+    // nor a refusal or the time-out.
+    bool m_readBack = false;
 };
 
 } // namespace receiver::data::control
