@@ -304,6 +304,58 @@ Harness {
             compare(receiver.errors.length, 1)
         }
 
+        // A frame without an id, as the receiver answers a session write.
+        function untagged(body) {
+            let sum = 0
+            for (let i = 0; i < body.length; ++i)
+                sum ^= body.charCodeAt(i)
+            return "$" + body + "*" + ("0" + sum.toString(16).toUpperCase()).slice(-2) + "\r\n"
+        }
+
+        // The receiver refuses the change and its settings read back are
+        // the old ones (or the program refuses a prefix the command line
+        // cannot hold): the field shows the receiver's value again, and
+        // leaving it, clicking into it again or leaving the page writes
+        // nothing more.
+        function test_refusedChangeIsNotWrittenAgain_data() {
+            return [
+                { tag: "prefix", row: 2, typed: "ABC", shown: "LOG", errors: 0,
+                  sent: ["$SET,INTMEM,SESSION,STOP,30,ABC,INDEX\r\n", Wire.sessionRequest] },
+                { tag: "duration", row: 1, typed: "45", shown: "30", errors: 0,
+                  sent: ["$SET,INTMEM,SESSION,STOP,45,LOG,INDEX\r\n", Wire.sessionRequest] },
+                { tag: "prefix the command line cannot hold", row: 2, typed: "A,B", shown: "LOG", errors: 1,
+                  sent: [] },
+            ]
+        }
+
+        function test_refusedChangeIsNotWrittenAgain(data) {
+            receiver.answer("$SET,INTMEM,SESSION,", untagged("ANS,CMD,FAILED"))
+            const page = showPage("", "STOP,30,LOG,INDEX")
+            const rows = sessionPanel(page).currentItem.children
+            tryCompare(rows[2].param, "value", "LOG")
+            const field = Find.having(rows[data.row], "changeValue")
+            const other = Find.having(rows[data.row === 1 ? 2 : 1], "changeValue")
+            click(field)
+            verify(field.activeFocus)
+            field.selectAll()
+            receiver.clearSent()
+            for (const c of data.typed)
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(acted(), data.sent)
+            compare(receiver.errors.length, data.errors)
+            tryCompare(field, "text", data.shown)
+
+            click(other)
+            click(field)
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Tools
+            root.settingsModel.mainToolbar.lastActivePage = Enums.LastActivePage.Files
+            click(other)
+            compare(receiver.sent.filter(l => l.startsWith("$SET")), data.sent.slice(0, 1))
+            compare(receiver.errors.length, data.errors)
+            compare(field.text, data.shown)
+        }
+
         // The panels loaded on their own show nothing before an answer and
         // send nothing.
         function test_panelsOnTheirOwn() {

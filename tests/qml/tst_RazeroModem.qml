@@ -434,6 +434,33 @@ Harness {
             compare(root.rig.model.params.wlan.apSsid.value, "rz")
         }
 
+        // Text the modem cannot take is refused once: the field shows the
+        // modem's value again, and leaving the field, coming back to it
+        // and leaving it again says nothing more and records no change.
+        function test_refusedTextIsNotCommittedAgain() {
+            showPage(Enums.LastActivePage.ReceiverParams)
+            root.rig.model.params.wlan.expanded = true
+            const view = pageSet(false)
+            connectModem()
+            const ssid = root.rig.model.params.wlan.apSsid
+            const row = Find.item(view, o => o.param === ssid && ("passwordMode" in o))
+            const field = Find.item(row, o => ("setValue" in o) && ("validator" in o))
+            tryCompare(field, "text", "rz")
+            field.forceActiveFocus()
+            field.remove(0, field.text.length)
+            field.insert(0, "сеть")
+            keyClick(Qt.Key_Return)
+            const refusal = "WLAN / AP / SSID: only Latin characters are allowed"
+            compare(root.mainModel.errors, [refusal])
+            compare(field.text, "rz", "the modem's value again")
+            view.forceActiveFocus()
+            field.forceActiveFocus()
+            view.forceActiveFocus()
+            compare(root.mainModel.errors, [refusal])
+            compare(rows(view), [])
+            compare(ssid.value, "rz")
+        }
+
         function test_secretsUsePasswordEcho() {
             showPage(Enums.LastActivePage.ReceiverParams)
             root.rig.model.params.wlan.expanded = true

@@ -610,6 +610,38 @@ Harness {
             compare(acted(), [])
         }
 
+        // The receiver refuses a descriptor; the record read back after it
+        // comes while the user types a height: the height typed stays, the
+        // descriptor shows the receiver's again, and the height goes out
+        // with the receiver's descriptor, not with the refused one.
+        function test_antennaReadBackWhileTyping() {
+            const page = makePage()
+            const section = open(page, "Antenna", root.params.antenna)
+            waitSent("$ANTPAR$GET,ANT,PAR\r\n")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            const fields = F.fields(section, Find)
+            tryCompare(fields[1], "text", "DESC")
+            peer.clearSent()
+            typeIn(fields[1], "D2")
+            compare(lines("$ANTPAR$SET"), ["$ANTPAR$SET,ANT,PAR,0.250000,D2,7,SN1\r\n"])
+            fields[0].forceActiveFocus()
+            fields[0].selectAll()
+            keyClick("1")
+            const reads = peer.sentCount("$ANTPAR$GET,ANT,PAR\r\n")
+            peer.confirm("ANTPAR", false)
+            tryVerify(() => peer.sentCount("$ANTPAR$GET,ANT,PAR\r\n") > reads, 10000, "the record read again")
+            peer.sendFrame("ANTPAR", "ANT,PAR", "0.250000,DESC,7,SN1")
+            tryCompare(fields[1], "text", "DESC")
+            compare(fields[0].text, "1", "the read-back leaves the typing alone")
+            keyClick(".")
+            keyClick("2")
+            keyClick(Qt.Key_Return)
+            compare(lines("$ANTPAR$SET"), ["$ANTPAR$SET,ANT,PAR,0.250000,D2,7,SN1\r\n",
+                                           "$ANTPAR$SET,ANT,PAR,1.200000,DESC,7,SN1\r\n"])
+            page.forceActiveFocus()
+            compare(lines("$ANTPAR$SET").length, 2)
+        }
+
         // --- Bluetooth and LED
 
         function test_bluetoothMode_data() {
@@ -763,6 +795,57 @@ Harness {
             waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
             peer.sendFrame("WRLED", "WIRELESS,LEDMODE", "WIFI")
             tryVerify(() => shown(section, "WiFi"))
+        }
+
+        // The user picks WiFi and, while its verdict is out, the Bluetooth
+        // still shown: both go out, in order, and the receiver ends on the
+        // last. Picking the one on its way again sends nothing more; after
+        // a refusal the one shown is the current one again.
+        function test_ledChoiceWhileAWriteIsOut_data() {
+            return [
+                { tag: "back to the one shown", picks: ["WiFi", "Bluetooth"], verdicts: [true, true],
+                  sent: ["WIFI", "BT"], holds: "BT", shown: "Bluetooth" },
+                { tag: "the one on its way again", picks: ["WiFi", "WiFi"], verdicts: [true],
+                  sent: ["WIFI"], holds: "WIFI", shown: "WiFi" },
+                { tag: "refused, then the one shown", picks: ["WiFi", "refused", "Bluetooth"], verdicts: [],
+                  sent: ["WIFI"], holds: "BT", shown: "Bluetooth" },
+            ]
+        }
+
+        function test_ledChoiceWhileAWriteIsOut(data) {
+            const page = makePage()
+            const section = open(page, "LED", root.params.led)
+            waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n")
+            peer.sendFrame("WRLED", "WIRELESS,LEDMODE", "BT")
+            tryVerify(() => shown(section, "Bluetooth"))
+            const stack = stackOf(page, section)
+            peer.clearSent()
+            for (const pick of data.picks) {
+                if (pick === "refused") {
+                    // A verdict that comes after the program passed over
+                    // its write (a slow test on a loaded machine) makes it
+                    // read the choice again: the receiver still holds BT.
+                    peer.script("$WRLED$GET,WIRELESS,LEDMODE\r\n", "WRLED", "BT")
+                    peer.confirm("WRLED", false)
+                    tryCompare(root.params.led.wireless, "asked", 0)
+                    continue
+                }
+                click(Find.item(section, o => o.text === "Bluetooth" || o.text === "WiFi"))
+                settle(stack, 2)
+                click(Find.item(stack.currentItem, o => o.text === pick && o.visible))
+                settle(stack, 1)
+                verify(shown(section, "Bluetooth"), "the choice shows once read back")
+            }
+            const set = "$WRLED$SET,WIRELESS,LEDMODE,"
+            compare(lines(set), data.sent.map(key => set + key + "\r\n"))
+            for (const ok of data.verdicts)
+                peer.confirm("WRLED", ok)
+            if (data.verdicts.length > 0) {
+                waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n", 10000)
+                peer.sendFrame("WRLED", "WIRELESS,LEDMODE", data.holds)
+            }
+            tryVerify(() => shown(section, data.shown))
+            compare(lines(set), data.sent.map(key => set + key + "\r\n"))
         }
 
         // --- rover
@@ -982,10 +1065,13 @@ Harness {
             return section
         }
 
+        // What the receiver holds after the write shows; leaving the field
+        // then writes nothing more.
         function test_refStationId_data() {
             return [
-                { tag: "OK", answer: "ok", error: "", reread: true },
-                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id", reread: true },
+                { tag: "OK", answer: "ok", error: "", reread: true, holds: "100" },
+                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id", reread: true,
+                  holds: "12" },
                 { tag: "silence", answer: "", error: root.noResponse, reread: false },
             ]
         }
@@ -1010,12 +1096,77 @@ Harness {
             }
             if (data.reread) {
                 waitSent("$RefId$GET,REF,ID\r\n")
-                peer.sendFrame("RefId", "REF,ID", data.answer === "ok" ? "100" : "12")
-                tryCompare(id, "text", data.answer === "ok" ? "100" : "12")
+                peer.sendFrame("RefId", "REF,ID", data.holds)
+                tryCompare(id, "text", data.holds)
             } else {
                 compare(lines("$RefId$"), [])
                 compare(id.text, "12")
             }
+            peer.clearSent()
+            click(id)
+            page.forceActiveFocus()
+            verify(!id.activeFocus)
+            compare(lines("$RefId$SET"), [])
+        }
+
+        // The receiver keeps the id written as "100" as "0100", as it read
+        // before the write: the field shows what the receiver holds once it
+        // is read back, not the text written.
+        function test_refStationIdReadBackAsBefore() {
+            const page = makePage()
+            const section = open(page, "Reference Station", root.params.refStation)
+            waitSent("$RefId$GET,REF,ID\r\n")
+            peer.sendFrame("RefId", "REF,ID", "0100")
+            const id = F.fields(section, Find)[0]
+            tryCompare(id, "text", "0100")
+            peer.clearSent()
+            typeIn(id, "100")
+            compare(lines("$RefId$"), ["$RefId$SET,REF,ID,100\r\n"])
+            peer.clearSent()
+            peer.confirm("RefId", true)
+            waitSent("$RefId$GET,REF,ID\r\n", 10000)
+            peer.sendFrame("RefId", "REF,ID", "0100")
+            tryCompare(id, "text", "0100")
+            page.forceActiveFocus()
+            compare(lines("$RefId$SET"), [])
+        }
+
+        // The receiver answers slowly: a refusal that comes while the user
+        // types the next id leaves the typing alone, and what the user
+        // typed last is what goes out, as typed. The refusal has been taken
+        // once the status line tells it, or, for the id, once the id is read
+        // again: a verdict that comes after the program passed over its
+        // write (a loaded machine) is read back without a word.
+        function test_refusalWhileTyping_data() {
+            return [
+                { tag: "reference station id", section: "refStation", prefix: "RefId", set: "$RefId$SET,REF,ID,",
+                  first: "300", next: "400", reread: "$RefId$GET,REF,ID\r\n" },
+                { tag: "Bluetooth name", section: "bluetooth", prefix: "BtName", set: "$BtName$SET,BT,NAME,",
+                  first: "Rover", next: "Base", error: "Could not set bluetooth name" },
+            ]
+        }
+
+        function test_refusalWhileTyping(data) {
+            const page = makePage()
+            const section = data.section === "refStation" ? refStation(page) : bluetoothSection(page)
+            const field = F.fields(section, Find)[0]
+            peer.clearSent()
+            typeIn(field, data.first)
+            compare(lines(data.set), [data.set + data.first + "\r\n"])
+            field.selectAll()
+            keyClick(data.next[0])
+            const reads = data.reread ? peer.sentCount(data.reread) : 0
+            peer.confirm(data.prefix, false)
+            if (data.reread)
+                tryVerify(() => peer.sentCount(data.reread) > reads, 10000, "the id read again")
+            else
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
+            compare(field.text, data.next[0], "the refusal leaves the typing alone")
+            verify(field.activeFocus)
+            for (const c of data.next.substring(1))
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(lines(data.set), [data.set + data.first + "\r\n", data.set + data.next + "\r\n"])
         }
 
         function test_refStationIdRange() {

@@ -594,6 +594,33 @@ Harness {
             peer.attach(null)
         }
 
+        // The refusal, and the mask read back after it, come while the
+        // user types the next mask: the typing stays, the ring shows the
+        // receiver's mask, and the mask typed last goes out.
+        function test_readBackWhileTyping() {
+            open(desktopComponent)
+            receiveMask("15")
+            peer.mark()
+            const edit = field()
+            mouseClick(edit)
+            edit.selectAll()
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_Return)
+            verify(peer.waitReceived("$ElMask$SET,EMP,20\r\n", 10000))
+            edit.selectAll()
+            keyClick(Qt.Key_3)
+            peer.confirm("ElMask", false)
+            verify(peer.waitReceived(maskRead, 10000))
+            peer.mask("12")
+            tryVerify(() => maskRing().degrees === 12, 10000)
+            compare(edit.text, "3", "the read-back leaves the typing alone")
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_Return)
+            verify(peer.waitReceived("$ElMask$SET,EMP,30\r\n", 10000))
+            compare(peer.received().split("SET").length - 1, 2, peer.received())
+        }
+
         function test_dragPausesTheRequest() {
             open(desktopComponent)
             peer.sa6(sats(20))

@@ -115,6 +115,7 @@ Harness {
             holder.number = 5
             secret.value = "hunter2"
             host.value = "caster.example"
+            host.accept = true
             secret.clearCalls()
             host.clearCalls()
             Log.clear()
@@ -230,14 +231,29 @@ Harness {
             compare(field.commits, 0, "intermediate text is never committed")
         }
 
-        function test_accepted2NumberCommitsAlways() {
+        // A number never equals its text: every edit the user finishes with
+        // another text commits, once; a finish with nothing typed, or with
+        // the text shown typed again, commits nothing.
+        function test_accepted2NumberCommitsEveryTypedEdit() {
             const field = createTemporaryObject(accepted2Component, root.contentItem)
             compare(field.text, "5")
             field.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(field.commits, 1, "a number never equals its text")
+            compare(field.commits, 0, "nothing typed")
+            field.selectAll()
+            type("5")
+            keyClick(Qt.Key_Return)
+            compare(field.commits, 0, "the text shown typed again")
+            field.selectAll()
+            type("6")
+            keyClick(Qt.Key_Return)
+            compare(field.commits, 1)
             keyClick(Qt.Key_Enter)
-            compare(field.commits, 2)
+            compare(field.commits, 1, "committed once")
+            field.selectAll()
+            type("5")
+            keyClick(Qt.Key_Enter)
+            compare(field.commits, 2, "a number never equals its text")
         }
 
         function test_hiddenWhileFocused_data() {
@@ -359,8 +375,83 @@ Harness {
             compare(field.text, "2101")
             field.forceActiveFocus()
             keyClick(Qt.Key_Return)
+            compare(row.valids, 0, "nothing typed")
+            field.cursorPosition = field.text.length
+            keyClick(Qt.Key_Backspace)
+            type("2")
+            keyClick(Qt.Key_Return)
             compare(row.valids, 1)
-            compare(row.param.value, "2101", "a commit writes a string")
+            compare(row.param.value, "2102", "a commit writes a string")
+        }
+
+        // A parameter that keeps its value when written (a receiver that
+        // refuses it) and announces it again, unchanged: the field shows it
+        // as soon as what the user typed is committed, never over what the
+        // user is typing, and commits what was typed once; leaving the
+        // field, hiding it or clicking into it again writes nothing more.
+        function test_paramCommitsTypedTextOnce_data() {
+            return [ { tag: "Param", component: paramComponent }, { tag: "Param2", component: param2Component } ]
+        }
+
+        function test_paramCommitsTypedTextOnce(data) {
+            host.accept = false
+            const row = createTemporaryObject(data.component, root.contentItem, { param: host })
+            const field = row.children[1]
+            const other = createTemporaryObject(otherFocus, root.contentItem)
+            field.forceActiveFocus()
+            field.selectAll()
+            type("refused")
+            // Announced while the user types: the typed text stays.
+            host.valueChanged()
+            compare(field.text, "refused")
+            keyClick(Qt.Key_Return)
+            compare(row.valids, 1)
+            // (Qt 6.4 writes a row's object twice where another row of its
+            // kind was given a map: the writes are counted by the row.)
+            verify(host.calls.length > 0 && host.calls.every(c => c === "value=refused"), host.calls)
+            compare(field.text, "refused", "the text just typed until the answer")
+            host.valueChanged()
+            compare(field.text, "caster.example", "the value kept, announced again")
+            other.forceActiveFocus()
+            field.forceActiveFocus()
+            field.visible = false
+            field.visible = true
+            other.forceActiveFocus()
+            compare(row.valids, 1, "nothing typed since")
+            compare(field.text, "caster.example")
+            // Typed again, it is written again.
+            field.forceActiveFocus()
+            field.selectAll()
+            type("refused")
+            other.forceActiveFocus()
+            compare(row.valids, 2)
+            verify(host.calls.every(c => c === "value=refused"), host.calls)
+            host.accept = true
+        }
+
+        // A value given while the user types waits: text the validator does
+        // not accept stays when the focus leaves (the row's user says what
+        // is wrong with it) and gives way to the latest value when the
+        // field is hidden; then the field follows its value again.
+        function test_valueWaitsForTheTyping() {
+            holder.text = "100"
+            const field = createTemporaryObject(acceptedComponent, root.contentItem)
+            const other = createTemporaryObject(otherFocus, root.contentItem)
+            field.validator = Qt.createQmlObject("import QtQuick; IntValidator { bottom: 0; top: 4095 }", field)
+            field.forceActiveFocus()
+            field.selectAll()
+            type("5000")
+            holder.text = "200"
+            compare(field.text, "5000", "typing")
+            other.forceActiveFocus()
+            compare(field.text, "5000", "left as typed")
+            field.forceActiveFocus()
+            field.visible = false
+            compare(field.text, "200")
+            compare(field.commits, 0)
+            field.visible = true
+            holder.text = "300"
+            compare(field.text, "300")
         }
 
         function test_param2RestoreLogsValues() {

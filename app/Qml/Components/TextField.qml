@@ -5,11 +5,13 @@ import "TextField" as CTextField
 // style that shows the string `value`. It follows `value`: every change of
 // `value` puts it into the text, also after code has assigned the text (the
 // control-character filter, a restore), while the user's edits stay until
-// `value` changes again. Control characters are removed from every edit.
+// `value` changes again; a field that keeps what the user typed
+// (`keepsTyped`) shows a new value only once the typed text is committed or
+// put back. Control characters are removed from every edit.
 CTextField.Styled {
     required property string value
 
-    onValueChanged: text = value
+    onValueChanged: showValue()
 
-    Component.onCompleted: text = value
+    Component.onCompleted: restore()
 }

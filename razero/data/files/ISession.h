@@ -22,10 +22,12 @@ public:
 
     virtual receiver::data::control::IComplex& complex() = 0;
     virtual session::IData& data() = 0;
-    virtual void sendEmmMode(qint64 index) = 0;
-    virtual void sendFileDuration(QString const& minutes) = 0;
-    virtual void sendFnamePrefix(QString const& prefix) = 0;
-    virtual void sendFnameMode(qint64 index) = 0;
+    // Each tells whether the change went to the receiver: where not, the
+    // values held are unchanged and the status line says why.
+    virtual bool sendEmmMode(qint64 index) = 0;
+    virtual bool sendFileDuration(QString const& minutes) = 0;
+    virtual bool sendFnamePrefix(QString const& prefix) = 0;
+    virtual bool sendFnameMode(qint64 index) = 0;
 };
 
 } // namespace razero::data::files

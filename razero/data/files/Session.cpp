@@ -48,36 +48,40 @@ void Session::send(Change change)
     m_complex->request();
 }
 
-void Session::sendEmmMode(qint64 index)
+bool Session::sendEmmMode(qint64 index)
 {
     if (!writable())
-        return;
+        return false;
     send([&](session::Response& values) { values.setEmmMode(index); });
+    return true;
 }
 
-void Session::sendFileDuration(QString const& minutes)
+bool Session::sendFileDuration(QString const& minutes)
 {
     if (!writable())
-        return;
+        return false;
     send([&](session::Response& values) { values.setFileDuration(minutes); });
+    return true;
 }
 
-void Session::sendFnamePrefix(QString const& prefix)
+bool Session::sendFnamePrefix(QString const& prefix)
 {
     if (!writable())
-        return;
+        return false;
     if (!session::FnamePrefix::acceptable(prefix)) {
         emit m_signals.error(session::FnamePrefix::refusedText());
-        return;
+        return false;
     }
     send([&](session::Response& values) { values.setFnamePrefix(prefix); });
+    return true;
 }
 
-void Session::sendFnameMode(qint64 index)
+bool Session::sendFnameMode(qint64 index)
 {
     if (!writable())
-        return;
+        return false;
     send([&](session::Response& values) { values.setFnameMode(index); });
+    return true;
 }
 
 bool Session::writable()

@@ -38,12 +38,12 @@ public:
 
     receiver::data::control::IComplex& complex() override;
     session::IData& data() override;
-    void sendEmmMode(qint64 index) override;
-    void sendFileDuration(QString const& minutes) override;
+    bool sendEmmMode(qint64 index) override;
+    bool sendFileDuration(QString const& minutes) override;
     // A prefix holding ",", "$", "*" or a control character is refused with
     // an error on the status line; nothing changes and nothing is sent.
-    void sendFnamePrefix(QString const& prefix) override;
-    void sendFnameMode(qint64 index) override;
+    bool sendFnamePrefix(QString const& prefix) override;
+    bool sendFnameMode(qint64 index) override;
 
 private:
     // Whether a change may be written; says why not on the status line.

@@ -26,10 +26,16 @@ Session::Session(data::files::ISession& data)
         if (inRange(m_fnameMode, index))
             m_data.sendFnameMode(index);
     });
-    connect(&m_fileDuration, &session::Edit::changeValue, this,
-            [this](QString const& value) { m_data.sendFileDuration(value); });
-    connect(&m_fnamePrefix, &session::Edit::changeValue, this,
-            [this](QString const& value) { m_data.sendFnamePrefix(value); });
+    // A text not sent leaves the receiver's value in force: it is announced
+    // again, for a view that still shows the text.
+    connect(&m_fileDuration, &session::Edit::changeValue, this, [this](QString const& value) {
+        if (!m_data.sendFileDuration(value))
+            emit m_fileDuration.update();
+    });
+    connect(&m_fnamePrefix, &session::Edit::changeValue, this, [this](QString const& value) {
+        if (!m_data.sendFnamePrefix(value))
+            emit m_fnamePrefix.update();
+    });
 }
 
 void Session::dataUpdated()

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace receiver::data::control {
 
@@ -29,8 +30,12 @@ namespace receiver::data::control {
 // outside Latin-1, is not sent: the status line says why. A write waits
 // 2000 ms twice for its verdict, then the observer hears of the time-out; a
 // verdict that comes later makes the value be read again, so that the
-// observer sees what the receiver holds. On the hub's disconnected() both
-// texts empty.
+// observer sees what the receiver holds. A read tells the observer of a
+// changed text; the first one after a write tells it also of an unchanged
+// one, the receiver's word on what came of the write (a value written as
+// "12" that the receiver keeps as "0012", a late verdict), unless the
+// observer heard of a refusal or of the time-out, after which it shows the
+// value it has. On the hub's disconnected() both texts empty.
 //
 // Reads and writes take their places at the device among the hub's turns
 // (PollTurns), which match each answer to what it answers in the order it
@@ -75,6 +80,7 @@ public:
             return;
         }
         listen();
+        m_readBack = true;
         m_asked.write(Format::setCommand(m_command, text));
     }
 
@@ -99,13 +105,16 @@ private:
     void read(QByteArray const& body)
     {
         m_data.set(&Cmd::title, Cmd::value(body));
-        if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
+        bool const readBack = std::exchange(m_readBack, false);
+        if (m_observer && (m_data.nameChanged() || m_data.valueChanged() || readBack))
             m_observer->dataUpdated();
     }
 
     void written(QByteArray const& body, std::optional<bool> const& verdict)
     {
         if (verdict.has_value()) {
+            if (!*verdict)
+                m_readBack = false;
             if (m_observer) {
                 if (*verdict)
                     m_observer->validSendOccured();
@@ -125,12 +134,14 @@ private:
     {
         // A slow receiver may still answer the write.
         m_asked.timedOut();
+        m_readBack = false;
         if (m_observer)
             m_observer->timeoutOccured();
     }
 
     void disconnected()
     {
+        m_readBack = false;
         m_asked.clear();
         QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed);
         m_data.clear(utils::data::control::IString::Both);
@@ -147,6 +158,9 @@ private:
     utils::data::control::String m_data;
     utils::ResponseWaiter m_waiter{ 2000, 2 };
     Asked m_asked{ m_turns, *this, m_command.id, &m_waiter };
+    // A write went, and the observer has heard neither a value read since
+    // nor a refusal or the time-out.
+    bool m_readBack = false;
 };
 
 } // namespace receiver::data::control

@@ -11,13 +11,17 @@
 namespace receiver::model::control {
 
 // A receiver choice for QML. Writing `index` sends the choice; the property
-// follows once the receiver's answer has been read back.
+// follows once the receiver's answer has been read back. `asked` is the
+// choice the receiver is to end on: the one written last while a verdict of
+// the writes is out, else `index`; a choice equal to it needs no write, any
+// other does, the one still shown too.
 class Combo : public QObject, public receiver::data::control::IReadWriteObserver
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(QStringList values READ values NOTIFY valuesChanged)
     Q_PROPERTY(qsizetype index READ index WRITE setIndex NOTIFY indexChanged)
+    Q_PROPERTY(qsizetype asked READ asked NOTIFY askedChanged)
 
 public:
     explicit Combo(receiver::data::control::ICombo& data)
@@ -34,6 +38,7 @@ public:
     QStringList values() const;
     qsizetype index() const;
     void setIndex(qsizetype index);
+    qsizetype asked() const;
 
     void dataUpdated() override;
     void validSendOccured() override;
@@ -46,10 +51,17 @@ signals:
     void nameChanged();
     void valuesChanged();
     void indexChanged();
+    void askedChanged();
 
 private:
+    // A verdict came: one write fewer is out.
+    void settled();
+
     receiver::data::control::ICombo& m_data;
     QStringList m_values;
+    // Writes sent whose verdict has not come, and the last choice written.
+    int m_writesOut = 0;
+    qsizetype m_lastWritten = -1;
 };
 
 } // namespace receiver::model::control

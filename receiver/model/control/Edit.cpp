@@ -24,6 +24,7 @@ void Edit::dataUpdated()
         emit nameChanged();
     if (text.valueChanged())
         emit valueChanged();
+    emit reported();
 }
 
 void Edit::validSendOccured()
@@ -34,12 +35,14 @@ void Edit::validSendOccured()
 void Edit::errorSendOccured()
 {
     emit error();
+    emit reported();
     m_data.request();
 }
 
 void Edit::timeoutOccured()
 {
     emit timeout();
+    emit reported();
 }
 
 } // namespace receiver::model::control

@@ -12,7 +12,10 @@ namespace receiver::model::control {
 // An editable receiver value for QML. Writing `value` sends it; the property
 // shows the new text once the receiver's answer has been read back. A
 // refused write gives `error()` and reads the value back; a write without
-// answer gives `timeout()`.
+// answer gives `timeout()`. `reported()` follows every read the template
+// tells of, a refusal and a time-out: `value` is what the receiver holds as
+// far as the model knows, also where it did not change, for a view that
+// still shows the text written.
 class Edit : public QObject, public receiver::data::control::IReadWriteObserver
 {
     Q_OBJECT
@@ -45,6 +48,7 @@ signals:
     void valueChanged();
     void error();
     void timeout();
+    void reported();
 
 private:
     receiver::data::control::IEdit& m_data;

@@ -3,7 +3,11 @@ import "../Text" as CText
 
 // The choices of a choice model, the current one highlighted. A click on a
 // row writes the choice into the model (when it is another one), calls the
-// model's `selected(index)` where it has one, and pops the page.
+// model's `selected(index)` where it has one, and pops the page. Another
+// one is another than the choice the model is to end on, where it tells it
+// (`asked`: a choice written and not yet read back), else than its `index`:
+// going back to the choice still shown while another is on its way to the
+// device is a choice of its own.
 Item {
     id: list
 
@@ -11,7 +15,8 @@ Item {
     required property var stack
 
     function choose(index) {
-        if (model.index !== index) {
+        const current = ("asked" in model) ? model.asked : model.index
+        if (current !== index) {
             model.index = index
             if (typeof model.selected === "function")
                 model.selected(index)

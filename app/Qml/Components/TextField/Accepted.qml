@@ -2,11 +2,14 @@ import QtQuick
 import ".." as C
 import "Commit.js" as Commit
 
-// A text field that reports a finished edit: `setValue()` when editing
-// finishes with a text that differs from `value`. A field hidden or shown
-// while it has the focus commits the same way, but only text that its
+// A text field that reports a finished edit: `setValue()` when the user
+// finishes typing a text that differs from `value`, once. A field hidden or
+// shown while it has the focus commits the same way, but only text that its
 // validator and mask accept; other text returns to `value`. Once hidden it
-// commits nothing more.
+// commits nothing more. What the user typed stands until it is committed or
+// put back, also when the focus leaves it with text the validator does not
+// accept; then the field shows the next value it is given or reported
+// (`showValue()`), also one equal to the last.
 C.TextField {
     id: field
 
@@ -16,6 +19,9 @@ C.TextField {
         Commit.ifChanged(field)
     }
 
+    keepsTyped: true
+
+    onSetValue: Commit.committed(field)
     onEditingFinished: Commit.onFinished(field)
     onVisibleChanged: Commit.onVisibility(field)
 }

@@ -21,3 +21,18 @@ function fill(field, color) {
             child.fillColor = color
     }
 }
+
+// The value the model reports (`field.value` unless given), also one that
+// repeats the last: the field shows it, unless the user's own text stands.
+function show(field, reported) {
+    if (field.typing)
+        return
+    field.text = reported === undefined ? field.value : reported
+    field.shown = field.text
+}
+
+// The value over whatever the field holds, the user's text too.
+function restore(field) {
+    field.text = field.value
+    field.shown = field.text
+}

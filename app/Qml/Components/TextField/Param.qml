@@ -4,14 +4,17 @@ import "." as CTextField
 import "../Text/Columns.js" as Columns
 
 // An editable parameter row: `param.name` at the left and a commit-on-finish
-// field at the right showing `param.value`. Every edit is reported by
+// field at the right showing `param.value`, every time the parameter
+// announces it, also unchanged (a read-back of the value the receiver kept),
+// unless the user is typing there. Every edit is reported by
 // `checkValid(text)`; a commit emits `committing()`, writes the text into
 // `param.value` and emits `valid()`; `outOfBounds()`, emitted by the row's
-// user, puts the value back into the field, which goes on following
-// `param.value`. In password mode the text is masked and the eye button
-// shows or hides it. Where the whole value does not fit beside the name at
-// its least (a narrow panel), the name stands on a line above the field,
-// and the row is two cells high.
+// user, puts the value back into the field over what the user typed, and
+// `showValue()` (a write refused or left unanswered) shows it unless the
+// user is typing; the field goes on following `param.value`. In password
+// mode the text is masked and the eye button shows or hides it. Where the
+// whole value does not fit beside the name at its least (a narrow panel),
+// the name stands on a line above the field, and the row is two cells high.
 Item {
     id: row
 
@@ -31,16 +34,26 @@ Item {
     property real valueMaxLength: 32767
     property bool passwordMode: false
 
+    // The parameter's value each time it is announced: a `var` property
+    // tells every evaluation of its binding, also one that gives the same
+    // value, where the field's string `value` tells changes only.
+    readonly property var announced: param.value
+
     signal checkValid(text: string)
     // Before the write: what the write reports comes after.
     signal committing()
     signal valid()
     signal outOfBounds()
 
+    function showValue() {
+        field.showValue(row.param.value)
+    }
+
     implicitWidth: parent ? parent.width : 0
     implicitHeight: stacked ? 2 * heightCell : heightCell
 
-    onOutOfBounds: field.text = field.value
+    onAnnouncedChanged: field.showValue(announced)
+    onOutOfBounds: field.restore()
 
     CText.Name {
         id: nameText

@@ -4,7 +4,8 @@ import "." as CTextField
 import "../Text/Columns.js" as Columns
 
 // An editable parameter row for a value of any type: as Param, but the
-// field's text is assigned from `param.value` on every change of it, and a
+// field's text is assigned from `param.value` every time it is given (the
+// field's `var` value tells each), unless the user is typing there, and a
 // restore first writes the field's text and value as a debug line (masked
 // for a password field). As in Param, the value has the room it needs
 // first: where the whole value does not fit beside the name at its least
@@ -41,7 +42,7 @@ Item {
             console.debug("<hidden>", "<hidden>")
         else
             console.debug(field.text, field.value)
-        field.text = field.value
+        field.restore()
     }
 
     CText.Name {

@@ -14,6 +14,9 @@ import "Field.js" as Field
 // may give them all the smallest of their sizes (`shrunkPointSize`). Not
 // being edited, a text still wider than the field shows its start and ends
 // in an ellipsis (`elided`), never its end as if it were the whole value.
+// The field shows every value reported to it (`showValue()`); one that
+// `keepsTyped` (a field that commits on finish) leaves what the user typed
+// standing until it is committed or put back (`restore()`).
 QQC.TextField {
     id: field
 
@@ -33,6 +36,13 @@ QQC.TextField {
     property bool passwordEye: false
     readonly property bool elided: !activeFocus && echoMode === TextInput.Normal && text !== ""
                                    && contentWidth > width - leftPadding - rightPadding + 1
+    property bool keepsTyped: false
+    // The text the field last showed of its own: a value, or a text it
+    // committed.
+    property string shown: ""
+    // The user's text stands: typed since the field last showed a value
+    // or committed.
+    readonly property bool typing: keepsTyped && text !== shown
     readonly property var modelStyle: root.modelStyle
     readonly property var modelSize: modelStyle.size
     readonly property var modelColorGeneral: modelStyle.color.general
@@ -46,6 +56,15 @@ QQC.TextField {
     color: elided ? "transparent" : enabled ? Material.foreground : Material.hintTextColor
     leftPadding: 1
     rightPadding: passwordEye ? eye.width + 4 : 4
+
+    // The value as the model reports it, also an unchanged one.
+    function showValue(reported) {
+        Field.show(field, reported)
+    }
+
+    function restore() {
+        Field.restore(field)
+    }
 
     onTextEdited: Field.filter(field)
 

@@ -47,7 +47,7 @@ Item {
         const number = text.trim() === "" ? NaN : Number(text)
         if (!isFinite(number) || number < validatorElMask.bottom || number > validatorElMask.top) {
             mainModel.error(errorElMask)
-            field.text = maskText
+            field.restore()
             return
         }
         mainModel.error("")
@@ -104,7 +104,7 @@ Item {
             // goes back to the mask on Enter and when the field is left.
             function putBack() {
                 if (!acceptableInput)
-                    text = panel.maskText
+                    restore()
             }
 
             onTextEdited: panel.checkRange(text)
@@ -129,11 +129,12 @@ Item {
         ignoreUnknownSignals: true
 
         // Every read shows the mask, also an unchanged one over an edit,
-        // and so does a write the receiver refused or left unanswered. A
-        // model that keeps the mask as text holds "" while none is known.
+        // and so does a write the receiver refused or left unanswered; what
+        // the user is typing stays. A model that keeps the mask as text
+        // holds "" while none is known.
         function onElevationMaskUpdated(value) {
             panel.maskText = panel.model.elevationMask === "" ? "" : String(value)
-            field.text = panel.maskText
+            field.showValue(panel.maskText)
         }
     }
 }

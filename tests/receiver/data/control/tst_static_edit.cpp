@@ -77,6 +77,8 @@ private slots:
     void editWriteVerdicts_data();
     void editWriteVerdicts();
     void editWriteAnsweredWithAValue();
+    void editReadBackOfAnAcceptedWrite_data();
+    void editReadBackOfAnAcceptedWrite();
     void editLateAnswerReadsTheValueAgain_data();
     void editLateAnswerReadsTheValueAgain();
     void editDisconnectionEmptiesTexts();
@@ -275,6 +277,38 @@ void TestStaticEdit::editWriteAnsweredWithAValue()
     QCOMPARE(f.edit.data().value(), QString(" 15 "));
     QCOMPARE(f.edit.data().name(), QString("Elevation mask"));
     QCOMPARE(f.log.calls, QStringList{"dataUpdated"});
+}
+
+// The receiver took "100" and keeps it as "0100", as it read before: the
+// read after the accepted write is its word on what it holds and is told,
+// unchanged as it is; the read after a refusal that changes nothing, and a
+// further read of the same value, are not.
+void TestStaticEdit::editReadBackOfAnAcceptedWrite_data()
+{
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << QStringList{"validSendOccured", "dataUpdated"};
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << QStringList{"errorSendOccured"};
+}
+
+void TestStaticEdit::editReadBackOfAnAcceptedWrite()
+{
+    QFETCH(QByteArray, verdict);
+    QFETCH(QStringList, calls);
+    EditFixture<RefId> f;
+    f.edit.request();
+    f.hub.respond("Reference ID 0100", "RefId");
+    f.log.clear();
+    f.edit.set("100");
+    f.hub.respond(verdict, "RefId");
+    f.edit.request();
+    f.hub.respond("Reference ID 0100", "RefId");
+    QCOMPARE(f.log.calls, calls);
+    QCOMPARE(f.edit.data().value(), QString("0100"));
+    f.log.clear();
+    f.edit.request();
+    f.hub.respond("Reference ID 0100", "RefId");
+    QVERIFY(f.log.calls.isEmpty());
 }
 
 // A slow receiver answers a write after its time-out: the value is read

@@ -5,7 +5,10 @@ import "../../../Components/TextField" as CTextField
 import "../../../Components/Text/Columns.js" as Columns
 
 // The antenna section: height, descriptor, setup ID and serial number. A
-// committed field writes its member; the model sends all four values. A
+// committed field writes its member; the model sends all four values and
+// reads them back after a refusal or silence, each field showing what the
+// receiver holds unless the user is typing there. An emptied number field
+// gets its value back when it is left. A
 // field is `widthValue` wide while its whole value fits beside the name;
 // else the name gives way to it (Columns.js), and where even the name at
 // its least leaves it too little, the name stands on a line above it.
@@ -37,7 +40,7 @@ CExpandedList.Actions {
                 return
             if (number < validator.bottom || number > validator.top) {
                 mainModel.error(validatorTextError.arg(validator.bottom).arg(validator.top))
-                field.text = value
+                field.restore()
             }
         }
 
@@ -66,7 +69,7 @@ CExpandedList.Actions {
             onTextChanged: row.checkRange()
             onActiveFocusChanged: {
                 if (!activeFocus && row.validator && text === "")
-                    text = row.value
+                    restore()
             }
             onSetValue: {
                 // A number shown as the same text is no change.

@@ -84,13 +84,16 @@ CExpandedList.Actions {
     Connections {
         target: bluetooth.modelName
 
+        // The name read back follows a refusal; a write left unanswered
+        // shows the name last read. Neither replaces what the user is
+        // typing.
         function onError() {
-            name.outOfBounds()
+            name.showValue()
             mainModel.error(qsTr("Could not set bluetooth name"))
         }
 
         function onTimeout() {
-            name.outOfBounds()
+            name.showValue()
             bluetooth.onTimeout()
         }
     }

@@ -107,16 +107,21 @@ CExpandedList.Actions {
         }
     }
 
+    // The id the receiver holds shows again after every read-back and after
+    // a write it refused or left unanswered, but never over what the user
+    // is typing.
     Connections {
         target: refStation.model.id
 
+        function onReported() {
+            idRow.showValue()
+        }
+
         function onError() {
-            idRow.outOfBounds()
             mainModel.error(qsTr("The receiver refused the reference station id"))
         }
 
         function onTimeout() {
-            idRow.outOfBounds()
             mainModel.error(qsTr("There is no response from the receiver"))
         }
     }

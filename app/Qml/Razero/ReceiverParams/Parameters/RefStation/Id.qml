@@ -21,8 +21,11 @@ CTextField.Param {
         }
     }
 
+    // The row holds the model's id again, not the text written: what it
+    // shows next is what the receiver holds.
     function accept() {
         row.model.value = row.param.value
+        row.param.value = row.model.value
         mainModel.error("")
     }
 
