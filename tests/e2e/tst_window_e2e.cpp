@@ -856,14 +856,15 @@ private slots:
         QVERIFY2(device.longestWait() <= mostWaiting * device.longestService(), account.constData());
     }
 
-    // The receiver parameters page at a receiver that answers in 20 to
-    // 80 ms and holds its message outputs, whose every answer to the read of
-    // the ports table ("$PORTS$GET,MSG,LIST") loses a byte on the way back
-    // (its checksum fails, the program drops it). For a minute from the
-    // first read of the table, the page's position ("$GET,MSG,GGA") is
-    // still asked about once a second (the median spacing at most 1.2 s)
-    // and never 3 s apart, and the table is asked again at the pace of the
-    // time-outs, never 6 s apart: the longest time-out of a silence twice.
+    // The receiver parameters page, its status sections open, at a receiver
+    // that answers in 20 to 80 ms and holds its message outputs, whose every
+    // answer to the read of the ports table ("$PORTS$GET,MSG,LIST") loses a
+    // byte on the way back (its checksum fails, the program drops it). For a
+    // minute from the first read of the table, the page's position
+    // ("$GET,MSG,GGA") is still asked about once a second (the median
+    // spacing at most 1.2 s) and never 3 s apart, and the table is asked
+    // again at the pace of the time-outs, never 6 s apart: the longest
+    // time-out of a silence twice.
     void parametersWithThePortsTableCut()
     {
         QByteArray const gga = "$GET,MSG,GGA";
@@ -876,6 +877,14 @@ private slots:
         device.holdOutputs({"COM1", "COM2", "COM3", "BT", "WEB"}, {"GGA", "VTG", "GLL", "ZDA", "GSA", "GSV", "RMC", "PRF"});
         device.loseAnswers(table, 1);
         pointAt(device.port());
+        {
+            // The sections of the page that read a status while open:
+            // battery, Bluetooth, TCP, Wi-Fi and Ethernet.
+            settings::Collection collection(m_programFolder->settingsPath());
+            for (int const block : {1, 2, 6, 7, 8})
+                collection.receiver().razero().params().expanded(block).expanded().setValue(true);
+            collection.sync();
+        }
         // A minute from the first read of the table; then the receiver goes.
         qint64 gone = -1;
         QTimer watch;
