@@ -7,8 +7,6 @@
 #include <QQuickWindow>
 #include <QVariant>
 
-#include <algorithm>
-
 namespace e2e {
 
 namespace {
@@ -23,38 +21,11 @@ QQuickItem* clientSection(QQuickWindow& window)
     });
 }
 
-// The section's Start button, once it can be clicked.
-QQuickItem* startButton(QQuickWindow& window)
-{
-    QQuickItem* const section = clientSection(window);
-    return section ? scene::find(section,
-                                 [](QQuickItem& item) {
-                                     return item.property("text").toString() == QStringLiteral("Start")
-                                            && item.property("pressed").isValid() && item.isEnabled();
-                                 })
-                   : nullptr;
-}
-
-// Clicks Start once a click can reach it; until then the list it is in is
-// scrolled down to it, as a user's wheel does.
+// Clicks the section's Start button once a click can reach it.
 bool clickStart(QQuickWindow& window)
 {
-    QQuickItem* const button = startButton(window);
-    if (!button)
-        return false;
-    if (scene::reachable(*button)) {
-        scene::click(window, *button);
-        return true;
-    }
-    QQuickItem* list = button->parentItem();
-    while (list && !list->property("contentY").isValid())
-        list = list->parentItem();
-    if (!list)
-        return false;
-    qreal const below = button->mapToItem(list, QPointF(0, button->height())).y() - list->height();
-    qreal const most = list->property("contentHeight").toReal() - list->height();
-    list->setProperty("contentY", std::min(most, list->property("contentY").toReal() + std::max(below, 0.0) + 10));
-    return false;
+    QQuickItem* const button = buttonIn(clientSection(window), QStringLiteral("Start"));
+    return button && clickScrolledTo(window, *button);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace e2e::steps {
 
 int value(Page page)
@@ -79,13 +81,40 @@ Step shot(QString const& path)
     return {QStringLiteral("shot ") + path, [path](QQuickWindow& window) { return scene::save(window, path); }, {}};
 }
 
-Step untilGone(Page page)
+Step untilGone(Page page, int ms)
 {
     return {QStringLiteral("watched until the receiver goes"), {},
             [page](QQuickWindow& window) {
                 return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(page));
             },
-            120000};
+            ms};
+}
+
+QQuickItem* buttonIn(QQuickItem* within, QString const& text)
+{
+    return within ? scene::find(within,
+                                [&text](QQuickItem& item) {
+                                    return item.property("text").toString() == text
+                                           && item.property("pressed").isValid() && item.isEnabled();
+                                })
+                  : nullptr;
+}
+
+bool clickScrolledTo(QQuickWindow& window, QQuickItem& button)
+{
+    if (scene::reachable(button)) {
+        scene::click(window, button);
+        return true;
+    }
+    QQuickItem* list = button.parentItem();
+    while (list && !list->property("contentY").isValid())
+        list = list->parentItem();
+    if (!list)
+        return false;
+    qreal const below = button.mapToItem(list, QPointF(0, button.height())).y() - list->height();
+    qreal const most = list->property("contentHeight").toReal() - list->height();
+    list->setProperty("contentY", std::min(most, list->property("contentY").toReal() + std::max(below, 0.0) + 10));
+    return false;
 }
 
 // The terminal's command field.

@@ -33,8 +33,14 @@ Step open(Page page, QStringList const& content);
 Step shot(QString const& path);
 // The page `page` watched until the receiver goes: the window is back on
 // the connection page without it. The receiver goes once the test has seen
-// enough; a loaded machine stretches the walk's time already.
-Step untilGone(Page page);
+// enough, within `ms` of the walk's time; a loaded machine stretches the
+// walk's time already.
+Step untilGone(Page page, int ms = 120000);
+// The enabled button showing `text` below `within` (none without it).
+QQuickItem* buttonIn(QQuickItem* within, QString const& text);
+// Clicks `button` once a click can reach it; until then the list it is in
+// is scrolled down to it, as a user's wheel does. Whether it was clicked.
+bool clickScrolledTo(QQuickWindow& window, QQuickItem& button);
 // The terminal's command field and output.
 QQuickItem* commandField(QQuickWindow& window);
 QString terminalOutput(QQuickWindow& window);

@@ -1,3 +1,4 @@
+#include "CorrectionStream.h"
 #include "FilesWalk.h"
 #include "FirstFrame.h"
 #include "Lateness.h"
@@ -9,6 +10,7 @@
 #include "ReceiverWalk.h"
 #include "SatellitesWalk.h"
 #include "TerminalModeWalk.h"
+#include "ToolsWalk.h"
 #include "Walk.h"
 #include "WindowWatcher.h"
 #include "razeroModem/support/ModemPeer.h"
@@ -56,7 +58,9 @@ bool watching = false;
 // table), "files" (the page watched until it lists the files
 // VIZIZI_E2E_FILES, '|' between them, or for VIZIZI_E2E_WATCH_MS),
 // "ntrip" (the NTRIP client of the tools page started, then watched until
-// the receiver goes), "parameters" (the receiver parameters page watched
+// the receiver goes), "tools" (the scatter plot and the distance to last
+// started, then watched until the receiver goes, for at most
+// VIZIZI_E2E_WATCH_MS of the walk's time), "parameters" (the receiver parameters page watched
 // until the receiver goes), or "hold" to show the page VIZIZI_E2E_PAGE (of
 // the terminal mode with VIZIZI_E2E_TERMINAL_MODE) and stay (measurements;
 // with VIZIZI_E2E_LATENESS the event loop's lateness is reported too).
@@ -87,6 +91,8 @@ void startWatcher()
                       QCoreApplication::instance());
     } else if (walk == QStringLiteral("ntrip")) {
         new e2e::Walk(e2e::ntripWalk(), QCoreApplication::instance());
+    } else if (walk == QStringLiteral("tools")) {
+        new e2e::Walk(e2e::toolsWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_WATCH_MS")), QCoreApplication::instance());
     } else if (walk == QStringLiteral("parameters")) {
         new e2e::Walk(e2e::parametersWalk(), QCoreApplication::instance());
     } else if (walk == QStringLiteral("terminalFlood")) {
@@ -625,12 +631,16 @@ private slots:
     // position to a caster on 127.0.0.1 every second, at a receiver that
     // answers in 300 to 900 ms as over a radio link, and loses on the line
     // the third "$GET,MSG,GGA", or a byte of the answer to it (its checksum
-    // fails, the program drops it). After the loss the receiver is asked
-    // for its position about once a second again (the median spacing at
-    // most 1.2 s), until it goes after twenty more requests (or after 12 s
-    // without one), and from the first position after the loss on, the
-    // caster gets one at least every 1.6 s: the second of the period and
-    // the 600 ms by which the receiver's answers may differ.
+    // fails, the program drops it). The caster sends corrections every
+    // second once it took the client in, and the program hands them to the
+    // receiver in "$SCOR," frames, which it takes without a word. After the
+    // loss the receiver is asked for its position about once a second again
+    // (the median spacing at most 1.2 s), until it goes after twenty more
+    // requests (or after 12 s without one), and from the first position
+    // after the loss on, the caster gets one at least every 1.6 s: the
+    // second of the period and the 600 ms by which the receiver's answers
+    // may differ. The receiver got the corrections whole and in order, all
+    // that the caster sent up to two of their seconds before it went.
     void ntripAfterALoss_data()
     {
         QTest::addColumn<bool>("commandLost");
@@ -648,6 +658,7 @@ private slots:
         qint64 const spacing = 1200;
         qint64 const upload = 1600;
         qint64 const silence = 12000;
+        qint64 const correctionsAge = 2000;
         support::SlowReceiver device(300, 900);
         device.trackPosition("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
         if (commandLost)
@@ -663,9 +674,11 @@ private slots:
                              + QByteArray::number(table.size()) + "\r\n\r\n" + table,
                          true);
         caster.addAnswer("ICY 200 OK\r\n\r\n");
+        e2e::CorrectionStream corrections(caster, "MP", [&device] { return device.now(); });
         pointAt(device.port());
         {
-            // The client's section open, its caster and choices stored.
+            // The client's section open, its caster and choices stored, for
+            // a Razero receiver.
             settings::Collection collection(m_programFolder->settingsPath());
             auto& client = collection.receiver().razero().tools().ntripClient();
             client.expanded().setValue(true);
@@ -675,6 +688,7 @@ private slots:
             client.nmea().enable().setValue(true);
             // Every second.
             client.nmea().period().setValue(1);
+            client.receiver().setValue(1);
             collection.sync();
         }
         // The positions the caster got, in ms of the receiver's clock; the
@@ -695,7 +709,12 @@ private slots:
         QList<qint64> const at = device.arrivals(gga);
         QByteArray const times = listed(at);
         QByteArray const sent = listed(uploaded);
-        QByteArray const account = "GGA asked at (ms): " + times + "\npositions at the caster at (ms): " + sent;
+        QByteArray const account = "GGA asked at (ms): " + times + "\npositions at the caster at (ms): " + sent
+                                   + "\ncorrections: " + QByteArray::number(corrections.blocks()) + " blocks, "
+                                   + QByteArray::number(corrections.sent().size()) + " bytes sent; "
+                                   + QByteArray::number(device.corrections()) + " frames, "
+                                   + QByteArray::number(device.correctionData().size()) + " bytes taken, "
+                                   + QByteArray::number(device.spoiledCorrections()) + " frames spoiled";
         QFile file(shotPath(
             QStringLiteral("ntrip-%1.txt").arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))));
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -738,6 +757,195 @@ private slots:
         QVERIFY2(median >= 0 && median <= spacing, account.constData());
         QVERIFY2(uploaded.size() - since >= again - 1, account.constData());
         QVERIFY2(longest <= upload, account.constData());
+        // The corrections: whole frames, in order, none missing.
+        QByteArray const taken = device.correctionData();
+        qInfo("the receiver took %lld correction frames, %lld of the %lld bytes the caster sent",
+              qlonglong(device.corrections()), qlonglong(taken.size()), qlonglong(corrections.sent().size()));
+        QCOMPARE(device.spoiledCorrections(), 0);
+        QVERIFY2(corrections.sent().startsWith(taken), account.constData());
+        QVERIFY2(taken.size() >= corrections.sentBy(gone - correctionsAge) && !taken.isEmpty(), account.constData());
+    }
+
+    // The two tools of the tools page that follow the receiver's position,
+    // the scatter plot and the distance to last, started at a receiver that
+    // answers in 300 to 900 ms as over a radio link, and left running for
+    // three minutes. Each asks for the position every second; one request
+    // of it is at the receiver at a time and its answer serves both: the
+    // receiver is asked about once a second (the median spacing at most
+    // 1.2 s), never has more than one request of the position nor more than
+    // four commands waiting, and so no answer waits longer than four of its
+    // answers take. Neither tool is interrupted by a time-out.
+    void twoToolsAtASlowReceiver()
+    {
+        QByteArray const gga = "$GET,MSG,GGA";
+        qint64 const watchMs = 180000;
+        qsizetype const mostWaiting = 4;
+        qint64 const spacing = 1200;
+        support::SlowReceiver device(300, 900);
+        device.trackPosition("GPGGA,123519,4807.038,N,01131.000,E,4,08,0.9,545.4,M,46.9,M,1.0,0001");
+        pointAt(device.port());
+        {
+            // The distance to last's section open.
+            settings::Collection collection(m_programFolder->settingsPath());
+            collection.receiver().razero().tools().distToLast().expanded().setValue(true);
+            collection.sync();
+        }
+        // From the first request of the position on: how many requests of
+        // it wait at the receiver after 20 s, 1, 2 and 3 minutes; then the
+        // receiver goes.
+        QList<qint64> const looks{20000, 60000, 120000, watchMs};
+        QList<qsizetype> piled;
+        qint64 gone = -1;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &device, [&] {
+            QList<qint64> const at = device.arrivals(gga);
+            if (at.isEmpty() || gone >= 0)
+                return;
+            qint64 const since = device.now() - at.first();
+            while (piled.size() < looks.size() && since >= looks.at(piled.size()))
+                piled.append(device.waitingOf(gga));
+            if (since >= watchMs) {
+                gone = device.now();
+                device.close();
+            }
+        });
+        watch.start(20);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("tools"));
+        // In the walk's own time, which a loaded machine stretches already.
+        environment.insert(QStringLiteral("VIZIZI_E2E_WATCH_MS"), QString::number(watchMs + 60000));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        watch.stop();
+        QList<qint64> const at = device.arrivals(gga);
+        QList<qint64> spacings;
+        for (qsizetype i = 1; i < at.size(); ++i)
+            spacings.append(at.at(i) - at.at(i - 1));
+        std::sort(spacings.begin(), spacings.end());
+        qint64 const median = spacings.isEmpty() ? -1 : spacings.at(spacings.size() / 2);
+        QByteArrayList waitingAfter;
+        for (qsizetype i = 0; i < piled.size(); ++i)
+            waitingAfter.append(QByteArray::number(looks.at(i) / 1000) + " s: " + QByteArray::number(piled.at(i)));
+        QByteArray const waitingAt = waitingAfter.join(", ");
+        QByteArrayList statuses;
+        for (QByteArray const& line : result.err.split('\n')) {
+            if (line.startsWith("e2e status="))
+                statuses.append(line.mid(11));
+        }
+        QByteArray const account = "GGA asked at (ms): " + listed(at) + "\nGGA waiting at the receiver after " + waitingAt
+                                   + "\nthe receiver went at " + QByteArray::number(gone) + "\nthe status line showed: "
+                                   + statuses.join(" | ");
+        QFile file(shotPath(QStringLiteral("tools-slow-receiver.txt")));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(result.err + '\n' + account + "\nreceived:\n" + device.arrived().join("\n"));
+        file.close();
+        qInfo("GGA asked %lld times in %lld ms, %lld ms the median spacing; at most %lld requests of it and %lld "
+              "commands waited at the receiver at once, GGA waiting after %s; the longest wait for an answer %lld ms "
+              "(%s), the longest answer %lld ms",
+              qlonglong(at.size()), gone < 0 || at.isEmpty() ? -1LL : gone - at.first(), median,
+              qlonglong(device.mostOf(gga)), qlonglong(device.mostWaiting()), waitingAt.constData(),
+              device.longestWait(), device.longestWaited().constData(), device.longestService());
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(gone >= 0, account.constData());
+        QVERIFY2(!statuses.contains(QByteArray("Interrupted by timeout")), account.constData());
+        QVERIFY2(device.mostOf(gga) == 1, account.constData());
+        QVERIFY2(device.mostWaiting() <= mostWaiting, account.constData());
+        QVERIFY2(median >= 0 && median <= spacing, account.constData());
+        QVERIFY2(device.longestWait() <= mostWaiting * device.longestService(), account.constData());
+    }
+
+    // The receiver parameters page, its status sections open, at a receiver
+    // that answers in 20 to 80 ms and holds its message outputs, whose every
+    // answer to the read of the ports table ("$PORTS$GET,MSG,LIST") loses a
+    // byte on the way back (its checksum fails, the program drops it). For a
+    // minute from the first read of the table, the page's position
+    // ("$GET,MSG,GGA") is still asked about once a second (the median
+    // spacing at most 1.2 s) and never 3 s apart, and the table is asked
+    // again at the pace of the time-outs, never 6 s apart: the longest
+    // time-out of a silence twice.
+    void parametersWithThePortsTableCut()
+    {
+        QByteArray const gga = "$GET,MSG,GGA";
+        QByteArray const table = "$PORTS$GET,MSG,LIST";
+        qint64 const watchMs = 60000;
+        qint64 const spacing = 1200;
+        qint64 const positionGap = 3000;
+        qint64 const tableGap = 6000;
+        support::SlowReceiver device(20, 80);
+        device.holdOutputs({"COM1", "COM2", "COM3", "BT", "WEB"}, {"GGA", "VTG", "GLL", "ZDA", "GSA", "GSV", "RMC", "PRF"});
+        device.loseAnswers(table, 1);
+        pointAt(device.port());
+        {
+            // The sections of the page that read a status while open:
+            // battery, Bluetooth, TCP, Wi-Fi and Ethernet.
+            settings::Collection collection(m_programFolder->settingsPath());
+            for (int const block : {1, 2, 6, 7, 8})
+                collection.receiver().razero().params().expanded(block).expanded().setValue(true);
+            collection.sync();
+        }
+        // A minute from the first read of the table; then the receiver goes.
+        qint64 gone = -1;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &device, [&] {
+            QList<qint64> const at = device.arrivals(table);
+            if (gone < 0 && !at.isEmpty() && device.now() - at.first() >= watchMs) {
+                gone = device.now();
+                device.close();
+            }
+        });
+        watch.start(20);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("parameters"));
+        Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
+        watch.stop();
+        QList<qint64> const tables = device.arrivals(table);
+        qint64 const from = tables.isEmpty() ? -1 : tables.first();
+        QList<qint64> positions;
+        for (qint64 const each : device.arrivals(gga)) {
+            if (each >= from)
+                positions.append(each);
+        }
+        // The gaps between the requests, and from the first read of the table
+        // to the first and from the last to the receiver's going.
+        auto const gaps = [from, gone](QList<qint64> const& times) {
+            QList<qint64> all;
+            qint64 last = from;
+            for (qint64 const each : times) {
+                all.append(each - last);
+                last = each;
+            }
+            all.append(gone - last);
+            std::sort(all.begin(), all.end());
+            return all;
+        };
+        QByteArray const account = "GGA asked at (ms): " + listed(positions) + "\nthe table asked at (ms): "
+                                   + listed(tables) + "\nthe receiver went at " + QByteArray::number(gone);
+        QFile file(shotPath(QStringLiteral("parameters-table-cut.txt")));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(result.err + '\n' + account + "\nreceived:\n" + device.arrived().join("\n"));
+        file.close();
+        QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
+        QVERIFY2(!warned(result.err), result.err.constData());
+        QVERIFY2(gone >= 0 && positions.size() >= 2, account.constData());
+        QList<qint64> const positionGaps = gaps(positions);
+        QList<qint64> const tableGaps = gaps(tables.mid(1));
+        // The spacing of the requests themselves.
+        QList<qint64> spaced;
+        for (qsizetype i = 1; i < positions.size(); ++i)
+            spaced.append(positions.at(i) - positions.at(i - 1));
+        std::sort(spaced.begin(), spaced.end());
+        qint64 const median = spaced.at(spaced.size() / 2);
+        qInfo("in %lld ms from the first read of the ports table: GGA asked %lld times, %lld ms the median spacing, "
+              "at most %lld ms apart; the table asked %lld times, at most %lld ms apart",
+              gone - from, qlonglong(positions.size()), median, positionGaps.last(), qlonglong(tables.size()),
+              tableGaps.last());
+        QVERIFY2(median <= spacing, account.constData());
+        QVERIFY2(positionGaps.last() <= positionGap, account.constData());
+        QVERIFY2(tableGaps.last() <= tableGap, account.constData());
     }
 
     // The receiver parameters page at a receiver that answers in 20 to

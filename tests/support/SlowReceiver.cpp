@@ -6,6 +6,21 @@
 
 namespace support {
 
+namespace {
+
+// A correction frame: its start, then the data length (2 bytes), the data,
+// the check (2 bytes) and CR LF.
+constexpr QByteArrayView correction("$SCOR,");
+constexpr qsizetype lengthSize = 2;
+constexpr qsizetype checkSize = 2;
+
+quint16 wordAt(QByteArrayView bytes, qsizetype at)
+{
+    return quint16((quint8(bytes[at]) << 8) | quint8(bytes[at + 1]));
+}
+
+} // namespace
+
 SlowReceiver::SlowReceiver(int minMs, int maxMs)
     : m_min(minMs)
     , m_max(maxMs)
@@ -72,6 +87,11 @@ void SlowReceiver::loseAnswer(QByteArray const& line, int nth)
     m_losses.loseAnswer(line, nth);
 }
 
+void SlowReceiver::loseAnswers(QByteArray const& line, int every)
+{
+    m_losses.loseAnswers(line, every);
+}
+
 void SlowReceiver::close()
 {
     if (m_socket)
@@ -125,8 +145,11 @@ void SlowReceiver::mark()
     m_longestCommand.clear();
     m_mostWaiting = m_queue.size();
     m_mostOfOne = 0;
-    for (Command const& command : std::as_const(m_queue))
+    m_mostOf.clear();
+    for (Command const& command : std::as_const(m_queue)) {
         m_mostOfOne = std::max(m_mostOfOne, copies(command.line));
+        m_mostOf.insert(command.line, copies(command.line));
+    }
 }
 
 qsizetype SlowReceiver::copies(QByteArray const& line) const
@@ -152,20 +175,71 @@ void SlowReceiver::read()
     if (!m_socket)
         return;
     m_pending += m_socket->readAll();
-    for (qsizetype end = m_pending.indexOf("\r\n"); end >= 0; end = m_pending.indexOf("\r\n")) {
-        QByteArray const line = m_pending.left(end);
-        QByteArrayList waiting;
-        for (Command const& command : std::as_const(m_queue))
-            waiting.append(command.line);
-        m_arrivals.append({ line, waiting, m_clock.elapsed() });
-        m_pending.remove(0, end + 2);
-        if (m_clock.elapsed() < m_deafUntil || m_losses.commandLost(line))
+    for (;;) {
+        if (m_pending.startsWith(correction)) {
+            if (!takeCorrection())
+                break;
             continue;
-        m_queue.append({ line, m_clock.elapsed(), m_losses.answerLost(line) });
-        m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
-        m_mostOfOne = std::max(m_mostOfOne, copies(line));
+        }
+        // What may yet become a frame's start waits for its next bytes.
+        if (correction.startsWith(m_pending))
+            break;
+        qsizetype const end = m_pending.indexOf("\r\n");
+        if (end < 0)
+            break;
+        QByteArray const line = m_pending.left(end);
+        m_pending.remove(0, end + 2);
+        enter(line);
     }
     serveNext();
+}
+
+void SlowReceiver::enter(QByteArray const& line)
+{
+    QByteArrayList waiting;
+    for (Command const& command : std::as_const(m_queue))
+        waiting.append(command.line);
+    m_arrivals.append({ line, waiting, m_clock.elapsed() });
+    if (m_clock.elapsed() < m_deafUntil || m_losses.commandLost(line))
+        return;
+    m_queue.append({ line, m_clock.elapsed(), m_losses.answerLost(line) });
+    m_mostWaiting = std::max(m_mostWaiting, m_queue.size());
+    qsizetype const same = copies(line);
+    m_mostOfOne = std::max(m_mostOfOne, same);
+    m_mostOf.insert(line, std::max(m_mostOf.value(line), same));
+}
+
+bool SlowReceiver::takeCorrection()
+{
+    qsizetype const head = correction.size() + lengthSize;
+    if (m_pending.size() < head)
+        return false;
+    qsizetype const length = wordAt(m_pending, correction.size());
+    qsizetype const whole = head + length + checkSize + 2;
+    if (m_pending.size() < whole)
+        return false;
+    QByteArrayView const frame = QByteArrayView(m_pending).first(whole);
+    bool const fits = wordAt(frame, head + length) == checkOf(frame.sliced(correction.size(), lengthSize + length))
+                      && frame.endsWith("\r\n");
+    // A deaf receiver hears no corrections either.
+    if (m_clock.elapsed() >= m_deafUntil) {
+        if (fits) {
+            ++m_corrections;
+            m_correctionData.append(frame.sliced(head, length));
+        } else {
+            ++m_spoiledCorrections;
+        }
+    }
+    m_pending.remove(0, whole);
+    return true;
+}
+
+quint16 SlowReceiver::checkOf(QByteArrayView bytes)
+{
+    quint16 sum = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += 2)
+        sum = quint16(sum + (at + 1 < bytes.size() ? wordAt(bytes, at) : quint16(quint8(bytes[at]) << 8)));
+    return sum;
 }
 
 void SlowReceiver::serveNext()

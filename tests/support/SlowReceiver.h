@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QByteArrayView>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -23,9 +24,12 @@ namespace support {
 // its NMEA sentence (SA6 as its own frame, with no satellites unless a test
 // gives some), a read as an answer frame, a write as a confirmation. The
 // elevation mask ("EMP") is held: a write changes it, a read gives it; so
-// are the message outputs per port once a test gives them. A command may be
-// lost on the line, or a byte of an answer, and the receiver may turn deaf
-// for a while with the link up.
+// are the message outputs per port once a test gives them. Correction data
+// in "$SCOR," frames ("$SCOR,", the data length in 2 bytes high first, the
+// data, a 2-byte check, CR LF) is taken at once without a word, as a
+// receiver takes it, and counted; the data may hold any byte, CR LF among
+// them. A command may be lost on the line, or a byte of an answer, and the
+// receiver may turn deaf for a while with the link up.
 class SlowReceiver : public QObject
 {
 public:
@@ -59,6 +63,8 @@ public:
     // checksum fails.
     void loseCommand(QByteArray const& line, int nth);
     void loseAnswer(QByteArray const& line, int nth);
+    // From now on every `every`th answer to `line` loses a byte (1: each).
+    void loseAnswers(QByteArray const& line, int every);
     // For the next `ms` the receiver hears nothing, the link staying up:
     // what waits for an answer and what arrives meanwhile is dropped (its
     // arrival is still told). Then it listens again.
@@ -96,6 +102,14 @@ public:
     // command among them.
     qsizetype mostWaiting() const { return m_mostWaiting; }
     qsizetype mostOfOne() const { return m_mostOfOne; }
+    // The most copies of `line` that waited at once, and how many wait now.
+    qsizetype mostOf(QByteArray const& line) const { return m_mostOf.value(line); }
+    qsizetype waitingOf(QByteArray const& line) const { return copies(line); }
+    // The correction frames taken whole, their data joined in the order
+    // they came, and the frames whose check or end did not fit.
+    qsizetype corrections() const { return m_corrections; }
+    QByteArray const& correctionData() const { return m_correctionData; }
+    qsizetype spoiledCorrections() const { return m_spoiledCorrections; }
     // The figures count from here: the longest wait, the most waiting.
     void mark();
     QByteArray mask() const { return m_mask; }
@@ -113,6 +127,13 @@ private:
 
     void accept();
     void read();
+    // Takes the correction frame that `m_pending` starts with, once it is
+    // all there; false while it is not.
+    bool takeCorrection();
+    // The receiver's check of a frame: the sum of its length and data taken
+    // as 16-bit words, high byte first, an odd last byte the high byte.
+    static quint16 checkOf(QByteArrayView bytes);
+    void enter(QByteArray const& line);
     void serveNext();
     void answerFirst();
     QByteArray answerTo(QByteArray const& line);
@@ -153,6 +174,10 @@ private:
     QList<QByteArrayList> m_on;
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
+    QHash<QByteArray, qsizetype> m_mostOf;
+    qsizetype m_corrections = 0;
+    qsizetype m_spoiledCorrections = 0;
+    QByteArray m_correctionData;
     QByteArray m_sa6 = "MSG,SA6,0";
     QByteArray m_gga;
     qint64 m_deafUntil = -1;
