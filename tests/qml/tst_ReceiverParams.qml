@@ -201,7 +201,7 @@ Harness {
             }
             peer.sentChanged.connect(note)
             // Each list read answered: the next one goes a period later.
-            peer.script(root.portsRequest, "PORTS", "ANS,CMD,FAILED")
+            peer.script(root.portsRequest, "PORTS", "GGA,VTG\r\n1,COM1:1,0,0\r\n")
             const page = makePage()
             waitSent(root.portsRequest)
             for (const line of root.measRequests)
