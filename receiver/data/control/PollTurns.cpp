@@ -294,9 +294,9 @@ void PollTurns::tick()
 {
     qint64 const now = m_clock.elapsed();
     if (now - m_tickAt > 2 * watch) {
-        m_time.heldUpFor = now - m_tickAt;
-        m_time.heldUpTo = now;
-        m_time.heldUpLongest = std::max(m_time.heldUpLongest, m_time.heldUpFor);
+        // A shorter hold-up after a long one leaves the long one's wait.
+        m_time.waitedUntil = std::max(m_time.waitedUntil, 2 * now - m_tickAt);
+        m_time.heldUpLongest = std::max(m_time.heldUpLongest, now - m_tickAt);
     }
     m_tickAt = now;
 }
@@ -304,7 +304,7 @@ void PollTurns::tick()
 bool PollTurns::heldUp(qint64 now) const
 {
     return m_watch.isActive()
-           && (now - m_tickAt > 2 * watch || (m_time.heldUpTo >= 0 && now - m_time.heldUpTo <= std::max(watch, m_time.heldUpFor)));
+           && (now - m_tickAt > 2 * watch || now <= m_time.waitedUntil);
 }
 
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)

@@ -197,8 +197,8 @@ private:
     void sent(QByteArray const& line);
     void bytes();
     void tick();
-    // The program was held up just now, or its last hold-up ended within a
-    // tick or as long ago as it lasted: bytes read now may have waited.
+    // The program was held up just now, or a hold-up ended within a tick or
+    // as long ago as it lasted: bytes read now may have waited.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
     // Ends the requests [0, at), which the device passed over, and those
@@ -250,10 +250,10 @@ private:
         // Its last bytes, and whether they came just after a hold-up.
         qint64 bytesAt = -1;
         bool bytesWaited = false;
-        // The end and length of the last hold-up between two ticks of the
-        // watch, and the longest since the last word or time-out.
-        qint64 heldUpTo = -1;
-        qint64 heldUpFor = 0;
+        // Until when bytes read may have waited for a hold-up between two
+        // ticks of the watch, and the longest since the last word or
+        // time-out.
+        qint64 waitedUntil = -1;
         qint64 heldUpLongest = 0;
     } m_time;
     qint64 m_tickAt = -1;

@@ -696,20 +696,27 @@ private slots:
         QTest::addColumn<bool>("loopTurnsFirst");
         QTest::addColumn<int>("catchingUp");
         QTest::addColumn<int>("later");
-        // Held up once more, for less than the first time.
+        // Held up once more, for less than the first time, and then free
+        // for a tick or `rest` ms.
         QTest::addColumn<int>("again");
+        QTest::addColumn<int>("rest");
         QTest::addColumn<qint64>("hold");
-        QTest::newRow("program free") << 0 << false << false << 0 << 0 << 0 << qint64(1200);
-        QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << 0 << PollTurns::floor;
-        QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << 0 << PollTurns::unknown;
+        QTest::newRow("program free") << 0 << false << false << 0 << 0 << 0 << 0 << qint64(1200);
+        QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << 0 << 0 << PollTurns::floor;
+        QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up, the loop turns, then the bytes")
-            << 1000 << false << true << 0 << 0 << 0 << PollTurns::unknown;
+            << 1000 << false << true << 0 << 0 << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up, the loop catching up, then the bytes")
-            << 1000 << false << true << int(4 * PollTurns::watch) << 0 << 0 << PollTurns::unknown;
+            << 1000 << false << true << int(4 * PollTurns::watch) << 0 << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up, then the bytes, the answer well after")
-            << 1000 << false << false << 0 << int(4 * PollTurns::watch) << 0 << PollTurns::unknown;
+            << 1000 << false << false << 0 << int(4 * PollTurns::watch) << 0 << 0 << PollTurns::unknown;
         QTest::newRow("held up twice, the second time shorter, then the bytes")
-            << 1000 << false << true << 0 << 0 << int(3 * PollTurns::watch) << PollTurns::unknown;
+            << 1000 << false << true << 0 << 0 << int(3 * PollTurns::watch) << 0 << PollTurns::unknown;
+        // The short hold-up is over for longer than it lasted, the long one
+        // not yet: the bytes may still have waited for the long one.
+        QTest::newRow("held up twice, the bytes after the second and shorter one")
+            << 1000 << false << true << 0 << 0 << int(5 * PollTurns::watch / 2) << int(7 * PollTurns::watch / 2)
+            << PollTurns::unknown;
     }
 
     void anAnswerIsTimedOnArrival()
@@ -720,6 +727,7 @@ private slots:
         QFETCH(int, catchingUp);
         QFETCH(int, later);
         QFETCH(int, again);
+        QFETCH(int, rest);
         QFETCH(qint64, hold);
         support::RecordingHub hub;
         Reads reads(hub, 1);
@@ -739,7 +747,7 @@ private slots:
             stall.restart();
             while (stall.elapsed() < again) {
             }
-            QTest::qWait(int(PollTurns::watch));
+            QTest::qWait(rest > 0 ? rest : int(PollTurns::watch));
         }
         // Busy for a while, each time for less than a hold-up.
         QElapsedTimer catching;
