@@ -6,6 +6,7 @@
 #include "NtripWalk.h"
 #include "ParametersWalk.h"
 #include "PortsWalk.h"
+#include "ProcessorWaits.h"
 #include "Program.h"
 #include "ReceiverWalk.h"
 #include "SatellitesWalk.h"
@@ -210,6 +211,8 @@ class TestWindowE2e : public QObject
     std::unique_ptr<support::ProgramFolder> m_programFolder;
     QString m_folder;
     QString m_config;
+    // Told of the next program run, if any.
+    e2e::ProcessorWaits* m_waits = nullptr;
 
     struct Run
     {
@@ -242,6 +245,8 @@ class TestWindowE2e : public QObject
         Run result;
         if (!process.waitForStarted(5000))
             return result;
+        if (m_waits)
+            m_waits->watch(process.processId());
         QElapsedTimer ran;
         ran.start();
         result.finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, ms);
@@ -488,7 +493,8 @@ private slots:
     // median spacing at most 1.2 s: a slow receiver is not left a request
     // behind, asked every 3 s), until the receiver goes after ten more (or
     // after 12 s without one), and its table is never blank for more than
-    // 3 s.
+    // 3 s. The spans between requests are the program's own time: the
+    // clock less what a loaded machine kept it waiting for a processor.
     void satellitesAfterALoss_data()
     {
         QTest::addColumn<bool>("commandLost");
@@ -518,7 +524,11 @@ private slots:
         else
             device.loseAnswer(sa6, lostOne);
         pointAt(device.port());
-        GoesAfterLoss end(device, sa6, lostOne, again, silence, 20);
+        // A loaded machine keeps the program waiting for a processor; the
+        // spans below are the program's own, without those waits.
+        e2e::ProcessorWaits waits(QStringLiteral("program"));
+        m_waits = &waits;
+        GoesAfterLoss end(device, sa6, lostOne, again, silence, 20, [&] { waits.sample(device.now()); });
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
@@ -526,8 +536,10 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_SATELLITES"), QStringLiteral("3"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         end.stop();
+        m_waits = nullptr;
         qint64 const gone = end.gone();
         QList<qint64> const at = device.arrivals(sa6);
+        auto const own = [&](qint64 from, qint64 to) { return to - from - waits.between(from, to); };
         QByteArray const times = listed(at);
         QFile account(shotPath(QStringLiteral("satellites-%1-%2.txt")
                                    .arg(commandLost ? QLatin1String("command") : QLatin1String("byte"))
@@ -543,24 +555,26 @@ private slots:
         // From the loss to the receiver's going.
         qint64 const lost = at.at(lostOne - 1);
         qsizetype const after = at.size() - lostOne;
-        qint64 const first = (after > 0 ? at.at(lostOne) : gone) - lost;
+        qint64 const first = own(lost, after > 0 ? at.at(lostOne) : gone);
         qint64 longest = 0;
         qint64 last = lost;
         QList<qint64> spacings;
         for (qsizetype i = lostOne; i < at.size(); ++i) {
-            longest = std::max(longest, at.at(i) - last);
+            longest = std::max(longest, own(last, at.at(i)));
             if (i > lostOne)
-                spacings.append(at.at(i) - last);
+                spacings.append(own(last, at.at(i)));
             last = at.at(i);
         }
-        longest = std::max(longest, gone - last);
+        longest = std::max(longest, own(last, gone));
         // The spacing of the requests after the first one asked again.
         std::sort(spacings.begin(), spacings.end());
         qint64 const median = spacings.isEmpty() ? -1 : spacings.at(spacings.size() / 2);
         qint64 const blank = reports(result.err).value(QStringLiteral("blank"), QStringLiteral("-1")).toLongLong();
         qInfo("SA6 lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the "
-              "first %lld ms after it, at most %lld ms apart, %lld ms the median; the table blank for at most %lld ms",
-              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, median, blank);
+              "first %lld ms after it, at most %lld ms apart, %lld ms the median (the program's own time, %lld ms "
+              "waited for a processor); the table blank for at most %lld ms",
+              lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, median, waits.between(lost, gone),
+              blank);
         QVERIFY2(first <= bound, times.constData());
         QVERIFY2(after >= again, times.constData());
         QVERIFY2(median >= 0 && median <= spacing, times.constData());

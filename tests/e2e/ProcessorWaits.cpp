@@ -1,0 +1,101 @@
+#include "ProcessorWaits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+namespace e2e {
+
+namespace {
+
+// "<pid> (<name>) <state> <parent pid> ..." of /proc/<pid>/stat: the name
+// and the parent.
+std::pair<QString, qint64> nameAndParent(QString const& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {{}, -1};
+    QByteArray const line = stat.readAll();
+    qsizetype const open = line.indexOf('(');
+    qsizetype const close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return {{}, -1};
+    QList<QByteArray> const rest = line.mid(close + 2).split(' ');
+    return {QString::fromUtf8(line.mid(open + 1, close - open - 1)), rest.size() > 1 ? rest.at(1).toLongLong() : -1};
+}
+
+} // namespace
+
+ProcessorWaits::ProcessorWaits(QString name)
+    : m_name(std::move(name))
+{
+}
+
+void ProcessorWaits::watch(qint64 root)
+{
+    m_root = root;
+    m_program = -1;
+}
+
+void ProcessorWaits::sample(qint64 at)
+{
+    if (m_program < 0)
+        m_program = find();
+    if (m_program < 0)
+        return;
+    // "<ns on a processor> <ns runnable, waiting for one> <time slices>"
+    QFile schedstat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(m_program));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return;
+    QList<QByteArray> const fields = schedstat.readAll().simplified().split(' ');
+    if (fields.size() >= 2)
+        m_samples.append({at, fields.at(1).toLongLong() / 1000000});
+}
+
+qint64 ProcessorWaits::between(qint64 from, qint64 to) const
+{
+    return std::max<qint64>(0, waitedAt(to) - waitedAt(from));
+}
+
+qint64 ProcessorWaits::find() const
+{
+    if (m_root < 0)
+        return -1;
+    QHash<qint64, qint64> parents;
+    QHash<qint64, QString> names;
+    for (QString const& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        qint64 const pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        auto const [name, parent] = nameAndParent(entry);
+        parents.insert(pid, parent);
+        names.insert(pid, name);
+    }
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.value() != m_name)
+            continue;
+        for (qint64 up = parents.value(it.key(), -1); up > 1; up = parents.value(up, -1)) {
+            if (up == m_root)
+                return it.key();
+        }
+    }
+    return -1;
+}
+
+qint64 ProcessorWaits::waitedAt(qint64 at) const
+{
+    // Before the first sample, nothing is known of it.
+    qint64 waited = m_samples.isEmpty() ? 0 : m_samples.first().second;
+    for (auto const& [when, sofar] : m_samples) {
+        if (when > at)
+            break;
+        waited = sofar;
+    }
+    return waited;
+}
+
+} // namespace e2e
