@@ -240,6 +240,28 @@ Harness {
             compare(closed.calls, ["idle"], "a disconnection idles collapsed sections too")
         }
 
+        // A row may outlive the loader of its content by a moment, as a list
+        // that is torn down lets its parts go: it reads nothing of a loader
+        // that is not there (a warning fails the run) and stands at its
+        // bar's height, collapsed.
+        function test_rowOutlivesItsLoader_data() {
+            return [
+                { tag: "collapsed", expanded: false },
+                { tag: "expanded", expanded: true },
+            ]
+        }
+
+        function test_rowOutlivesItsLoader(data) {
+            sectionOne.expanded = data.expanded
+            const list = sectionList([sectionOne], root.pageB)
+            const row = list.itemAtIndex(0)
+            compare(row.expanded, data.expanded)
+            tryCompare(row, "height", data.expanded ? 42 + 120 : 42, 1000)
+            row.children[1].destroy()
+            tryVerify(() => !row.expanded, 1000, "no content to be expanded")
+            tryCompare(row, "height", 42, 1000)
+        }
+
         function test_sectionWithListModel() {
             const section = sectionOne
             const rows = createTemporaryObject(listComponent, root)

@@ -81,10 +81,21 @@ Harness {
             return peer.sentCount(line) > 0
         }
 
+        // Waits until done() holds, for at most ms of the program's own time
+        // (the clock less what it waited for a processor, peer.ownTime()):
+        // a loaded machine slows the program's replies on the clock, not in
+        // its own time.
+        function waitOwn(done, ms, message) {
+            const start = peer.ownTime()
+            while (!done() && peer.ownTime() - start < ms)
+                wait(10)
+            verify(done(), message)
+        }
+
         // A read waits for a place while the page's reads before it are out:
         // at most until the turns' longest time-out.
         function waitSent(line, ms) {
-            tryVerify(() => test.sent(line), ms === undefined ? 3000 : ms, "sent " + JSON.stringify(line))
+            waitOwn(() => test.sent(line), ms === undefined ? 3000 : ms, "sent " + JSON.stringify(line))
         }
 
         function lines(prefix) {
@@ -193,11 +204,12 @@ Harness {
         // --- paging of the whole page
 
         function test_pageRequestsAndLeaving() {
-            // When each list request went out, timed as it goes.
+            // When each list request went out, on the clock and in the
+            // program's own time, timed as it goes.
             const asked = []
             const note = () => {
                 if (peer.sentCount(root.portsRequest) > asked.length)
-                    asked.push(Date.now())
+                    asked.push({ clock: Date.now(), own: peer.ownTime() })
             }
             peer.sentChanged.connect(note)
             // Each list read answered: the next one goes a period later.
@@ -206,10 +218,17 @@ Harness {
             waitSent(root.portsRequest)
             for (const line of root.measRequests)
                 waitSent(line)
-            tryVerify(() => peer.sentCount(root.portsRequest) >= 2, 5000, "the list asked again")
+            waitOwn(() => peer.sentCount(root.portsRequest) >= 3, 10000, "the list asked again, twice")
             peer.sentChanged.disconnect(note)
-            const period = asked[1] - asked[0]
-            verify(period >= 2500 && period < 4000, "about 3 s: " + period)
+            // Never before its period on the clock (a coarse timer may fire
+            // up to 5 % early) ...
+            const onClock = asked.map(a => a.clock - asked[0].clock)
+            verify(onClock[1] >= 2850 && onClock[2] >= 5700, "every 3 s at the earliest: " + onClock)
+            // ... and not a period later than that in the program's own time,
+            // once the page is made (a loaded machine may keep the program
+            // waiting for a processor for seconds, and a request with it).
+            const own = asked[2].own - asked[1].own
+            verify(own < 4000, "about 3 s of the program's own time: " + own)
 
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
             peer.clearSent()
@@ -242,7 +261,7 @@ Harness {
             list.cacheBuffer = 0
             list.contentY = 0
             list.forceLayout()
-            tryVerify(() => F.section(page, root.params.tcp, Find) === null, 2000, "Tcp view dropped")
+            waitOwn(() => F.section(page, root.params.tcp, Find) === null, 2000, "Tcp view dropped")
             verify(root.params.tcp.expanded)
 
             root.modelMainToolbar.lastActivePage = Enums.LastActivePage.Terminal
@@ -271,7 +290,7 @@ Harness {
             verify(!sent(data.line))
             open(page, data.title, model)
             waitSent(data.line)
-            tryVerify(() => peer.sentCount(data.line) >= 2, data.period + 1000, "polled")
+            waitOwn(() => peer.sentCount(data.line) >= 2, data.period + 1000, "polled")
             close(page, data.title, model)
             peer.clearSent()
             wait(data.period + 300)

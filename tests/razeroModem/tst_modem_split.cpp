@@ -169,9 +169,10 @@ private slots:
             line.port.write("go");
         }
         // The modem is held to the program's reading (the socket takes in
-        // only a bounded buffer ahead of it): on a loaded machine under the
-        // sanitizers the 50 MiB may take a while; memory and loop are the
-        // bounds that matter.
+        // only a bounded buffer ahead of it): the 50 MiB go out within 30 s
+        // of the program's own time, however long a loaded machine keeps it
+        // waiting for a processor; memory and loop are the bounds that
+        // matter.
         QVERIFY(modem.waitStreamed(total, 30000));
         QTest::qWait(100);
         watch.stop();

@@ -1,5 +1,6 @@
 #include "support/LoopWatch.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 
@@ -83,10 +84,10 @@ qint64 LoopWatch::threadCpuMs()
     return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
 }
 
-std::optional<LoopWatch::Scheduled> LoopWatch::scheduled()
+std::optional<LoopWatch::Scheduled> LoopWatch::scheduled(QString const& path)
 {
     // "<ns on a processor> <ns runnable, waiting for one> <time slices>"
-    QFile schedstat(QStringLiteral("/proc/thread-self/schedstat"));
+    QFile schedstat(path);
     if (!schedstat.open(QIODevice::ReadOnly))
         return std::nullopt;
     QList<QByteArray> const fields = schedstat.readAll().simplified().split(' ');
@@ -104,6 +105,17 @@ qint64 LoopWatch::waitedForProcessorMs()
 {
     std::optional<Scheduled> const times = scheduled();
     return times ? times->waiting / 1000000 : 0;
+}
+
+qint64 LoopWatch::threadsWaitedForProcessorMs()
+{
+    qint64 waiting = 0;
+    QString const tasks = QStringLiteral("/proc/self/task");
+    for (QString const& thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (std::optional<Scheduled> const times = scheduled(tasks + '/' + thread + QStringLiteral("/schedstat")))
+            waiting += times->waiting;
+    }
+    return waiting / 1000000;
 }
 
 QString LoopWatch::turning() const
@@ -148,6 +160,26 @@ bool LoopWatch::runUntil(std::function<bool()> const& done, int ms)
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     check.start();
     limit.start(ms);
+    loop.exec();
+    return done();
+}
+
+bool LoopWatch::runUntilOwnTime(std::function<bool()> const& done, int ms)
+{
+    if (done())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 const waitedBefore = threadsWaitedForProcessorMs();
+    auto const own = [&] { return clock.elapsed() - (threadsWaitedForProcessorMs() - waitedBefore); };
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || own() >= ms)
+            loop.quit();
+    });
+    check.start();
     loop.exec();
     return done();
 }

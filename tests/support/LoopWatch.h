@@ -51,12 +51,20 @@ public:
     // between its rounds), until done() holds or ms passed; done() is asked
     // every few ms.
     static bool runUntil(std::function<bool()> const& done, int ms);
+    // The same, with ms of the program's own time: the clock less what its
+    // threads waited for a processor meanwhile (a peer's thread, or Qt's
+    // network thread, as well as this one). A loaded machine stretches the
+    // clock, not this; where the kernel keeps no such figure, it is the
+    // clock.
+    static bool runUntilOwnTime(std::function<bool()> const& done, int ms);
 
     // How long the calling thread has been kept waiting for a processor, in
     // ms: on a loaded machine, the part of a span on the clock that the
     // thread itself could not have shortened (0 where the kernel keeps no
     // such figure).
     static qint64 waitedForProcessorMs();
+    // The same for every thread of the process, summed.
+    static qint64 threadsWaitedForProcessorMs();
 
 private:
     // The calling thread's time on a processor and waiting for one, in ns.
@@ -68,8 +76,9 @@ private:
 
     // Processor time the calling thread has used, in ms.
     static qint64 threadCpuMs();
-    // Read from the kernel's scheduler statistics; nothing where it keeps none.
-    static std::optional<Scheduled> scheduled();
+    // Read from the kernel's scheduler statistics of the calling thread, or
+    // of the one at path; nothing where it keeps none.
+    static std::optional<Scheduled> scheduled(QString const& path = QStringLiteral("/proc/thread-self/schedstat"));
     void tick();
 
     QTimer m_timer;

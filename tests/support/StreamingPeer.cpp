@@ -36,7 +36,7 @@ void StreamingPeer::stop()
 
 bool StreamingPeer::waitStreamed(qint64 bytes, int ms)
 {
-    return LoopWatch::runUntil([this, bytes] { return m_streamed >= bytes; }, ms);
+    return LoopWatch::runUntilOwnTime([this, bytes] { return m_streamed >= bytes; }, ms);
 }
 
 void StreamingPeer::accept()

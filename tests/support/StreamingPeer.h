@@ -25,6 +25,9 @@ public:
     bool connected() const;
     void stop();
 
+    // Waits for the bytes to have gone out, for at most ms of the program's
+    // own time (LoopWatch::runUntilOwnTime): the peer streams as fast as the
+    // program reads, and a loaded machine slows both.
     bool waitStreamed(qint64 bytes, int ms = 5000);
 
 private:

@@ -46,10 +46,14 @@ ListView {
         readonly property string title: entry.title
         readonly property url source: entry.source
         readonly property var props: entry.props
-        readonly property bool expanded: loader.item ? loader.item.expanded : false
+        // The loaded content: null until it is there, and again once it has
+        // gone. The row reads the content through it, never through its
+        // loader, which may go before the row does as a list is torn down.
+        property Item content: null
+        readonly property bool expanded: content ? content.expanded : false
 
         width: ListView.view.width
-        height: bar.height + (expanded && loader.item ? loader.item.height : 0)
+        height: bar.height + (expanded && content ? content.height : 0)
         clip: true
 
         Behavior on height {
@@ -68,7 +72,10 @@ ListView {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: loader.item.expanded = !loader.item.expanded
+                onClicked: {
+                    if (row.content)
+                        row.content.expanded = !row.content.expanded
+                }
             }
         }
 
@@ -78,6 +85,7 @@ ListView {
             anchors.top: bar.bottom
             width: row.width
             Component.onCompleted: setSource(row.source, row.props)
+            onLoaded: row.content = item
         }
     }
 }

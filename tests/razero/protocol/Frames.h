@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QList>
+
+#include <utility>
 
 // Builds well-formed Razero frames and NMEA sentences for the tests.
 namespace frames {
@@ -69,6 +72,21 @@ inline QByteArrayList bytes(QByteArray const& stream)
     for (char const c : stream)
         blocks.append(QByteArray(1, c));
     return blocks;
+}
+
+// A whole frame as it may come cut short or spoilt on the line, by name:
+// its end never comes; a run of its body is lost, so its size runs into
+// what follows; a byte of its body is changed, so its checksum fails.
+inline QList<std::pair<char const*, QByteArray>> cutShort(QByteArray const& frame)
+{
+    qsizetype const body = frame.indexOf("\r\n") + 2;
+    QByteArray changed = frame;
+    changed[body] = changed[body] == 'x' ? 'y' : 'x';
+    return {
+        { "its end never comes", frame.first(frame.size() - 8) },
+        { "a run of its body lost", frame.first(body) + frame.sliced(body + 6) },
+        { "a byte of its body changed", changed },
+    };
 }
 
 } // namespace frames

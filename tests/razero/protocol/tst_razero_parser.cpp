@@ -1,3 +1,4 @@
+#include "ByteSearches.h"
 #include "Frames.h"
 
 #include "razero/protocol/Parser.h"
@@ -7,11 +8,7 @@
 
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <ctime>
-#include <limits>
 
 using support::MessageLog;
 
@@ -25,15 +22,6 @@ qint64 threadCpuMs()
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
-}
-
-// The thread's processor time in user mode, in µs: the kernel's share
-// (fresh pages for the input and the lines) varies with the machine's load.
-qint64 threadUserUs()
-{
-    rusage used{};
-    getrusage(RUSAGE_THREAD, &used);
-    return qint64(used.ru_utime.tv_sec) * 1000000 + used.ru_utime.tv_usec;
 }
 
 Items run(QByteArrayList const& blocks)
@@ -298,13 +286,13 @@ private slots:
     }
 
     // Frames rejected one by one on their check sum, each with a debug line
-    // of its own: the text up to a star far behind is read once, not once
-    // per frame (a frame start reads at most the 64 KiB a frame may keep
+    // of its own: the text up to a star far behind is searched once, not
+    // once per frame (a frame start reads at most the 64 KiB a frame may keep
     // waiting). What is measured is the growth: the same input at twice the
-    // size, both far longer than those 64 KiB, costs about twice as much in
-    // every build, wherever the debug lines go, and rescanning for the star
-    // four times as much. Each cost is the thread's processor time in user
-    // mode, after a run that warms the allocator.
+    // size, both far longer than those 64 KiB, takes about twice the work,
+    // and searching again for the star from every frame start four times as
+    // much. The work is the bytes the searches read, which a loaded machine
+    // does not change, as it does the processor time of the same work.
     void costOfRejectedFramesIsLinear_data()
     {
         QTest::addColumn<QByteArray>("frame");
@@ -323,34 +311,26 @@ private slots:
         QFETCH(int, frames);
         int constexpr growth = 2;
         MessageLog log;
-        auto const cost = [&](int count) {
+        auto const work = [&](int count) {
             QByteArray const block = frame.repeated(count) + end;
             MessageLog::lines().clear();
-            qint64 const start = threadUserUs();
+            qint64 const start = ByteSearches::read();
             Items const items = run({block, ok});
-            qint64 const used = threadUserUs() - start;
+            qint64 const read = ByteSearches::read() - start;
             // Rejected, with debug lines, and what follows still read.
-            return items == Items({{"ANS,CMD,OK", ""}}) && !MessageLog::lines().isEmpty() ? used : qint64(-1);
+            return items == Items({{"ANS,CMD,OK", ""}}) && !MessageLog::lines().isEmpty() ? read : qint64(-1);
         };
-        cost(growth * frames);
-        // Each cost is the least of several runs, the two sizes taking turns:
-        // a loaded machine only ever adds to a run (the processor's caches
-        // shared, the time split between user and kernel by samples), so the
-        // least run of each size is the one nearest its own work.
-        qint64 small = std::numeric_limits<qint64>::max();
-        qint64 large = std::numeric_limits<qint64>::max();
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            qint64 const smallRun = cost(frames);
-            qint64 const largeRun = cost(growth * frames);
-            QVERIFY2(smallRun >= 0 && largeRun >= 0, "the frames are not rejected, or the answer after them is lost");
-            small = std::min(small, smallRun);
-            large = std::min(large, largeRun);
-        }
-        QVERIFY2(double(large) < 1.5 * growth * double(std::max<qint64>(small, 1000)),
-                 qPrintable(QStringLiteral("%1 times the frames cost, in processor time: %2 ms against %3 ms")
+        qint64 const small = work(frames);
+        qint64 const large = work(growth * frames);
+        QVERIFY2(small >= 0 && large >= 0, "the frames are not rejected, or the answer after them is lost");
+        // The star is searched for over the whole text at least once: the
+        // searches are seen.
+        QVERIFY2(small >= frame.size() * frames, qPrintable(QString::number(small)));
+        QVERIFY2(double(large) < 1.5 * growth * double(small),
+                 qPrintable(QStringLiteral("%1 times the frames, in bytes searched: %2 against %3")
                                 .arg(growth)
-                                .arg(large / 1000.0)
-                                .arg(small / 1000.0)));
+                                .arg(large)
+                                .arg(small)));
     }
 
     void invalidBeginSign_data()

@@ -2,6 +2,7 @@
 
 #include "kit/peer/Instance.h"
 #include "support/LastConnection.h"
+#include "support/LoopWatch.h"
 #include "utils/AppPath.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,11 @@ namespace kit::peer {
 
 Device::Device(Family family, QString link, QObject* parent)
     : QObject(parent)
+    , waitedAtStart_(support::LoopWatch::waitedForProcessorMs())
     , family_(family)
     , link_(std::move(link))
 {
+    clock_.start();
 }
 
 Device::~Device()
@@ -208,6 +211,11 @@ int Device::sentCount(QString const& line) const
 int Device::currentEvent() const
 {
     return events_.current();
+}
+
+qint64 Device::ownTime() const
+{
+    return clock_.elapsed() - (support::LoopWatch::waitedForProcessorMs() - waitedAtStart_);
 }
 
 QList<int> Device::sentInEvents(QString const& line) const

@@ -2,6 +2,7 @@
 
 #include "kit/peer/EventCount.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -74,6 +75,12 @@ public:
     // because of an event goes out while it handles that event.
     Q_INVOKABLE int currentEvent() const;
     Q_INVOKABLE QList<int> sentInEvents(QString const& line) const;
+    // The program's own time since the peer was made, in ms: the clock less
+    // what the thread of the models and views waited for a processor
+    // (support::LoopWatch). A loaded machine stretches the clock, not this:
+    // what the program is late by on the clock and not by this, it was kept
+    // waiting. Asked from that thread.
+    Q_INVOKABLE qint64 ownTime() const;
     // The hub's status-line texts go to this main model's `error(text)` and
     // `message(text)`, as in the program; null stops them.
     Q_INVOKABLE virtual void attach(QObject* mainModel);
@@ -172,6 +179,8 @@ private:
     QString scriptPath(QString const& name) const;
 
     EventCount events_;
+    QElapsedTimer clock_;
+    qint64 const waitedAtStart_;
     Family const family_;
     QString link_;
     bool complete_ = false;

@@ -1,5 +1,9 @@
 #include "ListFixture.h"
 
+#include "../../data/ReceiverWire.h"
+#include "../../data/Silences.h"
+#include "receiver/data/control/IComplex.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QElapsedTimer>
@@ -78,6 +82,96 @@ private slots:
         QCOMPARE(total.count(), 1);
         if (f.files().rowCount() == 0)
             QCOMPARE(f.files().total(), 0);
+    }
+
+    // The receiver's last whole list stays shown, with its count and the
+    // file selected, while an answer of it comes cut short or spoilt on the
+    // line, also once the receiver has been silent on the read and it is
+    // asked again; the next whole answer is shown.
+    void aCutShortAnswerKeepsTheLastList_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        QByteArray const frame = frames::answer("FList", "INTMEM,LIST", "C,1,2024-04-30 08:00:00\r\n" + threeFiles);
+        for (auto const& [name, cut] : frames::cutShort(frame))
+            QTest::newRow(name) << cut;
+    }
+
+    void aCutShortAnswerKeepsTheLastList()
+    {
+        QFETCH(QByteArray, cut);
+        Fixture f;
+        ReceiverWire wire(f.hub);
+        emit f.model->update();
+        wire.answer("FList", "INTMEM,LIST", threeFiles + "and 4 more files\r\n");
+        f.files().setSelectedName(QStringLiteral("B9"));
+        QStringList const listed = f.rows();
+        QCOMPARE(listed.size(), 3);
+        QSignalSpy removed(&f.files(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&f.files(), &QAbstractItemModel::modelReset);
+
+        Silences silences(f.files());
+        f.data->complex().attachObserver(&silences);
+        emit f.model->update();
+        QCOMPARE(f.hub.sent().size(), 2);
+        wire.feed(cut);
+        // Past the read's whole time-out, and asked again.
+        QTRY_VERIFY_WITH_TIMEOUT(silences.count > 0, 30000);
+        int const asked = f.hub.sent().size();
+        QVERIFY(f.hub.waitSent(asked + 1, 30000));
+        QCOMPARE(f.rows(), listed);
+        QCOMPARE(f.files().total(), 7);
+        QCOMPARE(f.files().selectedName(), QStringLiteral("B9"));
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(reset.count(), 0);
+
+        wire.answer("FList", "INTMEM,LIST", "C,1,2024-04-30 08:00:00\r\n");
+        QCOMPARE(f.rows(), QStringList{ "C" });
+        QCOMPARE(f.files().total(), 1);
+        emit f.model->idle();
+    }
+
+    // No count before the receiver has listed its files (total -1, which
+    // the tool bar shows as no number): not while the list is asked, nor
+    // after a refusal or an answer cut short, nor once the receiver that
+    // listed them has gone; an empty list counts 0.
+    void noCountBeforeTheList_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<qsizetype>("total");
+        QTest::newRow("nothing asked") << "" << qsizetype(-1);
+        QTest::newRow("asked") << "ask" << qsizetype(-1);
+        QTest::newRow("refused") << "refuse" << qsizetype(-1);
+        QTest::newRow("cut short") << "cut" << qsizetype(-1);
+        QTest::newRow("listed, then gone") << "gone" << qsizetype(-1);
+        QTest::newRow("listed empty") << "empty" << qsizetype(0);
+    }
+
+    void noCountBeforeTheList()
+    {
+        QFETCH(QString, before);
+        QFETCH(qsizetype, total);
+        Fixture f;
+        ReceiverWire wire(f.hub);
+        f.hub.connectDevice();
+        QSignalSpy counted(&f.files(), &razero::model::files::list::Files::totalChanged);
+        if (!before.isEmpty())
+            emit f.model->update();
+        if (before == "refuse")
+            wire.confirm("FList", false);
+        if (before == "cut")
+            wire.feed(frames::answer("FList", "INTMEM,LIST", threeFiles).chopped(8));
+        if (before == "gone") {
+            wire.answer("FList", "INTMEM,LIST", threeFiles);
+            QCOMPARE(f.files().total(), 3);
+            f.hub.disconnectDevice();
+        }
+        if (before == "empty")
+            wire.answer("FList", "INTMEM,LIST", "\r\n");
+        QCOMPARE(f.files().total(), total);
+        // The view is told whenever the count may have changed.
+        if (total >= 0 || before == "gone")
+            QVERIFY(!counted.isEmpty());
+        emit f.model->idle();
     }
 
     void sortingIsKept()

@@ -1,4 +1,5 @@
 #include "../../data/ReceiverWire.h"
+#include "../../data/Silences.h"
 #include "../../data/params/DebugLog.h"
 
 #include "razero/data/Ports.h"
@@ -201,6 +202,56 @@ private slots:
         QCOMPARE(f.ports.rowCount(), 1);
         QCOMPARE(f.ports.data(f.ports.index(0), 256).toString(), QStringLiteral("USB"));
         QCOMPARE(f.ports.data(f.ports.index(3), 256), QVariant());
+        emit f.ports.idle();
+    }
+
+    // The receiver's last whole table stays shown while an answer of it
+    // comes cut short or spoilt on the line, also once the receiver has
+    // been silent on the read for its time-out and it is asked again; the
+    // next whole answer is shown.
+    void aCutShortAnswerKeepsTheLastTable_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        QByteArray const frame = frames::answer("PORTS", "MSG,LIST", "GGA\r\n9,USB:10");
+        for (auto const& [name, cut] : frames::cutShort(frame))
+            QTest::newRow(name) << cut;
+    }
+
+    void aCutShortAnswerKeepsTheLastTable()
+    {
+        QFETCH(QByteArray, cut);
+        Fixture f;
+        emit f.ports.update();
+        f.answer();
+        auto const shown = [&f] {
+            QStringList rows;
+            for (int row = 0; row < f.ports.rowCount(); ++row)
+                rows.append(f.ports.data(f.ports.index(row), razero::model::Ports::Port).toString() + ','
+                            + f.ports.data(f.ports.index(row), razero::model::Ports::Message).toString() + ','
+                            + f.ports.data(f.ports.index(row), razero::model::Ports::Period).toString());
+            return rows;
+        };
+        QStringList const last = shown();
+        QCOMPARE(last.size(), 4);
+        QSignalSpy removed(&f.ports, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&f.ports, &QAbstractItemModel::modelReset);
+        test::Silences silences(f.ports);
+        f.data.complex().attachObserver(&silences);
+        f.timer()->setInterval(500);
+
+        QVERIFY(f.hub.waitSent(2, 3000));
+        f.wire.feed(cut);
+        // Past the read's whole time-out, and asked again.
+        QTRY_VERIFY_WITH_TIMEOUT(silences.count > 0, 30000);
+        int const asked = f.hub.sent().size();
+        QVERIFY(f.hub.waitSent(asked + 1, 30000));
+        QCOMPARE(shown(), last);
+        QCOMPARE(f.ports.count(), 4);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(reset.count(), 0);
+
+        f.answer("GGA\r\n9,USB:10");
+        QCOMPARE(shown(), QStringList{ "USB,GGA,10" });
         emit f.ports.idle();
     }
 

@@ -359,7 +359,9 @@ void TestNtripClient::sourceTableReadToItsEnd()
 
 // A caster that never ends its table: the request ends with an error line
 // once the table passes its bounds; memory stays flat and the event loop
-// keeps turning meanwhile.
+// keeps turning meanwhile. The caster streams as fast as the client reads:
+// the waits count the program's own time, which a loaded machine does not
+// stretch.
 void TestNtripClient::endlessSourceTable_data()
 {
     QTest::addColumn<QByteArray>("unit");
@@ -379,8 +381,8 @@ void TestNtripClient::endlessSourceTable()
     watch.start();
     f.client.requestSourceTable(f.input(caster.port()));
     QString const tooLarge = QStringLiteral("the source table is larger than 20000 rows or 2 MiB");
-    QVERIFY(support::LoopWatch::runUntil([&] { return f.errors().contains(tooLarge); }, 8000));
-    QVERIFY(support::LoopWatch::runUntil([&] { return !caster.connected(); }, 3000));
+    QVERIFY(support::LoopWatch::runUntilOwnTime([&] { return f.errors().contains(tooLarge); }, 8000));
+    QVERIFY(support::LoopWatch::runUntilOwnTime([&] { return !caster.connected(); }, 3000));
     qint64 const streamed = caster.streamed();
     QTest::qWait(100);
     watch.stop();
