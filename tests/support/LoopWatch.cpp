@@ -176,7 +176,9 @@ bool LoopWatch::runUntilOwnTime(std::function<bool()> const& done, int ms)
     QTimer check;
     check.setInterval(5);
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || own() >= ms)
+        // The waits of several threads add up past the clock; ten times
+        // the span on the clock ends it all the same.
+        if (done() || own() >= ms || clock.elapsed() >= 10 * qint64(ms))
             loop.quit();
     });
     check.start();

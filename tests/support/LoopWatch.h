@@ -55,7 +55,7 @@ public:
     // threads waited for a processor meanwhile (a peer's thread, or Qt's
     // network thread, as well as this one). A loaded machine stretches the
     // clock, not this; where the kernel keeps no such figure, it is the
-    // clock.
+    // clock. Ten times ms on the clock ends the wait in any case.
     static bool runUntilOwnTime(std::function<bool()> const& done, int ms);
 
     // How long the calling thread has been kept waiting for a processor, in
