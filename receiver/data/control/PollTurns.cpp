@@ -355,12 +355,13 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         // Once the time-out is learned a read given up was lost: the answer
         // is also the one to its line asked again since, up to a command
         // beside the reads; should the first still come, it comes late.
-        for (qsizetype i = at + 1; first.kind == Kind::Read && m_time.smoothed >= 0 && i < m_out.size()
-                                   && m_out.at(i).kind == Kind::Read;
-             ++i) {
-            if (read(m_out.at(i))) {
+        // Before, that one is told an answer of its line came.
+        for (qsizetype i = at + 1; first.kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
+            if (read(m_out.at(i)) && m_time.smoothed >= 0) {
                 answered.append(m_out.at(i).number);
                 late(m_out.at(i));
+            } else if (read(m_out.at(i)) && !first.held && m_out.at(i).held) {
+                m_out[i].passed = true;
             }
         }
         m_late.removeIf([&](Request const& r) { return r.number < first.number; });
@@ -495,8 +496,13 @@ void PollTurns::expire()
         if (request.kind == Kind::Read && request.held) {
             request.held = false;
             givenUp.append(request);
+            if (request.passed)
+                late(request);
         }
     }
+    // One whose line was answered since it went had its answer given to a
+    // request before it, which was lost: it lingers no more.
+    m_out.removeIf([](Request const& r) { return r.passed && !r.held; });
     for (Request const& request : std::as_const(givenUp))
         settle(request, false, 0);
     next();

@@ -46,7 +46,8 @@ class Poll;
 // reads with no word within the time-out ends there. Once the time-out is
 // learned the answer to a read given up ends the read asked again after it
 // too: a loss costs one time-out. Before, that one waits for its own
-// answer, so that a slow device's late answers are not taken for later ones.
+// answer, so that a slow device's late answers are not taken for later ones;
+// given up after an answer of its line came, it was that answer's.
 //
 // The time-out is learned from answers told apart (one read of the kind
 // ended, no time-out since it went), as a careful link layer does: the
@@ -114,9 +115,8 @@ public:
     // An answer tagged `id` may still come: a read of it is in the ledger,
     // or one ended without its answer may be answered late.
     bool owes(QByteArray const& id) const;
-    // How many requests were sent so far, and the first request the answer
-    // being delivered ended (0: none); an answer with `lastHeard() <= mark`
-    // may be the device's word on what was asked by `mark`.
+    // Requests sent so far; the first the answer being delivered ended (0:
+    // none): `lastHeard() <= mark` may be the word on what `mark` asked.
     quint64 asked() const { return m_asked; }
     quint64 lastHeard() const { return m_last.number; }
 
@@ -138,8 +138,7 @@ private:
         QPointer<QObject> object;
         QByteArray id;
         Went went;
-        // The last command sent when it asked: a request sent after it
-        // answers it.
+        // The last command sent when it asked; a request after it answers it.
         quint64 after = 0;
         // Not to be asked before (a one-shot read the device passed over).
         qint64 due = 0;
@@ -169,6 +168,8 @@ private:
         quint64 timeouts = 0;
         // A read holding its place, a command awaiting its word.
         bool held = true;
+        // A read whose line's answer went to a read given up before it.
+        bool passed = false;
     };
     struct Heard
     {
@@ -182,8 +183,7 @@ private:
     explicit PollTurns(receiver::Signals& hub);
 
     Part part(QObject const& owner) const;
-    // The periodic read asks; asked while out, it asks again as its
-    // request ends.
+    // The periodic read asks; while out, it asks again as that ends.
     void ask(Poll& poll);
     // The periodic read waits no more; `gone`, it owns its line no more.
     void leave(Poll& poll, bool gone);
@@ -209,8 +209,7 @@ private:
     void settle(Request const& request, bool answered, qint64 delay);
     // One-shot reads the device passed over have the answer of their kind.
     void served(QByteArray const& prefix);
-    // The device said its word on a request sent at `sentAt`: an answer
-    // `told` apart times it.
+    // The device's word on a request sent at `sentAt`; one `told` apart times it.
     void spoke(qint64 sentAt, bool told);
     void expire();
     void late(Request const& request);

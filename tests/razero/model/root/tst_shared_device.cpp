@@ -1169,7 +1169,9 @@ private slots:
                           << r.device.longestWait() << "ms";
         QCOMPARE(r.device.mostOfOne(), 1);
         QCOMPARE(r.device.mostWaiting(), 1);
-        QVERIFY2(median >= ms && median <= ms + 300, QByteArray::number(median));
+        // At the receiver's pace: one answer after another (its timer, a
+        // coarse one, may fire a few ms early), not one every other answer.
+        QVERIFY2(median >= ms - ms / 20 && median <= ms + 300, QByteArray::number(median));
     }
 
     // A poor serial line damages the long ports-list answer every time: the

@@ -327,8 +327,9 @@ private slots:
         QTest::addColumn<int>("copies");
         // A request of the read still holds its place.
         QTest::addColumn<bool>("held");
-        // "hold": the device is silent for a time-out; "ask": the read asks;
-        // a name: the device answers it; "O": a write's verdict.
+        // "hold": the device is silent for a time-out; "silent": for the
+        // doubled one; "ask": the read asks; a name: the device answers it;
+        // "O": a write's verdict.
         for (bool const learned : { false, true }) {
             char const* const time = learned ? "learned" : "unknown";
             QTest::addRow("%s: asked again within the hold: nothing", time) << learned << QByteArrayList{"ask"} << 1 << true;
@@ -343,6 +344,10 @@ private slots:
             << false << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
         QTest::newRow("unknown: the second's own answer ends it")
             << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 2 << false;
+        // The answer that came was the second's after all: the read is not
+        // left a request behind, its next answer its own.
+        QTest::newRow("unknown: the second given up after an answer of its line")
+            << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "R0"} << 3 << false;
         QTest::newRow("learned: the answer ends both") << true << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
         QTest::newRow("learned: asked on at once")
             << true << QByteArrayList{"hold", "ask", "R0", "ask"} << 3 << true;
@@ -374,6 +379,8 @@ private slots:
                 qsizetype const sent = hub.sent().size();
                 QVERIFY(QTest::qWaitFor([&] { return !reads[0].out() || hub.sent().size() > sent; }, 5000));
                 QVERIFY2(clock.elapsed() >= hold - 50, QByteArray::number(clock.elapsed()));
+            } else if (step == "silent") {
+                QTest::qWait(int(2 * hold + 300));
             } else if (step == "ask") {
                 reads[0].request();
             } else if (step == "O") {
