@@ -196,7 +196,7 @@ private slots:
         log.erase(log.cbegin(), std::find_if(log.cbegin(), log.cend(), [](QString const& step) {
                       return step.startsWith(QLatin1String("Searching"));
                   }));
-        QCOMPARE(log, steps);
+        QVERIFY2(log == steps, qPrintable(log.join(QLatin1String(" | ")).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n"))));
         QByteArray const line = f.hub.sent().join();
         QVERIFY(QTest::qWaitFor([&] { return f.peer.history().size() >= line.size(); }, 3000));
         QCOMPARE(f.peer.history(), line);
