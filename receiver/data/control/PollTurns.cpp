@@ -27,9 +27,8 @@ PollTurns::Answers taggedWith(QByteArray id)
     return [id = std::move(id)](QByteArray const& prefix) { return prefix == id; };
 }
 
-// What answers a command: a tagged one ("$<id>$...") its id, a message
-// asked for by name ("$GET,MSG,GGA") that message from any talker, anything
-// else an untagged verdict.
+// What answers a command: a tagged one ("$<id>$...") its id, "$GET,MSG,GGA"
+// that message from any talker, anything else an untagged verdict.
 PollTurns::Answers answersOf(QByteArray const& line)
 {
     qsizetype const second = line.indexOf('$', 1);
@@ -89,7 +88,12 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
 void PollTurns::cancel(QObject const& owner)
 {
     drop([&](Owner const& o) { return !o.poll && o.object == &owner; });
-    arm();
+    // A request no one owns any more holds no place: asked anew, it goes anew.
+    for (auto it = m_lines.begin(); it != m_lines.end(); it = it->second.owners.isEmpty() ? m_lines.erase(it) : std::next(it)) {
+        for (Request& r : m_out)
+            r.held = r.held && !(it->second.owners.isEmpty() && r.number == it->second.held);
+    }
+    next();
 }
 
 void PollTurns::write(QObject& owner, QByteArray const& line)
@@ -159,8 +163,7 @@ void PollTurns::ask(Poll& poll)
     }
 }
 
-// A request out for it stays in the ledger until the device answers it,
-// passes over it, or is silent on it for the time-out.
+// A request out for it stays until answered, passed over or timed out.
 void PollTurns::leave(Poll& poll, bool gone)
 {
     poll.m_again = false;
@@ -198,11 +201,8 @@ void PollTurns::next()
     qint64 const now = m_clock.elapsed();
     qsizetype const places = m_time.backoff > 0 ? 1 : limit;
     for (qsizetype taken = this->taken(); taken < places; taken = this->taken()) {
-        // A line whose owners wait and which has no request out; the
-        // one-shot reads first (while silent a one-shot and a periodic read
-        // in turn), then in the order they began to wait. A line whose
-        // request given up may still be at the device goes only when no
-        // other read holds a place.
+        // A line whose owners wait, none of its requests out: one-shot reads
+        // first (while silent one of each in turn), then in order of waiting.
         bool const periodicFirst = m_time.backoff > 0 && m_periodicNext;
         auto best = m_lines.cend();
         std::pair<bool, quint64> bestRank;
@@ -214,10 +214,14 @@ void PollTurns::next()
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            bool const givenUp = std::any_of(m_out.cbegin(), m_out.cend(),
-                                             [&](Request const& r) { return r.kind == Kind::Read && r.line == it->first; });
+            bool givenUp = false;
+            bool quiet = false;
+            for (Request const& r : std::as_const(m_out)) {
+                givenUp = givenUp || (r.kind == Kind::Read && r.line == it->first);
+                quiet = quiet || (r.line == it->first && r.quiet > now);
+            }
             std::pair<bool, quint64> const rank{ periodicFirst ? !periodic : !oneShot, it->second.order };
-            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0)
+            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0) && !quiet
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
@@ -233,6 +237,13 @@ void PollTurns::next()
 
 void PollTurns::send(QByteArray line)
 {
+    // A request its line's answer passed had its quiet time to be answered.
+    for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
+        if (m_out.at(i).line == line && m_out.at(i).quiet > 0) {
+            late(m_out.at(i));
+            m_out.removeAt(i);
+        }
+    }
     Line& out = m_lines.at(line);
     out.held = enter({ Kind::Read, out.answers, line, {} });
     qint64 const now = m_clock.elapsed();
@@ -271,9 +282,8 @@ quint64 PollTurns::enter(Request request)
     return m_asked;
 }
 
-// A line sent beside the reads (one the user types, another part's command)
-// that starts with "$" is a command at the device in its order: its word is
-// the device's word on it.
+// A "$" line sent beside the reads (typed, or another part's) is a command
+// at the device in its order.
 void PollTurns::sent(QByteArray const& line)
 {
     if (m_sending || !line.startsWith('$'))
@@ -310,8 +320,7 @@ bool PollTurns::heldUp(qint64 now) const
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
-    // A read may be refused, never accepted; a write takes a verdict, or a
-    // value while no read of its kind is out.
+    // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
     auto const read = [&](Request const& r) { return r.kind == Kind::Read && !accepted && r.answers(prefix); };
@@ -333,12 +342,10 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         } else {
             served(prefix);
         }
-        // The device's word all the same: a late answer, or its word on
-        // something it passed over.
+        // The device's word all the same, on something late or passed over.
         spoke(m_time.lastAnswer, false);
     } else if (said && m_streamed.contains(prefix)) {
-        // A streamed sentence passes over nothing: it ends its own reads
-        // only while nothing else is awaited.
+        // A streamed sentence ends its reads only while nothing else waits.
         if (std::none_of(m_out.cbegin(), m_out.cend(),
                          [&](Request const& r) { return (r.held || r.kind == Kind::Write) && !read(r); })) {
             for (Request const& r : std::as_const(m_out)) {
@@ -403,8 +410,7 @@ void PollTurns::settle(Request const& request, bool answered, qint64 delay)
     qint64 const now = m_clock.elapsed();
     for (qsizetype i = line.owners.size() - 1; i >= 0; --i) {
         Owner& o = line.owners[i];
-        // An answer older than a command the owner asked after is of its
-        // line, and not its word.
+        // An answer older than a command the owner asked after is not its word.
         bool const serves = answered && request.number > o.after;
         if (answered)
             m_last.reads.append(o.object.data());
@@ -443,9 +449,8 @@ void PollTurns::spoke(qint64 sentAt, bool told)
 {
     qint64 const now = m_clock.elapsed();
     qint64 const from = std::max(sentAt, m_time.lastAnswer);
-    // The answer came with the last bytes read, unless they were read
-    // before the device could have answered it; -1: it may have waited for
-    // the program.
+    // The answer came with the last bytes read, unless read before the
+    // device could have answered; -1: it may have waited for the program.
     qint64 const arrived = m_time.bytesAt >= from ? (m_time.bytesWaited ? -1 : m_time.bytesAt) : heldUp(now) ? -1 : now;
     if (told || m_time.smoothed >= 0)
         m_time.backoff = 0;
@@ -464,9 +469,8 @@ void PollTurns::spoke(qint64 sentAt, bool told)
     m_time.heldUpLongest = 0;
 }
 
-// The device has been silent for the time-out on the read it works on, and
-// so on every read after it: none holds a place any more, each asks again,
-// and until the device speaks one request at a time goes.
+// The device was silent for the time-out on the read it works on, so on all
+// after it: none holds a place, each asks again, one at a time until it speaks.
 void PollTurns::expire()
 {
     qint64 const now = m_clock.elapsed();
@@ -481,9 +485,8 @@ void PollTurns::expire()
     if (first == m_out.cend() || now < due(*first))
         return next();
     if (heldUp(now) && now < due(*first) + std::max(m_time.heldUpLongest, now - m_tickAt)) {
-        // The program itself was held up: the answer may be waiting to be
-        // read. The time it was held up, its longest spell since the device's
-        // last word, does not count.
+        // The program itself was held up (its longest spell since the last
+        // word does not count): the answer may be waiting to be read.
         m_expiry.start(int(watch));
         return;
     }
@@ -496,13 +499,11 @@ void PollTurns::expire()
         if (request.kind == Kind::Read && request.held) {
             request.held = false;
             givenUp.append(request);
-            if (request.passed)
-                late(request);
+            // An answer of its line went to a read before it, lost or slow:
+            // the line waits a time-out for its answer, then it lingers no more.
+            request.quiet = request.passed ? now + hold() : 0;
         }
     }
-    // One whose line was answered since it went had its answer given to a
-    // request before it, which was lost: it lingers no more.
-    m_out.removeIf([](Request const& r) { return r.passed && !r.held; });
     for (Request const& request : std::as_const(givenUp))
         settle(request, false, 0);
     next();
@@ -533,7 +534,7 @@ void PollTurns::arm()
     }
     qint64 at = std::numeric_limits<qint64>::max();
     for (Request const& request : std::as_const(m_out))
-        at = request.held ? std::min(at, due(request)) : at;
+        at = request.held ? std::min(at, due(request)) : request.quiet > now ? std::min(at, request.quiet) : at;
     for (auto const& [bytes, line] : m_lines) {
         for (Owner const& o : line.owners)
             at = !o.out && o.due > now ? std::min(at, o.due) : at;
@@ -544,8 +545,7 @@ void PollTurns::arm()
         m_expiry.start(int(std::max<qint64>(0, at - now)));
 }
 
-// Nothing asked of the device that went away will be answered; the next
-// one may answer otherwise.
+// Nothing asked of a device that went away will be answered.
 void PollTurns::disconnected()
 {
     drop([](Owner const& o) {

@@ -47,7 +47,8 @@ class Poll;
 // learned the answer to a read given up ends the read asked again after it
 // too: a loss costs one time-out. Before, that one waits for its own
 // answer, so that a slow device's late answers are not taken for later ones;
-// given up after an answer of its line came, it was that answer's.
+// given up after an answer of its line came, its line waits one time-out
+// for its answer before it goes again.
 //
 // The time-out is learned from answers told apart (one read of the kind
 // ended, no time-out since it went), as a careful link layer does: the
@@ -168,8 +169,10 @@ private:
         quint64 timeouts = 0;
         // A read holding its place, a command awaiting its word.
         bool held = true;
-        // A read whose line's answer went to a read given up before it.
+        // A read whose line's answer went to a read given up before it;
+        // given up, until when its line waits for its answer.
         bool passed = false;
+        qint64 quiet = 0;
     };
     struct Heard
     {

@@ -328,7 +328,7 @@ private slots:
         // A request of the read still holds its place.
         QTest::addColumn<bool>("held");
         // "hold": the device is silent for a time-out; "silent": for the
-        // doubled one; "ask": the read asks; a name: the device answers it;
+        // doubled one; "quiet": for the longest; "ask": the read asks; a name: the device answers it;
         // "O": a write's verdict.
         for (bool const learned : { false, true }) {
             char const* const time = learned ? "learned" : "unknown";
@@ -344,10 +344,14 @@ private slots:
             << false << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
         QTest::newRow("unknown: the second's own answer ends it")
             << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 2 << false;
-        // The answer that came was the second's after all: the read is not
-        // left a request behind, its next answer its own.
+        // The answer that came may have been the second's: the line waits a
+        // time-out for its own, then asks anew, its next answer its own (the
+        // read is not left a request behind for good) ...
         QTest::newRow("unknown: the second given up after an answer of its line")
-            << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "R0"} << 3 << false;
+            << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "quiet", "R0"} << 3 << false;
+        // ... or the device was only slow, and its answer comes meanwhile.
+        QTest::newRow("unknown: the second given up, its answer slow")
+            << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "R0"} << 2 << false;
         QTest::newRow("learned: the answer ends both") << true << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
         QTest::newRow("learned: asked on at once")
             << true << QByteArrayList{"hold", "ask", "R0", "ask"} << 3 << true;
@@ -381,6 +385,8 @@ private slots:
                 QVERIFY2(clock.elapsed() >= hold - 50, QByteArray::number(clock.elapsed()));
             } else if (step == "silent") {
                 QTest::qWait(int(2 * hold + 300));
+            } else if (step == "quiet") {
+                QTest::qWait(int(PollTurns::quietest + 300));
             } else if (step == "ask") {
                 reads[0].request();
             } else if (step == "O") {
