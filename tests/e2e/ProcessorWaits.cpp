@@ -1,5 +1,7 @@
 #include "ProcessorWaits.h"
 
+#include "support/LoopWatch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -46,13 +48,8 @@ void ProcessorWaits::sample(qint64 at)
         m_program = find();
     if (m_program < 0)
         return;
-    // "<ns on a processor> <ns runnable, waiting for one> <time slices>"
-    QFile schedstat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(m_program));
-    if (!schedstat.open(QIODevice::ReadOnly))
-        return;
-    QList<QByteArray> const fields = schedstat.readAll().simplified().split(' ');
-    if (fields.size() >= 2)
-        m_samples.append({at, fields.at(1).toLongLong() / 1000000});
+    if (auto const times = support::LoopWatch::scheduled(QStringLiteral("/proc/%1/task/%1/schedstat").arg(m_program)))
+        m_samples.append({at, times->waiting / 1000000});
 }
 
 qint64 ProcessorWaits::between(qint64 from, qint64 to) const

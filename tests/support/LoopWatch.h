@@ -66,19 +66,19 @@ public:
     // The same for every thread of the process, summed.
     static qint64 threadsWaitedForProcessorMs();
 
-private:
-    // The calling thread's time on a processor and waiting for one, in ns.
+    // A thread's time on a processor and waiting for one, in ns.
     struct Scheduled
     {
         qint64 running = 0;
         qint64 waiting = 0;
     };
-
-    // Processor time the calling thread has used, in ms.
-    static qint64 threadCpuMs();
     // Read from the kernel's scheduler statistics of the calling thread, or
     // of the one at path; nothing where it keeps none.
     static std::optional<Scheduled> scheduled(QString const& path = QStringLiteral("/proc/thread-self/schedstat"));
+
+private:
+    // Processor time the calling thread has used, in ms.
+    static qint64 threadCpuMs();
     void tick();
 
     QTimer m_timer;
