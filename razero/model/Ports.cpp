@@ -10,14 +10,16 @@ Ports::Ports(data::IPorts& data)
     , m_data(data)
 {
     m_timer.setInterval(period);
+    m_timer.setSingleShot(true);
     m_data.complex().attachObserver(this);
     m_data.attachObserver(this);
     connect(&m_timer, &QTimer::timeout, this, &Ports::request);
     connect(this, &Ports::update, this, [this] {
+        m_shown = true;
         request();
-        m_timer.start();
     });
     connect(this, &Ports::idle, this, [this] {
+        m_shown = false;
         m_timer.stop();
         m_data.complex().stop();
     });
@@ -50,6 +52,9 @@ bool Ports::switched(QByteArray const& port) const
 
 void Ports::dataUpdated()
 {
+    // The next read goes a period after the receiver's word ended.
+    if (m_shown)
+        m_timer.start();
     // A table read before the user turned an output off would show it on
     // again; the next read shows what the receiver made of it.
     if (m_data.older())
@@ -69,10 +74,15 @@ void Ports::dataUpdated()
     refresh(keys);
 }
 
-void Ports::errorOccured() {}
+void Ports::errorOccured()
+{
+    if (m_shown)
+        m_timer.start();
+}
 
 void Ports::disconnected()
 {
+    m_shown = false;
     m_timer.stop();
     // No table to bring the rows up to: the next receiver's rows are new.
     m_rows.clear();

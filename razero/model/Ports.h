@@ -14,9 +14,11 @@
 namespace razero::model {
 
 // The messages switched on per port. From `update` until `idle`, or until the
-// receiver goes away, the table is read again every 3000 ms, through the
-// data's poll: a read still out holds the next one back, and one the
-// receiver was silent on is asked again until `idle`, not after. The rows are those
+// receiver goes away, the table is read again 3000 ms after the receiver's
+// last answer ended (on a slow line the answer itself takes seconds), in
+// its turn with the periodic reads: a read still out holds the next one
+// back, and one the receiver was silent on is asked again until `idle`,
+// not after. The rows are those
 // of the last table read: a read empties the data's table until its answer,
 // and a view that lays its rows out meanwhile (a window resized) reads them
 // as they were. A row turned off is turned off by its port and message, so
@@ -66,6 +68,8 @@ private:
     data::IPorts& m_data;
     QList<Row> m_rows;
     QTimer m_timer{this};
+    // Shown: between `update` and `idle`.
+    bool m_shown = false;
 };
 
 } // namespace razero::model

@@ -67,12 +67,17 @@ public:
         m_asking = true;
         m_stopped = false;
         QObject::connect(&m_signals, &receiver::Signals::responsed, this, &Complex::responsed, Qt::UniqueConnection);
-        m_turns.read(*this, m_command.id, m_request, [this] {
-            if (!m_waiter.isActive()) {
-                m_mark = m_turns.asked();
-                m_waiter.reset();
-            }
-        });
+        // Asked again once it has shown an answer, it takes its turn with
+        // the periodic reads.
+        m_turns.read(
+            *this, m_command.id, m_request,
+            [this] {
+                if (!m_waiter.isActive()) {
+                    m_mark = m_turns.asked();
+                    m_waiter.reset();
+                }
+            },
+            !m_whole.isEmpty());
     }
 
     // Asks no more: a read waiting to be asked again is not; an answer to

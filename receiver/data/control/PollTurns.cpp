@@ -44,6 +44,15 @@ PollTurns::Answers answersOf(QByteArray const& line)
     };
 }
 
+// A line that sets ("$SET,..." or "$<id>$SET,..."): its word is a verdict.
+bool setting(QByteArray const& line)
+{
+    qsizetype const second = line.indexOf('$', 1);
+    qsizetype const comma = line.indexOf(',');
+    qsizetype const from = second > 0 && (comma < 0 || second < comma) ? second + 1 : 1;
+    return line.mid(from).startsWith("SET,");
+}
+
 } // namespace
 
 PollTurns& PollTurns::of(receiver::Signals& hub)
@@ -68,7 +77,7 @@ PollTurns::PollTurns(receiver::Signals& hub)
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
 }
 
-void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went)
+void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went, bool inTurn)
 {
     auto const mine = [&](Owner const& o) { return !o.poll && o.object == &owner && o.id == id; };
     if (auto const it = m_lines.find(line); it != m_lines.end()) {
@@ -76,12 +85,15 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
             // Still asked: by a request out that answers it, or about to be.
             if (mine(o) && (!o.out || it->second.held > m_lastCommand)) {
                 o.due = 0;
+                o.inTurn = o.inTurn && inTurn;
                 return next();
             }
         }
     }
     drop(mine);
-    join(line, taggedWith(id), { nullptr, &owner, id, std::move(went) });
+    Owner asking{ nullptr, &owner, id, std::move(went) };
+    asking.inTurn = inTurn;
+    join(line, taggedWith(id), std::move(asking));
     next();
 }
 
@@ -98,7 +110,9 @@ void PollTurns::cancel(QObject const& owner)
 
 void PollTurns::write(QObject& owner, QByteArray const& line)
 {
-    enter({ Kind::Write, answersOf(line), {}, &owner });
+    Request request{ Kind::Write, answersOf(line), {}, &owner };
+    request.sets = true;
+    enter(std::move(request));
     pass(line);
     arm();
 }
@@ -209,19 +223,17 @@ void PollTurns::next()
         for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
             auto const waits = [&](bool periodic) {
                 return std::any_of(it->second.owners.cbegin(), it->second.owners.cend(), [&](Owner const& o) {
-                    return !o.out && o.due <= now && (o.poll != nullptr) == periodic;
+                    return !o.out && o.due <= now && o.periodic() == periodic;
                 });
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            bool givenUp = false;
-            bool quiet = false;
-            for (Request const& r : std::as_const(m_out)) {
-                givenUp = givenUp || (r.kind == Kind::Read && r.line == it->first);
-                quiet = quiet || (r.line == it->first && r.quiet > now);
-            }
+            // Given up, its request may still be at the device.
+            bool const givenUp = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
+                return r.kind == Kind::Read && r.line == it->first && !r.held && !r.served;
+            });
             std::pair<bool, quint64> const rank{ periodicFirst ? !periodic : !oneShot, it->second.order };
-            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0) && !quiet
+            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0)
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
@@ -237,9 +249,11 @@ void PollTurns::next()
 
 void PollTurns::send(QByteArray line)
 {
-    // A request its line's answer passed had its quiet time to be answered.
-    for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
-        if (m_out.at(i).line == line && m_out.at(i).quiet > 0) {
+    // A request of the line that had its answer, with no command after it,
+    // reads the same as this one: should its own answer still come, it is
+    // this one's.
+    for (qsizetype i = m_out.size() - 1; i >= 0 && m_out.at(i).kind == Kind::Read; --i) {
+        if (m_out.at(i).served && m_out.at(i).line == line) {
             late(m_out.at(i));
             m_out.removeAt(i);
         }
@@ -288,16 +302,23 @@ void PollTurns::sent(QByteArray const& line)
 {
     if (m_sending || !line.startsWith('$'))
         return;
-    enter({ Kind::Command, answersOf(line), {}, {} });
+    Request request{ Kind::Command, answersOf(line), {}, {} };
+    request.sets = setting(line);
+    enter(std::move(request));
     arm();
 }
 
 // Bytes read just after the program was held up may have waited for it.
-void PollTurns::bytes()
+// Bytes that do not end a line are part of an answer still arriving.
+void PollTurns::bytes(QByteArray const& data)
 {
     qint64 const now = m_clock.elapsed();
     m_time.bytesAt = now;
-    m_time.bytesWaited = heldUp(now);
+    if (!m_time.arriving) {
+        m_time.answerFrom = now;
+        m_time.bytesWaited = heldUp(now);
+    }
+    m_time.arriving = !data.endsWith('\n');
 }
 
 void PollTurns::tick()
@@ -320,17 +341,31 @@ bool PollTurns::heldUp(qint64 now) const
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
+    m_time.arriving = false;
     // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
     auto const read = [&](Request const& r) { return r.kind == Kind::Read && !accepted && r.answers(prefix); };
     bool const readOut = std::any_of(m_out.cbegin(), m_out.cend(), read);
     auto const fits = [&](Request const& r) {
-        return r.kind == Kind::Read ? read(r) : (r.kind == Kind::Command || verdict || !readOut) && r.answers(prefix);
+        return r.kind == Kind::Read ? read(r) : (!r.sets || verdict || !readOut) && r.answers(prefix);
     };
-    auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
     bool const said = sentence(body, prefix);
-    QList<quint64> answered;
+    if (said && m_streamed.contains(prefix)) {
+        // A kind the device streams tells nothing of the order: it serves
+        // the reads of its line holding a place and passes over nothing.
+        QList<quint64> answered;
+        for (Request const& r : std::as_const(m_out)) {
+            if (read(r) && r.held)
+                answered.append(r.number);
+        }
+        if (!answered.isEmpty()) {
+            m_last.number = answered.first();
+            end(0, answered);
+        }
+        return next();
+    }
+    auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
     if (found == m_out.cend()) {
         if (said) {
             auto const owed = std::find_if(m_late.cbegin(), m_late.cend(), [&](Request const& r) { return r.answers(prefix); });
@@ -344,79 +379,79 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         }
         // The device's word all the same, on something late or passed over.
         spoke(m_time.lastAnswer, false);
-    } else if (said && m_streamed.contains(prefix)) {
-        // A streamed sentence ends its reads only while nothing else waits.
-        if (std::none_of(m_out.cbegin(), m_out.cend(),
-                         [&](Request const& r) { return (r.held || r.kind == Kind::Write) && !read(r); })) {
-            for (Request const& r : std::as_const(m_out)) {
-                if (read(r))
-                    answered.append(r.number);
-            }
-            m_last.number = found->number;
-            end(0, answered);
-        }
-    } else {
-        Request const first = *found;
-        qsizetype const at = found - m_out.cbegin();
-        answered.append(first.number);
-        // Once the time-out is learned a read given up was lost: the answer
-        // is also the one to its line asked again since, up to a command
-        // beside the reads; should the first still come, it comes late.
-        // Before, that one is told an answer of its line came.
-        for (qsizetype i = at + 1; first.kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
-            if (read(m_out.at(i)) && m_time.smoothed >= 0) {
-                answered.append(m_out.at(i).number);
-                late(m_out.at(i));
-            } else if (read(m_out.at(i)) && !first.held && m_out.at(i).held) {
-                m_out[i].passed = true;
-            }
-        }
-        m_late.removeIf([&](Request const& r) { return r.number < first.number; });
-        m_last.number = first.number;
-        end(at, answered);
-        // Karn's rule: only an answer that can be told apart is timed.
-        spoke(first.sentAt, first.held && first.timeouts == m_timeouts && answered.size() == 1);
+        return next();
     }
+    Request const first = *found;
+    qsizetype const at = found - m_out.cbegin();
+    // The reads of its line asked since, up to a command beside the reads,
+    // read the same: they have their answer too, and linger for their own.
+    QList<quint64> together;
+    for (qsizetype i = at + 1; first.kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
+        if (read(m_out.at(i)))
+            together.append(m_out.at(i).number);
+    }
+    m_late.removeIf([&](Request const& r) { return r.number < first.number; });
+    m_last.number = first.number;
+    // Karn's rule: only an answer that can be told apart is timed.
+    bool const told = first.held && first.timeouts == m_timeouts && together.isEmpty();
+    spoke(first.sentAt, told);
+    end(at, { first.number }, together);
     next();
 }
 
-void PollTurns::end(qsizetype at, QList<quint64> const& answered)
+void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together)
 {
-    QList<Request> ended;
-    QList<Request> rest;
-    for (qsizetype i = 0; i < m_out.size(); ++i)
-        (i < at || answered.contains(m_out.at(i).number) ? ended : rest).append(m_out.at(i));
-    m_out = std::move(rest);
-    // A one-shot read the device passed over is asked again after a time-out.
     qint64 const delay = hold();
-    for (Request const& request : std::as_const(ended)) {
-        bool const was = answered.contains(request.number);
+    QList<Request> rest;
+    // Per line: its newest request answered, and whether the one holding its place ended.
+    std::map<QByteArray, std::pair<quint64, bool>> lines;
+    for (qsizetype i = 0; i < m_out.size(); ++i) {
+        Request request = m_out.at(i);
+        bool const was = answered.contains(request.number) || together.contains(request.number);
+        bool const passedOver = i < at;
+        if (!was && !passedOver) {
+            rest.append(std::move(request));
+            continue;
+        }
         if (request.kind == Kind::Write && was)
             m_last.write = request.owner.data();
-        else if (request.kind == Kind::Read)
-            settle(request, was, delay);
+        if (request.kind == Kind::Read) {
+            auto& [answeredBy, heldEnded] = lines[request.line];
+            answeredBy = was ? std::max(answeredBy, request.number) : answeredBy;
+            auto const line = m_lines.find(request.line);
+            heldEnded = heldEnded || (line != m_lines.end() && line->second.held == request.number);
+        }
+        if (together.contains(request.number)) {
+            // Should the first answer have come late, its own still comes.
+            request.held = false;
+            request.served = true;
+            rest.append(std::move(request));
+        }
     }
+    m_out = std::move(rest);
+    // A one-shot read the device passed over is asked again after a time-out.
+    for (auto const& [line, ended] : lines)
+        settle(line, ended.first, ended.second, delay);
 }
 
-void PollTurns::settle(Request const& request, bool answered, qint64 delay)
+void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded, qint64 delay)
 {
-    auto const it = m_lines.find(request.line);
+    auto const it = m_lines.find(key);
     if (it == m_lines.end())
         return;
     Line& line = it->second;
-    bool const held = line.held == request.number;
-    if (held)
+    if (heldEnded)
         line.held = 0;
     qint64 const now = m_clock.elapsed();
     for (qsizetype i = line.owners.size() - 1; i >= 0; --i) {
         Owner& o = line.owners[i];
         // An answer older than a command the owner asked after is not its word.
-        bool const serves = answered && request.number > o.after;
-        if (answered)
+        bool const serves = answeredBy > o.after;
+        if (answeredBy > 0)
             m_last.reads.append(o.object.data());
-        if (answered && !serves)
+        if (answeredBy > 0 && !serves)
             m_last.newer.append(o.object.data());
-        if (!serves && !(held && o.out))
+        if (!serves && !(heldEnded && o.out))
             continue;
         if (o.poll ? !std::exchange(o.poll->m_again, false) : serves) {
             line.owners.removeAt(i);
@@ -449,11 +484,9 @@ void PollTurns::spoke(qint64 sentAt, bool told)
 {
     qint64 const now = m_clock.elapsed();
     qint64 const from = std::max(sentAt, m_time.lastAnswer);
-    // The answer came with the last bytes read, unless read before the
-    // device could have answered; -1: it may have waited for the program.
-    qint64 const arrived = m_time.bytesAt >= from ? (m_time.bytesWaited ? -1 : m_time.bytesAt) : heldUp(now) ? -1 : now;
-    if (told || m_time.smoothed >= 0)
-        m_time.backoff = 0;
+    // The answer came with its first bytes, unless read before the device
+    // could have answered; -1: it may have waited for the program.
+    qint64 const arrived = m_time.answerFrom >= from ? (m_time.bytesWaited ? -1 : m_time.answerFrom) : heldUp(now) ? -1 : now;
     if (told && arrived >= 0 && (m_time.lastAnswer < 0 || arrived - m_time.lastAnswer >= floor / 2)) {
         qint64 const time = arrived - from;
         if (m_time.smoothed < 0) {
@@ -464,6 +497,8 @@ void PollTurns::spoke(qint64 sentAt, bool told)
             m_time.smoothed = (7 * m_time.smoothed + time) / 8;
         }
     }
+    if (told || m_time.smoothed >= 0)
+        m_time.backoff = 0;
     m_time.lastAnswer = arrived >= 0 ? arrived : now;
     m_time.workFrom = m_time.lastAnswer;
     m_time.heldUpLongest = 0;
@@ -474,13 +509,10 @@ void PollTurns::spoke(qint64 sentAt, bool told)
 void PollTurns::expire()
 {
     qint64 const now = m_clock.elapsed();
-    // A command beside the reads that got no word in time ends there.
-    for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
-        if (m_out.at(i).kind == Kind::Command && due(m_out.at(i)) <= now) {
-            late(m_out.at(i));
-            m_out.removeAt(i);
-        }
-    }
+    // A command beside the reads that got no word in time awaits none: its
+    // word may still come, in its order.
+    for (Request& r : m_out)
+        r.held = r.held && !(r.kind == Kind::Command && due(r) <= now);
     auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
     if (first == m_out.cend() || now < due(*first))
         return next();
@@ -494,18 +526,15 @@ void PollTurns::expire()
     m_time.heldUpLongest = 0;
     ++m_timeouts;
     ++m_time.backoff;
-    QList<Request> givenUp;
+    QList<QByteArray> givenUp;
     for (Request& request : m_out) {
         if (request.kind == Kind::Read && request.held) {
             request.held = false;
-            givenUp.append(request);
-            // An answer of its line went to a read before it, lost or slow:
-            // the line waits a time-out for its answer, then it lingers no more.
-            request.quiet = request.passed ? now + hold() : 0;
+            givenUp.append(request.line);
         }
     }
-    for (Request const& request : std::as_const(givenUp))
-        settle(request, false, 0);
+    for (QByteArray const& line : std::as_const(givenUp))
+        settle(line, 0, true, 0);
     next();
 }
 
@@ -518,9 +547,11 @@ void PollTurns::late(Request const& request)
         m_late.removeFirst();
 }
 
+// The last byte of an answer still arriving is the device's word too.
 qint64 PollTurns::due(Request const& request) const
 {
-    return std::max(request.sentAt, m_time.workFrom) + hold();
+    qint64 const word = m_time.arriving ? std::max(m_time.workFrom, m_time.bytesAt) : m_time.workFrom;
+    return std::max(request.sentAt, word) + hold();
 }
 
 void PollTurns::arm()
@@ -534,7 +565,7 @@ void PollTurns::arm()
     }
     qint64 at = std::numeric_limits<qint64>::max();
     for (Request const& request : std::as_const(m_out))
-        at = request.held ? std::min(at, due(request)) : request.quiet > now ? std::min(at, request.quiet) : at;
+        at = request.held ? std::min(at, due(request)) : at;
     for (auto const& [bytes, line] : m_lines) {
         for (Owner const& o : line.owners)
             at = !o.out && o.due > now ? std::min(at, o.due) : at;

@@ -29,40 +29,46 @@ class Poll;
 // beside the reads that starts with "$", is a request of its own; data the
 // device takes without a word (corrections) is none.
 //
-// The device answers in order: an answer ends the first request it fits,
-// and those sent before it were passed over. A verdict is its own write's;
-// a value reaches a write only while no read of its kind is out. A
-// sentence that fits nothing shows a kind the device streams (unless a
-// request ended without it may have it late), and passes over nothing.
+// The ledger keeps the requests in the order they went, and the device
+// answers in that order: an answer ends the oldest request it fits, those
+// sent before it were passed over. A verdict is its own write's; a value
+// reaches a write (or a command that sets) only while no read of its kind
+// is in the ledger. Reads of one line with no command between them read
+// the same: the answer to the oldest serves them all, and each of the
+// others stays for its own answer, should the first have come late, until
+// the device answers something sent after it or the line goes again with
+// no command between. A sentence that fits nothing shows a kind the device
+// streams (unless a request ended without it may have it late); such a
+// kind serves the reads of its line holding a place and passes over
+// nothing.
 //
-// At most `limit` reads hold a place, one-shot reads before periodic ones.
-// A read holds its place until its answer, or until the device has been
-// silent on the first read out for the time-out, counted from its going
-// out or the device's last word, without the longest spell the program was
-// held up since. Then none holds a place; each stays for a late answer; a
-// one-shot read asks again at once, a periodic one when its owner asks (at
-// once if it asked meanwhile); a line whose request may still be at the
-// device goes only when no other read holds a place. A command beside the
-// reads with no word within the time-out ends there. Once the time-out is
-// learned the answer to a read given up ends the read asked again after it
-// too: a loss costs one time-out. Before, that one waits for its own
-// answer, so that a slow device's late answers are not taken for later ones;
-// given up after an answer of its line came, its line waits one time-out
-// for its answer before it goes again.
+// At most `limit` reads hold a place, one-shot reads before periodic ones
+// (a read asked again once answered takes its turn with the periodic
+// ones). A read holds its place until its answer, or until the device has
+// been silent on the first read out for the time-out, counted from its
+// going out or the device's last word (the last byte of an answer still
+// arriving among them), without the longest spell the program was held
+// up since. Then none holds a place; each stays in the ledger until the
+// device answers it or something sent after it; a one-shot read asks
+// again at once, a periodic one when its owner asks (at once if it asked
+// meanwhile); a line whose request may still be at the device goes only
+// when no other read holds a place. A command beside the reads with no
+// word within the time-out awaits none: its word may still come in its
+// order, until the device answers something sent after it.
 //
-// The time-out is learned from answers told apart (one read of the kind
-// ended, no time-out since it went), as a careful link layer does: the
-// smoothed time plus four times its variation, at least twice the smoothed
-// time and `floor`; `unknown` before. A time runs from the request's going
-// out or the device's previous word to the arrival of the answer's bytes;
-// bytes read right after the program was held up, or within half the floor
-// of the previous answer (handed over together), tell nothing. Each
-// time-out doubles it, up to `quietest` (or the learned one), and one read
-// holds a place, a one-shot and a periodic one in turn, until the device's
-// silence ends: with an answer told apart, once learned with any answer.
-// So a deaf device gets one request at most `quietest` apart, and a 700 ms
-// receiver (time-out 1.4 s) losing one answer of a read asked every second
-// shows one gap of about 2 s, then 1 s again.
+// The time-out is learned from answers told apart (one read ended, no
+// time-out since it went), as a careful link layer does: the smoothed time
+// plus four times its variation, at least twice the smoothed time and
+// `floor`; `unknown` before. A time runs from the request's going out or the device's previous word
+// to the arrival of the answer's first bytes; bytes read right after the
+// program was held up, or within half the floor of the previous answer
+// (handed over together), tell nothing. Each time-out doubles it, up to
+// `quietest` (or the learned one), and one read holds a place, a one-shot
+// and a periodic one in turn, until the device's silence ends: with any
+// answer once learned. So a deaf device gets one request at most
+// `quietest` apart, and a 700 ms receiver (time-out 1.4 s) losing one
+// answer of a read asked every second shows one gap of about 2 s, then
+// 1 s again.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -90,7 +96,9 @@ public:
     // A one-shot read of `owner`: it owns `line` until an answer tagged `id`
     // comes; `went` is told when a request of the line goes out for it (or
     // is out already). Nothing goes once the owner is gone.
-    void read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went = {});
+    // `inTurn`: a read asked again to follow the device, whose turn comes
+    // in order with the periodic reads.
+    void read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went = {}, bool inTurn = false);
     // The one-shot reads of `owner` are not asked (again).
     void cancel(QObject const& owner);
     // A write of `owner`: `line` goes out at once, and its verdict, tagged
@@ -145,6 +153,9 @@ private:
         qint64 due = 0;
         // The line's request is out for it.
         bool out = false;
+        // A one-shot read taking its turn with the periodic ones.
+        bool inTurn = false;
+        bool periodic() const { return poll != nullptr || inTurn; }
     };
     struct Line
     {
@@ -167,12 +178,15 @@ private:
         quint64 number = 0;
         // Time-outs before it went.
         quint64 timeouts = 0;
+        // A write, or a command that sets: a value reaches it only while no
+        // read of its kind is in the ledger.
+        bool sets = false;
         // A read holding its place, a command awaiting its word.
         bool held = true;
-        // A read whose line's answer went to a read given up before it;
-        // given up, until when its line waits for its answer.
-        bool passed = false;
-        qint64 quiet = 0;
+        // A read whose line had its answer: it stays for its own, until the
+        // device answers something sent after it, or a request of its line
+        // goes with no command between them.
+        bool served = false;
     };
     struct Heard
     {
@@ -198,18 +212,21 @@ private:
     // Enters the request in the ledger; its number.
     quint64 enter(Request request);
     void sent(QByteArray const& line);
-    void bytes();
+    void bytes(QByteArray const& data);
     void tick();
     // The program was held up just now, or a hold-up ended within a tick or
     // as long ago as it lasted: bytes read now may have waited.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
     // Ends the requests [0, at), which the device passed over, and those
-    // numbered in `answered`, which it answered.
-    void end(qsizetype at, QList<quint64> const& answered);
-    // A line's request ended: answered, it serves its owners; passed over
-    // or given up, they ask again (a one-shot read after `delay`).
-    void settle(Request const& request, bool answered, qint64 delay);
+    // numbered in `answered`, which it answered; the reads numbered in
+    // `together` had their line's answer and linger for their own.
+    void end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together = {});
+    // Requests of a line ended, the newest answered `answeredBy` (0: none):
+    // it serves the owners that asked before it; `heldEnded`, the one
+    // holding the line's place ended, and its owners not served ask again
+    // (a one-shot read after `delay`).
+    void settle(QByteArray const& line, quint64 answeredBy, bool heldEnded, qint64 delay);
     // One-shot reads the device passed over have the answer of their kind.
     void served(QByteArray const& prefix);
     // The device's word on a request sent at `sentAt`; one `told` apart times it.
@@ -224,7 +241,8 @@ private:
     // The ledger, in the order the requests went out.
     QList<Request> m_out;
     std::map<QByteArray, Line> m_lines;
-    // Requests ended without their answer, which may still come.
+    // Requests ended without their answer, which may still come: a
+    // sentence of their kind is not taken for one the device streams.
     QList<Request> m_late;
     bool m_sending = false;
     // While silent, a periodic read goes next.
@@ -249,9 +267,12 @@ private:
         // Its last word; since when it works on the first read out.
         qint64 lastAnswer = -1;
         qint64 workFrom = -1;
-        // Its last bytes, and whether they came just after a hold-up.
+        // Its last bytes; the first of the answer they are part of, and
+        // whether they came just after a hold-up; an answer is arriving.
         qint64 bytesAt = -1;
+        qint64 answerFrom = -1;
         bool bytesWaited = false;
+        bool arriving = false;
         // Until when bytes read may have waited for a hold-up between two
         // ticks of the watch, and the longest since the last word or
         // time-out.

@@ -183,6 +183,17 @@ private slots:
         }
         for (Case const& c : cases.first(2))
             QTest::addRow("%s, 2500 ms", c.name) << 2500 << c.steps << c.writes << c.holds;
+        // A receiver busy over the first write while the user makes a second
+        // edit: it answers the write, its read-back, the read-back asked
+        // again and the second write in order; the page ends on the last.
+        for (int const busy : { 1500, 3000 }) {
+            QTest::addRow("a second edit while the first is held %d ms, 50 ms", busy)
+                << 50 << QStringList{ "stall:" + QString::number(busy), "duration:45", "sleep:600", "prefix:ABC", "wait" }
+                << QByteArrayList{ "STOP,45,LOG,INDEX", "STOP,45,ABC,INDEX" } << QByteArray("STOP,45,ABC,INDEX");
+            QTest::addRow("a choice taken back while it is held %d ms, 50 ms", busy)
+                << 50 << QStringList{ "stall:" + QString::number(busy), "emm:1", "sleep:600", "emm:0", "wait" }
+                << QByteArrayList{ "ERASE,30,LOG,INDEX", "STOP,30,LOG,INDEX" } << QByteArray("STOP,30,LOG,INDEX");
+        }
     }
 
     void changesAtTheReceiversPace()
@@ -221,6 +232,10 @@ private slots:
                 device.hold(write, request.chopped(2), "FSes", value.toLatin1(), "\r\n");
             else if (step == "update")
                 emit model.update();
+            else if (step.startsWith("stall:"))
+                device.stall(value.toInt());
+            else if (step.startsWith("sleep:"))
+                QTest::qWait(value.toInt());
             else
                 QVERIFY(QTest::qWaitFor([&] { return device.waiting() == 0; }, patience));
         }
@@ -234,7 +249,11 @@ private slots:
         // A read-back at most per write, besides a copy of each read the
         // receiver was silent on for the time-out: the lost one, and at a
         // receiver slower than the time-out before its first answer, two.
-        qsizetype const copies = steps.count("lose") + (latency > PollTurns::unknown ? 2 : 0);
+        // A busy receiver's silence costs a copy a time-out, the first at
+        // the least, half a second.
+        qsizetype copies = steps.count("lose") + (latency > PollTurns::unknown ? 2 : 0);
+        for (QString const& step : std::as_const(steps))
+            copies += step.startsWith("stall:") ? step.section(':', 1).toInt() / PollTurns::floor : 0;
         qsizetype const reads = hub.sent().count(request);
         QVERIFY2(reads <= writes.size() + 1 + steps.count("update") + copies, QByteArray::number(reads));
         QCOMPARE(device.held(), holds);

@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(f.ports.rowCount(), 0);
     }
 
-    // One request at `update`, then one every 3000 ms until `idle`.
+    // One request at `update`, then one 3000 ms after each answer ended
+    // (on a slow line the answer itself takes seconds), until `idle`.
     void pollsOnlyBetweenUpdateAndIdle()
     {
         Fixture f;
@@ -59,12 +60,14 @@ private slots:
         QCOMPARE(f.timer()->interval(), 3000);
         QVERIFY(!f.timer()->isActive());
 
-        QElapsedTimer clock;
-        clock.start();
         emit f.ports.update();
         QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
-        QVERIFY(f.timer()->isActive());
+        QVERIFY(!f.timer()->isActive());
+        QTest::qWait(1000);
+        QElapsedTimer clock;
+        clock.start();
         f.answer();
+        QVERIFY(f.timer()->isActive());
         QVERIFY(f.hub.waitSent(2, 4500));
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 2800, QByteArray::number(clock.elapsed()));
@@ -89,8 +92,9 @@ private slots:
         QVERIFY(!f.timer()->isActive());
         // The next view `update` starts again, whatever was asked before.
         emit f.ports.update();
-        QVERIFY(f.timer()->isActive());
         QCOMPARE(f.hub.sent().size(), 3);
+        f.answer();
+        QVERIFY(f.timer()->isActive());
         emit f.ports.idle();
     }
 

@@ -1,6 +1,7 @@
 #include "razero/Data.h"
 #include "razero/Model.h"
 #include "razero/data/control/Helper.h"
+#include "razero/data/ports/Names.h"
 #include "razero/data/params/led/command/Wireless.h"
 #include "razero/data/tools/ntrip/client/corrections/Nmea.h"
 #include "razero/protocol/command/Format.h"
@@ -1142,6 +1143,94 @@ private slots:
             QVERIFY2(median > 0 && median <= std::max(1200, maxMs + 300), QByteArray::number(median));
     }
 
+    // Answers lost from a connection's start on, before the receiver's time
+    // is learned, or once it is: each costs its read one time-out (the
+    // first 1 s, backing off to 3 s while nothing comes), never a string of
+    // them after the losses; with two reads lost at once, the second is
+    // back with the first. At 700 ms (time-out 1.4 s) one loss shows one
+    // gap of about 2 s, then 1 s again.
+    void aLossCostsOneTimeOut_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QByteArray>("line");
+        // A second line whose first answer is lost too; empty: none.
+        QTest::addColumn<QByteArray>("also");
+        // Answers of the line before the losses, and how many are lost.
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("baud");
+        // The longest the read may be away over the losses, ms.
+        QTest::addColumn<int>("gap");
+        QByteArray const sa6 = "$GET,MSG,SA6";
+        QTest::newRow("the first position answer lost, 50 ms")
+            << "ntrip" << 50 << position << QByteArray() << 0 << 1 << 0 << 2200;
+        QTest::newRow("the second position answer lost, 50 ms")
+            << "ntrip" << 50 << position << QByteArray() << 1 << 1 << 0 << 2200;
+        QTest::newRow("the first position and date answers lost, 50 ms")
+            << "measurements" << 50 << position << dateAndTime << 0 << 1 << 0 << 2200;
+        QTest::newRow("the first three satellites answers damaged, 9600 baud")
+            << "satellites" << 80 << sa6 << QByteArray() << 0 << 3 << 9600 << int(PollTurns::quietest) + 1000;
+        QTest::newRow("one satellites answer lost at 700 ms, its time learned")
+            << "satellites" << 700 << sa6 << QByteArray() << 10 << 1 << 0 << 2300;
+    }
+
+    void aLossCostsOneTimeOut()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, ms);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, also);
+        QFETCH(int, kept);
+        QFETCH(int, lost);
+        QFETCH(int, baud);
+        QFETCH(int, gap);
+        // On a serial line, at 20 ms to `ms`.
+        Receiver r(baud > 0 ? 20 : ms, ms);
+        if (baud > 0) {
+            r.device.lineRate(baud);
+            QByteArray satellites = "MSG,SA6,28";
+            for (int i = 1; i <= 28; ++i)
+                satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
+            r.device.answer(line, satellites, "SA6");
+        }
+        if (!also.isEmpty())
+            r.device.loseAnswer(also, 1);
+        auto const arrived = [&](QByteArray const& of) { return r.device.arrivals(of).size(); };
+        if (kept == 0)
+            r.device.loseAnswers(line, 1);
+        Shown const view(r, page);
+        if (kept > 0) {
+            QVERIFY(QTest::qWaitFor([&] { return arrived(line) >= kept; }, 3000 * kept + 5000));
+            r.device.loseAnswers(line, 1);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return arrived(line) >= kept + lost; }, 4000 * lost + 5000));
+        r.device.loseAnswers(line, 0);
+        QVERIFY(QTest::qWaitFor([&] { return arrived(line) > kept + lost; }, int(PollTurns::quietest) + 2000));
+        qint64 const back = r.device.arrivals(line).at(kept + lost);
+        r.runUntil(back, 8000);
+        QList<qint64> const at = r.device.arrivals(line);
+        // A loss set after `kept` arrivals may take the last one's answer.
+        qint64 over = 0;
+        for (int i = std::max(0, kept - 1); i < kept + lost; ++i)
+            over = std::max(over, at.at(i + 1) - at.at(i));
+        qint64 const median = medianGap(at, back);
+        qint64 const longest = r.device.longestGap(line, back);
+        qint64 const also1 = also.isEmpty() ? 0 : r.device.arrivals(also).value(1) - r.device.arrivals(also).value(0);
+        qInfo().noquote() << line << "at" << at.mid(0, kept + lost + 4) << "; away" << over << "ms over the losses, then"
+                          << median << "ms apart, at most" << longest << (also.isEmpty() ? "" : "; the other asked again after")
+                          << (also.isEmpty() ? QString() : QString::number(also1));
+        QVERIFY2(over <= gap, QByteArray::number(over));
+        QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
+        QVERIFY2(longest <= 1500, QByteArray::number(longest));
+        if (!also.isEmpty())
+            QVERIFY2(also1 > 0 && also1 <= gap, QByteArray::number(also1));
+        // The second gap after a loss is the usual period again.
+        if (kept + lost + 1 < at.size())
+            QVERIFY2(at.at(kept + lost + 1) - at.at(kept + lost) <= 1300,
+                     QByteArray::number(at.at(kept + lost + 1) - at.at(kept + lost)));
+    }
+
     // A receiver slower than the satellites page's period (a 9600-baud line
     // with a full answer, a slow radio link): once the time-out has learned
     // its time, one request of the satellites is at the receiver and the
@@ -1203,6 +1292,89 @@ private slots:
         QVERIFY2(longest <= 3000, QByteArray::number(longest));
         QVERIFY2(listed <= 3000 + PollTurns::quietest, QByteArray::number(listed));
         Receiver::page(r.parameters(), "idle");
+    }
+
+    // A 9600-baud line, the parameters page with its status sections and
+    // every section open, the ports table shown (its answer of 2.6 kB is
+    // 2.7 s on the line) and the NTRIP client sending the position: the
+    // table's answer is never given up while it arrives and comes again 3 s
+    // after it ended, in its turn; the other reads share the rest of the
+    // line.
+    void aSlowLineKeepsEveryReadGoing()
+    {
+        QByteArray const ports = "$PORTS$GET,MSG,LIST";
+        Receiver r(20, 80);
+        r.device.lineRate(9600);
+        // The message names, then a line per port with a period per name.
+        QByteArrayList const names = razero::data::ports::Names::list();
+        QByteArray list = names.join(',') + "\r\n";
+        for (int row = 1; list.size() < 2600; ++row)
+            list += QByteArray::number(row) + ",COM" + QByteArray::number(row) + ':'
+                    + QByteArrayList(names.size(), "0.1").join(',') + "\r\n";
+        r.device.answer(ports, list, "PORTS");
+        r.device.answer(position, withPosition, "GPGGA");
+        Caster caster;
+        Shown ntrip(r, "ntrip");
+        ntrip.gga.attachObserver(&caster);
+        Receiver::page(r.parameters(), "update");
+        Receiver::page(r.sections(), "update");
+        r.runUntil(0, 8000);
+        qint64 const from = r.device.now();
+        qint64 const fromCaster = caster.clock.elapsed();
+        r.runUntil(from, 40000);
+        qint64 const median = medianGap(r.device.arrivals(position), from);
+        qint64 const longest = r.device.longestGap(position, from);
+        QList<qint64> const listed = r.device.arrivals(ports);
+        qsizetype const tables = std::count_if(listed.cbegin(), listed.cend(), [from](qint64 at) { return at >= from; });
+        qsizetype const positions
+            = std::count_if(caster.at.cbegin(), caster.at.cend(), [fromCaster](qint64 at) { return at >= fromCaster; });
+        QStringList slowest;
+        qint64 slowestGap = 0;
+        for (QByteArray const& line : r.device.lines()) {
+            // The periodic reads; a section's is asked once.
+            if (r.device.arrivals(line).size() < 3)
+                continue;
+            qint64 const gap = r.device.longestGap(line, from);
+            slowestGap = std::max(slowestGap, gap);
+            if (gap > 10000)
+                slowest.append(QString::fromLatin1(line) + ' ' + QString::number(gap));
+        }
+        qInfo().noquote() << "the position asked every" << median << "ms, at most" << longest << "ms apart; the table"
+                          << tables << "times in 40 s; the caster got" << positions << "positions; reads over 10 s apart:"
+                          << slowest;
+        QVERIFY2(median > 0 && median <= 2000, QByteArray::number(median));
+        QVERIFY2(longest <= 5000, QByteArray::number(longest));
+        // 2.7 s on the line and 3 s after it: never asked again as it arrives.
+        QVERIFY2(tables >= 4 && tables <= 8, QByteArray::number(tables));
+        QVERIFY2(positions >= 20, QByteArray::number(positions));
+        // Three times the slowest period (the sensors' 10 s), and no read starved.
+        QVERIFY2(slowestGap <= 30000, qPrintable(slowest.join(", ")));
+        Receiver::page(r.sections(), "idle");
+        Receiver::page(r.parameters(), "idle");
+    }
+
+    // One position the receiver sent unasked makes the position a kind it
+    // streams; a write whose verdict was lost on the way then holds none of
+    // the position's reads back.
+    void aStrayPositionAndALostVerdictHoldNothingBack()
+    {
+        Receiver r(20, 80);
+        r.device.answer(position, withPosition, "GPGGA");
+        r.device.hold("$WRLED$SET,WIRELESS,LEDMODE,", "$WRLED$GET,WIRELESS,LEDMODE", "WRLED", "BT");
+        Choice choice(r.hub);
+        Shown const plot(r, "scatter plot");
+        QVERIFY(QMetaObject::invokeMethod(&choice, "update"));
+        r.runUntil(0, 3000);
+        emit r.hub.hub().responsed(withPosition, "GPGGA");
+        r.device.loseNextAnswer("$WRLED$SET,");
+        choice.combo.set(1);
+        qint64 const from = r.device.now();
+        r.runUntil(from, 10000);
+        qint64 const median = medianGap(r.device.arrivals(position), from);
+        qint64 const longest = r.device.longestGap(position, from);
+        qInfo().noquote() << "the position asked every" << median << "ms, at most" << longest << "ms apart";
+        QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
+        QVERIFY2(longest <= 2500, QByteArray::number(longest));
     }
 
 private:

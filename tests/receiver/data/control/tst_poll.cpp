@@ -340,18 +340,19 @@ private slots:
             QTest::addRow("%s: passed over by a later command", time)
                 << learned << QByteArrayList{"hold", "ask", "O"} << 2 << false;
         }
-        QTest::newRow("unknown: the answer ends the first; the second waits for its own")
-            << false << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
-        QTest::newRow("unknown: the second's own answer ends it")
-            << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 2 << false;
-        // The answer that came may have been the second's: the line waits a
-        // time-out for its own, then asks anew, its next answer its own (the
-        // read is not left a request behind for good) ...
-        QTest::newRow("unknown: the second given up after an answer of its line")
+        // Nothing learned yet, the answer ends both all the same (the two
+        // read the same), and its time is taken from the second: a device
+        // that lost the first is not taken for a slow one.
+        QTest::newRow("unknown: the answer ends both")
+            << false << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
+        // The first answer was late: the second's own, still to come, ends
+        // the request asked since, which reads the same.
+        QTest::newRow("unknown: a late answer and the second's own")
+            << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 3 << false;
+        QTest::newRow("unknown: asked on after a silence, answered late")
             << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "quiet", "R0"} << 3 << false;
-        // ... or the device was only slow, and its answer comes meanwhile.
-        QTest::newRow("unknown: the second given up, its answer slow")
-            << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "R0"} << 2 << false;
+        QTest::newRow("unknown: asked on after a silence")
+            << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "R0"} << 3 << false;
         QTest::newRow("learned: the answer ends both") << true << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
         QTest::newRow("learned: asked on at once")
             << true << QByteArrayList{"hold", "ask", "R0", "ask"} << 3 << true;
@@ -588,8 +589,9 @@ private slots:
     }
 
     // A sentence may be streamed: a kind the device sent unasked passes
-    // over no request and ends its own only while nothing else is at the
-    // device. A tagged answer or a sentence never sent unasked is an answer.
+    // over no request and ends its own reads holding a place, whatever
+    // else is at the device. A tagged answer or a sentence never sent
+    // unasked is an answer.
     void aStreamedSentenceAnswersNothing_data()
     {
         QTest::addColumn<bool>("streamed");
@@ -615,17 +617,17 @@ private slots:
         position.request();
         hub.respond(body, "GPGGA");
         QCOMPARE(!first[0].out(), passedOver);
-        QCOMPARE(!position.out(), passedOver);
-        QCOMPARE(turns(hub).atDevice(), passedOver ? 0 : 2);
+        QVERIFY(!position.out());
+        QCOMPARE(turns(hub).atDevice(), passedOver ? 0 : 1);
         if (passedOver)
             return;
-        // The device answers in order: the first command, then the position.
+        // The device answers in order: the first command, then the position,
+        // which ends nothing.
         answer(hub, "A0");
         QVERIFY(!first[0].out());
-        QVERIFY(position.out());
         hub.respond(body, "GPGGA");
-        QVERIFY(!position.out());
         QCOMPARE(turns(hub).atDevice(), 0);
+        QCOMPARE(turns(hub).taken(), 0);
     }
 
     // A device silent on everything gets one request at a time, each after
@@ -823,7 +825,11 @@ private slots:
             QVERIFY(std::all_of(owners.cbegin(), owners.cend(), [](auto const& owner) { return owner->out(); }));
             hub.respond("GPGGA,1,2", "GPGGA");
             QVERIFY(!anyOut());
-            QCOMPARE(turns(hub).atDevice(), 0);
+            QCOMPARE(turns(hub).taken(), 0);
+            // After a loss the answer may have been the lost one's, late:
+            // the request asked since stays for its own until the line goes
+            // again.
+            QCOMPARE(turns(hub).atDevice(), lost && round == 0 ? 1 : 0);
         }
     }
 
@@ -857,11 +863,14 @@ private slots:
             hub.respond("ANS,CMD,FAILED", "FList");
         else if (what == "gone")
             owner.reset();
+        qint64 wait = PollTurns::unknown + PollTurns::floor;
         if (what == "passed over") {
             other.requestAll();
             answer(hub, "B0");
+            // Asked again a time-out after, the one the answer taught.
+            wait = turns(hub).hold() + PollTurns::floor / 2;
         }
-        QTest::qWait(int(PollTurns::unknown + PollTurns::floor));
+        QTest::qWait(int(wait));
         QCOMPARE(hub.sent().count("$FList$GET,INTMEM,LIST"), copies);
         QCOMPARE(went, copies);
         if (copies > 1) {
@@ -930,13 +939,14 @@ private slots:
         QObject reader;
         QObject writer;
         turns(hub).read(reader, "EMP", "$EMP$GET,EMP");
-        // Given up and asked again; the first answer is the first read's.
+        // Given up and asked again; the first answer is the first read's,
+        // and the second's too, which lingers for its own.
         QVERIFY(QTest::qWaitFor([&] { return hub.sent().count("$EMP$GET,EMP") == 2; }, 5000));
         hub.respond("10", "EMP");
-        QCOMPARE(turns(hub).taken(), 1);
+        QCOMPARE(turns(hub).taken(), 0);
+        QCOMPARE(turns(hub).atDevice(), 1);
         turns(hub).write(writer, "$EMP$SET,EMP,20");
         hub.respond("10", "EMP");
-        QCOMPARE(turns(hub).taken(), 0);
         QVERIFY(turns(hub).writing(writer));
         hub.respond("ANS,CMD,OK", "EMP");
         QVERIFY(!turns(hub).writing(writer));
@@ -980,11 +990,54 @@ private slots:
         QVERIFY(!turns(hub).awaited(reader));
     }
 
+    // A read whose answer was lost, given up with a command typed beside it
+    // that the device never answers: it is asked again after the command,
+    // and is served by its own answer, or asks once more should the answer
+    // be taken for the first one's, late; it never ends unserved.
+    void aReadAskedAgainBesideACommandIsServed_data()
+    {
+        QTest::addColumn<bool>("learned");
+        QTest::newRow("unknown") << false;
+        QTest::newRow("learned") << true;
+    }
+
+    void aReadAskedAgainBesideACommandIsServed()
+    {
+        QFETCH(bool, learned);
+        support::RecordingHub hub;
+        receiver::Signals& bus = hub;
+        QObject reader;
+        QByteArray const line = "$EMP$GET,EMP";
+        if (learned) {
+            Reads quick(hub, 1, "Q");
+            quick.answerEach();
+        }
+        QList<PollTurns::Answered> heard;
+        QList<bool> newer;
+        // The turns hear each answer first.
+        turns(hub);
+        QObject::connect(&bus, &receiver::Signals::responsed, &reader, [&] {
+            heard.append(turns(hub).answered(reader));
+            newer.append(turns(hub).superseded(reader));
+        });
+        turns(hub).read(reader, "EMP", line);
+        emit bus.send("$NOPE$GET,NOPE\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return hub.sent().count(line) == 2; }, 5000));
+        hub.respond("10", "EMP");
+        if (turns(hub).awaited(reader)) {
+            QVERIFY(QTest::qWaitFor([&] { return hub.sent().count(line) == 3; }, 5000));
+            hub.respond("10", "EMP");
+        }
+        QCOMPARE(heard.last(), PollTurns::Answered::Read);
+        QCOMPARE(newer.last(), false);
+        QVERIFY(!turns(hub).awaited(reader));
+    }
+
     // Lines the user sends beside the reads are commands at the device in
     // their order: a typed "$GET,MSG,GGA" is answered by the position in its
     // turn, so that the read's own answer is still an answer and no stream;
-    // a typed line the device never answers ends at the time-out; none
-    // holds a place.
+    // a typed line the device never answers ends with the answer to what
+    // went after it; none holds a place.
     void aTypedCommandIsAnsweredInItsTurn()
     {
         support::RecordingHub hub;
@@ -1009,7 +1062,13 @@ private slots:
         emit bus.send("$NOPE$GET,NOPE\r\n");
         QCOMPARE(turns(hub).atDevice(), 1);
         QCOMPARE(turns(hub).taken(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(turns(hub).atDevice(), 0, int(2 * PollTurns::unknown));
+        // Its word may come late, in its order; the answer to a read sent
+        // after it shows it never will.
+        QTest::qWait(int(2 * PollTurns::unknown));
+        other.requestAll();
+        QCOMPARE(turns(hub).atDevice(), 2);
+        answer(hub, "B0");
+        QCOMPARE(turns(hub).atDevice(), 0);
     }
 
     // Data the device takes without a word (corrections) is no request
