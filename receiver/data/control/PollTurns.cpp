@@ -27,14 +27,20 @@ PollTurns::Answers taggedWith(QByteArray id)
     return [id = std::move(id)](QByteArray const& prefix) { return prefix == id; };
 }
 
-// What answers a command: a tagged one ("$<id>$...") its id, "$GET,MSG,GGA"
-// that message from any talker, anything else an untagged verdict.
-PollTurns::Answers answersOf(QByteArray const& line)
+// Where a command starts after its id ("$<id>$...") or its "$".
+qsizetype commandAt(QByteArray const& line)
 {
     qsizetype const second = line.indexOf('$', 1);
     qsizetype const comma = line.indexOf(',');
-    if (second > 0 && (comma < 0 || second < comma))
-        return taggedWith(line.mid(1, second - 1));
+    return second > 0 && (comma < 0 || second < comma) ? second + 1 : 1;
+}
+
+// What answers a command: a tagged one its id, "$GET,MSG,GGA" that message
+// from any talker, anything else an untagged verdict.
+PollTurns::Answers answersOf(QByteArray const& line)
+{
+    if (qsizetype const at = commandAt(line); at > 1)
+        return taggedWith(line.mid(1, at - 2));
     QByteArray const message = "$GET,MSG,";
     if (!line.startsWith(message))
         return taggedWith({});
@@ -42,15 +48,6 @@ PollTurns::Answers answersOf(QByteArray const& line)
     return [name](QByteArray const& prefix) {
         return prefix == name || (prefix.size() == name.size() + 2 && prefix.endsWith(name));
     };
-}
-
-// A line that sets ("$SET,..." or "$<id>$SET,..."): its word is a verdict.
-bool setting(QByteArray const& line)
-{
-    qsizetype const second = line.indexOf('$', 1);
-    qsizetype const comma = line.indexOf(',');
-    qsizetype const from = second > 0 && (comma < 0 || second < comma) ? second + 1 : 1;
-    return line.mid(from).startsWith("SET,");
 }
 
 } // namespace
@@ -91,9 +88,7 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
         }
     }
     drop(mine);
-    Owner asking{ nullptr, &owner, id, std::move(went) };
-    asking.inTurn = inTurn;
-    join(line, taggedWith(id), std::move(asking));
+    join(line, taggedWith(id), { nullptr, &owner, id, std::move(went), 0, 0, false, inTurn });
     next();
 }
 
@@ -110,9 +105,7 @@ void PollTurns::cancel(QObject const& owner)
 
 void PollTurns::write(QObject& owner, QByteArray const& line)
 {
-    Request request{ Kind::Write, answersOf(line), {}, &owner };
-    request.sets = true;
-    enter(std::move(request));
+    enter({ Kind::Write, answersOf(line), {}, &owner });
     pass(line);
     arm();
 }
@@ -297,14 +290,12 @@ quint64 PollTurns::enter(Request request)
 }
 
 // A "$" line sent beside the reads (typed, or another part's) is a command
-// at the device in its order.
+// at the device in its order; one that sets is a write of no owner's.
 void PollTurns::sent(QByteArray const& line)
 {
     if (m_sending || !line.startsWith('$'))
         return;
-    Request request{ Kind::Command, answersOf(line), {}, {} };
-    request.sets = setting(line);
-    enter(std::move(request));
+    enter({ line.mid(commandAt(line)).startsWith("SET,") ? Kind::Write : Kind::Command, answersOf(line), {}, {} });
     arm();
 }
 
@@ -348,7 +339,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     auto const read = [&](Request const& r) { return r.kind == Kind::Read && !accepted && r.answers(prefix); };
     bool const readOut = std::any_of(m_out.cbegin(), m_out.cend(), read);
     auto const fits = [&](Request const& r) {
-        return r.kind == Kind::Read ? read(r) : (!r.sets || verdict || !readOut) && r.answers(prefix);
+        return r.kind == Kind::Read ? read(r) : (r.kind == Kind::Command || verdict || !readOut) && r.answers(prefix);
     };
     bool const said = sentence(body, prefix);
     if (said && m_streamed.contains(prefix)) {
@@ -359,10 +350,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
             if (read(r) && r.held)
                 answered.append(r.number);
         }
-        if (!answered.isEmpty()) {
-            m_last.number = answered.first();
-            end(0, answered);
-        }
+        m_last.number = answered.value(0);
+        end(0, answered);
         return next();
     }
     auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
@@ -408,25 +397,19 @@ void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64>
     for (qsizetype i = 0; i < m_out.size(); ++i) {
         Request request = m_out.at(i);
         bool const was = answered.contains(request.number) || together.contains(request.number);
-        bool const passedOver = i < at;
-        if (!was && !passedOver) {
-            rest.append(std::move(request));
-            continue;
-        }
-        if (request.kind == Kind::Write && was)
-            m_last.write = request.owner.data();
-        if (request.kind == Kind::Read) {
+        if (request.kind == Kind::Read && (was || i < at)) {
             auto& [answeredBy, heldEnded] = lines[request.line];
             answeredBy = was ? std::max(answeredBy, request.number) : answeredBy;
             auto const line = m_lines.find(request.line);
             heldEnded = heldEnded || (line != m_lines.end() && line->second.held == request.number);
         }
-        if (together.contains(request.number)) {
-            // Should the first answer have come late, its own still comes.
-            request.held = false;
-            request.served = true;
+        m_last.write = request.kind == Kind::Write && was ? request.owner.data() : m_last.write;
+        // Should the first answer have come late, their own still comes.
+        bool const stays = together.contains(request.number);
+        request.served = request.served || stays;
+        request.held = request.held && !stays;
+        if ((!was && i >= at) || stays)
             rest.append(std::move(request));
-        }
     }
     m_out = std::move(rest);
     // A one-shot read the device passed over is asked again after a time-out.

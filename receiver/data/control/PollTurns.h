@@ -19,56 +19,49 @@ namespace receiver::data::control {
 
 class Poll;
 
-// The ledger of what one hub has asked of its device, and the turns of the
-// reads that ask it. One rule and one clock.
+// The ledger of what one hub has asked of its device, in the order it went,
+// and the turns of the reads that ask it. One order, one clock.
 //
 // A read's line is the unit: its owners (periodic reads, one-shot reads)
 // share one request of it out at a time, whose answer serves every owner
 // that asked before it went, or after, up to a command sent beside the
-// reads (which may change what it reads). A write, and any line sent
-// beside the reads that starts with "$", is a request of its own; data the
-// device takes without a word (corrections) is none.
+// reads (which may change what it reads). A write, and any "$" line sent
+// beside the reads (one that sets is a write), is a request of its own;
+// data the device takes without a word (corrections) is none.
 //
-// The ledger keeps the requests in the order they went, and the device
-// answers in that order: an answer ends the oldest request it fits, those
-// sent before it were passed over. A verdict is its own write's; a value
-// reaches a write (or a command that sets) only while no read of its kind
-// is in the ledger. Reads of one line with no command between them read
-// the same: the answer to the oldest serves them all, and each of the
-// others stays for its own answer, should the first have come late, until
-// the device answers something sent after it or the line goes again with
-// no command between. A sentence that fits nothing shows a kind the device
-// streams (unless a request ended without it may have it late); such a
-// kind serves the reads of its line holding a place and passes over
-// nothing.
+// The device answers in order: an answer ends the oldest request it fits,
+// those before it were passed over. A verdict is its own write's; a value
+// reaches a write only while no read of its kind is in the ledger. The
+// reads of one line after the one answered, up to a command, read the same:
+// they are served too, and each stays for its own answer (the first may
+// have come late) until something sent after it is answered or its line
+// goes again. A sentence fitting nothing, unless a request ended without
+// it may have it late, shows a kind the device streams: it then serves the
+// reads of its line holding a place and passes over nothing.
 //
-// At most `limit` reads hold a place, one-shot reads before periodic ones
-// (a read asked again once answered takes its turn with the periodic
-// ones). A read holds its place until its answer, or until the device has
-// been silent on the first read out for the time-out, counted from its
-// going out or the device's last word (the last byte of an answer still
-// arriving among them), without the longest spell the program was held
-// up since. Then none holds a place; each stays in the ledger until the
-// device answers it or something sent after it; a one-shot read asks
-// again at once, a periodic one when its owner asks (at once if it asked
-// meanwhile); a line whose request may still be at the device goes only
-// when no other read holds a place. A command beside the reads with no
-// word within the time-out awaits none: its word may still come in its
-// order, until the device answers something sent after it.
+// At most `limit` reads hold a place, one-shot reads first (one asked
+// again once answered takes its turn with the periodic ones), until the
+// answer, or until the device has been silent on the first read out for
+// the time-out, counted from its going out or the device's last word (the
+// last byte of an answer arriving among them), without the longest spell
+// the program was held up since. Then none holds a place, each stays until
+// the device answers it or something after it; a one-shot read asks again
+// at once, a periodic one when its owner asks; a line that may still be at
+// the device goes only when no other read holds a place. A command beside
+// the reads awaits its word for the time-out, then holds nothing.
 //
 // The time-out is learned from answers told apart (one read ended, no
 // time-out since it went), as a careful link layer does: the smoothed time
 // plus four times its variation, at least twice the smoothed time and
-// `floor`; `unknown` before. A time runs from the request's going out or the device's previous word
-// to the arrival of the answer's first bytes; bytes read right after the
-// program was held up, or within half the floor of the previous answer
-// (handed over together), tell nothing. Each time-out doubles it, up to
-// `quietest` (or the learned one), and one read holds a place, a one-shot
+// `floor`; `unknown` before. A time runs from the request's going out or
+// the device's previous word to the answer's first bytes; bytes read right
+// after the program was held up, or within half the floor of the previous
+// answer (handed over together), tell nothing. Each time-out doubles it, up
+// to `quietest` (or the learned one), and one read holds a place, a one-shot
 // and a periodic one in turn, until the device's silence ends: with any
-// answer once learned. So a deaf device gets one request at most
-// `quietest` apart, and a 700 ms receiver (time-out 1.4 s) losing one
-// answer of a read asked every second shows one gap of about 2 s, then
-// 1 s again.
+// answer once learned. So a deaf device gets one request at most `quietest`
+// apart, and a 700 ms receiver (time-out 1.4 s) losing one answer of a read
+// asked every second shows one gap of about 2 s, then 1 s again.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -178,9 +171,6 @@ private:
         quint64 number = 0;
         // Time-outs before it went.
         quint64 timeouts = 0;
-        // A write, or a command that sets: a value reaches it only while no
-        // read of its kind is in the ledger.
-        bool sets = false;
         // A read holding its place, a command awaiting its word.
         bool held = true;
         // A read whose line had its answer: it stays for its own, until the
