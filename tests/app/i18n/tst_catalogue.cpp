@@ -345,6 +345,9 @@ private slots:
         for (QString const& start : {QStringLiteral("ru"), QStringLiteral("en")}) {
             QTest::addRow("socket's error, started in %s", qPrintable(start))
                 << start << false << QStringLiteral("Отказано в соединении") << QStringLiteral("Connection refused");
+            QTest::addRow("serial port's error with Qt's, started in %s", qPrintable(start))
+                << start << true << QStringLiteral("Последовательный порт ttyUSB0: Отказано в соединении")
+                << QStringLiteral("Serial port ttyUSB0: Connection refused");
         }
     }
 
