@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Engine.h"
 #include "MainApplication.h"
 #include "Model.h"
 #include "communication/Model.h"
@@ -15,7 +16,6 @@
 #include <QDebug>
 #include <QIcon>
 #include <QLocale>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -55,7 +55,7 @@ int run(int& argc, char** argv, QUrl const& window)
     qmlRegisterUncreatableMetaObject(connection::model::ConnectionSource::staticMetaObject, "ConnectionSource", 1, 0,
                                      "ConnectionSource", onlyEnums);
 
-    QQmlApplicationEngine engine;
+    Engine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [](QUrl const& url) {

@@ -157,6 +157,13 @@ QRegularExpression const& marker()
     return expression;
 }
 
+// Whether `text` holds three letters or more: fewer tell nothing about the
+// source of a text ("%1 s" of one that ends in " s", "Rx" of a name).
+bool wordy(QString const& text)
+{
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }) >= 3;
+}
+
 // The arguments that make `pattern` (a translation with argument places)
 // read `text`, by their numbers; none where it does not, or where the
 // pattern holds fewer than three letters of its own beside its argument
@@ -175,7 +182,7 @@ QHash<int, QString> argumentsOf(QString const& pattern, QString const& text)
     literals.append(pattern.mid(at));
     QString const own = literals.join(QString());
     if (numbers.isEmpty() || !text.startsWith(literals.first()) || !text.endsWith(literals.last())
-        || std::count_if(own.cbegin(), own.cend(), [](QChar c) { return c.isLetter(); }) < 3)
+        || !wordy(own))
         return {};
     QString expression = QStringLiteral("^");
     for (qsizetype i = 0; i < numbers.size(); ++i)
@@ -246,8 +253,22 @@ StatusText::Build fromSource(QString const& text)
     scanning = false;
     if (best == nullptr)
         return {};
-    StatusText::Build build = [source = best->source, arguments = bestArguments] {
-        return arguments.isEmpty() ? source.translated() : filled(source.translated(), arguments);
+    // An argument that a noted source gives as well (Qt's error in a text
+    // of the program's, "Serial port %1: %2") is built anew with the rest.
+    QHash<int, StatusText::Build> parts;
+    for (auto argument = bestArguments.cbegin(); argument != bestArguments.cend(); ++argument) {
+        if (!wordy(argument.value()))
+            continue;
+        if (StatusText::Build part = fromSource(argument.value()))
+            parts.insert(argument.key(), std::move(part));
+    }
+    StatusText::Build build = [source = best->source, arguments = bestArguments, parts] {
+        if (arguments.isEmpty())
+            return source.translated();
+        QHash<int, QString> now = arguments;
+        for (auto part = parts.cbegin(); part != parts.cend(); ++part)
+            now.insert(part.key(), part.value()());
+        return filled(source.translated(), now);
     };
     if (build() != text)
         return {};

@@ -36,8 +36,9 @@ public:
     // A text put on the status line (a view's qsTr, a model's tr, with or
     // without arguments): unless a kept build made it, the noted source
     // that gives it in the language shown now becomes its build, so that
-    // `again` translates it anew from that source. A text no source gives
-    // stays as it came.
+    // `again` translates it anew from that source, with each argument that
+    // a noted source gives as well (Qt's error in a text of the program's).
+    // A text no source gives stays as it came.
     static void posted(QString const& text);
 };
 

@@ -1,13 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import settings.Model
 import Kit
 import "qrc:/main/Qml/Components" as C
 import "qrc:/main/Qml/Components/Button" as CButton
+import "qrc:/main/Qml/Components/Enum" as CEnum
 import "qrc:/main/Qml/Components/SortedList/Toolbar" as CSortedToolbar
+import "qrc:/main/Qml/Menu/About" as VAbout
+import "qrc:/main/Qml/Terminal/Toolbar" as TerminalToolbar
+import "content/Find.js" as Find
 
 // The Russian translation main_ru of the component texts, switched at run
-// time as the language model does it.
+// time as the language model does it; the titles of the sub-pages open
+// while it switches.
 Harness {
     id: root
 
@@ -18,6 +24,60 @@ Harness {
         selectedName: "a.log"
     }
     RecordingPosition { id: place }
+    RecordingList {
+        id: catalogue
+        roles: ["group", "name", "description", "selected"]
+        rows: [{ group: "NMEA", name: "GGA", description: "Fix data", selected: false }]
+    }
+    RecordingChoice {
+        id: choice
+        name: "Period"
+        values: ["1 s", "5 s"]
+        index: 0
+    }
+
+    // Rows and a button that push titled sub-pages.
+    Component {
+        id: pushersComponent
+        StackView {
+            id: pushers
+            property alias sourceTable: sourceTable
+            property alias messages: messageSet
+            property alias protocols: protocols
+            property alias cell: choiceCell
+            property alias config: config
+            anchors.fill: parent
+            initialItem: Item {
+                C.SourceTable {
+                    id: sourceTable
+                    width: 400
+                    stack: pushers
+                    model: files
+                    content: Qt.resolvedUrl("content/Plain.qml")
+                    contentProps: ({ model: files })
+                }
+                C.MessageSet { id: messageSet; y: 60; width: 400; model: catalogue; stack: pushers }
+                VAbout.Protocols {
+                    id: protocols
+                    y: 120
+                    width: 400
+                    stack: pushers
+                    model: SettingsModel.about.protocols
+                }
+                CEnum.Cell { id: choiceCell; y: 200; width: 200; model: choice; stack: pushers }
+                TerminalToolbar.ConfigButton {
+                    id: config
+                    y: 260
+                    width: 40
+                    height: 40
+                    anchors.verticalCenter: undefined
+                    stack: pushers
+                    model: choice
+                    source: Qt.resolvedUrl("content/Plain.qml")
+                }
+            }
+        }
+    }
 
     Component {
         id: viewComponent
@@ -119,6 +179,53 @@ Harness {
             verify(Translations.load("ru"))
             const component = Qt.createComponent("qrc:/main/Qml/Components/" + data.tag + ".qml")
             compare(createTemporaryObject(component, root).acceptLabel, data.label)
+        }
+
+        // The language as the program switches it; a model's name follows
+        // it as the program's models announce theirs anew.
+        function switchTo(language) {
+            if (language === "ru")
+                verify(Translations.load("ru"))
+            else
+                Translations.unload()
+            choice.name = language === "ru" ? "Период" : "Period"
+        }
+
+        // The title drawn in a stacked page's title bar.
+        function titleOf(page) {
+            const title = Find.item(page, o => ("name" in o) && ("text" in o))
+            verify(title !== null, "a title")
+            return title.text
+        }
+
+        // A sub-page open while the language switches is titled in the
+        // language shown, there and back: a row's caption, a choice cell's
+        // name, a panel's name.
+        function test_subPageTitleFollowsTheSwitch_data() {
+            return [
+                { tag: "source table", pusher: "sourceTable", english: "Source Table", russian: "Список точек" },
+                { tag: "messages", pusher: "messages", english: "Messages", russian: "Сообщения" },
+                { tag: "protocols", pusher: "protocols", english: "Provided protocols in default mode",
+                  russian: "Поиск устройств в основном режиме" },
+                { tag: "choice", pusher: "cell", english: "Period", russian: "Период" },
+                { tag: "terminal panel", pusher: "config", english: "Config", russian: "Настройки" },
+            ]
+        }
+
+        function test_subPageTitleFollowsTheSwitch(data) {
+            const view = createTemporaryObject(pushersComponent, root.contentItem)
+            switchTo("ru")
+            const pusher = view[data.pusher]
+            // The row itself, else the choice cell it holds.
+            mouseClick(("props" in pusher) || ("caption" in pusher) || ("srcUp" in pusher)
+                       ? pusher : Find.item(pusher, o => ("props" in o)))
+            compare(view.depth, 2)
+            tryVerify(() => !view.busy)
+            compare(titleOf(view.currentItem), data.russian)
+            switchTo("en")
+            compare(titleOf(view.currentItem), data.english)
+            switchTo("ru")
+            compare(titleOf(view.currentItem), data.russian)
         }
 
         function test_backToEnglish() {

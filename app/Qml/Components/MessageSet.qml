@@ -42,7 +42,7 @@ Item {
         source: root.android ? "qrc:/main/Qml/Components/Page.qml"
                                              : "qrc:/main/Qml/Components/Group/Page.qml"
         props: ({
-            name: row.title,
+            name: Qt.binding(() => row.title),
             stack: row.stack,
             source: "qrc:/main/Qml/Components/MessageSet/Page.qml",
             props: { model: row.model }

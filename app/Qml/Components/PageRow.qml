@@ -3,9 +3,9 @@ import "." as C
 
 // A row that leads to a page: `caption` at the left, a right arrow at the
 // right. A click emits `activated`, then pushes `pageUrl` on `stack`, named
-// by the caption, with the page content `content` and its properties
-// `contentProps`. A caption too long for one line breaks into a second one
-// unless `wraps` is false.
+// by the caption (in the language shown, also after a switch), with the
+// page content `content` and its properties `contentProps`. A caption too
+// long for one line breaks into a second one unless `wraps` is false.
 Item {
     id: row
 
@@ -55,7 +55,7 @@ Item {
         onClicked: {
             row.activated()
             row.stack.push([row.pageUrl, {
-                name: label.text,
+                name: Qt.binding(() => row.caption),
                 stack: row.stack,
                 source: row.content,
                 props: row.contentProps

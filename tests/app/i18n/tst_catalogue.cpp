@@ -1,3 +1,5 @@
+#include "Engine.h"
+#include "receiver/StatusText.h"
 #include "settings/Collection.h"
 #include "settings/ICommon.h"
 #include "settings/model/Language.h"
@@ -6,6 +8,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLocale>
+#include <QObject>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -326,6 +329,65 @@ private slots:
         }
         // Gone with the model.
         QCOMPARE(refusedText(), english);
+    }
+
+    // As in the program: the language settings, then the QML engine with a
+    // window loaded. Qt's own texts follow the switches however the
+    // program started, also on the status line: an error posted before a
+    // switch is built again in the new language, the part Qt gave included,
+    // and one made after it reads in the new language from the start.
+    void qtTextsFollowTheLanguageInTheProgram_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("serialPort");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        for (QString const& start : {QStringLiteral("ru"), QStringLiteral("en")}) {
+            QTest::addRow("socket's error, started in %s", qPrintable(start))
+                << start << false << QStringLiteral("Отказано в соединении") << QStringLiteral("Connection refused");
+            QTest::addRow("serial port's error with Qt's, started in %s", qPrintable(start))
+                << start << true << QStringLiteral("Последовательный порт ttyUSB0: Отказано в соединении")
+                << QStringLiteral("Serial port ttyUSB0: Connection refused");
+        }
+    }
+
+    void qtTextsFollowTheLanguageInTheProgram()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, serialPort);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        // The connection layer's text around an error Qt gave.
+        auto const error = [serialPort] {
+            QString const qt = refusedText();
+            return serialPort ? QObject::tr("Serial port %1: %2").arg(QStringLiteral("ttyUSB0"), qt) : qt;
+        };
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        receiver::StatusText::noteSources();
+        settings::Collection collection(dir.filePath(QStringLiteral("settings.ini")));
+        collection.common().language().setValue(start);
+        settings::model::Language language(collection.common());
+        Engine engine;
+        engine.loadData("import QtQml\nQtObject {}\n");
+        QCOMPARE(engine.rootObjects().size(), 1);
+
+        bool const startedInRussian = start == QLatin1String("ru");
+        QString const first = startedInRussian ? russian : english;
+        QString const second = startedInRussian ? english : russian;
+        QString const before = error();
+        QCOMPARE(before, first);
+        receiver::StatusText::posted(before);
+
+        language.selectLanguage(startedInRussian ? 0 : 1);
+        QCOMPARE(receiver::StatusText::again(before), second);
+        QString const after = error();
+        QCOMPARE(after, second);
+        receiver::StatusText::posted(after);
+
+        language.selectLanguage(startedInRussian ? 1 : 0);
+        QCOMPARE(receiver::StatusText::again(after), first);
+        QCOMPARE(error(), first);
     }
 };
 

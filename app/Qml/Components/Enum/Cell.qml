@@ -3,7 +3,8 @@ import "../Text" as CText
 
 // A cell that shows the current choice of a choice model with a small right
 // arrow. A click takes the focus (a field being edited commits first) and
-// pushes `source` with `props` on `stack`: by default the choice page.
+// pushes `source` with `props` on `stack`: by default the choice page, named
+// by `name` (bound, so that the title follows a language switch).
 Item {
     id: cell
 
@@ -12,7 +13,7 @@ Item {
     property string name: model.name !== undefined ? model.name : ""
     property string value: model.index >= 0 && model.index < model.values.length ? model.values[model.index] : ""
     property string source: "qrc:/main/Qml/Components/Enum/Page.qml"
-    property var props: ({ stack: cell.stack, name: cell.name, model: cell.model })
+    property var props: ({ stack: cell.stack, name: Qt.binding(() => cell.name), model: cell.model })
     property color textColor: valueText.styleColor
     property bool textBold: false
     property int fontShift: 0

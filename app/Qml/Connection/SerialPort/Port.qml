@@ -36,7 +36,7 @@ Item {
         stack: row.stack
         textBold: label.font.bold
         fontShift: label.fontShift
-        props: ({ name: cell.name, stack: cell.stack, model: cell.model,
+        props: ({ name: Qt.binding(() => cell.name), stack: cell.stack, model: cell.model,
                   source: "qrc:/main/Qml/Connection/SerialPort/Port/List.qml",
                   props: { modelPort: row.model, stack: row.stack } })
     }

@@ -40,7 +40,7 @@ Item {
         stack: protocols.stack
         source: "qrc:/main/Qml/Components/Enum/Page.qml"
         props: {
-            "name": protocols.title,
+            "name": Qt.binding(() => protocols.title),
             "model": protocols.model,
             "stack": protocols.stack,
             "source": "qrc:/main/Qml/Menu/About/Protocols/Page.qml",

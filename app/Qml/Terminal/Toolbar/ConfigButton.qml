@@ -15,5 +15,5 @@ CToolbar.PageButton {
     srcFocus: "qrc:/assets/settingsF.svg"
     srcDisable: "qrc:/assets/settingsX.svg"
 
-    onClicked: Panel.toggleBlock(stack, qsTr("Config"), { source: button.source, props: { model: button.model } })
+    onClicked: Panel.toggleBlock(stack, () => qsTr("Config"), { source: button.source, props: { model: button.model } })
 }

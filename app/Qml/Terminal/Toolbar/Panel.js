@@ -14,12 +14,15 @@ function toggle(stack, isOwn, open) {
     open()
 }
 
-// `toggle()` for a titled panel: the page block `name` over the view
-// `block.source` with `block.props` (and any further page block property of
-// `block`), told from another panel by its name.
-function toggleBlock(stack, name, block) {
+// `toggle()` for a titled panel: the page block named by `title()` over the
+// view `block.source` with `block.props` (and any further page block
+// property of `block`), told from another panel by its name. The name is
+// bound to `title()`, so that it follows a language switch.
+function toggleBlock(stack, title, block) {
+    const name = title()
     toggle(stack, page => page.name === name, () => stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml",
-                                                               Object.assign({ name: name, stack: stack }, block)))
+                                                               Object.assign({ name: Qt.binding(title), stack: stack },
+                                                                             block)))
 }
 
 // Whether `point` of the tool bar `bar` lies on one of its panel `buttons`,

@@ -35,7 +35,7 @@ CToolbar.PageButton {
     srcFocus: "qrc:/assets/scriptF.svg"
     srcDisable: "qrc:/assets/scriptX.svg"
 
-    onClicked: Panel.toggleBlock(stack, qsTr("Scripts"), {
+    onClicked: Panel.toggleBlock(stack, () => qsTr("Scripts"), {
         source: "qrc:/main/Qml/Terminal/Scripts/Block.qml",
         props: { modelTerminal: button.modelTerminal, model: button.model, stack: stack },
         dynamicHeight: false

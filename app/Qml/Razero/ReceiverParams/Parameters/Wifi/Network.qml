@@ -54,7 +54,7 @@ Item {
                 network.forceActiveFocus()
                 const android = root.android
                 network.stack.push(android ? "qrc:/main/Qml/Components/Page.qml" : "qrc:/main/Qml/Components/Group/Page.qml",
-                                   { "name": qsTr("Networks"), "stack": network.stack,
+                                   { "name": Qt.binding(() => qsTr("Networks")), "stack": network.stack,
                                      "source": "qrc:/main/Qml/Razero/ReceiverParams/Parameters/Wifi/Network/Block.qml",
                                      "props": { "stack": network.stack, "model": network.modelNetworks } })
             }

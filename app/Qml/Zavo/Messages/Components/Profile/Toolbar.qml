@@ -29,7 +29,7 @@ Rectangle {
         srcFocus: "qrc:/assets/openF.svg"
         onClicked: toolbar.stack.push(android ? "qrc:/main/Qml/Components/Page.qml"
                                               : "qrc:/main/Qml/Components/Group/Page.qml", {
-            name: qsTr("Profiles"),
+            name: Qt.binding(() => qsTr("Profiles")),
             source: "qrc:/main/Qml/Zavo/Messages/Components/Profile/OpenFilePage.qml",
             props: { modelProfile: toolbar.model, stack: toolbar.stack },
             stack: toolbar.stack
