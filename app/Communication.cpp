@@ -61,11 +61,6 @@ bool Communication::closeCurrentPort()
     return !m_closeFailed;
 }
 
-void Communication::send(QByteArray const& bytes)
-{
-    m_connection->send(bytes);
-}
-
 void Communication::startOccured(authorization_t const& authorization)
 {
     ++m_portGeneration;

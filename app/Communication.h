@@ -45,7 +45,6 @@ public:
     // False when the port reported an error while closing: what was sent
     // last did not reach the device.
     bool closeCurrentPort();
-    void send(QByteArray const& bytes);
 
     void startOccured(authorization_t const& authorization) override;
     void stopOccured() override;

@@ -1,6 +1,7 @@
 #include "Model.h"
 
 #include "communication/TerminalSwitch.h"
+#include "receiver/Signals.h"
 
 #include <QMetaMethod>
 
@@ -9,14 +10,14 @@
 Model::Model(receiver::Signals& hub, settings::IConnection& connection)
     : m_communication(hub, connection)
 {
-    wire();
+    wire(hub);
 }
 
 Model::Model(receiver::Signals& hub, settings::IConnection& connection, communication::TerminalSwitch& terminal)
     : m_communication(hub, connection, terminal)
     , m_terminal(&terminal)
 {
-    wire();
+    wire(hub);
 }
 
 bool Model::isTerminalMode() const
@@ -29,14 +30,17 @@ QString Model::retranslated(QString const& text) const
     return receiver::StatusText::again(text);
 }
 
-void Model::wire()
+void Model::wire(receiver::Signals& hub)
 {
     connect(this, &Model::openNewPort, this, [this] { openPort([this] { m_communication.openNewPort(); }); });
     connect(this, &Model::openLastPort, this, [this] { openPort([this] { m_communication.openLastPort(); }); });
     connect(this, &Model::openRecentPort, this,
             [this](qsizetype index) { openPort([this, index] { m_communication.openRecentPort(index); }); });
     connect(this, &Model::closeCurrentPort, this, [this] { m_closedClean = m_communication.closeCurrentPort(); });
-    connect(this, &Model::send, &m_communication, &Communication::send);
+    // What the user types goes on the hub as every line to the device does,
+    // so that the hub's turns know of it: a "$" line is a request whose
+    // answer is no stream.
+    connect(this, &Model::send, &hub, &receiver::Signals::send);
     // A close that dropped what was sent last (a restart command held by flow
     // control) leaves the device as it was: no countdown hides the error.
     connect(this, &Model::reconnect, this, [this] {

@@ -57,6 +57,7 @@ signals:
     void reconnect();
     void reconnectEx(uint16_t seconds);
     void connected();
+    // Terminal text, sent as it is through the hub.
     void send(QByteArray cmd);
     void responsed(QByteArray data, QString prefix);
     // A block the port read, as UTF-8 text: decoded with the state of the
@@ -75,7 +76,7 @@ signals:
     void message(QString value);
 
 private:
-    void wire();
+    void wire(receiver::Signals& hub);
 
     // Every port opening ends a running countdown first.
     void openPort(std::function<void()> const& open);

@@ -133,6 +133,23 @@ Harness {
             verify(peer.waitReceived(data.sent + data.sent + data.sent))
         }
 
+        // A typed line goes to the receiver on the hub, as every line the
+        // program sends it: the hub's turns hold a typed "$" request out
+        // until the receiver answers it, so that the answer is taken for
+        // the request's and not for a stream. Once on the hub, once at the
+        // receiver.
+        function test_typedRequestTakesItsTurn() {
+            open("razero")
+            peer.answerSentence("$GET,MSG,GGA\r\n", "GPGGA,120000.00,5545.0000,N,03737.0000,E,1,08,1.0,150.0,M,14.0,M,,")
+            compare(peer.requestsAtDevice(), 0)
+            sendTyped("$GET,MSG,GGA")
+            compare(peer.sentCount("$GET,MSG,GGA\r\n"), 1)
+            compare(peer.requestsAtDevice(), 1)
+            verify(peer.waitReceived("$GET,MSG,GGA\r\n"))
+            tryVerify(() => peer.requestsAtDevice() === 0, 10000, "the answer ends the request")
+            compare(peer.count("$GET,MSG,GGA"), 1)
+        }
+
         // The modem's line ends commands with the chosen line end.
         function test_endLine_data() {
             return [

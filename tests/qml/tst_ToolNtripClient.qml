@@ -12,8 +12,9 @@ import "content/Settle.js" as Settle
 // str2str as the caster and a scripted receiver on 127.0.0.1: the caster's
 // identification in the title, the source table and the recent casters,
 // the corrections streamed to the receiver as "$SCOR," frames while the
-// counters grow, a refused login without the password in any text, Stop,
-// the port range, Russian texts and the portrait layout.
+// counters grow, a failed GGA upload that leaves the status line once the
+// positions flow again, a refused login without the password in any text,
+// Stop, the port range, Russian texts and the portrait layout.
 Harness {
     id: root
 
@@ -408,6 +409,54 @@ Harness {
             tryVerify(() => !client().corrections.process, 5000)
             compare(root.mainModel.lastError, "Ntrip Client: the mount point may hold no space or control character")
             compare(scripted.connections(), connections)
+        }
+
+        // A failure of the GGA upload on the status line goes once the
+        // receiver's positions reach the caster again, unless another text
+        // took its place there meanwhile.
+        function test_ggaFailureGoes_data() {
+            const noFix = "GPGGA,120000.00,,,,,0,00,99.9,,M,,M,,"
+            return [
+                { tag: "receiver silent", answer: "", failure: "Ntrip Client: no GGA response", other: false },
+                { tag: "no position", answer: noFix, failure: "Ntrip Client: incorrect GGA response, " + noFix,
+                  other: false },
+                { tag: "another text since", answer: noFix,
+                  failure: "Ntrip Client: incorrect GGA response, " + noFix, other: true }
+            ]
+        }
+
+        function test_ggaFailureGoes(data) {
+            const request = "$GET,MSG,GGA\r\n"
+            if (data.answer !== "")
+                peer.answerSentence(request, data.answer)
+            // The stream's request is the only one the caster answers.
+            scripted.addAnswer("ICY 200 OK\r\n\r\n", false)
+            const view = makeView()
+            client().host = "127.0.0.1"
+            client().port = scripted.port
+            client().mountPoint = "MP"
+            client().nmea.enable = true
+            client().nmea.period.index = 1
+            mouseClick(button(view, "Start"))
+            tryVerify(() => root.mainModel.lastError === data.failure, 30000, "the failure shown")
+            peer.forget()
+            peer.confirmSet("Spm")
+            peer.answerSentence(request, "GPGGA,120000.00,5545.0000,N,03737.0000,E,1,08,1.0,150.0,M,14.0,M,,")
+            const other = "Receiver parameters were not read"
+            if (data.other)
+                root.mainModel.error(other)
+            const shown = root.mainModel.errors.length
+            tryVerify(() => scripted.afterRequest().indexOf("$GPGGA,120000.00,5545.0000,N") >= 0, 30000,
+                      "positions reach the caster")
+            if (data.other) {
+                // Unless the receiver's last failed answer came after it.
+                verify(root.mainModel.errors[shown] !== "", root.mainModel.errors)
+                verify(root.mainModel.errors.indexOf(other) >= 0)
+            } else {
+                tryCompare(root.mainModel, "lastError", "", 5000)
+            }
+            mouseClick(button(view, "Stop"))
+            tryVerify(() => !client().corrections.process, 5000)
         }
 
         // Press and hold on Stop cuts the stream off: abort only, no stop.

@@ -91,11 +91,12 @@ private slots:
         f.peer.write(gga.sliced(20));
         QVERIFY(QTest::qWaitFor([&] { return meas.position()->solution()->value() == QStringLiteral("Fix"); }, 3000));
 
-        // What the user sends goes out as it is.
+        // What the user sends goes out as it is, on the hub as every line to
+        // the device; nothing else went.
         emit f.model.send("hello\r\n");
         QVERIFY(f.peer.waitReceived("hello\r\n"));
         QCOMPARE(f.peer.received(), QByteArray("hello\r\n"));
-        QVERIFY(f.hub.sent().isEmpty());
+        QCOMPARE(f.hub.sent(), QByteArrayList{"hello\r\n"});
 
         emit f.model.closeCurrentPort();
         QVERIFY(QTest::qWaitFor([&] { return f.disconnected.size() == 1; }, 3000));

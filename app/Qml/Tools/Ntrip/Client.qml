@@ -12,6 +12,9 @@ CExpandedList.Actions {
     required property var stack
     readonly property var modelCors: model.corrections
     readonly property bool process: modelCors.process
+    // The stream's last text on the status line, while no other text has
+    // taken its place there.
+    property string shownError: ""
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -96,6 +99,27 @@ CExpandedList.Actions {
 
         function onError(err) {
             mainModel.error(err)
+            section.shownError = err
+        }
+
+        // Positions reach the caster again: a failure of their upload leaves
+        // the status line, unless another text took its place.
+        function onRecovered() {
+            if (section.shownError !== "")
+                mainModel.error("")
+        }
+    }
+
+    Connections {
+        target: mainModel
+
+        function onError(value) {
+            if (value !== section.shownError)
+                section.shownError = ""
+        }
+
+        function onMessage() {
+            section.shownError = ""
         }
     }
 }

@@ -219,7 +219,7 @@ void Client::abandon()
     if (!m_fetch)
         return;
     if (QNetworkReply* const reply = m_fetch->reply)
-        cancel(*reply);
+        release(*reply);
     if (client::PlainGet* const get = m_fetch->plain)
         dispose(*get);
     m_fetch.reset();
@@ -339,7 +339,7 @@ bool Client::take(Fetch& fetch, QByteArray const& arrived, bool toEnd)
     if (readSourceTable(arrived, toEnd, fetch.read))
         return true;
     if (QNetworkReply* const reply = fetch.reply)
-        cancel(*reply);
+        release(*reply);
     if (client::PlainGet* const get = fetch.plain)
         dispose(*get);
     finish(fetch, false);
@@ -458,16 +458,10 @@ void Client::dispose(client::PlainGet& get)
 void Client::release(QNetworkReply& reply)
 {
     reply.disconnect(this);
+    // Never aborted: its end may be on its way from the HTTP client's thread
+    // already, and would come after the abort as a second one. Its deletion
+    // ends its request.
     reply.deleteLater();
-}
-
-void Client::cancel(QNetworkReply& reply)
-{
-    release(reply);
-    // A reply that already failed (the caster closed the line) is over,
-    // though its end may not have been delivered yet: it is not aborted.
-    if (reply.isRunning() && reply.error() == QNetworkReply::NoError)
-        reply.abort();
 }
 
 } // namespace receiver::data::tools::ntrip

@@ -126,9 +126,9 @@ private:
     // An NTRIP 1.0 caster answers without an HTTP status line, which the
     // HTTP client takes for a closed connection with nothing read.
     static bool refusedAnswer(QNetworkReply const& reply);
+    // The reply is given up: it calls back no more and goes, ending its
+    // request if it still runs.
     void release(QNetworkReply& reply);
-    // Released, and aborted while it still runs.
-    void cancel(QNetworkReply& reply);
 
     IClientObserver* m_observer = nullptr;
     client::Corrections m_corrections;

@@ -37,6 +37,7 @@ Harness {
             signal stop()
             signal abort()
             signal error(string err)
+            signal recovered()
         }
         property QtObject nmea: QtObject {
             property bool enable: true

@@ -1,6 +1,7 @@
 #include "kit/peer/Device.h"
 
 #include "kit/peer/Instance.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/LastConnection.h"
 #include "support/LoopWatch.h"
 #include "utils/AppPath.h"
@@ -211,6 +212,11 @@ int Device::sentCount(QString const& line) const
 int Device::currentEvent() const
 {
     return events_.current();
+}
+
+int Device::requestsAtDevice() const
+{
+    return built() ? int(receiver::data::control::PollTurns::of(current().hub).atDevice()) : 0;
 }
 
 qint64 Device::ownTime() const

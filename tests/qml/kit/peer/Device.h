@@ -75,6 +75,9 @@ public:
     // because of an event goes out while it handles that event.
     Q_INVOKABLE int currentEvent() const;
     Q_INVOKABLE QList<int> sentInEvents(QString const& line) const;
+    // The requests the hub's turns hold out at the device now: reads,
+    // writes and the "$" lines sent beside them.
+    Q_INVOKABLE int requestsAtDevice() const;
     // The program's own time since the peer was made, in ms: the clock less
     // what the thread of the models and views waited for a processor
     // (support::LoopWatch). A loaded machine stretches the clock, not this:

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace receiver::data::tools::ntrip::client {
 
 Corrections::Corrections(receiver::Signals& hub, corrections::IFormat& format, corrections::INmea& nmea)
@@ -103,10 +105,13 @@ void Corrections::nmeaObtained(QByteArray const& sentence)
         return;
     }
     m_socket->write(sentence);
+    if (std::exchange(m_nmeaFailed, false) && m_observer)
+        m_observer->nmeaRecovered();
 }
 
 void Corrections::nmeaFailed(QString const& text)
 {
+    m_nmeaFailed = true;
     invokeError(text);
 }
 
@@ -116,6 +121,7 @@ void Corrections::stateChanged(QAbstractSocket::SocketState state)
         return;
     m_http.reset();
     m_nmea.stop();
+    m_nmeaFailed = false;
     m_arrived = server::Arrived();
     if (m_observer)
         m_observer->stoped();

@@ -74,6 +74,8 @@ private:
     server::Arrived m_arrived;
     corrections::IFormat& m_format;
     corrections::INmea& m_nmea;
+    // A failure of the GGA upload was told, and no position went since.
+    bool m_nmeaFailed = false;
 };
 
 } // namespace receiver::data::tools::ntrip::client

@@ -16,6 +16,9 @@ public:
     virtual void stoped() = 0;
     virtual void errorOccured(QString const& text) = 0;
     virtual void arrivedUpdated(server::Arrived const& arrived) = 0;
+    // The receiver's positions reach the caster again after a failure of
+    // the GGA upload told by errorOccured(): that text is out of date.
+    virtual void nmeaRecovered() = 0;
 };
 
 } // namespace receiver::data::tools::ntrip::client

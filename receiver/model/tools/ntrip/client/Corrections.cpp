@@ -42,4 +42,9 @@ void Corrections::arrivedUpdated(receiver::data::tools::ntrip::client::server::A
     emit dateLastChanged();
 }
 
+void Corrections::nmeaRecovered()
+{
+    emit recovered();
+}
+
 } // namespace receiver::model::tools::ntrip::client

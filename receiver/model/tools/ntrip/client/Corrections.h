@@ -31,6 +31,7 @@ public:
     void stoped() override;
     void errorOccured(QString const& text) override;
     void arrivedUpdated(receiver::data::tools::ntrip::client::server::Arrived const& arrived) override;
+    void nmeaRecovered() override;
 
 signals:
     void request();
@@ -41,6 +42,9 @@ signals:
     void dateLastChanged();
     void processChanged();
     void error(QString err);
+    // The GGA upload works again after the failure told by error(): that
+    // text no longer holds.
+    void recovered();
 
 private:
     receiver::data::tools::ntrip::client::ICorrections& m_corrections;

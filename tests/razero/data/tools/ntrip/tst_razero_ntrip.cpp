@@ -44,6 +44,7 @@ struct StreamObserver : receiver::data::tools::ntrip::client::ICorrectionsObserv
     void stoped() override { stopped = true; }
     void errorOccured(QString const& text) override { errors.append(text); }
     void arrivedUpdated(Arrived const& a) override { arrived = a; }
+    void nmeaRecovered() override {}
     bool stopped = false;
     QStringList errors;
     Arrived arrived;

@@ -51,6 +51,7 @@ struct CorrectionsObserver : receiver::data::tools::ntrip::client::ICorrectionsO
         events.append(QStringLiteral("arrived"));
         arrived = a;
     }
+    void nmeaRecovered() override { events.append(QStringLiteral("recovered")); }
 
     QStringList events;
     QStringList errors;

@@ -9,8 +9,13 @@
 #include "utils/source_table/IData.h"
 #include "utils/source_table/IError.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using receiver::data::tools::ntrip::Client;
 using receiver::data::tools::ntrip::client::server::Input;
@@ -119,6 +124,7 @@ private slots:
     void info();
     void infoOfTheSameCasterIsKept();
     void askedWhileTheAnswerComes();
+    void askedAnewWhileTheLineFails();
     void tableJoinsAnAnswerThatWantsCredentials();
     void answerServesAgain_data();
     void answerServesAgain();
@@ -235,6 +241,35 @@ void TestNtripClient::askedWhileTheAnswerComes()
     QTest::qWait(100);
     QCOMPARE(caster.requests().size(), 1);
     QCOMPARE(caster.connections(), 1);
+    QVERIFY(f.errors().isEmpty());
+}
+
+// Another caster asked for just as the line of the first fails: the HTTP
+// client's thread has told the first reply of its end, which has not been
+// delivered yet. Giving that reply up ends it no second time (Qt warns of a
+// reply ended twice), and the new question is answered.
+void TestNtripClient::askedAnewWhileTheLineFails()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("must only be called once")));
+    Fixture f;
+    QTcpServer first;
+    QVERIFY(first.listen(QHostAddress::LocalHost));
+    f.client.requestInfo(f.input(first.serverPort()));
+    QTRY_VERIFY_WITH_TIMEOUT(first.hasPendingConnections(), 10000);
+    std::unique_ptr<QTcpSocket> line(first.nextPendingConnection());
+    QTRY_VERIFY_WITH_TIMEOUT(line->bytesAvailable() > 0, 10000);
+    // The line ends, and the caster is gone, so that no second try holds.
+    first.close();
+    line->close();
+    // The event loop holds still while the HTTP client's thread reads the
+    // end of the line and posts it to the reply.
+    QThread::msleep(1000);
+    support::ScriptedCaster second;
+    second.addAnswer(httpAnswer("Server: second\r\n", str1 + "\r\nENDSOURCETABLE\r\n"));
+    f.client.requestInfo(f.input(second.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(f.observer.replies.size(), 1, 10000);
+    QCOMPARE(f.observer.replies.first().server, QStringLiteral("second"));
+    QVERIFY(f.observer.canceled.isEmpty());
     QVERIFY(f.errors().isEmpty());
 }
 
