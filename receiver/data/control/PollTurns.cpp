@@ -221,12 +221,17 @@ void PollTurns::next()
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            // Given up, its request may still be at the device.
-            bool const givenUp = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
-                return r.kind == Kind::Read && r.line == it->first && !r.held && !r.served;
-            });
+            // Given up, its request may still be at the device; nothing
+            // learned yet, one that had its line's answer is awaited a
+            // time-out, lest a slow device stay an answer behind for good.
+            bool givenUp = false;
+            bool owed = false;
+            for (Request const& r : std::as_const(m_out)) {
+                givenUp = givenUp || (r.kind == Kind::Read && r.line == it->first && !r.held && !r.served);
+                owed = owed || (r.line == it->first && r.served && m_time.smoothed < 0 && due(r) > now);
+            }
             std::pair<bool, quint64> const rank{ periodicFirst ? !periodic : !oneShot, it->second.order };
-            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0)
+            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0) && !owed
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
@@ -363,7 +368,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
                 return;
             }
             m_late.erase(owed);
-        } else {
+        } else if (!accepted) {
             served(prefix);
         }
         // The device's word all the same, on something late or passed over.
@@ -548,7 +553,7 @@ void PollTurns::arm()
     }
     qint64 at = std::numeric_limits<qint64>::max();
     for (Request const& request : std::as_const(m_out))
-        at = request.held ? std::min(at, due(request)) : at;
+        at = request.held || (request.served && m_time.smoothed < 0) ? std::min(at, due(request)) : at;
     for (auto const& [bytes, line] : m_lines) {
         for (Owner const& o : line.owners)
             at = !o.out && o.due > now ? std::min(at, o.due) : at;

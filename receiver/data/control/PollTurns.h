@@ -47,7 +47,9 @@ class Poll;
 // the program was held up since. Then none holds a place, each stays until
 // the device answers it or something after it; a one-shot read asks again
 // at once, a periodic one when its owner asks; a line that may still be at
-// the device goes only when no other read holds a place. A command beside
+// the device goes only when no other read holds a place, and, nothing
+// learned yet, not before its request served with another had a time-out
+// for its own answer. A command beside
 // the reads awaits its word for the time-out, then holds nothing.
 //
 // The time-out is learned from answers told apart (one read ended, no

@@ -1144,11 +1144,12 @@ private slots:
     }
 
     // Answers lost from a connection's start on, before the receiver's time
-    // is learned, or once it is: each costs its read one time-out (the
-    // first 1 s, backing off to 3 s while nothing comes), never a string of
-    // them after the losses; with two reads lost at once, the second is
-    // back with the first. At 700 ms (time-out 1.4 s) one loss shows one
-    // gap of about 2 s, then 1 s again.
+    // is learned, or once it is: each costs its read a time-out (1 s, backing
+    // off to 3 s while nothing comes; the first answer may be the lost
+    // one's, late, and is awaited a time-out more), never a string of them
+    // after the losses; with two reads lost at once, the second is back
+    // with the first. At 700 ms (time-out 1.4 s) one loss shows one gap of
+    // about 2 s, then 1 s again.
     void aLossCostsOneTimeOut_data()
     {
         QTest::addColumn<QString>("page");
@@ -1164,11 +1165,11 @@ private slots:
         QTest::addColumn<int>("gap");
         QByteArray const sa6 = "$GET,MSG,SA6";
         QTest::newRow("the first position answer lost, 50 ms")
-            << "ntrip" << 50 << position << QByteArray() << 0 << 1 << 0 << 2200;
+            << "ntrip" << 50 << position << QByteArray() << 0 << 1 << 0 << 3200;
         QTest::newRow("the second position answer lost, 50 ms")
-            << "ntrip" << 50 << position << QByteArray() << 1 << 1 << 0 << 2200;
+            << "ntrip" << 50 << position << QByteArray() << 1 << 1 << 0 << 3200;
         QTest::newRow("the first position and date answers lost, 50 ms")
-            << "measurements" << 50 << position << dateAndTime << 0 << 1 << 0 << 2200;
+            << "measurements" << 50 << position << dateAndTime << 0 << 1 << 0 << 3200;
         QTest::newRow("the first three satellites answers damaged, 9600 baud")
             << "satellites" << 80 << sa6 << QByteArray() << 0 << 3 << 9600 << int(PollTurns::quietest) + 1000;
         QTest::newRow("one satellites answer lost at 700 ms, its time learned")
@@ -1206,13 +1207,13 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return arrived(line) >= kept + lost; }, 4000 * lost + 5000));
         r.device.loseAnswers(line, 0);
-        QVERIFY(QTest::qWaitFor([&] { return arrived(line) > kept + lost; }, int(PollTurns::quietest) + 2000));
-        qint64 const back = r.device.arrivals(line).at(kept + lost);
+        QVERIFY(QTest::qWaitFor([&] { return arrived(line) > kept + lost + 1; }, 2 * int(PollTurns::quietest) + 2000));
+        qint64 const back = r.device.arrivals(line).at(kept + lost + 1);
         r.runUntil(back, 8000);
         QList<qint64> const at = r.device.arrivals(line);
         // A loss set after `kept` arrivals may take the last one's answer.
         qint64 over = 0;
-        for (int i = std::max(0, kept - 1); i < kept + lost; ++i)
+        for (int i = std::max(0, kept - 1); i <= kept + lost; ++i)
             over = std::max(over, at.at(i + 1) - at.at(i));
         qint64 const median = medianGap(at, back);
         qint64 const longest = r.device.longestGap(line, back);
@@ -1226,9 +1227,9 @@ private slots:
         if (!also.isEmpty())
             QVERIFY2(also1 > 0 && also1 <= gap, QByteArray::number(also1));
         // The second gap after a loss is the usual period again.
-        if (kept + lost + 1 < at.size())
-            QVERIFY2(at.at(kept + lost + 1) - at.at(kept + lost) <= 1300,
-                     QByteArray::number(at.at(kept + lost + 1) - at.at(kept + lost)));
+        if (kept + lost + 2 < at.size())
+            QVERIFY2(at.at(kept + lost + 2) - at.at(kept + lost + 1) <= 1300,
+                     QByteArray::number(at.at(kept + lost + 2) - at.at(kept + lost + 1)));
     }
 
     // A receiver slower than the satellites page's period (a 9600-baud line

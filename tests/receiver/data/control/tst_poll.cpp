@@ -345,10 +345,10 @@ private slots:
         // that lost the first is not taken for a slow one.
         QTest::newRow("unknown: the answer ends both")
             << false << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
-        // The first answer was late: the second's own, still to come, ends
-        // the request asked since, which reads the same.
+        // The first answer may have been late: nothing learned yet, the line
+        // waits for the second's own, which serves the read asked meanwhile.
         QTest::newRow("unknown: a late answer and the second's own")
-            << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 3 << false;
+            << false << QByteArrayList{"hold", "ask", "R0", "ask", "R0"} << 2 << false;
         QTest::newRow("unknown: asked on after a silence, answered late")
             << false << QByteArrayList{"hold", "ask", "R0", "silent", "ask", "quiet", "R0"} << 3 << false;
         QTest::newRow("unknown: asked on after a silence")
