@@ -568,34 +568,37 @@ private slots:
     void correctionsNeverHoldThePositionBack() { loseAndMeasure(); }
 
     // A read made once when a page or section opens, its command or a byte
-    // of its answer lost: it is asked again at the turns' pace, and once
-    // only while the receiver answers it.
+    // of its answer lost, or its command damaged on the way and refused
+    // before anything was read: it is asked again at the turns' pace, and
+    // once only while the receiver answers it.
     void aOneShotReadIsAskedAgain_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QByteArray>("start");
-        QTest::addColumn<bool>("command");
-        for (bool const command : { true, false }) {
-            char const* const what = command ? "command" : "byte";
-            QTest::addRow("file list, a %s lost", what) << "files" << QByteArray("$FList$") << command;
-            QTest::addRow("record parameters, a %s lost", what) << "files" << QByteArray("$FSes$") << command;
-            QTest::addRow("elevation mask, a %s lost", what) << "satellites" << QByteArray("$ElMask$") << command;
-            QTest::addRow("antenna, a %s lost", what) << "sections" << QByteArray("$ANTPAR$") << command;
-            QTest::addRow("reference station id, a %s lost", what) << "sections" << QByteArray("$RefId$") << command;
-            QTest::addRow("wireless LED, a %s lost", what) << "sections" << QByteArray("$WRLED$") << command;
+        QTest::addColumn<QString>("loss");
+        for (char const* const loss : { "command", "byte" }) {
+            QTest::addRow("file list, a %s lost", loss) << "files" << QByteArray("$FList$") << loss;
+            QTest::addRow("record parameters, a %s lost", loss) << "files" << QByteArray("$FSes$") << loss;
+            QTest::addRow("elevation mask, a %s lost", loss) << "satellites" << QByteArray("$ElMask$") << loss;
+            QTest::addRow("antenna, a %s lost", loss) << "sections" << QByteArray("$ANTPAR$") << loss;
+            QTest::addRow("reference station id, a %s lost", loss) << "sections" << QByteArray("$RefId$") << loss;
+            QTest::addRow("wireless LED, a %s lost", loss) << "sections" << QByteArray("$WRLED$") << loss;
         }
+        QTest::newRow("antenna, its command damaged and refused") << "sections" << QByteArray("$ANTPAR$") << "damage";
     }
 
     void aOneShotReadIsAskedAgain()
     {
         QFETCH(QString, page);
         QFETCH(QByteArray, start);
-        QFETCH(bool, command);
+        QFETCH(QString, loss);
         Receiver r(20, 80);
-        if (command)
+        if (loss == "command")
             r.device.loseNextCommand(start);
-        else
+        else if (loss == "byte")
             r.device.loseNextAnswer(start);
+        else
+            r.device.damageNextCommand(start);
         qint64 const shown = r.device.now();
         std::unique_ptr<Shown> open;
         if (page == "sections")
