@@ -817,7 +817,11 @@ Harness {
         // The user picks WiFi and, while its verdict is out, the Bluetooth
         // still shown: both go out, in order, and the receiver ends on the
         // last. Picking the one on its way again sends nothing more; after
-        // a refusal the one shown is the current one again.
+        // a refusal the one shown is the current one again. A write has its
+        // verdict or its time-out within 4 s, which the page's transitions
+        // on a loaded machine may outlast: the choice page of the last pick
+        // is open before the first pick is written, as the page writes it,
+        // and the receiver gives its verdicts right after the last.
         function test_ledChoiceWhileAWriteIsOut_data() {
             return [
                 { tag: "back to the one shown", picks: ["WiFi", "Bluetooth"], verdicts: [true, true],
@@ -836,27 +840,32 @@ Harness {
             peer.sendFrame("WRLED", "WIRELESS,LEDMODE", "BT")
             tryVerify(() => shown(section, "Bluetooth"))
             const stack = stackOf(page, section)
+            const wireless = root.params.led.wireless
+            click(Find.item(section, o => o.text === "Bluetooth" || o.text === "WiFi"))
+            settle(stack, 2)
+            const lastPick = data.picks[data.picks.length - 1]
+            const last = Find.item(stack.currentItem, o => o.text === lastPick && o.visible)
+            verify(last !== null && Settle.clickable(test, last), lastPick + " where a click reaches it")
             peer.clearSent()
-            for (const pick of data.picks) {
+            for (const pick of data.picks.slice(0, -1)) {
                 if (pick === "refused") {
                     // A verdict that comes after the program passed over
                     // its write (a slow test on a loaded machine) makes it
                     // read the choice again: the receiver still holds BT.
                     peer.script("$WRLED$GET,WIRELESS,LEDMODE\r\n", "WRLED", "BT")
                     peer.confirm("WRLED", false)
-                    tryCompare(root.params.led.wireless, "asked", 0)
+                    tryCompare(wireless, "asked", 0)
                     continue
                 }
-                click(Find.item(section, o => o.text === "Bluetooth" || o.text === "WiFi"))
-                settle(stack, 2)
-                click(Find.item(stack.currentItem, o => o.text === pick && o.visible))
-                settle(stack, 1)
-                verify(shown(section, "Bluetooth"), "the choice shows once read back")
+                wireless.index = pick === "WiFi" ? 1 : 0
             }
+            mouseClick(last)
             const set = "$WRLED$SET,WIRELESS,LEDMODE,"
             compare(lines(set), data.sent.map(key => set + key + "\r\n"))
             for (const ok of data.verdicts)
                 peer.confirm("WRLED", ok)
+            settle(stack, 1)
+            verify(shown(section, "Bluetooth"), "the choice shows once read back")
             if (data.verdicts.length > 0) {
                 waitSent("$WRLED$GET,WIRELESS,LEDMODE\r\n", 10000)
                 peer.sendFrame("WRLED", "WIRELESS,LEDMODE", data.holds)
@@ -1082,14 +1091,14 @@ Harness {
             return section
         }
 
-        // What the receiver holds after the write shows; leaving the field
-        // then writes nothing more.
+        // What the receiver holds after the write shows, also after its
+        // time-out; leaving the field then writes nothing more.
         function test_refStationId_data() {
             return [
-                { tag: "OK", answer: "ok", error: "", reread: true, holds: "100" },
-                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id", reread: true,
+                { tag: "OK", answer: "ok", error: "", holds: "100" },
+                { tag: "FAILED", answer: "failed", error: "The receiver refused the reference station id",
                   holds: "12" },
-                { tag: "silence", answer: "", error: root.noResponse, reread: false },
+                { tag: "silence", answer: "", error: root.noResponse, holds: "12" },
             ]
         }
 
@@ -1111,14 +1120,11 @@ Harness {
             } else {
                 tryCompare(root.mainModel, "lastError", data.error, 5000)
             }
-            if (data.reread) {
-                waitSent("$RefId$GET,REF,ID\r\n")
-                peer.sendFrame("RefId", "REF,ID", data.holds)
-                tryCompare(id, "text", data.holds)
-            } else {
-                compare(lines("$RefId$"), [])
-                compare(id.text, "12")
-            }
+            if (data.answer === "")
+                compare(id.text, "12", "the id shown before the write, at its time-out")
+            waitSent("$RefId$GET,REF,ID\r\n")
+            peer.sendFrame("RefId", "REF,ID", data.holds)
+            tryCompare(id, "text", data.holds)
             peer.clearSent()
             click(id)
             page.forceActiveFocus()

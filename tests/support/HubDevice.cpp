@@ -158,7 +158,10 @@ void HubDevice::take(QByteArray const& bytes)
         || std::any_of(m_ignoredStarts.cbegin(), m_ignoredStarts.cend(),
                        [&](QByteArray const& start) { return line.startsWith(start); }))
         return;
-    m_queue.append({ line, m_clock.elapsed() });
+    bool const damaged = !m_damageNext.isEmpty() && line.startsWith(m_damageNext);
+    if (damaged)
+        m_damageNext.clear();
+    m_queue.append({ line, m_clock.elapsed(), damaged });
     m_mostWaiting = std::max(m_mostWaiting, waiting());
     qsizetype const copies = std::count_if(m_queue.cbegin(), m_queue.cend(),
                                            [&](Command const& c) { return c.line == line; })
@@ -181,7 +184,8 @@ void HubDevice::answerFirst()
     if (m_queue.isEmpty())
         return;
     Command const command = m_queue.takeFirst();
-    Answer answer = answerOf(command.line);
+    Answer answer = command.damaged ? Answer{ "ANS,CMD,FAILED", answerTo(command.line).prefix }
+                                    : answerOf(command.line);
     answer.line = command.line;
     answer.arrived = command.arrived;
     answer.lost = m_losses.answerLost(command.line);

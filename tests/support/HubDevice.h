@@ -27,8 +27,9 @@ namespace support {
 // together every so often, as a radio link or a bridge that buffers does, in
 // one read or a few ms apart; it may lose a command on the way, or a byte of
 // an answer (the answer's bytes come, its checksum fails, the answer never
-// does); it may stream a sentence unasked; it may stall a while and then
-// work through what it took, or ignore what it gets for a while. It keeps
+// does), or damage a command, which the device then refuses; it may stream
+// a sentence unasked; it may stall a while and then work through what it
+// took, or ignore what it gets for a while. It keeps
 // the figures a test bounds: how many commands waited at once for their
 // answer to reach the hub, how long the longest waited, when each command
 // arrived.
@@ -70,6 +71,9 @@ public:
     // The next command starting with `start` is lost, or its answer.
     void loseNextCommand(QByteArray const& start) { m_losses.loseNextCommand(start); }
     void loseNextAnswer(QByteArray const& start) { m_losses.loseNextAnswer(start); }
+    // The next command that starts with `start` comes damaged: the device
+    // refuses it, "ANS,CMD,FAILED" tagged with its id.
+    void damageNextCommand(QByteArray const& start) { m_damageNext = start; }
     // From now on the answers go over a serial line of `baud` (ten bits a
     // byte): each one's bytes reach the hub in pieces over its time on the
     // line, the answer itself with its last byte, and the next answer waits
@@ -105,6 +109,7 @@ private:
     {
         QByteArray line;
         qint64 arrived = 0;
+        bool damaged = false;
     };
     struct Answer
     {
@@ -161,6 +166,7 @@ private:
     int m_baud = 0;
     QTimer m_line;
     Losses m_losses;
+    QByteArray m_damageNext;
     qint64 m_deafUntil = 0;
     QTimer m_stream;
     Answer m_streamed;

@@ -3,6 +3,7 @@
 #include "razero/data/control/Exchange.h"
 #include "razero/protocol/command/Format.h"
 #include "receiver/data/control/LineValue.h"
+#include "receiver/data/control/PollTurns.h"
 #include "utils/Format.h"
 #include "utils/Seq.h"
 #include "utils/View.h"
@@ -24,6 +25,9 @@ Antenna::Antenna(receiver::Signals& hub)
           [this](QByteArray const& body, control::Exchange::Kind kind) { answered(body, kind); },
           [this](control::Exchange::Kind given) { silence(given); }, this))
 {
+    m_again.setSingleShot(true);
+    connect(&m_again, &QTimer::timeout, this, &Antenna::request);
+    connect(&hub, &receiver::Signals::disconnected, this, &Antenna::stop);
 }
 
 Antenna::~Antenna() = default;
@@ -34,7 +38,15 @@ void Antenna::request()
         qDebug() << "antenna parameters: the refused read is not asked again at once";
         return;
     }
+    m_asking = true;
+    m_again.stop();
     m_exchange->read(Format::getCommand(m_command));
+}
+
+void Antenna::stop()
+{
+    m_asking = false;
+    m_again.stop();
 }
 
 void Antenna::send()
@@ -119,6 +131,10 @@ void Antenna::silence(control::Exchange::Kind given)
 
 void Antenna::readFailed(bool timeout)
 {
+    // Refused before the receiver gave its record: the command may have
+    // come damaged.
+    if (!timeout && !m_read && m_asking)
+        m_again.start(int(receiver::data::control::PollTurns::of(m_signals).hold()));
     if (!m_observer)
         return;
     if (timeout) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 namespace razero::data::params {
 
@@ -17,12 +18,14 @@ namespace razero::data::params {
 // (the user's values are newer, and each write carries all four). Nothing is
 // written before one valid read: an edit made before it is kept over the
 // record read and written once it has come. A read the receiver leaves
-// unanswered is reported and asked again; one it refuses is reported once:
-// a new read asked for while that report is handled is not sent, so a
-// caller that reads again on every failure does not loop. A read asked for
-// while one is out is that one. Descriptor and serial number are fields of a comma-separated answer:
-// a value holding a comma, a line break or a control character is not sent
-// and the status line says why.
+// unanswered is reported and asked again; one it refuses is reported, and a
+// new read asked for while that report is handled is not sent, so a caller
+// that reads again on every failure does not loop. Refused before the
+// receiver gave its record (the command may have come damaged), it is
+// asked again after the turns' time-out, until stop(). A read asked for
+// while one is out is that one. Descriptor and serial number are fields of
+// a comma-separated answer: a value holding a comma, a line break or a
+// control character is not sent and the status line says why.
 class Antenna : public QObject, public IAntenna
 {
 public:
@@ -31,6 +34,7 @@ public:
 
     void attachObserver(receiver::data::control::IReadWriteObserver* observer) override { m_observer = observer; }
     void request() override;
+    void stop() override;
     void send() override;
     double height() const override { return m_height; }
     void setHeight(double value) override { edit(Height, m_height, value); }
@@ -66,6 +70,10 @@ private:
     QString m_goodSerialNum;
     receiver::protocol::Command const m_command;
     control::Exchange* const m_exchange;
+    // Asks again after a refusal before the first record.
+    QTimer m_again;
+    // Asked for and not stopped since.
+    bool m_asking = false;
     bool m_read = false;
     // The fields the user set since the last record read, and whether a
     // write waits for the first record.

@@ -15,6 +15,9 @@ public:
 
     virtual void attachObserver(receiver::data::control::IReadWriteObserver* observer) = 0;
     virtual void request() = 0;
+    // Asks no more until the next request(): a read refused is not asked
+    // again.
+    virtual void stop() = 0;
     virtual void send() = 0;
     virtual double height() const = 0;
     virtual void setHeight(double value) = 0;

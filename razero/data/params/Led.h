@@ -7,7 +7,8 @@
 
 namespace razero::data::params {
 
-// The wireless LED mode as a choice of Bluetooth or Wi-Fi.
+// The wireless LED mode as a choice of Bluetooth or Wi-Fi. A write waits
+// 2000 ms twice for its verdict, as every choice's does.
 class Led : public ILed
 {
 public:

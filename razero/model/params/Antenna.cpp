@@ -8,6 +8,7 @@ Antenna::Antenna(settings::ui::IExpanded& expanded, razero::data::params::IAnten
 {
     m_data.attachObserver(this);
     connect(this, &Antenna::update, this, [this] { m_data.request(); });
+    connect(this, &Antenna::idle, this, [this] { m_data.stop(); });
 }
 
 void Antenna::setHeight(double value)

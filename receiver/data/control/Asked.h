@@ -39,7 +39,6 @@ public:
     }
 
     QByteArray const& id() const { return m_id; }
-    void waitWith(utils::ResponseWaiter& waiter) { m_waiter = &waiter; }
 
     // A read takes its turn, a write goes at once.
     void read(QByteArray const& line)

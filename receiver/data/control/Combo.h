@@ -27,10 +27,10 @@ namespace receiver::data::control {
 // `id` and `name` the descriptor gives `static QString title()` and
 // `static Enum::Values enumValues()`.
 //
-// A write may wait for its verdict: built with a Wait, the observer hears
-// timeoutOccured() once the waiter runs out; a verdict that comes later
-// makes the choice be read again. Without one a write waits as long as it
-// takes.
+// A write waits for its verdict 2000 ms twice, or as long as the Wait it
+// is built with says; then the observer hears timeoutOccured(), so that
+// every write ends, with its verdict or its time-out. A verdict that comes
+// later makes the choice be read again.
 //
 // Reads and writes take their places at the device among the hub's turns
 // (PollTurns), which match each answer to what it answers in the order it
@@ -41,29 +41,29 @@ class Combo : public QObject, public ICombo
 public:
     using Classifier = std::function<std::optional<bool>(QByteArrayView)>;
 
+    // How long a write waits for its verdict: `count` times `timeout` ms.
     struct Wait
     {
-        int timeout = 0;
-        std::uint8_t count = 0;
+        int timeout = 2000;
+        std::uint8_t count = 2;
     };
 
     Combo(receiver::Signals& hub, Classifier classify)
+        : Combo(hub, std::move(classify), Wait{})
+    {
+    }
+
+    Combo(receiver::Signals& hub, Classifier classify, Wait wait)
         : m_signals(hub)
         , m_command(commandOf<Cmd>())
         , m_request(Format::getCommand(m_command))
         , m_classify(std::move(classify))
         , m_turns(PollTurns::of(hub))
         , m_data(Cmd::enumValues())
+        , m_waiter(wait.timeout, wait.count)
     {
         QObject::connect(&m_signals, &receiver::Signals::disconnected, this, &Combo::disconnected);
-    }
-
-    Combo(receiver::Signals& hub, Classifier classify, Wait wait)
-        : Combo(hub, std::move(classify))
-    {
-        m_waiter.emplace(wait.timeout, wait.count);
-        m_asked.waitWith(*m_waiter);
-        QObject::connect(&*m_waiter, &utils::ResponseWaiter::idle, this, &Combo::setSilence);
+        QObject::connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Combo::setSilence);
     }
 
     Combo(Combo const&) = delete;
@@ -148,8 +148,8 @@ private:
     // each answer first.
     PollTurns& m_turns;
     Enum m_data;
-    std::optional<utils::ResponseWaiter> m_waiter;
-    Asked m_asked{ m_turns, *this, m_command.id };
+    utils::ResponseWaiter m_waiter;
+    Asked m_asked{ m_turns, *this, m_command.id, &m_waiter };
 };
 
 } // namespace receiver::data::control

@@ -28,8 +28,8 @@ namespace receiver::data::control {
 // `static QString value(QByteArray const& body)`, the value text of a read
 // answer. A text holding a line break or a control character, or a character
 // outside Latin-1, is not sent: the status line says why. A write waits
-// 2000 ms twice for its verdict, then the observer hears of the time-out; a
-// verdict that comes later makes the value be read again, so that the
+// 2000 ms twice for its verdict, then the observer hears of the time-out and
+// the value is read again, as it is when a verdict comes later, so that the
 // observer sees what the receiver holds. A read tells the observer of a
 // changed text; the first one after a write tells it also of an unchanged
 // one, the receiver's word on what came of the write (a value written as
@@ -132,11 +132,13 @@ private:
 
     void setTimedOut()
     {
-        // A slow receiver may still answer the write.
+        // A slow receiver may still answer the write, one lost on the way
+        // never will: what came of it is read.
         m_asked.timedOut();
         m_readBack = false;
         if (m_observer)
             m_observer->timeoutOccured();
+        request();
     }
 
     void disconnected()

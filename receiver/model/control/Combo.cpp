@@ -1,5 +1,7 @@
 #include "receiver/model/control/Combo.h"
 
+#include <utility>
+
 namespace receiver::model::control {
 
 QString Combo::name() const
@@ -66,6 +68,9 @@ void Combo::settled()
 
 void Combo::timeoutOccured()
 {
+    if (std::exchange(m_writesOut, 0) > 0)
+        emit askedChanged();
+    m_data.request();
 }
 
 } // namespace receiver::model::control

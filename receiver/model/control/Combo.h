@@ -14,7 +14,9 @@ namespace receiver::model::control {
 // follows once the receiver's answer has been read back. `asked` is the
 // choice the receiver is to end on: the one written last while a verdict of
 // the writes is out, else `index`; a choice equal to it needs no write, any
-// other does, the one still shown too.
+// other does, the one still shown too. Writes that got no verdict in time
+// are over: the choice is read again, `asked` is `index`, and the next
+// choice other than it is written, the one that got no verdict too.
 class Combo : public QObject, public receiver::data::control::IReadWriteObserver
 {
     Q_OBJECT
@@ -59,7 +61,8 @@ private:
 
     receiver::data::control::ICombo& m_data;
     QStringList m_values;
-    // Writes sent whose verdict has not come, and the last choice written.
+    // Writes sent whose verdict has neither come nor timed out, and the
+    // last choice written.
     int m_writesOut = 0;
     qsizetype m_lastWritten = -1;
 };

@@ -5,9 +5,9 @@ import "../Text" as CText
 // row writes the choice into the model (when it is another one), calls the
 // model's `selected(index)` where it has one, and pops the page. Another
 // one is another than the choice the model is to end on, where it tells it
-// (`asked`: a choice written and not yet read back), else than its `index`:
-// going back to the choice still shown while another is on its way to the
-// device is a choice of its own.
+// (`asked`: a choice written whose verdict has neither come nor timed out),
+// else than its `index`: going back to the choice still shown while another
+// is on its way to the device is a choice of its own.
 Item {
     id: list
 

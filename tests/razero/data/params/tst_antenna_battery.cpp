@@ -3,6 +3,7 @@
 
 #include "razero/data/params/Antenna.h"
 #include "razero/data/params/Battery.h"
+#include "receiver/data/control/PollTurns.h"
 #include "support/RecordingHub.h"
 #include "utils/Format.h"
 #include "utils/Title.h"
@@ -51,6 +52,8 @@ private slots:
     void antennaVerdicts();
     void antennaWritesNothingBeforeAValidRead();
     void antennaRefusedReadIsReportedOnceWithoutLoop();
+    void antennaRefusedFirstReadIsAskedAgain_data();
+    void antennaRefusedFirstReadIsAskedAgain();
     void antennaRefusesFieldsThatSplitTheAnswer_data();
     void antennaRefusesFieldsThatSplitTheAnswer();
     void antennaIgnoresOtherPrefixes();
@@ -195,6 +198,52 @@ void TestAntennaBattery::antennaRefusedReadIsReportedOnceWithoutLoop()
     f.hub.respond("ANS,CMD,FAILED", "ANTPAR");
     QCOMPARE(f.hub.sent().size(), 4);
     QCOMPARE(f.hub.sent().last(), QByteArray("$ANTPAR$GET,ANT,PAR\r\n"));
+}
+
+void TestAntennaBattery::antennaRefusedFirstReadIsAskedAgain_data()
+{
+    QTest::addColumn<bool>("readBefore");
+    // When the section is closed: "" not, "before" or "after" the refusal.
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<bool>("again");
+
+    QTest::newRow("nothing read yet") << false << "" << true;
+    QTest::newRow("a record read before") << true << "" << false;
+    QTest::newRow("the section closed after the refusal") << false << "after" << false;
+    QTest::newRow("the section closed before the refusal") << false << "before" << false;
+}
+
+// A read refused before the receiver gave its record (its command may have
+// come damaged) is asked again at the turns' pace while the section is
+// shown; the refusal of a later read leaves the record shown.
+void TestAntennaBattery::antennaRefusedFirstReadIsAskedAgain()
+{
+    QFETCH(bool, readBefore);
+    QFETCH(QString, closed);
+    QFETCH(bool, again);
+    AntennaFixture f;
+    if (readBefore)
+        f.readValues();
+    f.hub.clear();
+    f.antenna.request();
+    if (closed == "before")
+        f.antenna.stop();
+    f.hub.respond("ANS,CMD,FAILED", "ANTPAR");
+    if (closed == "after")
+        f.antenna.stop();
+    QCOMPARE(f.observer.calls.count("error"), 1);
+    QByteArray const read = "$ANTPAR$GET,ANT,PAR\r\n";
+    QCOMPARE(f.hub.sent(), QByteArrayList{ read });
+    if (!again) {
+        QTest::qWait(int(2 * receiver::data::control::PollTurns::of(f.hub).hold() + 500));
+        QCOMPARE(f.hub.sent(), QByteArrayList{ read });
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.hub.sent(), (QByteArrayList{ read, read }), 10000);
+    f.hub.respond("1,A,2,B", "ANTPAR");
+    QCOMPARE(f.antenna.descriptor(), QStringLiteral("A"));
+    QTest::qWait(int(2 * receiver::data::control::PollTurns::of(f.hub).hold() + 500));
+    QCOMPARE(f.hub.sent().size(), 2);
 }
 
 void TestAntennaBattery::antennaRefusesFieldsThatSplitTheAnswer_data()

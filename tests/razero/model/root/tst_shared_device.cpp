@@ -23,6 +23,7 @@
 #include "receiver/model/tools/ScatterPlot.h"
 #include "receiver/data/tools/ntrip/client/corrections/Cors.h"
 #include "receiver/data/tools/ntrip/client/corrections/INmeaObserver.h"
+#include "receiver/model/control/Combo.h"
 #include "receiver/model/control/Edit.h"
 #include "receiver/model/tools/dist_to_last/Process.h"
 #include "settings/Collection.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using receiver::data::control::PollTurns;
@@ -567,34 +569,37 @@ private slots:
     void correctionsNeverHoldThePositionBack() { loseAndMeasure(); }
 
     // A read made once when a page or section opens, its command or a byte
-    // of its answer lost: it is asked again at the turns' pace, and once
-    // only while the receiver answers it.
+    // of its answer lost, or its command damaged on the way and refused
+    // before anything was read: it is asked again at the turns' pace, and
+    // once only while the receiver answers it.
     void aOneShotReadIsAskedAgain_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QByteArray>("start");
-        QTest::addColumn<bool>("command");
-        for (bool const command : { true, false }) {
-            char const* const what = command ? "command" : "byte";
-            QTest::addRow("file list, a %s lost", what) << "files" << QByteArray("$FList$") << command;
-            QTest::addRow("record parameters, a %s lost", what) << "files" << QByteArray("$FSes$") << command;
-            QTest::addRow("elevation mask, a %s lost", what) << "satellites" << QByteArray("$ElMask$") << command;
-            QTest::addRow("antenna, a %s lost", what) << "sections" << QByteArray("$ANTPAR$") << command;
-            QTest::addRow("reference station id, a %s lost", what) << "sections" << QByteArray("$RefId$") << command;
-            QTest::addRow("wireless LED, a %s lost", what) << "sections" << QByteArray("$WRLED$") << command;
+        QTest::addColumn<QString>("loss");
+        for (char const* const loss : { "command", "byte" }) {
+            QTest::addRow("file list, a %s lost", loss) << "files" << QByteArray("$FList$") << loss;
+            QTest::addRow("record parameters, a %s lost", loss) << "files" << QByteArray("$FSes$") << loss;
+            QTest::addRow("elevation mask, a %s lost", loss) << "satellites" << QByteArray("$ElMask$") << loss;
+            QTest::addRow("antenna, a %s lost", loss) << "sections" << QByteArray("$ANTPAR$") << loss;
+            QTest::addRow("reference station id, a %s lost", loss) << "sections" << QByteArray("$RefId$") << loss;
+            QTest::addRow("wireless LED, a %s lost", loss) << "sections" << QByteArray("$WRLED$") << loss;
         }
+        QTest::newRow("antenna, its command damaged and refused") << "sections" << QByteArray("$ANTPAR$") << "damage";
     }
 
     void aOneShotReadIsAskedAgain()
     {
         QFETCH(QString, page);
         QFETCH(QByteArray, start);
-        QFETCH(bool, command);
+        QFETCH(QString, loss);
         Receiver r(20, 80);
-        if (command)
+        if (loss == "command")
             r.device.loseNextCommand(start);
-        else
+        else if (loss == "byte")
             r.device.loseNextAnswer(start);
+        else
+            r.device.damageNextCommand(start);
         qint64 const shown = r.device.now();
         std::unique_ptr<Shown> open;
         if (page == "sections")
@@ -705,6 +710,105 @@ private slots:
         QCOMPARE(timeoutCount, 0);
         QCOMPARE(r.device.held(), accepted);
         QTRY_COMPARE_WITH_TIMEOUT(shownValue(), shownAccepted, 3000);
+        QVERIFY(QMetaObject::invokeMethod(section, "idle"));
+    }
+
+    // A write that gets no verdict, its command lost on the way (a byte
+    // lost on the line) or a byte of its verdict lost on the way back, in
+    // the wireless LED choice and the fields of the reference station id
+    // and the elevation mask: the write ends in its time-out, after which
+    // the setting is read again and shows what the receiver holds, and the
+    // user's next pick or text goes out, the one lost too, and ends on the
+    // receiver.
+    void aWriteWithoutVerdictEndsInItsTimeOut_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("command");
+        for (char const* const setting : { "LED choice", "reference station id", "elevation mask" }) {
+            QTest::addRow("%s, the command lost", setting) << setting << true;
+            QTest::addRow("%s, the verdict lost", setting) << setting << false;
+        }
+    }
+
+    void aWriteWithoutVerdictEndsInItsTimeOut()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, command);
+        Receiver r(20, 80);
+        QObject* section = nullptr;
+        QByteArray set;
+        QByteArray read;
+        QByteArray before;
+        QByteArray after;
+        std::function<void(QByteArray const&)> write;
+        std::function<QByteArray()> shown;
+        if (setting == "LED choice") {
+            receiver::model::control::Combo& wireless = *r.model.params()->led()->wireless();
+            section = r.model.params()->led();
+            set = "$WRLED$SET,WIRELESS,LEDMODE,";
+            read = "$WRLED$GET,WIRELESS,LEDMODE";
+            r.device.hold(set, read, "WRLED", "BT");
+            before = "BT";
+            after = "WIFI";
+            // As the choice page picks: only a choice other than the one asked.
+            write = [&wireless](QByteArray const& key) {
+                qsizetype const index = key == "WIFI" ? 1 : 0;
+                if (index != wireless.asked())
+                    wireless.setIndex(index);
+            };
+            shown = [&wireless] {
+                qsizetype const index = wireless.index();
+                return index == 0 ? QByteArray("BT") : index == 1 ? QByteArray("WIFI") : QByteArray();
+            };
+        } else if (setting == "reference station id") {
+            receiver::model::control::Edit& id = *r.model.params()->refStation()->id();
+            section = r.model.params()->refStation();
+            set = "$RefId$SET,REF,ID,";
+            read = "$RefId$GET,REF,ID";
+            r.device.hold(set, read, "RefId", "1");
+            before = "1";
+            after = "42";
+            write = [&id](QByteArray const& text) { id.setValue(QString::fromLatin1(text)); };
+            shown = [&id] { return id.value().toLatin1(); };
+        } else {
+            razero::model::Satellites& satellites = *r.model.satellites();
+            section = &satellites;
+            set = "$ElMask$SET,EMP,";
+            read = "$ElMask$GET,EMP";
+            r.device.hold(set, read, "ElMask", "10");
+            before = "10";
+            after = "30";
+            write = [&satellites](QByteArray const& text) { emit satellites.setElevationMask(text.toInt()); };
+            shown = [&satellites] { return satellites.elevationMask().toLatin1(); };
+        }
+        QVERIFY(QMetaObject::invokeMethod(section, "update"));
+        QVERIFY(QTest::qWaitFor([&] { return shown() == before; }, 5000));
+        if (command)
+            r.device.loseNextCommand(set);
+        else
+            r.device.loseNextAnswer(set);
+        write(after);
+        QVERIFY(QTest::qWaitFor([&] { return !r.device.arrivals(set + after).isEmpty(); }, 5000));
+        qint64 const sent = r.device.arrivals(set + after).first();
+
+        // The time-out, 2000 ms twice, then the read.
+        qint64 const readAgain = r.waitFor(read, sent, 15000);
+        QByteArray const holds = r.device.held();
+        QCOMPARE(holds, command ? before : after);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), holds, 5000);
+
+        // The user's next pick or text: the one lost, or back to the one
+        // before.
+        QByteArray const next = command ? after : before;
+        qsizetype const writes = r.device.arrivals(set + next).size();
+        write(next);
+        bool const again = QTest::qWaitFor([&] { return r.device.arrivals(set + next).size() > writes; }, 5000);
+        qInfo().noquote() << setting << "read again" << readAgain << "ms after the write; the next"
+                          << (again ? "sent" : "not sent");
+        QVERIFY(again);
+        QVERIFY2(readAgain >= 3500, QByteArray::number(readAgain));
+        QTRY_COMPARE_WITH_TIMEOUT(r.device.held(), next, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), next, 5000);
         QVERIFY(QMetaObject::invokeMethod(section, "idle"));
     }
 
