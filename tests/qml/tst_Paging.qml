@@ -275,6 +275,40 @@ Harness {
             verify(section.expanded)
         }
 
+        // A section closed while a field of it has the focus keeps none: the
+        // field is left as by a click elsewhere (what was typed is
+        // committed), and keys typed after the section closed reach none of
+        // its fields. Closing another section leaves the field alone.
+        function test_collapsingLeavesTheField_data() {
+            return [
+                { tag: "its own section", closed: 0, left: true, text: "3", committed: ["3"] },
+                { tag: "another section", closed: 1, left: false, text: "35", committed: ["35"] },
+            ]
+        }
+
+        function test_collapsingLeavesTheField(data) {
+            sectionOne.expanded = true
+            sectionTwo.expanded = true
+            const rows = [sectionOne, sectionTwo].map((model, i) => ({
+                title: "Section " + i, source: Qt.resolvedUrl("content/SectionField.qml"),
+                props: { page: root.pageB, model: model } }))
+            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
+            tryCompare(list, "count", 2)
+            tryCompare(list.itemAtIndex(1), "y", 42 + 60, 1000)
+            const section = content(list, 0)
+            mouseClick(section.field)
+            verify(section.field.activeFocus)
+            keyClick("3")
+            mouseClick(bar(list, data.closed))
+            verify(!content(list, data.closed).expanded)
+            compare(section.field.activeFocus, !data.left)
+            keyClick("5")
+            keyClick(Qt.Key_Return)
+            compare(section.field.text, data.text)
+            compare(section.committed, data.committed)
+            compare(content(list, 1).committed, [])
+        }
+
         // The title texts of the list's bars, in the order of the rows made.
         function titleTexts(list) {
             const texts = []

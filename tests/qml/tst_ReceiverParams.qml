@@ -1192,6 +1192,49 @@ Harness {
             compare(lines(data.set), [data.set + data.first + "\r\n", data.set + data.next + "\r\n"])
         }
 
+        // The answer to a write, and the read after it, land between the
+        // user's selection of the field's text (Ctrl+A) and the first key
+        // of the next value: the selection stays, and what goes out next is
+        // exactly what the user typed, not the value read with the typing
+        // after it.
+        function test_answerBeforeTheFirstKey_data() {
+            return [
+                { tag: "reference station id refused", section: "refStation", prefix: "RefId",
+                  set: "$RefId$SET,REF,ID,", first: "300", next: "400", accept: false, readBack: "0042" },
+                { tag: "reference station id written, read back as the receiver keeps it", section: "refStation",
+                  prefix: "RefId", set: "$RefId$SET,REF,ID,", first: "300", next: "400", accept: true,
+                  readBack: "0300" },
+                { tag: "Bluetooth name refused", section: "bluetooth", prefix: "BtName",
+                  set: "$BtName$SET,BT,NAME,", first: "RZONE", next: "RZTWO", accept: false,
+                  error: "Could not set bluetooth name" },
+            ]
+        }
+
+        function test_answerBeforeTheFirstKey(data) {
+            const page = makePage()
+            const section = data.section === "refStation" ? refStation(page) : bluetoothSection(page)
+            const field = F.fields(section, Find)[0]
+            peer.clearSent()
+            typeIn(field, data.first)
+            compare(lines(data.set), [data.set + data.first + "\r\n"])
+            keySequence(StandardKey.SelectAll)
+            compare(field.selectedText, data.first)
+            peer.confirm(data.prefix, data.accept)
+            if (data.readBack !== undefined) {
+                waitSent("$RefId$GET,REF,ID\r\n", 10000)
+                peer.sendFrame("RefId", "REF,ID", data.readBack)
+                tryCompare(root.params.refStation.id, "value", data.readBack, 10000, "the id read back")
+            } else {
+                tryCompare(root.mainModel, "lastError", data.error, 5000)
+            }
+            compare(field.text, data.first, "the field as the user left it")
+            compare(field.selectedText, data.first, "the selection stays")
+            for (const c of data.next)
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(lines(data.set), [data.set + data.first + "\r\n", data.set + data.next + "\r\n"])
+        }
+
         function test_refStationIdRange() {
             const page = makePage()
             const section = refStation(page)

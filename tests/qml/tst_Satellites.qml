@@ -621,6 +621,35 @@ Harness {
             compare(peer.received().split("SET").length - 1, 2, peer.received())
         }
 
+        // The refusal and the mask read back after it come between the
+        // user's selection of the mask written (Ctrl+A) and the first key
+        // of the next: the selection stays, and the mask typed goes out.
+        function test_readBackBeforeTheFirstKey() {
+            open(desktopComponent)
+            receiveMask("15")
+            peer.mark()
+            const edit = field()
+            mouseClick(edit)
+            edit.selectAll()
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_Return)
+            verify(peer.waitReceived("$ElMask$SET,EMP,20\r\n", 10000))
+            keySequence(StandardKey.SelectAll)
+            peer.confirm("ElMask", false)
+            verify(peer.waitReceived(maskRead, 10000))
+            peer.mask("12")
+            tryVerify(() => maskRing().degrees === 12, 10000)
+            compare(edit.text, "20", "the read-back waits")
+            compare(edit.selectedText, "20")
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_Return)
+            verify(peer.waitReceived("$ElMask$SET,EMP,25\r\n", 10000))
+            compare(peer.received().split("SET").length - 1, 2, peer.received())
+            compare(root.mainModel.lastError, "")
+        }
+
         function test_dragPausesTheRequest() {
             open(desktopComponent)
             peer.sa6(sats(20))

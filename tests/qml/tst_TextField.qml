@@ -356,16 +356,23 @@ Harness {
             return [ { tag: "Param", component: paramComponent }, { tag: "Param2", component: param2Component } ]
         }
 
+        // A reading that comes while the user is still at the field shows
+        // once the field is left.
         function test_paramRestoreKeepsFollowing(data) {
             const row = createTemporaryObject(data.component, root.contentItem, { param: host })
             const field = row.children[1]
+            const other = createTemporaryObject(otherFocus, root.contentItem)
             field.forceActiveFocus()
             field.selectAll()
             type("bad")
             row.outOfBounds()
             compare(field.text, "caster.example")
             host.value = "new.example"
+            compare(field.text, "caster.example", "the user is still at the field")
+            other.forceActiveFocus()
             compare(field.text, "new.example", "a new reading still reaches the field")
+            host.value = "newer.example"
+            compare(field.text, "newer.example")
         }
 
         function test_param2NumberCommitsEveryEdit() {
@@ -452,6 +459,111 @@ Harness {
             field.visible = true
             holder.text = "300"
             compare(field.text, "300")
+        }
+
+        // The writes that reached `model`, each once (Qt 6.4 may write a
+        // row's object twice, see above).
+        function writes(model) {
+            return model.calls.filter((call, i) => call !== model.calls[i - 1])
+        }
+
+        // The user writes 300, which the receiver refuses; before its answer
+        // the user acts in the field again to write the next value, and the
+        // answer (the value kept, announced again) comes between that act
+        // and the first key: the text, caret and selection stay as the user
+        // left them, and what is written next is exactly what the user
+        // typed.
+        function test_reportWaitsForTheEdit_data() {
+            const acts = [
+                { tag: "a click giving the focus", act: "click", selectAfter: true, typed: "400", text: "400" },
+                { tag: "Ctrl+A in the field still focused", act: "select all key", typed: "400", text: "400" },
+                { tag: "a selection", act: "select all", typed: "400", text: "400" },
+                { tag: "a key moving the caret", act: "home", typed: "4", text: "4300" },
+            ]
+            const rows = []
+            for (const kind of [{ name: "Param", component: paramComponent },
+                                { name: "Param2", component: param2Component }]) {
+                for (const act of acts)
+                    rows.push(Object.assign({}, act, { tag: kind.name + ", " + act.tag, component: kind.component }))
+            }
+            return rows
+        }
+
+        function test_reportWaitsForTheEdit(data) {
+            host.accept = false
+            const row = createTemporaryObject(data.component, root.contentItem, { param: host })
+            const field = row.children[1]
+            const other = createTemporaryObject(otherFocus, root.contentItem)
+            field.forceActiveFocus()
+            field.selectAll()
+            type("300")
+            keyClick(Qt.Key_Return)
+            compare(field.text, "300")
+            if (data.act === "click") {
+                other.forceActiveFocus()
+                mouseClick(field, field.width / 2, field.height / 2)
+                verify(field.activeFocus)
+            } else if (data.act === "select all key") {
+                keySequence(StandardKey.SelectAll)
+            } else if (data.act === "select all") {
+                field.selectAll()
+            } else {
+                keyClick(Qt.Key_Home)
+            }
+            const left = [field.text, field.cursorPosition, field.selectionStart, field.selectionEnd]
+            host.valueChanged()
+            compare([field.text, field.cursorPosition, field.selectionStart, field.selectionEnd], left,
+                    "the field as the user left it")
+            if (data.selectAfter)
+                keySequence(StandardKey.SelectAll)
+            type(data.typed)
+            keyClick(Qt.Key_Return)
+            compare(field.text, data.text)
+            // (Qt 6.4 may write a row's object twice, see above.)
+            compare(host.calls.filter((call, i) => call !== host.calls[i - 1]), ["value=300", "value=" + data.text])
+            host.accept = true
+        }
+
+        // Values reported during an edit wait for its end; the latest shows
+        // when the edit ends without a write. A commit that writes leaves
+        // the field to what the write reports.
+        function test_editEndsWithTheLatestReport_data() {
+            return [
+                { tag: "left", end: "leave", text: "300", commits: 0 },
+                { tag: "Return with nothing typed", end: "return", text: "300", commits: 0 },
+                { tag: "hidden with the page", end: "hide", text: "300", commits: 0 },
+                { tag: "a written commit", end: "type", text: "7", commits: 1 },
+            ]
+        }
+
+        function test_editEndsWithTheLatestReport(data) {
+            holder.text = "100"
+            const field = createTemporaryObject(acceptedComponent, root.contentItem)
+            const other = createTemporaryObject(otherFocus, root.contentItem)
+            mouseClick(field, field.width / 2, field.height / 2)
+            keySequence(StandardKey.SelectAll)
+            holder.text = "200"
+            holder.text = "300"
+            compare(field.text, "100", "the edit goes on")
+            compare(field.selectedText, "100")
+            if (data.end === "leave") {
+                other.forceActiveFocus()
+            } else if (data.end === "return") {
+                keyClick(Qt.Key_Return)
+            } else if (data.end === "hide") {
+                field.visible = false
+            } else {
+                type("7")
+                keyClick(Qt.Key_Return)
+            }
+            compare(field.text, data.text)
+            compare(field.commits, data.commits)
+            compare(holder.text, data.commits ? "7" : "300")
+            field.visible = true
+            other.forceActiveFocus()
+            holder.text = "400"
+            compare(field.text, "400", "the field follows its value again")
+            compare(field.commits, data.commits)
         }
 
         function test_param2RestoreLogsValues() {

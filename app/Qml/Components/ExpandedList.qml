@@ -8,7 +8,9 @@ import "Text" as CText
 // row's title bar sits over the content loaded from `source` with `props`,
 // whose root (ExpandedList/Actions) holds the `expanded` state. A click on
 // the bar flips it; the row height follows with a short animation. The
-// content stays loaded while collapsed. The titles are drawn at one size:
+// content stays loaded while collapsed, but keeps no focus: a field of it
+// that has the focus is left as the section closes, and keys typed after
+// it reach none of its fields. The titles are drawn at one size:
 // the largest at which every title of the list fits its bar, also those of
 // rows not made yet.
 ListView {
@@ -52,9 +54,24 @@ ListView {
         property Item content: null
         readonly property bool expanded: content ? content.expanded : false
 
+        // The item with the focus lies in the content.
+        function holdsFocus() {
+            for (let item = Window.activeFocusItem; item; item = item.parent) {
+                if (item === content)
+                    return true
+            }
+            return false
+        }
+
         width: ListView.view.width
         height: bar.height + (expanded && content ? content.height : 0)
         clip: true
+
+        // Collapsed, the row takes the focus out of its content.
+        onExpandedChanged: {
+            if (!expanded && content && holdsFocus())
+                forceActiveFocus()
+        }
 
         Behavior on height {
             NumberAnimation {

@@ -9,7 +9,9 @@ import "Commit.js" as Commit
 // commits nothing more. What the user typed stands until it is committed or
 // put back, also when the focus leaves it with text the validator does not
 // accept; then the field shows the next value it is given or reported
-// (`showValue()`), also one equal to the last.
+// (`showValue()`), also one equal to the last. From the user's first act in
+// the field until the edit is committed or the field left, a value given
+// or reported waits: the latest shows when the edit ends without a write.
 C.TextField {
     id: field
 

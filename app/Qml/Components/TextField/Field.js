@@ -24,14 +24,42 @@ function fill(field, color) {
 
 // The value the model reports (`field.value` unless given), also one that
 // repeats the last: the field shows it, unless the user's own text stands.
+// During an edit it waits, the latest in place of the one before, so that
+// nothing but the user moves the text, the caret or the selection.
 function show(field, reported) {
+    const value = reported === undefined ? field.value : reported
+    if (field.editing) {
+        field.held = true
+        field.heldValue = value
+        return
+    }
     if (field.typing)
         return
-    field.text = reported === undefined ? field.value : reported
+    field.text = value
     field.shown = field.text
 }
 
-// The value over whatever the field holds, the user's text too.
+// The user's first act in a field that keeps what is typed (the focus, a
+// press, a key, a selection) starts an edit; a field that has the focus
+// after a commit starts the next one at the next act.
+function begin(field) {
+    if (field.keepsTyped)
+        field.editing = true
+}
+
+// The edit is over, committed or left: the value reported during it shows
+// now, unless the commit wrote, whose outcome is reported next. What the
+// user typed and did not commit still stands.
+function end(field, wrote) {
+    const held = field.held
+    field.editing = false
+    field.held = false
+    if (held && !wrote)
+        show(field, field.heldValue)
+}
+
+// The value over whatever the field holds, the user's text too; an edit
+// under way goes on.
 function restore(field) {
     field.text = field.value
     field.shown = field.text

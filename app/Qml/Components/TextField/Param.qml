@@ -6,7 +6,8 @@ import "../Text/Columns.js" as Columns
 // An editable parameter row: `param.name` at the left and a commit-on-finish
 // field at the right showing `param.value`, every time the parameter
 // announces it, also unchanged (a read-back of the value the receiver kept),
-// unless the user is typing there. Every edit is reported by
+// unless the user is typing there; one announced while the user is at the
+// field shows once the edit is over (see Accepted). Every edit is reported by
 // `checkValid(text)`; a commit emits `committing()`, writes the text into
 // `param.value` and emits `valid()`; `outOfBounds()`, emitted by the row's
 // user, puts the value back into the field over what the user typed, and

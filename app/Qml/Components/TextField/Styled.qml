@@ -16,7 +16,11 @@ import "Field.js" as Field
 // in an ellipsis (`elided`), never its end as if it were the whole value.
 // The field shows every value reported to it (`showValue()`); one that
 // `keepsTyped` (a field that commits on finish) leaves what the user typed
-// standing until it is committed or put back (`restore()`).
+// standing until it is committed or put back (`restore()`), and leaves the
+// field to the user while an edit lasts: from the user's first act in it
+// (the focus, a press, a key, a selection) until the edit is committed or
+// the field is left, a value reported waits, and the latest of them shows
+// when the edit ends without a write.
 QQC.TextField {
     id: field
 
@@ -43,6 +47,12 @@ QQC.TextField {
     // The user's text stands: typed since the field last showed a value
     // or committed.
     readonly property bool typing: keepsTyped && text !== shown
+    // The user is at the field (Field.begin()): its text, caret and
+    // selection are the user's until the edit ends (Field.end()).
+    property bool editing: false
+    // A value reported during the edit, the latest: `heldValue`.
+    property bool held: false
+    property var heldValue
     readonly property var modelStyle: root.modelStyle
     readonly property var modelSize: modelStyle.size
     readonly property var modelColorGeneral: modelStyle.color.general
@@ -66,7 +76,28 @@ QQC.TextField {
         Field.restore(field)
     }
 
+    // The edit is over: committed (`wrote` when the commit writes), or the
+    // field left.
+    function endEdit(wrote) {
+        Field.end(field, wrote)
+    }
+
     onTextEdited: Field.filter(field)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            Field.begin(field)
+        else
+            Field.end(field, false)
+    }
+    onPressed: Field.begin(field)
+    onSelectedTextChanged: {
+        if (activeFocus && selectedText !== "")
+            Field.begin(field)
+    }
+    Keys.onPressed: event => {
+        Field.begin(field)
+        event.accepted = false
+    }
 
     Component.onCompleted: Field.fill(field, field.Material.backgroundColor)
 
