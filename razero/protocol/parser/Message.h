@@ -5,6 +5,7 @@
 #include "receiver/protocol/parser/IResult.h"
 #include "receiver/protocol/parser/IState.h"
 
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -36,6 +37,10 @@ public:
     // so a frame spread over many blocks is not rescanned from its start.
     virtual bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
                            receiver::protocol::parser::IResult const& result) const = 0;
+    // The text of a frame waiting in stage from its identifier up to its
+    // pending text, as the result holds it: in pieces, so that nothing is
+    // copied unless the frame is read again.
+    virtual QByteArrayList held(int stage, receiver::protocol::parser::IResult const& result) const = 0;
 
     // The next process() is given another text: what was learnt about the
     // text of the calls before is dropped.

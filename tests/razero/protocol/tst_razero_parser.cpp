@@ -148,6 +148,9 @@ private slots:
         qsizetype const star = frame.lastIndexOf('*');
         auto const without = [&frame](qsizetype at, qsizetype size) { return QByteArray(frame).remove(at, size); };
         QTest::newRow("a byte of its body lost") << without(body + 3, 1) << false;
+        // Its body runs into the next frame's start, or past it.
+        QTest::newRow("a run of its body lost") << without(body + 3, 6) << false;
+        QTest::newRow("a longer run of its body lost") << without(body + 3, 8) << false;
         QTest::newRow("a line end of its body lost") << without(frame.indexOf("\r\n", body), 2) << false;
         QTest::newRow("its star lost") << without(star, 1) << false;
         QTest::newRow("cut after its star") << frame.first(star + 1) << false;

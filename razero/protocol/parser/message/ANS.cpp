@@ -68,6 +68,18 @@ bool ANS::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IRe
     }
 }
 
+QByteArrayList ANS::held(int stage, IResult const& result) const
+{
+    switch (stage) {
+    case Body:
+        return {result.header()};
+    case Sum:
+        return {result.header(), result.body()};
+    default:
+        return {};
+    }
+}
+
 void ANS::reject(QString const& line, IState& state, IResult& result)
 {
     result.clear();
