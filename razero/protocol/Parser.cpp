@@ -39,25 +39,27 @@ void Parser::tooLong(QByteArray const& what) const
 
 void Parser::process(QByteArray const& block)
 {
-    if (finished()) {
-        // A new block: the previous one was read to its end or left a frame
-        // pending.
+    if (m_state.wait() || m_blockDone) {
+        // The text read so far was read to its end or left a frame pending:
+        // a new block, or the block whose frame was read again before it.
+        QByteArray const next = m_after ? *std::exchange(m_after, std::nullopt) : block;
+        m_text = next;
         m_pos = 0;
         m_blockDone = false;
         m_messages.forgetText();
+        if (m_state.wait()) {
+            resume(next);
+            // The text read there (the kept text with the block) is gone.
+            m_messages.forgetText();
+            return;
+        }
     }
-    if (m_state.wait()) {
-        resume(block);
-        // The text read there (the kept text with the block) is gone.
-        m_messages.forgetText();
-    } else {
-        scan(block, 0, m_pos);
-    }
+    scan(m_text, 0, m_pos);
 }
 
 bool Parser::finished() const
 {
-    return m_state.wait() || m_blockDone;
+    return (m_state.wait() || m_blockDone) && !m_after;
 }
 
 IState& Parser::state()
@@ -76,8 +78,10 @@ void Parser::resume(QByteArray const& block)
     int const stage = wait.block();
     // A header or body still incomplete is given up at a new frame's "$",
     // unless the pending text already holds its own "*" (a confirmation split
-    // between its checksum and the CR LF that ends its header).
-    if ((stage == Header || stage == Body) && !m_pendingStar) {
+    // between its checksum and the CR LF that ends its header). A frame found
+    // in the text of a rejected frame read again is given up so in any case:
+    // a "*" in that text is as likely the rejected frame's.
+    if ((stage == Header || stage == Body) && (!m_pendingStar || m_fromReadAgain)) {
         qsizetype const dollar = invalidBeginSignInWaitedBody(block);
         if (dollar >= 0) {
             m_result.clear();
@@ -121,7 +125,18 @@ void Parser::resume(QByteArray const& block)
         return;
     }
     QByteArray const text = append(block);
+    QByteArrayList const held = handler->held(stage, m_result);
     handler->process(text, m_state, m_result);
+    if (m_state.error() && !m_fromReadAgain) {
+        // Rejected: the next frame may start anywhere after its identifier,
+        // in the blocks it waited over as well, as it may in a frame rejected
+        // within one block. Its text up to this block is read again as a
+        // block of its own, then this block.
+        m_text = held.join() + text.first(text.size() - block.size());
+        m_after = block;
+        handled(*handler, 0, -1);
+        return;
+    }
     handled(*handler, block.size() - text.size(), -1);
 }
 
@@ -196,18 +211,19 @@ void Parser::scan(QByteArrayView text, qsizetype base, qsizetype from)
             if (receiver::protocol::Command::valid(candidate))
                 m_result.setPrefix(candidate.toByteArray());
         }
+        m_fromReadAgain = m_after.has_value();
         handler->process(text.sliced(last + 1), m_state, m_result);
         handled(*handler, last + 1 - base, dollar - base);
         return;
     }
 }
 
-void Parser::handled(parser::Message& handler, qsizetype textInBlock, qsizetype dollarInBlock)
+void Parser::handled(parser::Message& handler, qsizetype textAt, qsizetype dollarAt)
 {
     if (QByteArray const what = handler.takeTooLong(); !what.isEmpty())
         tooLong(what);
     if (m_state.complete()) {
-        m_pos = qMax<qsizetype>(0, textInBlock + handler.end());
+        m_pos = qMax<qsizetype>(0, textAt + handler.end());
         return;
     }
     if (m_state.wait()) {
@@ -221,11 +237,11 @@ void Parser::handled(parser::Message& handler, qsizetype textInBlock, qsizetype 
         tooLong(m_state.waitData().name());
         m_result.clear();
         m_state.setIdle();
-        m_pos = dollarInBlock >= 0 ? dollarInBlock + 1 : 0;
+        m_pos = dollarAt >= 0 ? dollarAt + 1 : 0;
         return;
     }
     // Rejected: go on after the identifier.
-    m_pos = qMax<qsizetype>(0, textInBlock);
+    m_pos = qMax<qsizetype>(0, textAt);
 }
 
 } // namespace razero::protocol

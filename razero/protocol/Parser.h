@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <optional>
 
 namespace razero::protocol {
 
@@ -41,19 +42,33 @@ private:
     static qsizetype lastFrameStart(QByteArrayView text);
     // Waits for the "," of a frame start, or drops one that grew too long.
     void keepStart(QByteArray text);
+    // Searches text for a frame from `from` on and hands it to its handler;
+    // m_text starts at base in text.
     void scan(QByteArrayView text, qsizetype base, qsizetype from);
-    void handled(parser::Message& handler, qsizetype textInBlock, qsizetype dollarInBlock);
+    // Where reading goes on once handler has read a frame whose text (from
+    // its identifier) starts at textAt in m_text, and its "$" at dollarAt
+    // (-1: before m_text).
+    void handled(parser::Message& handler, qsizetype textAt, qsizetype dollarAt);
     void tooLong(QByteArray const& what) const;
 
     parser::Messages m_messages;
     receiver::protocol::parser::State m_state;
     receiver::protocol::parser::Result m_result;
-    // Where the next search starts in the current block, and whether the
-    // current block holds nothing more.
+    // The text being read: the current block, or the text of a frame
+    // rejected after it waited over blocks, from its identifier up to the
+    // block that ended it, which is read after it.
+    QByteArray m_text;
+    std::optional<QByteArray> m_after;
+    // Where the next search starts in the text, and whether it holds nothing
+    // more.
     qsizetype m_pos = 0;
     bool m_blockDone = true;
     // Whether the pending text of a waiting frame holds a "*".
     bool m_pendingStar = false;
+    // Whether the frame being read began in a text read again: rejected
+    // after it waited, it is not read again itself, so that no bytes are
+    // read more than twice.
+    bool m_fromReadAgain = false;
     TooLong const m_tooLong;
 };
 

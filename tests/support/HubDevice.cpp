@@ -198,8 +198,14 @@ void HubDevice::lineRate(int baud)
     m_baud = baud;
 }
 
-void HubDevice::pass(Answer const& answer)
+void HubDevice::pass(Answer answer)
 {
+    if (m_frame) {
+        answer.body = m_frame(answer.body, answer.prefix);
+        if (answer.lost)
+            answer.body.remove(answer.body.size() / 2, 1);
+        answer.framed = true;
+    }
     if (m_baud > 0) {
         if (m_wire.isEmpty())
             m_wireFrom = m_clock.elapsed();
@@ -221,8 +227,7 @@ void HubDevice::pass(Answer const& answer)
         busy.start();
         while (busy.elapsed() < m_busyMs) {
         }
-        if (!answer.lost)
-            emit m_hub.responsed(answer.body, answer.prefix);
+        answered(answer);
         return;
     }
     deliver(answer);
@@ -233,7 +238,15 @@ void HubDevice::pass(Answer const& answer)
 void HubDevice::deliver(Answer const& answer)
 {
     emit m_hub.responsedRawData(answer.body);
-    if (!answer.lost)
+    answered(answer);
+}
+
+void HubDevice::answered(Answer const& answer)
+{
+    if (answer.lost)
+        return;
+    ++m_whole;
+    if (!answer.framed)
         emit m_hub.responsed(answer.body, answer.prefix);
 }
 
@@ -260,10 +273,8 @@ void HubDevice::handOver()
     for (Answer const& answer : answers)
         block += answer.body;
     emit m_hub.responsedRawData(block);
-    for (Answer const& answer : answers) {
-        if (!answer.lost)
-            emit m_hub.responsed(answer.body, answer.prefix);
-    }
+    for (Answer const& answer : answers)
+        answered(answer);
 }
 
 void HubDevice::spread()
@@ -295,8 +306,7 @@ void HubDevice::onLine()
         m_wireSent = 0;
         if (!sent.line.isEmpty())
             m_longestWait = std::max(m_longestWait, now - sent.arrived);
-        if (!sent.lost)
-            emit m_hub.responsed(sent.body, sent.prefix);
+        answered(sent);
     }
     m_line.stop();
 }

@@ -79,6 +79,12 @@ public:
     // line, the answer itself with its last byte, and the next answer waits
     // for the line.
     void lineRate(int baud);
+    // Makes the bytes of the frame that carries an answer (body, prefix).
+    using Frame = std::function<QByteArray(QByteArray const& body, QByteArray const& prefix)>;
+    // From now on the answers go as the bytes of their frames, a lost byte
+    // lost from the middle of them: a protocol object on the hub reads them
+    // and puts the answers on the hub, the device puts none there itself.
+    void frameAnswers(Frame frame) { m_frame = std::move(frame); }
     // From now on the device sends body, tagged prefix, every `ms` unasked.
     void stream(QByteArray const& body, QByteArray const& prefix, int ms);
     // The device takes commands but answers none for `ms` from now.
@@ -93,6 +99,8 @@ public:
     qsizetype mostOfOne() const { return m_mostOfOne; }
     // The longest time from a command's arrival to its answer on the hub.
     qint64 longestWait() const { return m_longestWait; }
+    // The answers whose every byte reached the hub.
+    qsizetype whole() const { return m_whole; }
     // When `line` arrived, in ms of the device's clock, in order.
     QList<qint64> arrivals(QByteArray const& line) const { return m_arrivals.value(line); }
     // Every line that arrived.
@@ -120,6 +128,8 @@ private:
         qint64 arrived = 0;
         // A byte of it was lost on the way.
         bool lost = false;
+        // The body is the frame's bytes, for a protocol object to read.
+        bool framed = false;
     };
     struct Held
     {
@@ -133,8 +143,10 @@ private:
     void take(QByteArray const& bytes);
     void serveNext();
     void answerFirst();
-    void pass(Answer const& answer);
+    void pass(Answer answer);
     void deliver(Answer const& answer);
+    // The answer put on the hub, unless it lost a byte or goes as a frame.
+    void answered(Answer const& answer);
     void handOver();
     void spread();
     void onLine();
@@ -167,6 +179,7 @@ private:
     QTimer m_line;
     Losses m_losses;
     QByteArray m_damageNext;
+    Frame m_frame;
     qint64 m_deafUntil = 0;
     QTimer m_stream;
     Answer m_streamed;
@@ -177,6 +190,7 @@ private:
     qsizetype m_mostWaiting = 0;
     qsizetype m_mostOfOne = 0;
     qint64 m_longestWait = 0;
+    qsizetype m_whole = 0;
     int m_busyMs = 0;
     int m_busyCount = 0;
 };

@@ -26,11 +26,10 @@ void Message::keep(int stage, QByteArrayView pending, receiver::protocol::parser
         return;
     }
     result.clear();
-    if (m_dropped) {
+    if (!firstDropOfText()) {
         state.setError(true);
         return;
     }
-    m_dropped = true;
     QString line;
     QDebug(&line) << "Razero frame dropped: more than" << maxPending << "bytes kept waiting for" << id();
     state.setError(line, true);
@@ -44,6 +43,8 @@ QByteArrayView Message::clip(QByteArrayView text)
 
 bool Message::sumNeedsMore(QByteArrayView pending, QByteArrayView block)
 {
+    if (block.contains('$'))
+        return false;
     qsizetype const star = pending.indexOf('*');
     if (star < 0)
         return !block.contains('*');

@@ -5,6 +5,7 @@
 #include "receiver/protocol/parser/IResult.h"
 #include "receiver/protocol/parser/IState.h"
 
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -36,6 +37,10 @@ public:
     // so a frame spread over many blocks is not rescanned from its start.
     virtual bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
                            receiver::protocol::parser::IResult const& result) const = 0;
+    // The text of a frame waiting in stage from its identifier up to its
+    // pending text, as the result holds it: in pieces, so that nothing is
+    // copied unless the frame is read again.
+    virtual QByteArrayList held(int stage, receiver::protocol::parser::IResult const& result) const = 0;
 
     // The next process() is given another text: what was learnt about the
     // text of the calls before is dropped.
@@ -49,11 +54,14 @@ protected:
     TextIndex& index() { return m_index; }
 
     // Waits in stage with pending, unless pending alone is more than a frame
-    // may keep: the frame is dropped then, without copying it. Of the frames
-    // of one text dropped so, the first writes a debug line: a block full of
-    // frame starts is one fault, not one line each.
+    // may keep: the frame is dropped then, without copying it.
     void keep(int stage, QByteArrayView pending, receiver::protocol::parser::IState& state,
               receiver::protocol::parser::IResult& result);
+    // Whether a frame dropped now is the first of its text to be dropped for
+    // its length or for a frame start inside it: only that one writes a debug
+    // line, so that a block full of frame starts is one fault, not one line
+    // each.
+    bool firstDropOfText() { return !std::exchange(m_dropped, true); }
     // The start of text as a debug line quotes it: a frame's lines stay short
     // however long its text.
     static QByteArrayView clip(QByteArrayView text);
@@ -67,7 +75,8 @@ protected:
     // read as one.
     static uint received(QByteArrayView chars);
     // Whether a checksum stage that waits with pending is still short of the
-    // two characters after its "*" once block is appended.
+    // two characters after its "*" once block is appended, and no frame
+    // starts in block.
     static bool sumNeedsMore(QByteArrayView pending, QByteArrayView block);
 
 private:

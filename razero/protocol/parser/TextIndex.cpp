@@ -12,6 +12,7 @@ void TextIndex::forget()
     m_end = nullptr;
     m_size = 0;
     m_stars = {};
+    m_dollars = {};
     m_crlfs = {};
     m_xorAsked = 0;
     m_xor.clear();
@@ -30,6 +31,11 @@ void TextIndex::adopt(QByteArrayView text)
 qsizetype TextIndex::star(QByteArrayView text)
 {
     return find(text, "*", m_stars);
+}
+
+qsizetype TextIndex::dollar(QByteArrayView text)
+{
+    return find(text, "$", m_dollars);
 }
 
 qsizetype TextIndex::crlf(QByteArrayView text)

@@ -8,11 +8,11 @@
 namespace razero::protocol::parser {
 
 // Answers a frame handler's questions about the texts it is given: the first
-// "*", the first CR LF, the XOR of the first bytes. Within one block these
-// texts are suffixes of one text (the block, or the kept text with the block
-// appended), one per frame start. The first question of a kind about a text
-// reads it as asked; the second gathers the answers for the whole text in one
-// pass, so that a text full of frame starts is read a bounded number of
+// "*", the first "$", the first CR LF, the XOR of the first bytes. Within one
+// block these texts are suffixes of one text (the block, or the kept text with
+// the block appended), one per frame start. The first question of a kind about
+// a text reads it as asked; the second gathers the answers for the whole text
+// in one pass, so that a text full of frame starts is read a bounded number of
 // times, not once per frame start. The text must stay alive until forget().
 class TextIndex
 {
@@ -22,6 +22,8 @@ public:
 
     // The offset of the first "*" in text, or -1.
     qsizetype star(QByteArrayView text);
+    // The offset of the first "$" in text, or -1.
+    qsizetype dollar(QByteArrayView text);
     // The offset of the first CR LF in text, or -1.
     qsizetype crlf(QByteArrayView text);
     // The XOR of the first size bytes of text.
@@ -44,6 +46,7 @@ private:
     char const* m_end = nullptr;
     qsizetype m_size = 0;
     Positions m_stars;
+    Positions m_dollars;
     Positions m_crlfs;
     int m_xorAsked = 0;
     // The XOR of the last k bytes of the text at k.

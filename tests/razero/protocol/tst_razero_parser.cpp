@@ -135,6 +135,50 @@ private slots:
             QCOMPARE(run(frames::bytes(blocks.join())), expected);
     }
 
+    // A frame spoilt on the line costs only itself: the next one is read
+    // from its start however the port cut the bytes into blocks, and the
+    // spoilt one's debug line quotes nothing of it.
+    void aDamagedFrameCostsOnlyItself_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        // Whether the frame is still whole.
+        QTest::addColumn<bool>("whole");
+        QByteArray const frame = frames::answer("PORTS", "MSG,LIST", "GGA,VTG\r\n1,P1:1,0\r\n2,BT:0,5");
+        qsizetype const body = frame.indexOf("\r\n") + 2;
+        qsizetype const star = frame.lastIndexOf('*');
+        auto const without = [&frame](qsizetype at, qsizetype size) { return QByteArray(frame).remove(at, size); };
+        QTest::newRow("a byte of its body lost") << without(body + 3, 1) << false;
+        // Its body runs into the next frame's start, or past it.
+        QTest::newRow("a run of its body lost") << without(body + 3, 6) << false;
+        QTest::newRow("a longer run of its body lost") << without(body + 3, 8) << false;
+        QTest::newRow("a line end of its body lost") << without(frame.indexOf("\r\n", body), 2) << false;
+        QTest::newRow("its star lost") << without(star, 1) << false;
+        QTest::newRow("cut after its star") << frame.first(star + 1) << false;
+        QTest::newRow("cut in its checksum") << frame.first(star + 2) << false;
+        QTest::newRow("its header's line end lost") << without(body - 2, 2) << false;
+        QTest::newRow("its last line end lost") << frame.chopped(2) << true;
+    }
+    void aDamagedFrameCostsOnlyItself()
+    {
+        QFETCH(QByteArray, damaged);
+        QFETCH(bool, whole);
+        QByteArray const next = frames::answer("PORTS", "MSG,LIST", "GGA\r\n9,USB:10");
+        QByteArray const stream = damaged + next;
+        Items expected{{"GGA\r\n9,USB:10", "PORTS"}};
+        if (whole)
+            expected.prepend({"GGA,VTG\r\n1,P1:1,0\r\n2,BT:0,5", "PORTS"});
+        QString const nextSum = "curSum: \"" + next.right(4).left(2) + '"';
+        MessageLog log;
+        QCOMPARE(run({stream}), expected);
+        QStringList const lines = MessageLog::texts(QtDebugMsg);
+        QVERIFY2(whole || !lines.isEmpty(), "the damaged frame is dropped without a word");
+        QVERIFY2(!lines.join('\n').contains(nextSum), qPrintable(lines.join('\n')));
+        QCOMPARE(run(frames::bytes(stream)), expected);
+        for (int cut = 1; cut < stream.size(); ++cut)
+            QVERIFY2(run({stream.left(cut), stream.mid(cut)}) == expected, qPrintable(QString::number(cut)));
+        QVERIFY2(!MessageLog::contains(QtDebugMsg, nextSum), qPrintable(MessageLog::texts(QtDebugMsg).join('\n')));
+    }
+
     void faultsWriteDebugLines_data()
     {
         QTest::addColumn<QByteArray>("stream");
@@ -147,6 +191,8 @@ private slots:
         QTest::newRow("message name") << QByteArray("$MSG,GSV,1*00\r\n") << R"("MSG,GSV,1*00")";
         QTest::newRow("message sum") << QByteArray("$MSG,SA6,1,2*53\r\n") << R"("MSG,SA6,1,2" 83)";
         QTest::newRow("negative length") << QByteArray("$ANS,GET,X,-5\r\n") << R"("ANS,GET,X,-5\r\n")";
+        QTest::newRow("frame start before the answer sum")
+            << QByteArray("$VER$ANS,GET,VER,5\r\n1.2.3$") << R"(without its checksum: "ANS,GET,VER,5\r\n" "1.2.3")";
     }
     void faultsWriteDebugLines()
     {

@@ -68,6 +68,18 @@ bool ANS::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IRe
     }
 }
 
+QByteArrayList ANS::held(int stage, IResult const& result) const
+{
+    switch (stage) {
+    case Body:
+        return {result.header()};
+    case Sum:
+        return {result.header(), result.body()};
+    default:
+        return {};
+    }
+}
+
 void ANS::reject(QString const& line, IState& state, IResult& result)
 {
     result.clear();
@@ -162,7 +174,23 @@ void ANS::sum(QByteArrayView text, IState& state, IResult& result, QByteArrayVie
     QByteArrayView const rest = text.sliced(offset);
     qsizetype const size = qsizetype(qMax(0LL, result.bodySize()));
     QByteArrayView const body = bodyAt >= 0 ? text.sliced(bodyAt, size) : result.body_view();
+    QByteArrayView const header = head.isEmpty() ? result.header_view() : head;
     qsizetype const star = index().star(rest);
+    // A frame that starts before the checksum is read ends this one: its
+    // body came short and ran into what follows, or its checksum was lost.
+    // Reading goes on from that frame's start.
+    qsizetype const next = index().dollar(rest);
+    if (next >= 0 && (star < 0 || next <= star + 2)) {
+        if (!firstDropOfText()) {
+            result.clear();
+            state.setError(true);
+            return;
+        }
+        QString line;
+        QDebug(&line) << "Razero answer without its checksum:" << clip(header) << clip(body);
+        reject(line, state, result);
+        return;
+    }
     if (star < 0 || rest.size() - star - 1 < 2) {
         if (rest.size() > maxPending) {
             keep(Sum, rest, state, result);
@@ -186,7 +214,6 @@ void ANS::sum(QByteArrayView text, IState& state, IResult& result, QByteArrayVie
         calc ^= checksum(result.header_view()) ^ index().xorOf(text.sliced(bodyAt), size);
     else
         calc ^= checksum(result.header_view()) ^ checksum(result.body_view());
-    QByteArrayView const header = head.isEmpty() ? result.header_view() : head;
     if ((received(chars) & 0xFF) != calc) {
         QString line;
         QDebug debug(&line);

@@ -39,6 +39,14 @@ bool MSG::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IRe
     }
 }
 
+QByteArrayList MSG::held(int stage, IResult const& result) const
+{
+    // The name and body stages keep the text from the identifier.
+    if (stage != Sum)
+        return {};
+    return {result.body(), QByteArrayLiteral("*")};
+}
+
 void MSG::process(QByteArrayView text, IState& state, IResult& result)
 {
     if (state.wait() && state.waitData().block() == Sum) {

@@ -1,5 +1,8 @@
+#include "../../protocol/Frames.h"
+
 #include "razero/Data.h"
 #include "razero/Model.h"
+#include "razero/Protocol.h"
 #include "razero/data/control/Helper.h"
 #include "razero/data/ports/Names.h"
 #include "razero/data/params/led/command/Wireless.h"
@@ -180,6 +183,31 @@ struct Receiver
     support::RecordingHub hub;
     support::HubDevice device;
     razero::Model model;
+};
+
+// The receiver's answers as the frames of a receiver on the line, read by
+// the program's protocol object.
+struct Framed : receiver::IProtocolObserver
+{
+    explicit Framed(Receiver& r)
+        : protocol(r.hub, *this)
+    {
+        r.device.frameAnswers(&frame);
+    }
+
+    static QByteArray frame(QByteArray const& body, QByteArray const& prefix)
+    {
+        if (prefix.startsWith("GP"))
+            return frames::sentence(body);
+        if (body == "ANS,CMD,OK" || body == "ANS,CMD,FAILED")
+            return frames::confirmation(prefix, body == "ANS,CMD,OK");
+        return frames::answer(prefix, "X", body);
+    }
+
+    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
+    void confirmFailed() override {}
+
+    razero::Protocol protocol;
 };
 
 // A page or tool of the receiver shown for a test's time.
@@ -1371,11 +1399,26 @@ private slots:
     // A poor serial line damages the long ports-list answer every time: the
     // read costs its own place and nothing else. The parameters page's
     // other reads keep their periods, and the list is asked again at the
-    // turns' pace.
+    // turns' pace. Read from the bytes on the line, with no sentence between
+    // the answers, the damaged answer does not take the next one with it,
+    // also while the receiver is asked one request at a time after a
+    // silence.
+    void aDamagedAnswerCostsOnlyItsOwnPlace_data()
+    {
+        QTest::addColumn<bool>("framed");
+        // Whether the measurements are read beside, in sentences.
+        QTest::addColumn<bool>("sentences");
+        QTest::newRow("answers as the protocol delivers them") << false << true;
+        QTest::newRow("frames read by the protocol, the ports table and the status sections") << true << false;
+    }
+
     void aDamagedAnswerCostsOnlyItsOwnPlace()
     {
+        QFETCH(bool, framed);
+        QFETCH(bool, sentences);
         QByteArray const ports = "$PORTS$GET,MSG,LIST";
         Receiver r(20, 80);
+        std::unique_ptr<Framed> const line = framed ? std::make_unique<Framed>(r) : nullptr;
         // A 115200-baud line; the list of 2.5 kB is some 0.2 s on it.
         r.device.lineRate(115200);
         QByteArray list = "MSG,LIST";
@@ -1383,20 +1426,27 @@ private slots:
             list += ",COM" + QByteArray::number(row % 4 + 1) + ":GGA" + QByteArray::number(row) + ",1,0,0,0,0,0,0,0,0,0,0,0";
         r.device.answer(ports, list, "PORTS");
         r.device.loseAnswers(ports, 1);
+        QSignalSpy const answers(&r.hub.hub(), &receiver::Signals::responsed);
+        QList<QObject*> const page = sentences ? r.parameters() : QList<QObject*>{ r.model.ports() } + r.statuses();
         qint64 const shown = r.device.now();
-        Receiver::page(r.parameters(), "update");
+        Receiver::page(page, "update");
         r.runUntil(shown, 3000);
         qint64 const from = r.device.now();
         r.runUntil(from, 40000);
-        qint64 const median = medianGap(r.device.arrivals(position), from);
-        qint64 const longest = r.device.longestGap(position, from);
         qint64 const listed = r.device.longestGap(ports, from);
-        qInfo().noquote() << "the position asked every" << median << "ms, at most" << longest
-                          << "ms apart; the ports list at most" << listed << "ms apart";
-        QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
-        QVERIFY2(longest <= 3000, QByteArray::number(longest));
+        qInfo().noquote() << "the ports list at most" << listed << "ms apart";
         QVERIFY2(listed <= 3000 + PollTurns::quietest, QByteArray::number(listed));
-        Receiver::page(r.parameters(), "idle");
+        if (sentences) {
+            qint64 const median = medianGap(r.device.arrivals(position), from);
+            qint64 const longest = r.device.longestGap(position, from);
+            qInfo().noquote() << "the position asked every" << median << "ms, at most" << longest << "ms apart";
+            QVERIFY2(median > 0 && median <= 1200, QByteArray::number(median));
+            QVERIFY2(longest <= 3000, QByteArray::number(longest));
+        }
+        Receiver::page(page, "idle");
+        // Every answer that came whole reached the program.
+        QVERIFY(QTest::qWaitFor([&] { return r.device.waiting() == 0; }, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), r.device.whole(), 5000);
     }
 
     // A 9600-baud line, the parameters page with its status sections and
