@@ -349,14 +349,11 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     bool const said = sentence(body, prefix);
     if (said && m_streamed.contains(prefix)) {
         // A kind the device streams tells nothing of the order: it serves
-        // the reads of its line holding a place and passes over nothing.
-        QList<quint64> answered;
-        for (Request const& r : std::as_const(m_out)) {
-            if (read(r) && r.held)
-                answered.append(r.number);
-        }
-        m_last.number = answered.value(0);
-        end(0, answered);
+        // a read of its line the device works on (the oldest holding a
+        // place) and passes over nothing.
+        auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; });
+        m_last.number = oldest != m_out.cend() && read(*oldest) ? oldest->number : 0;
+        end(0, { m_last.number });
         return next();
     }
     auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);

@@ -36,8 +36,8 @@ class Poll;
 // they are served too, and each stays for its own answer (the first may
 // have come late) until something sent after it is answered or its line
 // goes again. A sentence fitting nothing, unless a request ended without
-// it may have it late, shows a kind the device streams: it then serves the
-// reads of its line holding a place and passes over nothing.
+// it may have it late, shows a kind the device streams: it then serves a
+// read of its line the device works on and passes over nothing.
 //
 // At most `limit` reads hold a place, one-shot reads first (one asked
 // again once answered takes its turn with the periodic ones), until the

@@ -589,9 +589,9 @@ private slots:
     }
 
     // A sentence may be streamed: a kind the device sent unasked passes
-    // over no request and ends its own reads holding a place, whatever
-    // else is at the device. A tagged answer or a sentence never sent
-    // unasked is an answer.
+    // over no request and ends its own read once the device works on it
+    // (the oldest holding a place). A tagged answer or a sentence never
+    // sent unasked is an answer.
     void aStreamedSentenceAnswersNothing_data()
     {
         QTest::addColumn<bool>("streamed");
@@ -617,17 +617,17 @@ private slots:
         position.request();
         hub.respond(body, "GPGGA");
         QCOMPARE(!first[0].out(), passedOver);
-        QVERIFY(!position.out());
-        QCOMPARE(turns(hub).atDevice(), passedOver ? 0 : 1);
+        QCOMPARE(!position.out(), passedOver);
+        QCOMPARE(turns(hub).atDevice(), passedOver ? 0 : 2);
         if (passedOver)
             return;
-        // The device answers in order: the first command, then the position,
-        // which ends nothing.
+        // The device answers in order: the first command, then the position.
         answer(hub, "A0");
         QVERIFY(!first[0].out());
+        QVERIFY(position.out());
         hub.respond(body, "GPGGA");
+        QVERIFY(!position.out());
         QCOMPARE(turns(hub).atDevice(), 0);
-        QCOMPARE(turns(hub).taken(), 0);
     }
 
     // A device silent on everything gets one request at a time, each after
