@@ -12,17 +12,16 @@ namespace receiver::data::control {
 
 // What one template that reads and writes a setting asked of the device, and
 // what each answer is to it. The hub's turns (PollTurns) match the answers
-// tagged with the setting's id in the order the device got the requests: a
-// read's answer is the owner's value, a verdict is its own write's; a value
-// when none of the owner's reads is out is data all the same; a verdict the
-// turns gave to no write of the owner is nobody's.
+// tagged with its id in the order the device got the requests: a read's
+// answer is the owner's value, a verdict its own write's; a value when no
+// read of the owner is out is data all the same; a verdict the turns gave to
+// no write of the owner is nobody's.
 //
-// The waiter, if any, says that no word came in time: it starts when a
-// write (or, if it times reads, a read's first request) goes out, anew
-// while the device answers what was asked before, and stops once nothing
-// it waits for is out. A write's verdict after it ran out is Late: what
-// came of the write is to be read; so is a verdict tagged with the id that
-// comes to no write while a write of the owner went without one.
+// The waiter, if any, says no word came in time: it starts when a write (or,
+// timing reads, a read's first request) goes out, anew while the device
+// answers what was asked before, and stops once nothing it waits for is out.
+// A write's verdict after it ran out is Late: what came of the write is to
+// be read; so is a verdict of the id to no write while one went without.
 class Asked
 {
 public:
@@ -63,16 +62,14 @@ public:
     {
         if (prefix != m_id) {
             // The device is still at what was asked before.
-            quint64 const heard = m_turns.lastHeard();
-            if (m_waiter && m_waiter->isActive() && heard > 0 && heard <= m_mark)
+            if (quint64 const heard = m_turns.lastHeard(); m_waiter && m_waiter->isActive() && heard > 0 && heard <= m_mark)
                 m_waiter->reset();
             return Kind::None;
         }
         Kind kind = Kind::None;
         PollTurns::Answered const to = m_turns.answered(m_owner);
         if (to == PollTurns::Answered::Read) {
-            // A read of it asked after a write is awaited: its answer is
-            // the newer word.
+            // A read of it asked after a write awaits the newer word.
             kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
         } else if (to == PollTurns::Answered::Write) {
             m_unsettled = writing();
@@ -88,9 +85,9 @@ public:
     }
 
     // Hands the answer being delivered to the owner: `off()` first once
-    // nothing it asked is open (a read it starts then stays subscribed);
-    // `read()` for a value unless a write of it is out, `written()` for its
-    // write's verdict, `again()` for a late verdict.
+    // nothing it asked is open (a read it starts then stays subscribed); then
+    // `read()` a value unless a write is out, `written()` its write's verdict,
+    // `again()` a late one.
     template <typename Off, typename Read, typename Written, typename Again>
     void hand(QByteArray const& prefix, bool verdict, Off off, Read read, Written written, Again again)
     {

@@ -8,8 +8,7 @@ class IPoll
 public:
     virtual ~IPoll() = default;
 
-    // Asks now, or when its turn comes; while a request is out, once it
-    // ends.
+    // Asks now, or in its turn; while a request is out, once that ends.
     virtual void request() = 0;
     // Asks no more; a request at the device still ends with its answer.
     virtual void stop() = 0;

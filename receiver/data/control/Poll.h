@@ -16,13 +16,12 @@ namespace receiver::data::control {
 
 class PollTurns;
 
-// One owner of a periodic read of `line`. The read's line is the unit at
-// the hub's turns (PollTurns): request() makes it an owner of the line; a
-// request of the line out that answers it serves it too, otherwise one goes
-// when the line has its turn, and `went` is told. The line's answer, or the
-// device passing over it or being silent on it for the time-out, ends its
-// part: out() is false again. A request() while it is out asks again as
-// soon as that ends, so that a read slower than its period keeps the
+// One owner of a periodic read of `line` at the hub's turns (PollTurns):
+// request() makes it an owner of the line; a request of the line out that
+// answers it serves it, otherwise one goes in the line's turn and `went` is
+// told. The line's answer, or the device passing over it or silent on it for
+// the time-out, ends its part (out() is false again). A request() while out
+// asks again as that ends, so a read slower than its period keeps the
 // device's pace. A stopped read still hears the end of a request out.
 class Poll : public QObject, public IPoll
 {

@@ -18,8 +18,7 @@ constexpr qsizetype rememberedLate = 8;
 // ("GPGGA,...") or is a Razero message ("MSG,SA6,...").
 bool sentence(QByteArray const& body, QByteArray const& prefix)
 {
-    return body.startsWith("MSG,")
-           || (!prefix.isEmpty() && body.size() > prefix.size() && body.startsWith(prefix) && body.at(prefix.size()) == ',');
+    return body.startsWith("MSG,") || (!prefix.isEmpty() && body.size() > prefix.size() && body.startsWith(prefix) && body.at(prefix.size()) == ',');
 }
 
 PollTurns::Answers taggedWith(QByteArray id)
@@ -45,9 +44,7 @@ PollTurns::Answers answersOf(QByteArray const& line)
     if (!line.startsWith(message))
         return taggedWith({});
     QByteArray const name = line.mid(message.size()).trimmed();
-    return [name](QByteArray const& prefix) {
-        return prefix == name || (prefix.size() == name.size() + 2 && prefix.endsWith(name));
-    };
+    return [name](QByteArray const& prefix) { return prefix == name || (prefix.size() == name.size() + 2 && prefix.endsWith(name)); };
 }
 
 } // namespace
@@ -155,9 +152,7 @@ qsizetype PollTurns::waiting() const
 qint64 PollTurns::hold() const
 {
     qint64 const learned = m_time.smoothed < 0 ? unknown : std::max(floor, m_time.smoothed + std::max(4 * m_time.variation, m_time.smoothed));
-    if (m_time.backoff == 0)
-        return learned;
-    return std::min(learned << std::min(m_time.backoff, 8), std::max(learned, quietest));
+    return m_time.backoff == 0 ? learned : std::min(learned << std::min(m_time.backoff, 8), std::max(learned, quietest));
 }
 
 void PollTurns::ask(Poll& poll)
@@ -221,9 +216,8 @@ void PollTurns::next()
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            // Given up, its request may still be at the device; nothing
-            // learned yet, one that had its line's answer is awaited a
-            // time-out, lest a slow device stay an answer behind for good.
+            // A request given up may still be at the device; nothing learned
+            // yet, one served with another awaits its own answer a time-out.
             bool givenUp = false;
             bool owed = false;
             for (Request const& r : std::as_const(m_out)) {
@@ -247,9 +241,8 @@ void PollTurns::next()
 
 void PollTurns::send(QByteArray line)
 {
-    // A request of the line that had its answer, with no command after it,
-    // reads the same as this one: should its own answer still come, it is
-    // this one's.
+    // A request of the line served with another, no command after it, reads
+    // the same as this one: should its own answer still come, it is this one's.
     for (qsizetype i = m_out.size() - 1; i >= 0 && m_out.at(i).kind == Kind::Read; --i) {
         if (m_out.at(i).served && m_out.at(i).line == line) {
             late(m_out.at(i));
@@ -330,8 +323,7 @@ void PollTurns::tick()
 
 bool PollTurns::heldUp(qint64 now) const
 {
-    return m_watch.isActive()
-           && (now - m_tickAt > 2 * watch || now <= m_time.waitedUntil);
+    return m_watch.isActive() && (now - m_tickAt > 2 * watch || now <= m_time.waitedUntil);
 }
 
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
@@ -511,23 +503,17 @@ void PollTurns::expire()
     m_time.heldUpLongest = 0;
     ++m_timeouts;
     ++m_time.backoff;
-    QList<QByteArray> givenUp;
     for (Request& request : m_out) {
-        if (request.kind == Kind::Read && request.held) {
-            request.held = false;
-            givenUp.append(request.line);
-        }
+        if (request.kind == Kind::Read && std::exchange(request.held, false))
+            settle(request.line, 0, true, 0);
     }
-    for (QByteArray const& line : std::as_const(givenUp))
-        settle(line, 0, true, 0);
     next();
 }
 
 void PollTurns::late(Request const& request)
 {
-    if (request.kind == Kind::Write)
-        return;
-    m_late.append(request);
+    if (request.kind != Kind::Write)
+        m_late.append(request);
     if (m_late.size() > rememberedLate)
         m_late.removeFirst();
 }

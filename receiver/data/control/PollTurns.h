@@ -22,48 +22,44 @@ class Poll;
 // The ledger of what one hub has asked of its device, in the order it went,
 // and the turns of the reads that ask it. One order, one clock.
 //
-// A read's line is the unit: its owners (periodic reads, one-shot reads)
-// share one request of it out at a time, whose answer serves every owner
-// that asked before it went, or after, up to a command sent beside the
-// reads (which may change what it reads). A write, and any "$" line sent
-// beside the reads (one that sets is a write), is a request of its own;
-// data the device takes without a word (corrections) is none.
+// A read's line is the unit: its owners (periodic and one-shot reads) share
+// one request of it out at a time, whose answer serves every owner that
+// asked before it went, or after, up to a command sent beside the reads. A
+// write, and any "$" line sent beside the reads (one that sets is a write),
+// is a request of its own; data the device takes without a word is none.
 //
 // The device answers in order: an answer ends the oldest request it fits,
 // those before it were passed over. A verdict is its own write's; a value
-// reaches a write only while no read of its kind is in the ledger. The
-// reads of one line after the one answered, up to a command, read the same:
-// they are served too, and each stays for its own answer (the first may
-// have come late) until something sent after it is answered or its line
-// goes again. A sentence fitting nothing, unless a request ended without
-// it may have it late, shows a kind the device streams: it then serves a
-// read of its line the device works on and passes over nothing.
+// reaches a write only while no read of its kind is in the ledger. The later
+// reads of the answered line, up to a command, are served too and stay for
+// their own answer until something sent after them is answered or their
+// line goes again. A sentence fitting nothing, nor a request ended without
+// it, is of a kind the device streams: it serves the read of its line the
+// device works on and passes over nothing.
 //
-// At most `limit` reads hold a place, one-shot reads first (one asked
-// again once answered takes its turn with the periodic ones), until the
-// answer, or until the device has been silent on the first read out for
-// the time-out, counted from its going out or the device's last word (the
-// last byte of an answer arriving among them), without the longest spell
-// the program was held up since. Then none holds a place, each stays until
-// the device answers it or something after it; a one-shot read asks again
-// at once, a periodic one when its owner asks; a line that may still be at
-// the device goes only when no other read holds a place, and, nothing
-// learned yet, not before its request served with another had a time-out
-// for its own answer. A command beside
-// the reads awaits its word for the time-out, then holds nothing.
+// At most `limit` reads hold a place, one-shot reads first (one asked again
+// once answered takes its turn with the periodic ones), until the answer or
+// until the device was silent on the first read out for the time-out: from
+// its going out or the device's last word (an arriving answer's last byte),
+// without the program's longest hold-up since. Then none holds a place, each
+// stays until answered or passed over; a one-shot read asks again at once, a
+// periodic one when its owner asks; a line that may still be at the device
+// goes only when no other read holds a place, and, nothing learned yet, not
+// before its request served with another had a time-out for its own answer.
+// A command beside the reads awaits its word for the time-out.
 //
 // The time-out is learned from answers told apart (one read ended, no
 // time-out since it went), as a careful link layer does: the smoothed time
 // plus four times its variation, at least twice the smoothed time and
-// `floor`; `unknown` before. A time runs from the request's going out or
-// the device's previous word to the answer's first bytes; bytes read right
-// after the program was held up, or within half the floor of the previous
-// answer (handed over together), tell nothing. Each time-out doubles it, up
-// to `quietest` (or the learned one), and one read holds a place, a one-shot
-// and a periodic one in turn, until the device's silence ends: with any
-// answer once learned. So a deaf device gets one request at most `quietest`
-// apart, and a 700 ms receiver (time-out 1.4 s) losing one answer of a read
-// asked every second shows one gap of about 2 s, then 1 s again.
+// `floor`; `unknown` before. A time runs from the request or the device's
+// previous word to the answer's first byte; bytes read right after a
+// hold-up, or within half the floor of the previous answer, tell nothing.
+// Each time-out doubles it, up to `quietest` (or the learned one), and one
+// read holds a place, one-shot and periodic in turn, until the device's
+// silence ends: with any answer once learned. So a deaf device gets one
+// request at most `quietest` apart, and a 700 ms receiver (time-out 1.4 s)
+// losing one answer of a read asked every second shows one gap of about
+// 2 s, then 1 s again.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -89,10 +85,9 @@ public:
     static PollTurns& of(receiver::Signals& hub);
 
     // A one-shot read of `owner`: it owns `line` until an answer tagged `id`
-    // comes; `went` is told when a request of the line goes out for it (or
-    // is out already). Nothing goes once the owner is gone.
-    // `inTurn`: a read asked again to follow the device, whose turn comes
-    // in order with the periodic reads.
+    // comes; `went` is told when a request of the line goes out for it (or is
+    // out already). `inTurn`: asked again to follow the device, it takes its
+    // turn with the periodic reads. Nothing goes once the owner is gone.
     void read(QObject& owner, QByteArray const& id, QByteArray const& line, Went went = {}, bool inTurn = false);
     // The one-shot reads of `owner` are not asked (again).
     void cancel(QObject const& owner);
@@ -175,9 +170,7 @@ private:
         quint64 timeouts = 0;
         // A read holding its place, a command awaiting its word.
         bool held = true;
-        // A read whose line had its answer: it stays for its own, until the
-        // device answers something sent after it, or a request of its line
-        // goes with no command between them.
+        // A read whose line had its answer, staying for its own (see above).
         bool served = false;
     };
     struct Heard
@@ -210,14 +203,12 @@ private:
     // as long ago as it lasted: bytes read now may have waited.
     bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
-    // Ends the requests [0, at), which the device passed over, and those
-    // numbered in `answered`, which it answered; the reads numbered in
-    // `together` had their line's answer and linger for their own.
+    // Ends the requests [0, at), passed over, and those numbered `answered`;
+    // the reads numbered `together` had their line's answer, and stay.
     void end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together = {});
-    // Requests of a line ended, the newest answered `answeredBy` (0: none):
-    // it serves the owners that asked before it; `heldEnded`, the one
-    // holding the line's place ended, and its owners not served ask again
-    // (a one-shot read after `delay`).
+    // Requests of a line ended, the newest answered `answeredBy` (0: none),
+    // serving the owners that asked before it; `heldEnded`, the one holding
+    // its place ended: owners not served ask again (one-shot after `delay`).
     void settle(QByteArray const& line, quint64 answeredBy, bool heldEnded, qint64 delay);
     // One-shot reads the device passed over have the answer of their kind.
     void served(QByteArray const& prefix);
@@ -233,8 +224,7 @@ private:
     // The ledger, in the order the requests went out.
     QList<Request> m_out;
     std::map<QByteArray, Line> m_lines;
-    // Requests ended without their answer, which may still come: a
-    // sentence of their kind is not taken for one the device streams.
+    // Requests ended unanswered: a sentence of their kind is no stream.
     QList<Request> m_late;
     bool m_sending = false;
     // While silent, a periodic read goes next.
@@ -266,8 +256,7 @@ private:
         bool bytesWaited = false;
         bool arriving = false;
         // Until when bytes read may have waited for a hold-up between two
-        // ticks of the watch, and the longest since the last word or
-        // time-out.
+        // ticks of the watch; the longest since the last word or time-out.
         qint64 waitedUntil = -1;
         qint64 heldUpLongest = 0;
     } m_time;
