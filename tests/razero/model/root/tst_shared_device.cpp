@@ -185,6 +185,17 @@ struct Receiver
     razero::Model model;
 };
 
+// The receiver behind a serial line at `baud`, answering `line` with 28
+// satellites (about 1.5 kB).
+void onASerialLine(Receiver& r, int baud, QByteArray const& line)
+{
+    r.device.lineRate(baud);
+    QByteArray satellites = "MSG,SA6,28";
+    for (int i = 1; i <= 28; ++i)
+        satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
+    r.device.answer(line, satellites, "SA6");
+}
+
 // The receiver's answers as the frames of a receiver on the line, read by
 // the program's protocol object.
 struct Framed : receiver::IProtocolObserver
@@ -1320,13 +1331,8 @@ private slots:
         QFETCH(int, gap);
         // On a serial line, at 20 ms to `ms`.
         Receiver r(baud > 0 ? 20 : ms, ms);
-        if (baud > 0) {
-            r.device.lineRate(baud);
-            QByteArray satellites = "MSG,SA6,28";
-            for (int i = 1; i <= 28; ++i)
-                satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
-            r.device.answer(line, satellites, "SA6");
-        }
+        if (baud > 0)
+            onASerialLine(r, baud, line);
         if (!also.isEmpty())
             r.device.loseAnswer(also, 1);
         auto const arrived = [&](QByteArray const& of) { return r.device.arrivals(of).size(); };
@@ -1566,13 +1572,8 @@ private:
         std::unique_ptr<Corrections> const flow
             = corrections > 0 ? std::make_unique<Corrections>(r.hub, r.device, corrections) : nullptr;
         r.device.answer(position, withPosition, "GPGGA");
-        if (baud > 0) {
-            r.device.lineRate(baud);
-            QByteArray satellites = "MSG,SA6,28";
-            for (int i = 1; i <= 28; ++i)
-                satellites += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
-            r.device.answer(line, satellites, "SA6");
-        }
+        if (baud > 0)
+            onASerialLine(r, baud, line);
         std::vector<std::unique_ptr<Shown>> views;
         Caster caster;
         for (QString const& page : std::as_const(pages)) {
