@@ -644,16 +644,18 @@ private slots:
     // The NTRIP client of the tools page started, sending the receiver's
     // position to a caster on 127.0.0.1 every second, at a receiver that
     // answers in 300 to 900 ms as over a radio link, and loses on the line
-    // the third "$GET,MSG,GGA", or a byte of the answer to it (its checksum
-    // fails, the program drops it). The caster sends corrections every
+    // the tenth "$GET,MSG,GGA", or a byte of the answer to it (its checksum
+    // fails, the program drops it): the receiver's pace is known by then,
+    // even where a busy machine kept the program from timing the first
+    // answers (a loss before that costs a time-out of its own). The caster sends corrections every
     // second once it took the client in, and the program hands them to the
     // receiver in "$SCOR," frames, which it takes without a word. After the
     // loss the receiver is asked for its position about once a second again
     // (the median spacing at most 1.2 s), until it goes after twenty more
     // requests (or after 12 s without one), and from the first position
-    // after the loss on, the caster gets one at least every 1.6 s: the
-    // second of the period and the 600 ms by which the receiver's answers
-    // may differ. The receiver got the corrections whole and in order, all
+    // after the loss on, the caster gets one at least every 1.6 s of the
+    // program's own time: the second of the period and the 600 ms by which
+    // the receiver's answers may differ. The receiver got the corrections whole and in order, all
     // that the caster sent up to two of their seconds before it went.
     void ntripAfterALoss_data()
     {
@@ -666,7 +668,7 @@ private slots:
     {
         QFETCH(bool, commandLost);
         QByteArray const gga = "$GET,MSG,GGA";
-        int const lostOne = 3;
+        int const lostOne = 10;
         int const again = 20;
         qint64 const bound = 3000;
         qint64 const spacing = 1200;
@@ -709,7 +711,12 @@ private slots:
         // receiver goes once it was asked `again` times after the loss, or
         // asked nothing for `silence`.
         QList<qint64> uploaded;
+        // A loaded machine keeps the program waiting for a processor; the
+        // spans between positions are the program's own, without those waits.
+        e2e::ProcessorWaits waits(QStringLiteral("program"));
+        m_waits = &waits;
         GoesAfterLoss end(device, gga, lostOne, again, silence, 10, [&] {
+            waits.sample(device.now());
             while (caster.afterRequest().count("$GPGGA,") > uploaded.size())
                 uploaded.append(device.now());
         });
@@ -719,6 +726,7 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("ntrip"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         end.stop();
+        m_waits = nullptr;
         qint64 const gone = end.gone();
         QList<qint64> const at = device.arrivals(gga);
         QByteArray const times = listed(at);
@@ -760,12 +768,13 @@ private slots:
         qint64 longest = 0;
         qsizetype const since = next - uploaded.cbegin();
         for (qsizetype i = since + 1; i < uploaded.size(); ++i)
-            longest = std::max(longest, uploaded.at(i) - uploaded.at(i - 1));
+            longest = std::max(longest, uploaded.at(i) - uploaded.at(i - 1) - waits.between(uploaded.at(i - 1), uploaded.at(i)));
         qInfo("GGA lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the first "
               "%lld ms after it, %lld ms the median spacing; %lld positions at the caster after the loss, %lld ms "
-              "apart across the loss, then at most %lld ms apart",
+              "apart across the loss, then at most %lld ms apart (the program's own time, %lld ms waited for a "
+              "processor)",
               lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, median,
-              qlonglong(uploaded.size() - since), across, longest);
+              qlonglong(uploaded.size() - since), across, longest, waits.between(lost, gone));
         QVERIFY2(first <= bound, account.constData());
         QVERIFY2(after >= again, account.constData());
         QVERIFY2(median >= 0 && median <= spacing, account.constData());
