@@ -3,12 +3,35 @@
 #include "nmea/protocol/Parser.h"
 #include "razero/protocol/Confirm.h"
 #include "razero/protocol/Parser.h"
+#include "receiver/data/control/PollTurns.h"
 
 #include <QPointer>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace razero {
+
+namespace {
+
+// The longest "$", command id, "$" and frame name before the frame's first ",".
+constexpr qsizetype longestStart = 12;
+
+// A frame began and has not ended: the parser waits past its name, or on a
+// "$" and a few letters that may begin one (both parsers' first stage); a
+// "$" among binary data begins nothing.
+bool begun(receiver::protocol::parser::IState& state)
+{
+    if (!state.wait())
+        return false;
+    QByteArray const text = state.waitData().data();
+    return state.waitData().block() != 0
+           || (text.size() <= longestStart
+               && std::all_of(text.cbegin(), text.cend(), [](char c) { return std::isalnum(uchar(c)) || c == '$'; }));
+}
+
+} // namespace
 
 Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer)
     : m_hub(hub)
@@ -40,8 +63,13 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     // to another thread would. Their results wait for the event loop, so no
     // listener runs inside a parse.
     bool const idle = m_results.isEmpty() && m_tooLong.isEmpty();
+    qsizetype const before = m_results.size();
     m_razero.parse(bytes);
     m_nmea.parse(bytes);
+    // The hub's turns time each answer from its first byte to its last, and
+    // wait for one while its frame arrives.
+    receiver::data::control::PollTurns::of(m_hub).received(m_results.size() - before,
+                                                          begun(m_razero.state()) || begun(m_nmea.state()));
     if (idle && !(m_results.isEmpty() && m_tooLong.isEmpty()))
         QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
 }

@@ -21,6 +21,7 @@ public:
     // then empty.
     QList<Item> take();
     bool isEmpty() const;
+    qsizetype size() const { return m_items.size(); }
 
 private:
     QList<Item> m_items;

@@ -16,6 +16,8 @@ public:
     Core(std::unique_ptr<IParser> parser, ICoreObserver& observer);
 
     void parse(QByteArray const& block) override;
+    // What the parser waits for after the last block.
+    parser::IState& state() const { return m_parser->state(); }
 
 private:
     std::unique_ptr<IParser> const m_parser;

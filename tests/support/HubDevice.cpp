@@ -1,5 +1,7 @@
 #include "support/HubDevice.h"
 
+#include "receiver/data/control/PollTurns.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -105,6 +107,30 @@ void HubDevice::stream(QByteArray const& body, QByteArray const& prefix, int ms)
     m_stream.start(ms);
 }
 
+void HubDevice::streamBytes(QByteArray const& bytes, int ms)
+{
+    auto* const timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, bytes] {
+        Answer sent{ bytes, {}, {}, 0 };
+        sent.framed = true;
+        sent.bytesOnly = true;
+        pass(sent);
+    });
+    timer->start(ms);
+}
+
+void HubDevice::readEvery(int minMs, int maxMs)
+{
+    m_readMin = minMs;
+    m_readMax = std::max(minMs, maxMs);
+}
+
+void HubDevice::slow(int ms, int forMs)
+{
+    m_slowMs = ms;
+    m_slowUntil = m_clock.elapsed() + forMs;
+}
+
 void HubDevice::deaf(int ms)
 {
     m_deafUntil = m_clock.elapsed() + ms;
@@ -153,6 +179,16 @@ qint64 HubDevice::longestGap(QByteArray const& line, qint64 from) const
 void HubDevice::take(QByteArray const& bytes)
 {
     QByteArray const line = bytes.endsWith("\r\n") ? bytes.chopped(2) : bytes;
+    if (!m_commandsOnLine || m_baud <= 0)
+        return arrive(line);
+    // Each command after the one before, in its bytes' time at the line's rate.
+    qint64 const now = m_clock.elapsed();
+    m_commandLineFree = std::max(now, m_commandLineFree) + bytes.size() * 10000 / m_baud;
+    QTimer::singleShot(int(m_commandLineFree - now), this, [this, line] { arrive(line); });
+}
+
+void HubDevice::arrive(QByteArray const& line)
+{
     m_arrivals[line].append(m_clock.elapsed());
     if (m_losses.commandLost(line) || m_clock.elapsed() < m_deafUntil || m_ignored.contains(line)
         || std::any_of(m_ignoredStarts.cbegin(), m_ignoredStarts.cend(),
@@ -166,7 +202,8 @@ void HubDevice::take(QByteArray const& bytes)
     qsizetype const copies = std::count_if(m_queue.cbegin(), m_queue.cend(),
                                            [&](Command const& c) { return c.line == line; })
                              + std::count_if(m_link.cbegin(), m_link.cend(),
-                                             [&](Answer const& a) { return a.line == line; });
+                                             [&](Answer const& a) { return a.line == line; })
+                             + onWire(line);
     m_mostOfOne = std::max(m_mostOfOne, copies);
     serveNext();
 }
@@ -176,7 +213,8 @@ void HubDevice::serveNext()
     if (m_latency.isActive() || m_queue.isEmpty())
         return;
     qint64 const stalled = std::max<qint64>(0, m_stalledUntil - m_clock.elapsed());
-    m_latency.start(int(stalled) + m_min + int(m_random.bounded(m_max - m_min + 1)));
+    int const latency = m_queue.first().arrived < m_slowUntil ? m_slowMs : m_min + int(m_random.bounded(m_max - m_min + 1));
+    m_latency.start(int(stalled) + latency);
 }
 
 void HubDevice::answerFirst()
@@ -189,6 +227,10 @@ void HubDevice::answerFirst()
     answer.line = command.line;
     answer.arrived = command.arrived;
     answer.lost = m_losses.answerLost(command.line);
+    if (!m_damageAnswer.isEmpty() && command.line.startsWith(m_damageAnswer)) {
+        m_damageAnswer.clear();
+        answer.damaged = true;
+    }
     serveNext();
     pass(answer);
 }
@@ -200,18 +242,22 @@ void HubDevice::lineRate(int baud)
 
 void HubDevice::pass(Answer answer)
 {
-    if (m_frame) {
+    if (m_frame && !answer.bytesOnly) {
         answer.body = m_frame(answer.body, answer.prefix);
         if (answer.lost)
             answer.body.remove(answer.body.size() / 2, 1);
+        if (answer.damaged)
+            answer.body[answer.body.size() / 2] = char(answer.body.at(answer.body.size() / 2) ^ 0x10);
         answer.framed = true;
     }
     if (m_baud > 0) {
         if (m_wire.isEmpty())
             m_wireFrom = m_clock.elapsed();
         m_wire.append(answer);
-        if (!m_line.isActive())
+        if (!m_line.isActive()) {
             m_line.start();
+            nextRead();
+        }
         return;
     }
     if (m_handOver.isActive()) {
@@ -222,7 +268,7 @@ void HubDevice::pass(Answer answer)
         m_longestWait = std::max(m_longestWait, m_clock.elapsed() - answer.arrived);
     if (m_busyCount > 0) {
         --m_busyCount;
-        emit m_hub.responsedRawData(answer.body);
+        bytes(answer.body, answer.framed, reaches(answer) ? 1 : 0, false);
         QElapsedTimer busy;
         busy.start();
         while (busy.elapsed() < m_busyMs) {
@@ -237,13 +283,26 @@ void HubDevice::pass(Answer answer)
 // answer never does.
 void HubDevice::deliver(Answer const& answer)
 {
-    emit m_hub.responsedRawData(answer.body);
+    bytes(answer.body, answer.framed, reaches(answer) ? 1 : 0, false);
     answered(answer);
+}
+
+void HubDevice::bytes(QByteArray const& block, bool framed, qsizetype answers, bool open)
+{
+    emit m_hub.responsedRawData(block);
+    // Frames are read by a protocol object on the hub, which tells the turns.
+    if (!framed)
+        receiver::data::control::PollTurns::of(m_hub).received(answers, open);
+}
+
+bool HubDevice::reaches(Answer const& answer)
+{
+    return !answer.lost && !answer.damaged && !answer.bytesOnly;
 }
 
 void HubDevice::answered(Answer const& answer)
 {
-    if (answer.lost)
+    if (!reaches(answer))
         return;
     ++m_whole;
     if (!answer.framed)
@@ -272,7 +331,7 @@ void HubDevice::handOver()
     QByteArray block;
     for (Answer const& answer : answers)
         block += answer.body;
-    emit m_hub.responsedRawData(block);
+    bytes(block, answers.first().framed, std::count_if(answers.cbegin(), answers.cend(), &HubDevice::reaches), false);
     for (Answer const& answer : answers)
         answered(answer);
 }
@@ -288,6 +347,24 @@ void HubDevice::spread()
 
 // The bytes the line carried since the last piece, as many as its rate
 // allows since the first answer on it began; the answer with its last byte.
+qsizetype HubDevice::onWire(QByteArray const& line) const
+{
+    // What the line carried so far, the rest of each answer still to go.
+    qint64 carried = m_wire.isEmpty() ? 0 : (m_clock.elapsed() - m_wireFrom) * m_baud / 10000;
+    qsizetype count = 0;
+    for (Answer const& answer : m_wire) {
+        count += answer.line == line && carried < answer.body.size() ? 1 : 0;
+        carried -= answer.body.size();
+    }
+    return count;
+}
+
+void HubDevice::nextRead()
+{
+    if (m_readMax > 0)
+        m_line.start(m_readMin + int(m_random.bounded(m_readMax - m_readMin + 1)));
+}
+
 void HubDevice::onLine()
 {
     qint64 const now = m_clock.elapsed();
@@ -295,11 +372,12 @@ void HubDevice::onLine()
         Answer const& first = m_wire.first();
         qsizetype const due = std::min<qsizetype>(first.body.size(), (now - m_wireFrom) * m_baud / 10000);
         if (due > m_wireSent) {
-            emit m_hub.responsedRawData(first.body.mid(m_wireSent, due - m_wireSent));
+            bool const open = due < first.body.size();
+            bytes(first.body.mid(m_wireSent, due - m_wireSent), first.framed, !open && reaches(first) ? 1 : 0, open);
             m_wireSent = due;
         }
         if (m_wireSent < first.body.size())
-            return;
+            return nextRead();
         Answer const sent = m_wire.takeFirst();
         // The next answer follows its last byte.
         m_wireFrom += sent.body.size() * 10000 / m_baud;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Losses.h"
+#include "support/Elapsed.h"
 
 #include "receiver/Signals.h"
 
@@ -87,6 +88,18 @@ public:
     void frameAnswers(Frame frame) { m_frame = std::move(frame); }
     // From now on the device sends body, tagged prefix, every `ms` unasked.
     void stream(QByteArray const& body, QByteArray const& prefix, int ms);
+    // From now on the device also sends these bytes (no answer: corrections
+    // out of its port) every `ms`, between its answers.
+    void streamBytes(QByteArray const& bytes, int ms);
+    // The commands too take their time on the serial line, one after the
+    // other, and its bytes are read every `minMs` to `maxMs` (else 10 ms).
+    void commandsOnLine() { m_commandsOnLine = true; }
+    void readEvery(int minMs, int maxMs);
+    // The answers to commands that arrive in the next `forMs` take `ms`.
+    void slow(int ms, int forMs);
+    // The next answer to a command that starts with `start` comes with one
+    // byte changed on the way.
+    void damageNextAnswer(QByteArray const& start) { m_damageAnswer = start; }
     // The device takes commands but answers none for `ms` from now.
     void stall(int ms);
     // The device ignores every command it gets for `ms` from now.
@@ -126,10 +139,13 @@ private:
         // The command it answers, empty for a sentence sent unasked.
         QByteArray line;
         qint64 arrived = 0;
-        // A byte of it was lost on the way.
+        // A byte of it was lost on the way, or changed.
         bool lost = false;
+        bool damaged = false;
         // The body is the frame's bytes, for a protocol object to read.
         bool framed = false;
+        // No answer, bytes only.
+        bool bytesOnly = false;
     };
     struct Held
     {
@@ -141,15 +157,25 @@ private:
     };
 
     void take(QByteArray const& bytes);
+    void arrive(QByteArray const& line);
     void serveNext();
     void answerFirst();
     void pass(Answer answer);
     void deliver(Answer const& answer);
+    // Bytes on the hub as the port reads them, `answers` ending in them;
+    // `open`: an answer's, more to come.
+    void bytes(QByteArray const& block, bool framed, qsizetype answers, bool open);
+    // It reaches the program: no byte lost or changed, and an answer.
+    static bool reaches(Answer const& answer);
     // The answer put on the hub, unless it lost a byte or goes as a frame.
     void answered(Answer const& answer);
     void handOver();
     void spread();
     void onLine();
+    // Answers to `line` the device is still sending on the serial line.
+    qsizetype onWire(QByteArray const& line) const;
+    // The line's next read, at the pace readEvery() set.
+    void nextRead();
 
     receiver::Signals& m_hub;
     int const m_min;
@@ -184,7 +210,15 @@ private:
     QTimer m_stream;
     Answer m_streamed;
     qint64 m_stalledUntil = 0;
-    QElapsedTimer m_clock;
+    bool m_commandsOnLine = false;
+    // When the line towards the device is free again.
+    qint64 m_commandLineFree = 0;
+    int m_readMin = 0;
+    int m_readMax = 0;
+    int m_slowMs = 0;
+    qint64 m_slowUntil = 0;
+    QByteArray m_damageAnswer;
+    Elapsed m_clock;
     QRandomGenerator m_random{ 1907 };
     QHash<QByteArray, QList<qint64>> m_arrivals;
     qsizetype m_mostWaiting = 0;

@@ -49,11 +49,13 @@ PollTurns::Answers answersOf(QByteArray const& line)
 
 } // namespace
 
-PollTurns& PollTurns::of(receiver::Signals& hub)
+PollTurns& PollTurns::of(receiver::Signals& hub, Clock clock)
 {
-    if (auto* const turns = hub.findChild<PollTurns*>(QString(), Qt::FindDirectChildrenOnly))
-        return *turns;
-    return *new PollTurns(hub);
+    auto* turns = hub.findChild<PollTurns*>(QString(), Qt::FindDirectChildrenOnly);
+    turns = turns ? turns : new PollTurns(hub);
+    if (clock)
+        turns->m_now = std::move(clock);
+    return *turns;
 }
 
 PollTurns::PollTurns(receiver::Signals& hub)
@@ -63,10 +65,7 @@ PollTurns::PollTurns(receiver::Signals& hub)
     m_clock.start();
     m_expiry.setSingleShot(true);
     connect(&m_expiry, &QTimer::timeout, this, &PollTurns::expire);
-    m_watch.setInterval(int(watch));
-    connect(&m_watch, &QTimer::timeout, this, &PollTurns::tick);
     connect(&hub, &receiver::Signals::send, this, &PollTurns::sent);
-    connect(&hub, &receiver::Signals::responsedRawData, this, &PollTurns::bytes);
     connect(&hub, &receiver::Signals::responsed, this, &PollTurns::heard);
     connect(&hub, &receiver::Signals::disconnected, this, &PollTurns::disconnected);
 }
@@ -78,6 +77,8 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
         for (Owner& o : it->second.owners) {
             // Still asked: by a request out that answers it, or about to be.
             if (mine(o) && (!o.out || it->second.held > m_lastCommand)) {
+                // Asked after a command: only a request sent after it serves it.
+                o.after = m_lastCommand;
                 o.due = 0;
                 o.inTurn = o.inTurn && inTurn;
                 return next();
@@ -149,12 +150,6 @@ qsizetype PollTurns::waiting() const
     return count;
 }
 
-qint64 PollTurns::hold() const
-{
-    qint64 const learned = m_time.smoothed < 0 ? unknown : std::max(floor, m_time.smoothed + std::max(4 * m_time.variation, m_time.smoothed));
-    return m_time.backoff == 0 ? learned : std::min(learned << std::min(m_time.backoff, 8), std::max(learned, quietest));
-}
-
 void PollTurns::ask(Poll& poll)
 {
     Part const now = part(poll);
@@ -200,12 +195,12 @@ void PollTurns::next()
 {
     // A one-shot read whose owner is gone is asked no more.
     drop([](Owner const& o) { return !o.object; });
-    qint64 const now = m_clock.elapsed();
-    qsizetype const places = m_time.backoff > 0 ? 1 : limit;
+    qint64 const now = elapsed();
+    qsizetype const places = m_answerTime.silent() ? 1 : limit;
     for (qsizetype taken = this->taken(); taken < places; taken = this->taken()) {
         // A line whose owners wait, none of its requests out: one-shot reads
         // first (while silent one of each in turn), then in order of waiting.
-        bool const periodicFirst = m_time.backoff > 0 && m_periodicNext;
+        bool const periodicFirst = m_answerTime.silent() && m_periodicNext;
         auto best = m_lines.cend();
         std::pair<bool, quint64> bestRank;
         for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
@@ -216,16 +211,13 @@ void PollTurns::next()
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            // A request given up may still be at the device; nothing learned
-            // yet, one served with another awaits its own answer a time-out.
-            bool givenUp = false;
-            bool owed = false;
-            for (Request const& r : std::as_const(m_out)) {
-                givenUp = givenUp || (r.kind == Kind::Read && r.line == it->first && !r.held && !r.served);
-                owed = owed || (r.line == it->first && r.served && m_time.smoothed < 0 && due(r) > now);
-            }
+            // A request given up may still be at the device: its line goes
+            // again while no other read holds a place.
+            bool const givenUp = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
+                return r.kind == Kind::Read && r.line == it->first && !r.held;
+            });
             std::pair<bool, quint64> const rank{ periodicFirst ? !periodic : !oneShot, it->second.order };
-            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0) && !owed
+            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0)
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
@@ -241,17 +233,9 @@ void PollTurns::next()
 
 void PollTurns::send(QByteArray line)
 {
-    // A request of the line served with another, no command after it, reads
-    // the same as this one: should its own answer still come, it is this one's.
-    for (qsizetype i = m_out.size() - 1; i >= 0 && m_out.at(i).kind == Kind::Read; --i) {
-        if (m_out.at(i).served && m_out.at(i).line == line) {
-            late(m_out.at(i));
-            m_out.removeAt(i);
-        }
-    }
     Line& out = m_lines.at(line);
     out.held = enter({ Kind::Read, out.answers, line, {} });
-    qint64 const now = m_clock.elapsed();
+    qint64 const now = elapsed();
     QList<Went> went;
     for (Owner& o : out.owners) {
         if (!o.out && o.due <= now) {
@@ -268,7 +252,7 @@ void PollTurns::send(QByteArray line)
 
 quint64 PollTurns::enter(Request request)
 {
-    request.sentAt = m_clock.elapsed();
+    request.sentAt = elapsed();
     request.number = ++m_asked;
     request.timeouts = m_timeouts;
     request.held = request.kind != Kind::Write;
@@ -298,38 +282,23 @@ void PollTurns::sent(QByteArray const& line)
 }
 
 // Bytes read just after the program was held up may have waited for it.
-// Bytes that do not end a line are part of an answer still arriving.
-void PollTurns::bytes(QByteArray const& data)
+void PollTurns::received(qsizetype frames, bool open)
 {
-    qint64 const now = m_clock.elapsed();
+    qint64 const now = elapsed();
+    qint64 const first = m_heldUp.now(now) ? waitedFor : now;
+    for (qsizetype i = 0; i < frames; ++i)
+        m_time.ended.append({ i == 0 && m_time.begun != untold ? m_time.begun : first, now });
+    // Bounded, should answers never be heard.
+    m_time.ended.remove(0, std::max<qsizetype>(0, m_time.ended.size() - kept));
+    m_time.begun = !open ? untold : frames == 0 && m_time.begun != untold ? m_time.begun : first;
     m_time.bytesAt = now;
-    if (!m_time.arriving) {
-        m_time.answerFrom = now;
-        m_time.bytesWaited = heldUp(now);
-    }
-    m_time.arriving = !data.endsWith('\n');
-}
-
-void PollTurns::tick()
-{
-    qint64 const now = m_clock.elapsed();
-    if (now - m_tickAt > 2 * watch) {
-        // A shorter hold-up after a long one leaves the long one's wait.
-        m_time.waitedUntil = std::max(m_time.waitedUntil, 2 * now - m_tickAt);
-        m_time.heldUpLongest = std::max(m_time.heldUpLongest, now - m_tickAt);
-    }
-    m_tickAt = now;
-}
-
-bool PollTurns::heldUp(qint64 now) const
-{
-    return m_watch.isActive() && (now - m_tickAt > 2 * watch || now <= m_time.waitedUntil);
 }
 
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
-    m_time.arriving = false;
+    // Its first and last byte, unless the protocol told none.
+    m_heard = m_time.ended.isEmpty() ? std::pair{ untold, elapsed() } : m_time.ended.takeFirst();
     // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
@@ -364,25 +333,40 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         spoke(m_time.lastAnswer, false);
         return next();
     }
-    Request const first = *found;
-    qsizetype const at = found - m_out.cbegin();
+    qsizetype at = found - m_out.cbegin();
     // The reads of its line asked since, up to a command beside the reads,
-    // read the same: they have their answer too, and linger for their own.
+    // read the same.
     QList<quint64> together;
-    for (qsizetype i = at + 1; first.kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
+    qsizetype newest = at;
+    for (qsizetype i = at + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
+        newest = read(m_out.at(i)) ? i : newest;
         if (read(m_out.at(i)))
             together.append(m_out.at(i).number);
     }
+    // It is the first's answer, unless it came as the newest's own would,
+    // sent to an idle device, those before lost. Then the later ones are
+    // served too and keep their line for their own answer: one answer time,
+    // or as long as a device behind its time-out took on the first.
+    qint64 const from = std::max(found->sentAt, m_time.lastAnswer);
+    qint64 const arrived = arrival(from);
+    qint64 const own = arrived - m_out.at(newest).sentAt;
+    bool const late = !found->held && arrived >= 0;
+    if (newest > at && late && m_out.at(newest).sentAt >= m_time.lastAnswer && m_answerTime.usual(own)) {
+        at = newest;
+        together.clear();
+    }
+    qint64 const wait = late ? std::max(m_answerTime.pace(), (arrived - from) * 3 / 2) : m_answerTime.pace();
+    Request const first = m_out.at(at);
     m_late.removeIf([&](Request const& r) { return r.number < first.number; });
     m_last.number = first.number;
     // Karn's rule: only an answer that can be told apart is timed.
     bool const told = first.held && first.timeouts == m_timeouts && together.isEmpty();
     spoke(first.sentAt, told);
-    end(at, { first.number }, together);
+    end(at, { first.number }, together, wait);
     next();
 }
 
-void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together)
+void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together, qint64 wait)
 {
     qint64 const delay = hold();
     QList<Request> rest;
@@ -390,19 +374,19 @@ void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64>
     std::map<QByteArray, std::pair<quint64, bool>> lines;
     for (qsizetype i = 0; i < m_out.size(); ++i) {
         Request request = m_out.at(i);
-        bool const was = answered.contains(request.number) || together.contains(request.number);
+        // Served with the answer, it may be at the device still: it stays.
+        bool const stays = together.contains(request.number);
+        bool const was = answered.contains(request.number) || stays;
+        bool const ends = (was || i < at) && !stays;
         if (request.kind == Kind::Read && (was || i < at)) {
             auto& [answeredBy, heldEnded] = lines[request.line];
             answeredBy = was ? std::max(answeredBy, request.number) : answeredBy;
             auto const line = m_lines.find(request.line);
-            heldEnded = heldEnded || (line != m_lines.end() && line->second.held == request.number);
+            heldEnded = heldEnded || (ends && line != m_lines.end() && line->second.held == request.number);
         }
         m_last.write = request.kind == Kind::Write && was ? request.owner.data() : m_last.write;
-        // Should the first answer have come late, their own still comes.
-        bool const stays = together.contains(request.number);
-        request.served = request.served || stays;
-        request.held = request.held && !stays;
-        if ((!was && i >= at) || stays)
+        request.wait = stays ? wait : request.wait;
+        if (!ends)
             rest.append(std::move(request));
     }
     m_out = std::move(rest);
@@ -419,7 +403,8 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
     Line& line = it->second;
     if (heldEnded)
         line.held = 0;
-    qint64 const now = m_clock.elapsed();
+    qint64 const now = elapsed();
+    QList<Went> went;
     for (qsizetype i = line.owners.size() - 1; i >= 0; --i) {
         Owner& o = line.owners[i];
         // An answer older than a command the owner asked after is not its word.
@@ -434,11 +419,16 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
             line.owners.removeAt(i);
             continue;
         }
-        // A periodic read asked again meanwhile, a one-shot read unanswered.
-        o.out = false;
+        // A periodic read asked again meanwhile, a one-shot read unanswered:
+        // the line's request still out serves it, or it asks again.
         o.after = m_lastCommand;
-        o.due = o.poll ? 0 : now + delay;
+        o.out = line.held > o.after;
+        o.due = o.poll || o.out ? 0 : now + delay;
+        if (o.out && o.went)
+            went.append(o.went);
     }
+    for (Went const& told : std::as_const(went))
+        told();
     if (std::any_of(line.owners.cbegin(), line.owners.cend(), [](Owner const& o) { return !o.out; }))
         line.order = ++m_order;
     if (line.owners.isEmpty() && line.held == 0)
@@ -457,57 +447,65 @@ void PollTurns::served(QByteArray const& prefix)
     drop([&](Owner const& o) { return passedOver(o) && m_last.reads.contains(o.object.data()); });
 }
 
+qint64 PollTurns::arrival(qint64 from) const
+{
+    qint64 const first = m_heard.first;
+    return first >= from ? first : first == waitedFor || m_heldUp.now(elapsed()) ? -1 : elapsed();
+}
+
 void PollTurns::spoke(qint64 sentAt, bool told)
 {
-    qint64 const now = m_clock.elapsed();
     qint64 const from = std::max(sentAt, m_time.lastAnswer);
-    // The answer came with its first bytes, unless read before the device
-    // could have answered; -1: it may have waited for the program.
-    qint64 const arrived = m_time.answerFrom >= from ? (m_time.bytesWaited ? -1 : m_time.answerFrom) : heldUp(now) ? -1 : now;
+    qint64 const arrived = arrival(from);
     if (told && arrived >= 0 && (m_time.lastAnswer < 0 || arrived - m_time.lastAnswer >= floor / 2)) {
-        qint64 const time = arrived - from;
-        if (m_time.smoothed < 0) {
-            m_time.smoothed = time;
-            m_time.variation = time / 2;
-        } else {
-            m_time.variation = (3 * m_time.variation + std::abs(m_time.smoothed - time)) / 4;
-            m_time.smoothed = (7 * m_time.smoothed + time) / 8;
-        }
+        m_answerTime.learn(arrived - from);
     }
-    if (told || m_time.smoothed >= 0)
-        m_time.backoff = 0;
-    m_time.lastAnswer = arrived >= 0 ? arrived : now;
+    m_answerTime.spoke(told);
+    // Its word ends with the answer's last byte.
+    m_time.lastAnswer = m_heard.second;
     m_time.workFrom = m_time.lastAnswer;
-    m_time.heldUpLongest = 0;
+    m_heldUp.forget();
 }
 
 // The device was silent for the time-out on the read it works on, so on all
 // after it: none holds a place, each asks again, one at a time until it speaks.
 void PollTurns::expire()
 {
-    qint64 const now = m_clock.elapsed();
-    // A command beside the reads that got no word in time awaits none: its
-    // word may still come, in its order.
-    for (Request& r : m_out)
+    qint64 const now = elapsed();
+    // The program itself may have been held up (its longest spell since the
+    // last word does not count): an answer may be waiting to be read.
+    bool heldBack = false;
+    auto const overdue = [&](Request const& r) {
+        bool const wait = m_heldUp.now(now) && now < due(r) + m_heldUp.grace(now);
+        heldBack = heldBack || (now >= due(r) && wait);
+        return now >= due(r) && !wait;
+    };
+    for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
+        Request& r = m_out[i];
+        // A command beside the reads that got no word in time awaits none:
+        // its word may still come, in its order.
         r.held = r.held && !(r.kind == Kind::Command && due(r) <= now);
-    auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
-    if (first == m_out.cend() || now < due(*first))
-        return next();
-    if (heldUp(now) && now < due(*first) + std::max(m_time.heldUpLongest, now - m_tickAt)) {
-        // The program itself was held up (its longest spell since the last
-        // word does not count): the answer may be waiting to be read.
-        m_expiry.start(int(watch));
-        return;
+        if (r.wait > 0 && r.held && overdue(r)) {
+            // Served, and the device silent on it since: that answer was its own.
+            Request const gone = m_out.takeAt(i);
+            late(gone);
+            settle(gone.line, 0, true, 0);
+        }
     }
-    m_time.workFrom = now;
-    m_time.heldUpLongest = 0;
-    ++m_timeouts;
-    ++m_time.backoff;
-    for (Request& request : m_out) {
-        if (request.kind == Kind::Read && std::exchange(request.held, false))
-            settle(request.line, 0, true, 0);
+    auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
+    if (first != m_out.cend() && overdue(*first)) {
+        m_time.workFrom = now;
+        m_heldUp.forget();
+        ++m_timeouts;
+        m_answerTime.timedOut();
+        for (Request& request : m_out) {
+            if (request.kind == Kind::Read && std::exchange(request.held, false))
+                settle(request.line, 0, true, 0);
+        }
     }
     next();
+    if (heldBack)
+        m_expiry.start(int(watch));
 }
 
 void PollTurns::late(Request const& request)
@@ -518,25 +516,20 @@ void PollTurns::late(Request const& request)
         m_late.removeFirst();
 }
 
-// The last byte of an answer still arriving is the device's word too.
+// The last byte of a frame still arriving is the device's word too.
 qint64 PollTurns::due(Request const& request) const
 {
-    qint64 const word = m_time.arriving ? std::max(m_time.workFrom, m_time.bytesAt) : m_time.workFrom;
-    return std::max(request.sentAt, word) + hold();
+    qint64 const word = m_time.begun != untold ? std::max(m_time.workFrom, m_time.bytesAt) : m_time.workFrom;
+    return std::max(request.sentAt, word) + (request.wait > 0 ? request.wait : hold());
 }
 
 void PollTurns::arm()
 {
-    qint64 const now = m_clock.elapsed();
-    if (m_out.isEmpty()) {
-        m_watch.stop();
-    } else if (!m_watch.isActive()) {
-        m_tickAt = now;
-        m_watch.start();
-    }
+    qint64 const now = elapsed();
+    m_heldUp.watching(!m_out.isEmpty());
     qint64 at = std::numeric_limits<qint64>::max();
     for (Request const& request : std::as_const(m_out))
-        at = request.held || (request.served && m_time.smoothed < 0) ? std::min(at, due(request)) : at;
+        at = request.held ? std::min(at, due(request)) : at;
     for (auto const& [bytes, line] : m_lines) {
         for (Owner const& o : line.owners)
             at = !o.out && o.due > now ? std::min(at, o.due) : at;
@@ -561,8 +554,10 @@ void PollTurns::disconnected()
     m_streamed.clear();
     m_last = {};
     m_time = {};
+    m_answerTime = {};
     m_expiry.stop();
-    m_watch.stop();
+    m_heldUp.watching(false);
+    m_heldUp.forget();
 }
 
 } // namespace receiver::data::control

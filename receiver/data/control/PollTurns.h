@@ -1,5 +1,8 @@
 #pragma once
 
+#include "receiver/data/control/AnswerTime.h"
+#include "receiver/data/control/HoldUps.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -10,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace receiver {
 class Signals;
@@ -23,43 +27,43 @@ class Poll;
 // and the turns of the reads that ask it. One order, one clock.
 //
 // A read's line is the unit: its owners (periodic and one-shot reads) share
-// one request of it out at a time, whose answer serves every owner that
+// one request of it at the device, whose answer serves every owner that
 // asked before it went, or after, up to a command sent beside the reads. A
 // write, and any "$" line sent beside the reads (one that sets is a write),
 // is a request of its own; data the device takes without a word is none.
 //
 // The device answers in order: an answer ends the oldest request it fits,
-// those before it were passed over. A verdict is its own write's; a value
-// reaches a write only while no read of its kind is in the ledger. The later
-// reads of the answered line, up to a command, are served too and stay for
-// their own answer until something sent after them is answered or their
-// line goes again. A sentence fitting nothing, nor a request ended without
-// it, is of a kind the device streams: it serves the read of its line the
-// device works on and passes over nothing.
+// those before it were passed over; a verdict is its own write's, a value
+// reaches a write only while no read of its kind is in the ledger. When a
+// read given up is answered, the later requests of its line are served too
+// and keep the line for their own answer, for one answer time of silence
+// (as long as the first took, for a device behind its time-out): so the
+// ledger knows every request at the device, and a line stays one deep. An
+// answer that came as the newest's own would, sent to an idle device, is
+// that one's. A sentence fitting nothing, nor a request ended without it, is
+// of a kind the device streams: it serves the read of its line the device
+// works on and passes over nothing.
 //
 // At most `limit` reads hold a place, one-shot reads first (one asked again
 // once answered takes its turn with the periodic ones), until the answer or
 // until the device was silent on the first read out for the time-out: from
-// its going out or the device's last word (an arriving answer's last byte),
+// its going out or the device's last word, which ends with the last byte of
+// an answer or of a frame still arriving (bytes outside a frame are none),
 // without the program's longest hold-up since. Then none holds a place, each
 // stays until answered or passed over; a one-shot read asks again at once, a
 // periodic one when its owner asks; a line that may still be at the device
-// goes only when no other read holds a place, and, nothing learned yet, not
-// before its request served with another had a time-out for its own answer.
-// A command beside the reads awaits its word for the time-out.
+// goes only when no other read holds a place. A command beside the reads
+// awaits its word for the time-out.
 //
-// The time-out is learned from answers told apart (one read ended, no
-// time-out since it went), as a careful link layer does: the smoothed time
-// plus four times its variation, at least twice the smoothed time and
-// `floor`; `unknown` before. A time runs from the request or the device's
-// previous word to the answer's first byte; bytes read right after a
-// hold-up, or within half the floor of the previous answer, tell nothing.
-// Each time-out doubles it, up to `quietest` (or the learned one), and one
-// read holds a place, one-shot and periodic in turn, until the device's
-// silence ends: with any answer once learned. So a deaf device gets one
+// The time-out is learned (AnswerTime) from answers told apart: one read
+// ended, no time-out since it went. A time runs from the request or the end
+// of the device's previous word to the answer's first byte; bytes read right
+// after a hold-up, or within half the floor of the previous answer, tell
+// nothing. While the device is silent one read holds a place, one-shot and
+// periodic in turn, until any answer once learned. So a deaf device gets one
 // request at most `quietest` apart, and a 700 ms receiver (time-out 1.4 s)
-// losing one answer of a read asked every second shows one gap of about
-// 2 s, then 1 s again.
+// losing one answer of a read asked every second shows one gap of 2.4 s,
+// then 1 s again.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -70,19 +74,20 @@ public:
 
     // Reads holding a place at once.
     static constexpr qsizetype limit = 3;
-    // The least time-out, and the one before the device said anything, ms.
-    static constexpr qint64 floor = 500;
-    static constexpr qint64 unknown = 1000;
-    // The longest time-out of a silence, ms.
-    static constexpr qint64 quietest = 3000;
-    // While requests are out the program watches its own event loop at
-    // this interval, in ms; a tick twice as late shows it was held up.
-    static constexpr qint64 watch = 100;
+    // The least time-out, the one before the device said anything, and the
+    // longest of a silence, ms.
+    static constexpr qint64 floor = AnswerTime::floor;
+    static constexpr qint64 unknown = AnswerTime::unknown;
+    static constexpr qint64 quietest = AnswerTime::quietest;
+    // The interval of the watch on the program's own hold-ups, ms.
+    static constexpr qint64 watch = HoldUps::watch;
     // The most requests the ledger keeps; the oldest that hold no place go.
     static constexpr qsizetype kept = 64;
 
+    // The time the turns keep, ms: a steady clock unless a test sets its own.
+    using Clock = std::function<qint64()>;
     // The hub's turns, made on first use; they live as long as the hub.
-    static PollTurns& of(receiver::Signals& hub);
+    static PollTurns& of(receiver::Signals& hub, Clock clock = {});
 
     // A one-shot read of `owner`: it owns `line` until an answer tagged `id`
     // comes; `went` is told when a request of the line goes out for it (or is
@@ -97,6 +102,11 @@ public:
     // Bytes the device takes without a word (correction data): they go out
     // on the hub and are no request.
     void pass(QByteArray const& data);
+    // Bytes came from the device, as its protocol's parsers read them:
+    // `frames` answers or sentences ended in them, and `open`, one began and
+    // has not ended. Bytes outside a frame (binary data on the port) are no
+    // answer arriving.
+    void received(qsizetype frames, bool open);
 
     enum class Answered { Other, Read, Write };
     // What of `owner`'s the answer being delivered is to: a line it owns, its
@@ -125,10 +135,13 @@ public:
     qsizetype atDevice() const { return m_out.size(); }
     qsizetype waiting() const;
     // The time-out now.
-    qint64 hold() const;
+    qint64 hold() const { return m_answerTime.hold(); }
 
 private:
     friend class Poll;
+
+    // A time not told, and bytes that may have waited for the program.
+    static constexpr qint64 untold = -2, waitedFor = -1;
 
     // Who owns a line: a periodic read, or a one-shot read's owner.
     struct Owner
@@ -170,8 +183,9 @@ private:
         quint64 timeouts = 0;
         // A read holding its place, a command awaiting its word.
         bool held = true;
-        // A read whose line had its answer, staying for its own (see above).
-        bool served = false;
+        // A read served with its line's answer: it keeps the line for its
+        // own for this many ms of the device's silence (see above).
+        qint64 wait = 0;
     };
     struct Heard
     {
@@ -193,27 +207,26 @@ private:
     // The owners `which` names own their lines no more.
     void drop(std::function<bool(Owner const&)> const& which);
     void next();
+    // By value: a `went` told may end the line it names.
     void send(QByteArray line);
     // Enters the request in the ledger; its number.
     quint64 enter(Request request);
     void sent(QByteArray const& line);
-    void bytes(QByteArray const& data);
-    void tick();
-    // The program was held up just now, or a hold-up ended within a tick or
-    // as long ago as it lasted: bytes read now may have waited.
-    bool heldUp(qint64 now) const;
     void heard(QByteArray const& body, QByteArray const& prefix);
     // Ends the requests [0, at), passed over, and those numbered `answered`;
-    // the reads numbered `together` had their line's answer, and stay.
-    void end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together = {});
+    // the reads numbered `together` are served, and stay (`wait`, above).
+    void end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together = {}, qint64 wait = 0);
     // Requests of a line ended, the newest answered `answeredBy` (0: none),
     // serving the owners that asked before it; `heldEnded`, the one holding
     // its place ended: owners not served ask again (one-shot after `delay`).
     void settle(QByteArray const& line, quint64 answeredBy, bool heldEnded, qint64 delay);
     // One-shot reads the device passed over have the answer of their kind.
     void served(QByteArray const& prefix);
+    // The first byte of the answer delivered, if after `from`; -1: unknown.
+    qint64 arrival(qint64 from) const;
     // The device's word on a request sent at `sentAt`; one `told` apart times it.
     void spoke(qint64 sentAt, bool told);
+    qint64 elapsed() const { return m_now ? m_now() : m_clock.elapsed(); }
     void expire();
     void late(Request const& request);
     qint64 due(Request const& request) const;
@@ -234,35 +247,27 @@ private:
     // The last write or command sent beside the reads.
     quint64 m_lastCommand = 0;
     Heard m_last;
+    // The first and last byte of the answer being delivered.
+    std::pair<qint64, qint64> m_heard{ untold, 0 };
     // The kinds of sentence the device sends unasked.
     QSet<QByteArray> m_streamed;
     quint64 m_timeouts = 0;
-    // What the device's answers taught of its time, and the program's own
-    // hold-ups; forgotten with the device. Times in ms, -1: none yet.
+    // The device's time, forgotten with it (ms, -1: none): its last word,
+    // and since when it works on the first read out; its last bytes; the
+    // first and last bytes of the frames ended until heard, and the first of
+    // the one arriving, if one is.
+    AnswerTime m_answerTime;
     struct Times
     {
-        // The smoothed time to the device's word and its variation.
-        qint64 smoothed = -1;
-        qint64 variation = 0;
-        // Time-outs since its silence ended.
-        int backoff = 0;
-        // Its last word; since when it works on the first read out.
         qint64 lastAnswer = -1;
         qint64 workFrom = -1;
-        // Its last bytes; the first of the answer they are part of, and
-        // whether they came just after a hold-up; an answer is arriving.
         qint64 bytesAt = -1;
-        qint64 answerFrom = -1;
-        bool bytesWaited = false;
-        bool arriving = false;
-        // Until when bytes read may have waited for a hold-up between two
-        // ticks of the watch; the longest since the last word or time-out.
-        qint64 waitedUntil = -1;
-        qint64 heldUpLongest = 0;
+        QList<std::pair<qint64, qint64>> ended;
+        qint64 begun = untold;
     } m_time;
-    qint64 m_tickAt = -1;
-    QTimer m_watch;
     QElapsedTimer m_clock;
+    Clock m_now;
+    HoldUps m_heldUp{ [this] { return elapsed(); } };
     QTimer m_expiry;
 };
 

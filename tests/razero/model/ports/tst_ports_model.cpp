@@ -63,7 +63,8 @@ private slots:
         emit f.ports.update();
         QCOMPARE(f.hub.sent(), QByteArrayList{listLine});
         QVERIFY(!f.timer()->isActive());
-        QTest::qWait(1000);
+        // A slow answer, well within the time-out: the next list counts from it.
+        QTest::qWait(int(receiver::data::control::PollTurns::unknown / 2));
         QElapsedTimer clock;
         clock.start();
         f.answer();

@@ -60,6 +60,13 @@ PollTurns& turns(support::RecordingHub& hub)
     return PollTurns::of(hub);
 }
 
+// Bytes of whole answers read from the port, as the protocol tells the turns.
+void arrive(support::RecordingHub& hub, QByteArray const& block)
+{
+    hub.respondRaw(block);
+    turns(hub).received(block.count('\n'), false);
+}
+
 } // namespace
 
 // The ledger of a hub: a read's line is the unit, one request of it out at
@@ -168,6 +175,31 @@ private slots:
         for (QByteArray const& name : answers)
             answer(hub, name);
         QCOMPARE(hub.sent(), sent);
+    }
+
+    // A read asked again after a write waits for a request sent after it:
+    // the answer to one that went before the write, for another owner while
+    // this one waited its turn, is no word on the write.
+    void aReadAskedAfterAWriteWaitsForALaterRequest()
+    {
+        support::RecordingHub hub;
+        QObject owner;
+        QObject writer;
+        Poll other(hub, "L", "L");
+        Reads x(hub, 1, "X");
+        turns(hub).read(owner, "L", "L");
+        x.requestAll();
+        // The device passed over the read: it asks again after a time-out.
+        answer(hub, "X0");
+        other.request();
+        QCOMPARE(hub.sent(), (QByteArrayList{ "L", "X0", "L" }));
+        turns(hub).write(writer, "$W$SET,X");
+        turns(hub).read(owner, "L", "L");
+        answer(hub, "L");
+        QCOMPARE(turns(hub).answered(owner), PollTurns::Answered::Read);
+        QVERIFY(turns(hub).superseded(owner));
+        QVERIFY(turns(hub).awaited(owner));
+        QCOMPARE(hub.sent(), (QByteArrayList{ "L", "X0", "L", "$W$SET,X", "L" }));
     }
 
     // A one-shot read whose owner went before its turn is not sent.
@@ -340,11 +372,10 @@ private slots:
             QTest::addRow("%s: passed over by a later command", time)
                 << learned << QByteArrayList{"hold", "ask", "O"} << 2 << false;
         }
-        // Nothing learned yet, the answer ends both all the same (the two
-        // read the same), and its time is taken from the second: a device
-        // that lost the first is not taken for a slow one.
-        QTest::newRow("unknown: the answer ends both")
-            << false << QByteArrayList{"hold", "ask", "R0"} << 2 << false;
+        // Nothing learned yet, the answer may be the first's, late: the
+        // second is served with it and holds its place for its own.
+        QTest::newRow("unknown: the second stays for its own")
+            << false << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
         // The first answer may have been late: nothing learned yet, the line
         // waits for the second's own, which serves the read asked meanwhile.
         QTest::newRow("unknown: a late answer and the second's own")
@@ -506,12 +537,12 @@ private slots:
             reads.requestAll();
             QTest::qWait(link);
             if (oneRead)
-                hub.respondRaw("$R0$body\r\n$R1$body\r\n$R2$body\r\n");
+                arrive(hub, "$R0$body\r\n$R1$body\r\n$R2$body\r\n");
             for (int i = 0; i < 3; ++i) {
                 if (i > 0 && !oneRead)
                     QTest::qWait(spacing);
                 if (!oneRead)
-                    hub.respondRaw("$R" + QByteArray::number(i) + "$body\r\n");
+                    arrive(hub, "$R" + QByteArray::number(i) + "$body\r\n");
                 answer(hub, "R" + QByteArray::number(i));
             }
         }
@@ -751,7 +782,7 @@ private slots:
         reads.requestAll();
         QTest::qWait(busy > 0 ? int(3 * PollTurns::watch / 2) : 400);
         if (bytesFirst)
-            hub.respondRaw("$R0$body\r\n");
+            arrive(hub, "$R0$body\r\n");
         QElapsedTimer stall;
         stall.start();
         while (stall.elapsed() < busy) {
@@ -776,7 +807,7 @@ private slots:
         }
         qint64 const took = clock.elapsed();
         if (!bytesFirst)
-            hub.respondRaw("$R0$body\r\n");
+            arrive(hub, "$R0$body\r\n");
         if (later > 0)
             QTest::qWait(later);
         answer(hub, "R0");
@@ -825,11 +856,10 @@ private slots:
             QVERIFY(std::all_of(owners.cbegin(), owners.cend(), [](auto const& owner) { return owner->out(); }));
             hub.respond("GPGGA,1,2", "GPGGA");
             QVERIFY(!anyOut());
+            // After a loss the answer comes as the new request's own would:
+            // it ends the lost one too.
             QCOMPARE(turns(hub).taken(), 0);
-            // After a loss the answer may have been the lost one's, late:
-            // the request asked since stays for its own until the line goes
-            // again.
-            QCOMPARE(turns(hub).atDevice(), lost && round == 0 ? 1 : 0);
+            QCOMPARE(turns(hub).atDevice(), 0);
         }
     }
 
@@ -940,10 +970,10 @@ private slots:
         QObject writer;
         turns(hub).read(reader, "EMP", "$EMP$GET,EMP");
         // Given up and asked again; the first answer is the first read's,
-        // and the second's too, which lingers for its own.
+        // and the second's too, which holds its place for its own.
         QVERIFY(QTest::qWaitFor([&] { return hub.sent().count("$EMP$GET,EMP") == 2; }, 5000));
         hub.respond("10", "EMP");
-        QCOMPARE(turns(hub).taken(), 0);
+        QCOMPARE(turns(hub).taken(), 1);
         QCOMPARE(turns(hub).atDevice(), 1);
         turns(hub).write(writer, "$EMP$SET,EMP,20");
         hub.respond("10", "EMP");

@@ -1,0 +1,46 @@
+#include "receiver/data/control/AnswerTime.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace receiver::data::control {
+
+void AnswerTime::learn(qint64 time)
+{
+    if (!known()) {
+        m_smoothed = time;
+        m_variation = time / 2;
+        return;
+    }
+    m_variation = (3 * m_variation + std::abs(m_smoothed - time)) / 4;
+    m_smoothed = (7 * m_smoothed + time) / 8;
+}
+
+void AnswerTime::spoke(bool told)
+{
+    if (told || known())
+        m_backoff = 0;
+}
+
+qint64 AnswerTime::hold() const
+{
+    qint64 const learned = known() ? std::max(floor, m_smoothed + margin(8)) : unknown;
+    return m_backoff == 0 ? learned : std::min(learned << std::min(m_backoff, 8), std::max(learned, quietest));
+}
+
+qint64 AnswerTime::pace() const
+{
+    return known() ? std::max(floor / 2, m_smoothed + margin(4)) : hold();
+}
+
+bool AnswerTime::usual(qint64 time) const
+{
+    return known() && time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10);
+}
+
+qint64 AnswerTime::margin(qint64 eighths) const
+{
+    return std::max(4 * m_variation, m_smoothed * eighths / 8);
+}
+
+} // namespace receiver::data::control
