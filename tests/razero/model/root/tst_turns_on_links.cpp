@@ -1,0 +1,429 @@
+#include "../../protocol/Frames.h"
+
+#include "razero/Data.h"
+#include "razero/Model.h"
+#include "razero/Protocol.h"
+#include "razero/data/files/Session.h"
+#include "razero/data/ports/Names.h"
+#include "razero/data/tools/ntrip/client/corrections/Nmea.h"
+#include "razero/model/Meas.h"
+#include "razero/model/Params.h"
+#include "razero/model/Satellites.h"
+#include "razero/model/Tools.h"
+#include "razero/model/files/Session.h"
+#include "receiver/data/control/PollTurns.h"
+#include "receiver/data/tools/ntrip/client/corrections/INmeaObserver.h"
+#include "receiver/model/tools/DistToLast.h"
+#include "receiver/model/tools/ScatterPlot.h"
+#include "receiver/model/tools/dist_to_last/Process.h"
+#include "settings/Collection.h"
+#include "support/HubDevice.h"
+#include "support/RecordingHub.h"
+#include "support/VirtualTime.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using receiver::data::control::PollTurns;
+
+namespace {
+
+QByteArray const satellitesLine = "$GET,MSG,SA6";
+QByteArray const positionLine = "$GET,MSG,GGA";
+QByteArray const portsLine = "$PORTS$GET,MSG,LIST";
+QByteArray const position = "GPGGA,120000.00,5530.0,N,03730.0,E,1,08,1.0,150.0,M,14.0,M,,";
+
+// 28 satellites, about 1.5 kB.
+QByteArray satellites()
+{
+    QByteArray fields = "28";
+    for (int i = 1; i <= 28; ++i)
+        fields += ',' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",40,45,0,0,0,0,0,U";
+    return "MSG,SA6," + fields;
+}
+
+// The message names, then a line per port with a period per name: 2.6 kB.
+QByteArray portsTable()
+{
+    QByteArrayList const names = razero::data::ports::Names::list();
+    QByteArray list = names.join(',') + "\r\n";
+    for (int row = 1; list.size() < 2600; ++row)
+        list += QByteArray::number(row) + ",COM" + QByteArray::number(row) + ':'
+                + QByteArrayList(names.size(), "0.1").join(',') + "\r\n";
+    return list;
+}
+
+// An RTCM 3 frame: 0xD3, its length, a payload that holds "$", "*", ","
+// and line ends among its bytes, and three bytes of check.
+QByteArray rtcm(int payload, QRandomGenerator& random)
+{
+    QByteArray frame(3 + payload + 3, '\0');
+    frame[0] = char(0xd3);
+    frame[1] = char((payload >> 8) & 0x03);
+    frame[2] = char(payload & 0xff);
+    for (int i = 3; i < frame.size(); ++i)
+        frame[i] = char(random.bounded(256));
+    for (char const c : { '$', '*', ',', '\r', '\n', '$' })
+        frame[3 + random.bounded(payload)] = c;
+    return frame;
+}
+
+// The receiver's answers as the frames it sends.
+QByteArray frame(QByteArray const& body, QByteArray const& prefix)
+{
+    if (prefix.startsWith("GP"))
+        return frames::sentence(body);
+    if (body.startsWith("MSG,"))
+        return frames::message(prefix, body.mid(5 + prefix.size()));
+    if (body == "ANS,CMD,OK" || body == "ANS,CMD,FAILED")
+        return frames::confirmation(prefix, body == "ANS,CMD,OK");
+    return frames::answer(prefix, "X", body);
+}
+
+// A page shown for a row's time: its periodic read to watch, the tag of its
+// answers, and its period.
+struct Page
+{
+    QByteArray line;
+    QByteArray prefix;
+    int period = 1000;
+};
+
+// The receiver's models over a hub whose turns keep the test's time, a
+// scripted receiver behind it whose frames the program's protocol object
+// reads.
+struct Receiver : receiver::IProtocolObserver
+{
+    Receiver(support::VirtualTime& time, int minMs, int maxMs)
+        : turns(PollTurns::of(hub, [&time] { return time.now(); }))
+        , device(hub, minMs, maxMs)
+        , protocol(hub, *this)
+        , model(std::make_unique<razero::Data>(hub, settings.connection()), settings)
+    {
+        device.frameAnswers(&frame);
+        device.answer(satellitesLine, satellites(), "SA6");
+        device.answer(positionLine, position, "GPGGA");
+        device.answer(portsLine, portsTable(), "PORTS");
+        hub.connectDevice();
+    }
+    ~Receiver() override { hub.disconnectDevice(); }
+
+    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
+    void confirmFailed() override {}
+
+    // Shows the page: its models asked to update, the tools started.
+    Page show(QString const& page)
+    {
+        if (page == "satellites") {
+            QMetaObject::invokeMethod(model.satellites(), "update");
+            return { satellitesLine, "SA6" };
+        }
+        if (page == "ports") {
+            QMetaObject::invokeMethod(model.ports(), "update");
+            emit model.tools()->scatterPlot()->start();
+            return { positionLine, "GPGGA" };
+        }
+        if (page == "parameters") {
+            razero::model::Params& params = *model.params();
+            for (QObject* area : QList<QObject*>{ model.meas()->current(), model.meas()->sensors(), model.ports(),
+                                                  params.battery(), params.tcp(), params.bluetooth(), params.wifi() })
+                QMetaObject::invokeMethod(area, "update");
+            emit model.tools()->scatterPlot()->start();
+            return { positionLine, "GPGGA" };
+        }
+        emit model.tools()->scatterPlot()->start();
+        emit model.tools()->distToLast()->process()->start(55.5, 37.5, 150.0);
+        gga.attachObserver(&caster);
+        gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
+        return { positionLine, "GPGGA" };
+    }
+
+    QTemporaryDir dir;
+    settings::Collection settings{ dir.filePath(QStringLiteral("ViziziZIDU.ini")) };
+    support::RecordingHub hub;
+    PollTurns& turns;
+    support::HubDevice device;
+    razero::Protocol protocol;
+    razero::Model model;
+    razero::data::tools::ntrip::client::corrections::Nmea gga{ hub };
+    // The positions the NTRIP client had for the caster.
+    struct Caster : receiver::data::tools::ntrip::client::corrections::INmeaObserver
+    {
+        void nmeaObtained(QByteArray const&) override { ++positions; }
+        void nmeaFailed(QString const&) override {}
+        int positions = 0;
+    } caster;
+};
+
+// Arrivals of a line from `from` to `to`: the longest gap between two, the
+// edges counted, and the median one.
+struct Gaps
+{
+    Gaps(QList<qint64> const& arrivals, qint64 from, qint64 to)
+    {
+        qint64 last = from;
+        QList<qint64> gaps;
+        for (qint64 const at : arrivals) {
+            if (at < from || at > to)
+                continue;
+            longest = std::max(longest, at - last);
+            if (last != from)
+                gaps.append(at - last);
+            last = at;
+        }
+        longest = std::max(longest, to - last);
+        std::sort(gaps.begin(), gaps.end());
+        median = gaps.isEmpty() ? -1 : gaps.at(gaps.size() / 2);
+    }
+    qint64 longest = 0;
+    qint64 median = 0;
+};
+
+} // namespace
+
+// The hub's turns with the receiver's protocol and models, against a scripted
+// receiver on a link: TCP or a serial line at 9600 to 115200 baud read in
+// small blocks, a receiver of 20-80 ms to 2.5 s, losses, deaf spells and
+// slowdowns, NMEA sentences or RTCM 3 corrections streamed out of the same
+// port. Minutes of the link's time run on a clock the test sets. On every
+// row: once the receiver keeps its pace, one request of a line at the
+// receiver (none while its answer is still on the line); a fault costs the
+// page's read at most one time-out and one answer time beyond what the line
+// carries; the read keeps its period or the receiver's pace; the ledger
+// stays small.
+class TstTurnsOnLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachLinkKeepsTheTurns_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<QString>("fault");
+        // What the receiver sends out of the same port besides: "none", NMEA
+        // sentences ("nmea") or RTCM 3 corrections ("rtcm").
+        QTest::addColumn<QString>("stream");
+
+        struct Speed
+        {
+            char const* name;
+            int min;
+            int max;
+        };
+        QList<Speed> const speeds{ { "20-80 ms", 20, 80 },  { "700 ms", 700, 700 },   { "1200 ms", 1200, 1200 },
+                                   { "1500 ms", 1500, 1500 }, { "2500 ms", 2500, 2500 } };
+        QList<int> const links{ 0, 9600, 38400, 115200 };
+        auto const link = [](int baud) { return baud == 0 ? QByteArray("TCP") : QByteArray::number(baud); };
+        // Every link with every receiver.
+        for (int const baud : links) {
+            for (Speed const& speed : speeds)
+                QTest::newRow(link(baud) + ", " + speed.name + ", satellites") << "satellites" << baud << speed.min
+                                                                                 << speed.max << "none" << "none";
+        }
+        // Every fault and stream at a fast and a slow receiver, and on a 9600 line.
+        struct Place
+        {
+            int baud;
+            Speed speed;
+        };
+        QList<Place> const places{ { 0, speeds.at(0) }, { 0, speeds.at(2) }, { 9600, speeds.at(0) } };
+        for (Place const& at : places) {
+            QByteArray const where = link(at.baud) + ", " + at.speed.name + ", ";
+            for (char const* fault : { "lost answer", "lost command", "damaged byte", "deaf 3 s" })
+                QTest::newRow(where + fault) << "satellites" << at.baud << at.speed.min << at.speed.max << fault << "none";
+            for (char const* stream : { "nmea", "rtcm" }) {
+                for (char const* fault : { "none", "lost answer", "deaf 3 s" })
+                    QTest::newRow(where + stream + ", " + fault)
+                        << "satellites" << at.baud << at.speed.min << at.speed.max << fault << stream;
+            }
+        }
+        // Slower for a while than the read's period and its time-out.
+        for (Speed const& speed : { speeds.at(2), speeds.at(3) }) {
+            for (char const* fault : { "slow 3 s", "slow 10 s" })
+                QTest::newRow(QByteArray("TCP, ") + speed.name + ", " + fault)
+                    << "satellites" << 0 << speed.min << speed.max << fault << "none";
+        }
+        // The tools' three owners of the position at a slow receiver.
+        QTest::newRow("TCP, 1500 ms, tools") << "tools" << 0 << 1500 << 1500 << "none" << "none";
+        QTest::newRow("TCP, 20-80 ms, tools, lost answer") << "tools" << 0 << 20 << 80 << "lost answer" << "none";
+        // The parameters page with the ports table, the scatter plot beside.
+        QTest::newRow("9600, 20-80 ms, parameters, two lost") << "parameters" << 9600 << 20 << 80 << "two lost" << "none";
+        // The ports table's 2.7 s on the line teach nothing of the position's time.
+        QTest::newRow("9600, 20-80 ms, ports, two lost") << "ports" << 9600 << 20 << 80 << "two lost" << "none";
+        QTest::newRow("TCP, 700 ms, rtcm, lost answer") << "satellites" << 0 << 700 << 700 << "lost answer" << "rtcm";
+        QTest::newRow("115200, 20-80 ms, parameters, rtcm, deaf 3 s")
+            << "parameters" << 115200 << 20 << 80 << "deaf 3 s" << "rtcm";
+    }
+
+    void eachLinkKeepsTheTurns()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, baud);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(QString, fault);
+        QFETCH(QString, stream);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        // No timer of the program fires again and again with no time passing.
+        int const spins = time.spins();
+        Receiver r(time, minMs, maxMs);
+        if (baud > 0) {
+            r.device.lineRate(baud);
+            r.device.commandsOnLine();
+            r.device.readEvery(1, 8);
+        }
+        QRandomGenerator random(2718);
+        if (stream == "nmea") {
+            r.device.stream("GPRMC,120000.00,A,5530.0,N,03730.0,E,0.0,0.0,161226,,,A", "GPRMC", 1000);
+        } else if (stream == "rtcm") {
+            // MSM of three systems each second, a tenth of a second apart,
+            // the station every ten (lighter on a slow line).
+            for (int const payload : baud == 9600 ? QList<int>{ 180 } : QList<int>{ 280, 240, 220 }) {
+                r.device.streamBytes(rtcm(payload, random), 1000);
+                time.run(100);
+            }
+            r.device.streamBytes(rtcm(19, random), 10000);
+        }
+        Page const shown = r.show(page);
+        // The 20th and the 40th answer damaged.
+        if (fault == "two lost")
+            r.device.loseAnswers(shown.line, 20);
+        // When the page's answers reached the program.
+        QList<qint64> answered;
+        QObject::connect(&r.hub.hub(), &receiver::Signals::responsed, &r.hub,
+                         [&](QByteArray const&, QByteArray const& prefix) {
+                             if (prefix == shown.prefix)
+                                 answered.append(r.device.now());
+                         });
+        // The time-out learned, then the fault.
+        time.run(20000);
+        qint64 const hold = r.turns.hold();
+        qint64 const faultAt = r.device.now();
+        int faultFor = 0;
+        if (fault == "lost answer") {
+            r.device.loseNextAnswer(shown.line);
+        } else if (fault == "lost command") {
+            r.device.loseNextCommand(shown.line);
+        } else if (fault == "damaged byte") {
+            r.device.damageNextAnswer(shown.line);
+        } else if (fault == "deaf 3 s") {
+            faultFor = 3000;
+            r.device.deaf(faultFor);
+        } else if (fault == "slow 3 s") {
+            faultFor = 3000;
+            r.device.slow(3000, faultFor);
+        } else if (fault == "slow 10 s") {
+            faultFor = 10000;
+            r.device.slow(4000, faultFor);
+        }
+        time.run(30000);
+        r.device.loseAnswers(shown.line, 0);
+        qint64 const recovered = r.device.now();
+        r.device.mark();
+        qsizetype ledger = 0;
+        for (int second = 0; second < 60; ++second) {
+            time.run(1000);
+            ledger = std::max(ledger, r.turns.atDevice());
+        }
+        qint64 const end = r.device.now();
+
+        // What the line carries of the page's longest answer, and the
+        // receiver's slowest.
+        qint64 const carry = baud > 0 ? (page == "satellites" || page == "tools" ? 1600 : 2700) * 10000 / baud : 0;
+        qint64 const pace = std::max<qint64>(shown.period, maxMs + carry);
+        Gaps const fromFault(answered, faultAt - shown.period, recovered);
+        Gaps const after(answered, recovered, end);
+        // The first command the receiver heard after a deaf spell.
+        qint64 heard = -1;
+        for (QByteArray const& line : r.device.lines()) {
+            for (qint64 const at : r.device.arrivals(line))
+                heard = at >= faultAt + faultFor && (heard < 0 || at < heard) ? at : heard;
+        }
+        heard -= faultAt + faultFor;
+        qInfo().noquote() << "time-out" << hold << "ms; answers over the fault" << fromFault.longest
+                          << "ms apart at most, a command" << heard << "ms after it; then" << after.median
+                          << "ms apart, at most" << after.longest << "; at most" << r.device.mostOfOne()
+                          << "of a line at the receiver, answers at most" << r.device.longestWait()
+                          << "ms old; ledger" << ledger << "; caster" << r.caster.positions;
+        // One request of a line at the receiver.
+        QCOMPARE(r.device.mostOfOne(), 1);
+        // The read at its period or the receiver's pace.
+        QVERIFY2(after.median <= pace + pace / 10, QByteArray::number(after.median));
+        QVERIFY2(after.longest <= 2 * pace, QByteArray::number(after.longest));
+        // Each answer one answer time old (the parameters page's behind the
+        // others').
+        if (page != "parameters")
+            QVERIFY2(r.device.longestWait() <= maxMs + carry, QByteArray::number(r.device.longestWait()));
+        // A fault costs the read a time-out (or its period, when it asks
+        // again only then) and what the line carries before the answer.
+        qint64 const cost = faultFor + pace + std::max<qint64>(hold, shown.period) + maxMs + carry;
+        QVERIFY2(fromFault.longest <= cost, qPrintable(QStringLiteral("%1 > %2").arg(fromFault.longest).arg(cost)));
+        // The receiver asked again within the longest time-out once it listens.
+        if (fault == "deaf 3 s")
+            QVERIFY2(heard >= 0 && heard <= PollTurns::quietest + carry, QByteArray::number(heard));
+        QVERIFY2(ledger <= 2 * PollTurns::limit, QByteArray::number(ledger));
+        // Two answers damaged beside the ports table: never 5 s without a position.
+        if (fault == "two lost") {
+            qint64 const longest = Gaps(answered, 5000, end).longest;
+            QVERIFY2(longest <= 5000, QByteArray::number(longest));
+        }
+        QCOMPARE(time.spins(), spins);
+        if (page == "tools")
+            QVERIFY2(r.caster.positions >= 100 * 1000 / pace, QByteArray::number(r.caster.positions));
+    }
+
+    // Two quick edits of the record while the receiver is busy 1.5 s over
+    // the first (duration 45, then the prefix ABC a moment later, whenever):
+    // the record is read after the last write, and the page ends on what
+    // the receiver holds.
+    void quickEditsEndOnTheReceiversRecord_data()
+    {
+        QTest::addColumn<int>("later");
+        for (int later = 1000; later <= 2600; later += 40)
+            QTest::addRow("the prefix %d ms later", later) << later;
+    }
+
+    void quickEditsEndOnTheReceiversRecord()
+    {
+        QFETCH(int, later);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        support::RecordingHub hub;
+        PollTurns::of(hub, [&time] { return time.now(); });
+        support::HubDevice device(hub, 50, 50);
+        QByteArray const write = "$SET,INTMEM,SESSION,";
+        device.hold(write, "$FSes$GET,INTMEM,SESSION", "FSes", "STOP,30,LOG,INDEX", "\r\n");
+        razero::data::files::Session data(hub);
+        razero::model::files::Session model(data);
+        emit model.update();
+        time.run(3000);
+        QCOMPARE(model.fileDuration()->value(), QStringLiteral("30"));
+        device.stall(1500);
+        model.fileDuration()->setValue(QStringLiteral("45"));
+        time.run(later);
+        model.fnamePrefix()->setValue(QStringLiteral("ABC"));
+        time.run(15000);
+        QCOMPARE(device.held(), QByteArray("STOP,45,ABC,INDEX"));
+        QCOMPARE(model.fileDuration()->value(), QStringLiteral("45"));
+        QCOMPARE(model.fnamePrefix()->value(), QStringLiteral("ABC"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    support::VirtualTime::install();
+    QCoreApplication app(argc, argv);
+    // The models' notes on the scripted receiver's bare answers, thousands a row.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    TstTurnsOnLinks test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_turns_on_links.moc"
