@@ -13,7 +13,8 @@ using receiver::protocol::parser::IState;
 
 namespace {
 
-enum Stage { Start = 0, Header = 1, Body = 2, Sum = 3 };
+// The wait block of a frame start without its ","; the handlers name theirs.
+enum Stage { Start = 0 };
 
 } // namespace
 
@@ -76,20 +77,6 @@ void Parser::resume(QByteArray const& block)
 {
     auto& wait = m_state.waitData();
     int const stage = wait.block();
-    // A header or body still incomplete is given up at a new frame's "$",
-    // unless the pending text already holds its own "*" (a confirmation split
-    // between its checksum and the CR LF that ends its header). A frame found
-    // in the text of a rejected frame read again is given up so in any case:
-    // a "*" in that text is as likely the rejected frame's.
-    if ((stage == Header || stage == Body) && (!m_pendingStar || m_fromReadAgain)) {
-        qsizetype const dollar = invalidBeginSignInWaitedBody(block);
-        if (dollar >= 0) {
-            m_result.clear();
-            m_state.setIdle();
-            scan(block, 0, dollar);
-            return;
-        }
-    }
     if (stage == Start) {
         if (!block.contains(',')) {
             // Still no field: keep waiting with the frame start that counts.
@@ -110,6 +97,18 @@ void Parser::resume(QByteArray const& block)
         scan(block, 0, 0);
         return;
     }
+    // A part of a frame whose length is not declared (a header, a message)
+    // is given up at a new frame's "$", unless the pending text already
+    // holds its own "*" (a confirmation split between its checksum and the
+    // CR LF that ends its header). A "*" in the text of a rejected frame
+    // read again is as likely the rejected frame's.
+    bool const ownStar = m_pendingStar && m_readTwice == 0;
+    if (qsizetype const dollar = handler->givenUpAt(stage, wait.dataView(), block, ownStar); dollar >= 0) {
+        m_result.clear();
+        m_state.setIdle();
+        scan(block, 0, dollar);
+        return;
+    }
     if (handler->needsMore(stage, wait.dataView(), block, m_result)) {
         if (wait.dataView().size() + block.size() > parser::Message::maxPending) {
             qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
@@ -127,15 +126,20 @@ void Parser::resume(QByteArray const& block)
     QByteArray const text = append(block);
     QByteArrayList const held = handler->held(stage, m_result);
     handler->process(text, m_state, m_result);
-    if (m_state.error() && !m_fromReadAgain) {
+    if (m_state.error()) {
         // Rejected: the next frame may start anywhere after its identifier,
-        // in the blocks it waited over as well, as it may in a frame rejected
-        // within one block. Its text up to this block is read again as a
-        // block of its own, then this block.
-        m_text = held.join() + text.first(text.size() - block.size());
-        m_after = block;
-        handled(*handler, 0, -1);
-        return;
+        // in the blocks it waited over as well (a body taken by its length
+        // runs into the next frame when a byte of it was lost), as it may in
+        // a frame rejected within one block. Its text up to this block is
+        // read again as a block of its own, then this block; what of it was
+        // read again already is not, so that no byte is read more than twice.
+        QByteArray const waited = held.join() + text.first(text.size() - block.size());
+        if (m_readTwice < waited.size()) {
+            m_text = waited.sliced(m_readTwice);
+            m_after = block;
+            handled(*handler, 0, -1);
+            return;
+        }
     }
     handled(*handler, block.size() - text.size(), -1);
 }
@@ -211,7 +215,7 @@ void Parser::scan(QByteArrayView text, qsizetype base, qsizetype from)
             if (receiver::protocol::Command::valid(candidate))
                 m_result.setPrefix(candidate.toByteArray());
         }
-        m_fromReadAgain = m_after.has_value();
+        m_readTwice = m_after ? text.size() - (last + 1) : 0;
         handler->process(text.sliced(last + 1), m_state, m_result);
         handled(*handler, last + 1 - base, dollar - base);
         return;

@@ -13,7 +13,8 @@
 namespace razero::protocol {
 
 // The offset of a "$" in block that comes before every "*" of it, or -1. A
-// frame whose header or body is still incomplete is abandoned at such a "$".
+// message still incomplete before its "*" is abandoned at such a "$"; so is
+// an answer whose header is, where the "$" comes before the header's end.
 qsizetype invalidBeginSignInWaitedBody(QByteArrayView block);
 
 // Picks the Razero frames (answers and messages) out of raw blocks in any
@@ -65,10 +66,10 @@ private:
     bool m_blockDone = true;
     // Whether the pending text of a waiting frame holds a "*".
     bool m_pendingStar = false;
-    // Whether the frame being read began in a text read again: rejected
-    // after it waited, it is not read again itself, so that no bytes are
-    // read more than twice.
-    bool m_fromReadAgain = false;
+    // How much of the text of the frame being read (from its identifier)
+    // lies in a text read again: rejected after it waited, only what follows
+    // is read again, so that no bytes are read more than twice.
+    qsizetype m_readTwice = 0;
     TooLong const m_tooLong;
 };
 

@@ -37,6 +37,11 @@ public:
     // so a frame spread over many blocks is not rescanned from its start.
     virtual bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
                            receiver::protocol::parser::IResult const& result) const = 0;
+    // The offset of the "$" in block at which a frame waiting in stage with
+    // the pending text is given up for the frame that starts there, or -1.
+    // Only a part whose length is not declared is given up so; ownStar: the
+    // pending text holds a "*" of the frame's own.
+    virtual qsizetype givenUpAt(int stage, QByteArrayView pending, QByteArrayView block, bool ownStar) const = 0;
     // The text of a frame waiting in stage from its identifier up to its
     // pending text, as the result holds it: in pieces, so that nothing is
     // copied unless the frame is read again.

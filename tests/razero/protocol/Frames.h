@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
+#include <QRandomGenerator>
 
 #include <utility>
 
@@ -72,6 +73,38 @@ inline QByteArrayList bytes(QByteArray const& stream)
     for (char const c : stream)
         blocks.append(QByteArray(1, c));
     return blocks;
+}
+
+// The stream in blocks of 1 to most bytes, the sizes drawn from seed.
+inline QByteArrayList randomCuts(QByteArray const& stream, quint32 seed, int most)
+{
+    QRandomGenerator random(seed);
+    QByteArrayList blocks;
+    for (qsizetype pos = 0; pos < stream.size();) {
+        qsizetype const size = random.bounded(1, most + 1);
+        blocks.append(stream.mid(pos, size));
+        pos += size;
+    }
+    return blocks;
+}
+
+// The stream cut the ways a port may cut it, by name: in one block, one byte
+// a block, in two blocks at every point, and in random blocks of 1 to 8
+// bytes (many draws).
+inline QList<std::pair<char const*, QList<QByteArrayList>>> cuts(QByteArray const& stream)
+{
+    QList<QByteArrayList> inTwo;
+    for (qsizetype at = 1; at < stream.size(); ++at)
+        inTwo.append({stream.first(at), stream.sliced(at)});
+    QList<QByteArrayList> random;
+    for (quint32 seed = 1; seed <= 64; ++seed)
+        random.append(randomCuts(stream, seed, 8));
+    return {
+        { "whole", {{stream}} },
+        { "byte by byte", {bytes(stream)} },
+        { "in two at every point", inTwo },
+        { "in random blocks of 1 to 8 bytes", random },
+    };
 }
 
 // A whole frame as it may come cut short or spoilt on the line, by name:

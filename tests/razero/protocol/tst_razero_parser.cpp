@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <tuple>
 
 using support::MessageLog;
 
@@ -31,6 +32,15 @@ Items run(QByteArrayList const& blocks)
     for (auto const& block : blocks)
         core.parse(block);
     return collector.take();
+}
+
+// The sizes of the blocks, for a failure's message.
+QString sizes(QByteArrayList const& blocks)
+{
+    QStringList out;
+    for (auto const& block : blocks)
+        out.append(QString::number(block.size()));
+    return "blocks of " + out.join(' ');
 }
 
 QByteArray const ver = "$VER$ANS,GET,VER,5\r\n1.2.3*00\r\n";
@@ -94,7 +104,9 @@ private slots:
         QTest::newRow("empty body answer") << QByteArrayList{frames::answer("X", "NONE", "")} << Items{{"", "X"}}
                                            << true;
 
-        // The frame left pending is abandoned at a "$" that comes before any "*".
+        // A frame left pending costs only itself: a header is given up at a
+        // "$" that comes before its end, a body taken by its length fails its
+        // checksum and what followed the header is read again.
         QTest::newRow("missing body abandoned at next frame")
             << QByteArrayList{"$VER$ANS,GET,VER,5\r\n1.", "$ANS,CMD,OK*12\r\n"} << Items{{"ANS,CMD,OK", ""}} << false;
         QTest::newRow("missing header abandoned at next frame")
@@ -177,6 +189,88 @@ private slots:
         for (int cut = 1; cut < stream.size(); ++cut)
             QVERIFY2(run({stream.left(cut), stream.mid(cut)}) == expected, qPrintable(QString::number(cut)));
         QVERIFY2(!MessageLog::contains(QtDebugMsg, nextSum), qPrintable(MessageLog::texts(QtDebugMsg).join('\n')));
+    }
+
+    // An answer's body is taken by the length its header declares: a "$" in
+    // it (a Wi-Fi or Bluetooth name, a file name) starts no frame, however
+    // the port cuts the bytes.
+    void aBodyIsReadByItsLength_data()
+    {
+        QTest::addColumn<QList<QByteArrayList>>("cuts");
+        QTest::addColumn<Items>("expected");
+        QList<std::tuple<char const*, QByteArray, Items>> const streams{
+            {"a $ in the body", frames::answer("PORTS", "MSG,LIST", "a$b\r\n1,P1:1,0") + ver,
+             {{"a$b\r\n1,P1:1,0", "PORTS"}, {"1.2.3", "VER"}}},
+            {"bodies that start or end with a $, or hold a frame's start",
+             frames::answer("BTN", "BT,NAME", "$RZ$") + frames::answer("FList", "FILES", "$ANS,GET,X,1\r\n")
+                 + frames::answer("SSID", "WIFI,SSID", "$") + frames::message("SA6", "1,2") + ok,
+             {{"$RZ$", "BTN"}, {"$ANS,GET,X,1\r\n", "FList"}, {"$", "SSID"}, {"MSG,SA6,1,2", "SA6"},
+              {"ANS,CMD,OK", ""}}},
+        };
+        for (auto const& [name, stream, expected] : streams)
+            for (auto const& [cut, blocks] : frames::cuts(stream))
+                QTest::addRow("%s, %s", name, cut) << blocks << expected;
+
+        // A damaged answer whose body is taken by its length runs into what
+        // follows, and its checksum fails: what followed its header is read
+        // again, so that the frames after it come out, and the damaged one
+        // never does.
+        QByteArray const body = "a$b\r\n1,P1:1,0\r\n2,BT:0,5";
+        QByteArray const frame = frames::answer("PORTS", "MSG,LIST", body);
+        QByteArray const next = frames::answer("PORTS", "MSG,LIST", "G$A\r\n9,USB:10");
+        qsizetype const at = frame.indexOf("\r\n") + 2;
+        qsizetype const dollar = frame.indexOf('$', at);
+        qsizetype const star = frame.lastIndexOf('*');
+        auto const without = [&frame](qsizetype from, qsizetype size) { return QByteArray(frame).remove(from, size); };
+        auto const with = [&frame](qsizetype from, char const* text) { return QByteArray(frame).insert(from, text); };
+        QByteArray changed = frame;
+        changed[dollar + 1] = 'x';
+        QList<std::tuple<char const*, QByteArray, bool>> const damages{
+            {"a byte before its body's $ lost", without(at, 1), false},
+            {"its body's $ lost", without(dollar, 1), false},
+            {"a byte after its body's $ lost", without(dollar + 1, 1), false},
+            {"a run of its body lost", without(dollar + 3, 6), false},
+            {"a longer run of its body lost", without(dollar + 3, 8), false},
+            {"all but two bytes of its body lost", without(at + 1, body.size() - 2), false},
+            {"a line end of its body lost", without(frame.indexOf("\r\n", at), 2), false},
+            {"a byte of its body changed", changed, false},
+            {"a byte added to its body", with(dollar, "x"), false},
+            {"a $ added to its body", with(dollar, "$"), false},
+            {"its star lost", without(star, 1), false},
+            {"cut after its star", frame.first(star + 1), false},
+            {"cut in its checksum", frame.first(star + 2), false},
+            {"cut in its body", frame.first(dollar + 2), false},
+            {"its header's line end lost", without(at - 2, 2), false},
+            {"its last line end lost", frame.chopped(2), true},
+        };
+        for (auto const& [name, damaged, whole] : damages) {
+            Items expected{{"G$A\r\n9,USB:10", "PORTS"}, {"1.2.3", "VER"}};
+            if (whole)
+                expected.prepend({body, "PORTS"});
+            for (auto const& [cut, blocks] : frames::cuts(damaged + next + ver))
+                QTest::addRow("%s, %s", name, cut) << blocks << expected;
+        }
+        // The second is found where the first is read again.
+        for (int first = 0; first < damages.size(); ++first)
+            for (int second = 0; second < damages.size(); ++second) {
+                auto const& [name1, damaged1, whole1] = damages[first];
+                auto const& [name2, damaged2, whole2] = damages[second];
+                Items expected{{"G$A\r\n9,USB:10", "PORTS"}, {"1.2.3", "VER"}};
+                if (whole2)
+                    expected.prepend({body, "PORTS"});
+                if (whole1)
+                    expected.prepend({body, "PORTS"});
+                for (auto const& [cut, blocks] : frames::cuts(damaged1 + damaged2 + next + ver))
+                    QTest::addRow("%s, then %s, %s", name1, name2, cut) << blocks << expected;
+            }
+    }
+    void aBodyIsReadByItsLength()
+    {
+        QFETCH(QList<QByteArrayList>, cuts);
+        QFETCH(Items, expected);
+        MessageLog log;
+        for (QByteArrayList const& blocks : cuts)
+            QVERIFY2(run(blocks) == expected, qPrintable(sizes(blocks)));
     }
 
     void faultsWriteDebugLines_data()
@@ -316,6 +410,19 @@ private slots:
             << Items{{"ANS,CMD,OK", ""}} << 1000;
         QTest::newRow("1 MB of message starts") << QByteArrayList{repeated("$MSG,SA6,"), ok}
                                                 << Items{{"ANS,CMD,OK", ""}} << 1000;
+        // Bodies taken by their length over many blocks, "$" signs or not:
+        // a body that ran into the next frames is read again once.
+        QByteArray const dollars(60 * 1024, '$');
+        QTest::newRow("60 KB answer of $ signs, one byte a block")
+            << frames::bytes(frames::answer("FList", "FILES", dollars)) << Items{{dollars, "FList"}} << 1000;
+        auto const inBlocks = [](QByteArray const& stream, int size) {
+            return frames::split(stream, QList<int>(stream.size() / size, size));
+        };
+        // What follows the last header fills its body and those of the
+        // headers found in it read again: the answer after them is no body's.
+        QTest::newRow("1 MB of headers declaring long bodies, 64 bytes a block")
+            << inBlocks(repeated("$ANS,GET,X,60000\r\n") + QByteArray(60000, 'x'), 64) + QByteArrayList{ok}
+            << Items{{"ANS,CMD,OK", ""}} << 1000;
     }
     void costIsLinearInTheBytes()
     {
@@ -347,8 +454,10 @@ private slots:
         // The star ends every message's body; its checksum reads as 0 and
         // matches none of them.
         QTest::newRow("message starts, then a star") << QByteArray("$MSG,SA6,") << QByteArray("*\r\n") << 32000;
+        // The bodies the last headers declare run past the star: the text
+        // after it fills them, so that the answer after it is no body's.
         QTest::newRow("answers with long bodies and a star far behind")
-            << QByteArray("$ANS,GET,X,6000\r\n") << QByteArray("*00\r\n") << 32000;
+            << QByteArray("$ANS,GET,X,6000\r\n") << "*00\r\n" + QByteArray(6000, 'x') << 32000;
     }
     void costOfRejectedFramesIsLinear()
     {

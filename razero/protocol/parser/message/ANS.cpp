@@ -68,6 +68,24 @@ bool ANS::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IRe
     }
 }
 
+qsizetype ANS::givenUpAt(int stage, QByteArrayView pending, QByteArrayView block, bool ownStar) const
+{
+    // Only a header still waiting is given up: the body is taken by the
+    // length the header declares whatever it holds, and the checksum stage
+    // ends the frame at a "$" itself.
+    if (stage != Header || ownStar)
+        return -1;
+    qsizetype const dollar = block.indexOf('$');
+    if (dollar < 0)
+        return -1;
+    // A "$" after the header's end (its CR LF, or a "*" before it) in the
+    // same block is the body's or the checksum stage's.
+    QByteArrayView const before = block.first(dollar);
+    bool const ended = before.contains('*') || before.contains(utils::View::crlf)
+        || (pending.endsWith('\r') && block.startsWith('\n'));
+    return ended ? -1 : dollar;
+}
+
 QByteArrayList ANS::held(int stage, IResult const& result) const
 {
     switch (stage) {

@@ -1,5 +1,6 @@
 #include "razero/protocol/parser/message/MSG.h"
 
+#include "razero/protocol/Parser.h"
 #include "utils/View.h"
 
 #include <QDebug>
@@ -37,6 +38,14 @@ bool MSG::needsMore(int stage, QByteArrayView pending, QByteArrayView block, IRe
         // The pending text is what follows the "*".
         return pending.size() + block.size() < 2;
     }
+}
+
+qsizetype MSG::givenUpAt(int stage, QByteArrayView /*pending*/, QByteArrayView block, bool ownStar) const
+{
+    // A message declares no length: a frame that starts before its "*" ends it.
+    if (stage == Sum || ownStar)
+        return -1;
+    return invalidBeginSignInWaitedBody(block);
 }
 
 QByteArrayList MSG::held(int stage, IResult const& result) const

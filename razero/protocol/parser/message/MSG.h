@@ -17,6 +17,7 @@ public:
                  receiver::protocol::parser::IResult& result) override;
     bool needsMore(int stage, QByteArrayView pending, QByteArrayView block,
                    receiver::protocol::parser::IResult const& result) const override;
+    qsizetype givenUpAt(int stage, QByteArrayView pending, QByteArrayView block, bool ownStar) const override;
     QByteArrayList held(int stage, receiver::protocol::parser::IResult const& result) const override;
 
     static QByteArrayList const& accepted();
