@@ -24,6 +24,9 @@ public:
     qint64 now() const { return m_now; }
     // Lets `ms` pass.
     void run(qint64 ms);
+    // The program is held up `ms`: the clock moves on and nothing fires
+    // meanwhile; what fell due fires late on the next run or turn of the loop.
+    void holdUp(qint64 ms) { m_now += ms; }
     // How often timers kept firing at one instant (a program spinning on a
     // timer of no time) until the clock was moved on a ms.
     int spins() const { return m_spins; }

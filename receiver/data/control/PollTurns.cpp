@@ -139,7 +139,7 @@ bool PollTurns::owes(QByteArray const& id) const
 
 qsizetype PollTurns::taken() const
 {
-    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
+    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
 }
 
 qsizetype PollTurns::waiting() const
@@ -355,7 +355,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         at = newest;
         together.clear();
     }
-    qint64 const wait = late ? std::max(m_answerTime.pace(), (arrived - from) * 3 / 2) : m_answerTime.pace();
+    qint64 const wait = late ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
     Request const first = m_out.at(at);
     m_late.removeIf([&](Request const& r) { return r.number < first.number; });
     m_last.number = first.number;
@@ -457,7 +457,7 @@ void PollTurns::spoke(qint64 sentAt, bool told)
 {
     qint64 const from = std::max(sentAt, m_time.lastAnswer);
     qint64 const arrived = arrival(from);
-    if (told && arrived >= 0 && (m_time.lastAnswer < 0 || arrived - m_time.lastAnswer >= floor / 2)) {
+    if (told && arrived >= 0 && (sentAt >= m_time.lastAnswer || arrived - m_time.lastAnswer >= floor / 2)) {
         m_answerTime.learn(arrived - from);
     }
     m_answerTime.spoke(told);
@@ -492,7 +492,7 @@ void PollTurns::expire()
             settle(gone.line, 0, true, 0);
         }
     }
-    auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held; });
+    auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
     if (first != m_out.cend() && overdue(*first)) {
         m_time.workFrom = now;
         m_heldUp.forget();

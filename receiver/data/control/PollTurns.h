@@ -36,13 +36,13 @@ class Poll;
 // those before it were passed over; a verdict is its own write's, a value
 // reaches a write only while no read of its kind is in the ledger. When a
 // read given up is answered, the later requests of its line are served too
-// and keep the line for their own answer, for one answer time of silence
-// (as long as the first took, for a device behind its time-out): so the
-// ledger knows every request at the device, and a line stays one deep. An
-// answer that came as the newest's own would, sent to an idle device, is
-// that one's. A sentence fitting nothing, nor a request ended without it, is
-// of a kind the device streams: it serves the read of its line the device
-// works on and passes over nothing.
+// and keep the line (not a place) for their own answer, for one answer time
+// of silence (as long as the first took, up to twice `quietest`, at a device
+// behind its time-out): the ledger knows every request at the device, and a
+// line stays one deep. An answer that came as the newest's own would, sent
+// to an idle device, is that one's. A sentence fitting nothing, nor a
+// request ended without it, is of a kind the device streams: it serves the
+// read of its line the device works on and passes over nothing.
 //
 // At most `limit` reads hold a place, one-shot reads first (one asked again
 // once answered takes its turn with the periodic ones), until the answer or
@@ -57,13 +57,13 @@ class Poll;
 //
 // The time-out is learned (AnswerTime) from answers told apart: one read
 // ended, no time-out since it went. A time runs from the request or the end
-// of the device's previous word to the answer's first byte; bytes read right
-// after a hold-up, or within half the floor of the previous answer, tell
-// nothing. While the device is silent one read holds a place, one-shot and
-// periodic in turn, until any answer once learned. So a deaf device gets one
-// request at most `quietest` apart, and a 700 ms receiver (time-out 1.4 s)
-// losing one answer of a read asked every second shows one gap of 2.4 s,
-// then 1 s again.
+// of the device's previous word to the answer's first byte; bytes read after
+// a hold-up, or within half the floor of the previous answer's end to a
+// request sent before it, tell nothing. While silent, one read holds a place,
+// one-shot and periodic in turn, until any answer once learned. So a deaf
+// device gets one request at most `quietest` apart, and a 700 ms receiver
+// (time-out 1.4 s) losing one answer of a read asked every second shows one
+// gap of 2.4 s, then 1 s again.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -183,8 +183,8 @@ private:
         quint64 timeouts = 0;
         // A read holding its place, a command awaiting its word.
         bool held = true;
-        // A read served with its line's answer: it keeps the line for its
-        // own for this many ms of the device's silence (see above).
+        // A read served with its line's answer: it keeps the line (not a
+        // place) for its own for this many ms of the device's silence.
         qint64 wait = 0;
     };
     struct Heard

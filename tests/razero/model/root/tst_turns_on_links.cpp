@@ -5,6 +5,7 @@
 #include "razero/Protocol.h"
 #include "razero/data/files/Session.h"
 #include "razero/data/ports/Names.h"
+#include "razero/data/tools/ntrip/client/corrections/Format.h"
 #include "razero/data/tools/ntrip/client/corrections/Nmea.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
@@ -12,6 +13,7 @@
 #include "razero/model/Tools.h"
 #include "razero/model/files/Session.h"
 #include "receiver/data/control/PollTurns.h"
+#include "receiver/data/tools/ntrip/client/corrections/IFormatObserver.h"
 #include "receiver/data/tools/ntrip/client/corrections/INmeaObserver.h"
 #include "receiver/model/tools/DistToLast.h"
 #include "receiver/model/tools/ScatterPlot.h"
@@ -36,6 +38,7 @@ namespace {
 QByteArray const satellitesLine = "$GET,MSG,SA6";
 QByteArray const positionLine = "$GET,MSG,GGA";
 QByteArray const portsLine = "$PORTS$GET,MSG,LIST";
+QByteArray const formatLine = "$Spm$SET,SPM,RTCMV3";
 QByteArray const position = "GPGGA,120000.00,5530.0,N,03730.0,E,1,08,1.0,150.0,M,14.0,M,,";
 
 // 28 satellites, about 1.5 kB.
@@ -109,6 +112,7 @@ struct Receiver : receiver::IProtocolObserver
         device.answer(satellitesLine, satellites(), "SA6");
         device.answer(positionLine, position, "GPGGA");
         device.answer(portsLine, portsTable(), "PORTS");
+        device.answer(formatLine, "ANS,CMD,OK", "Spm");
         hub.connectDevice();
     }
     ~Receiver() override { hub.disconnectDevice(); }
@@ -138,7 +142,9 @@ struct Receiver : receiver::IProtocolObserver
         }
         emit model.tools()->scatterPlot()->start();
         emit model.tools()->distToLast()->process()->start(55.5, 37.5, 150.0);
+        caster.device = &device;
         gga.attachObserver(&caster);
+        format.attachObserver(&caster);
         gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
         return { positionLine, "GPGGA" };
     }
@@ -151,12 +157,19 @@ struct Receiver : receiver::IProtocolObserver
     razero::Protocol protocol;
     razero::Model model;
     razero::data::tools::ntrip::client::corrections::Nmea gga{ hub };
-    // The positions the NTRIP client had for the caster.
-    struct Caster : receiver::data::tools::ntrip::client::corrections::INmeaObserver
+    razero::data::tools::ntrip::client::corrections::Format format{ hub };
+    // The NTRIP client: the positions it had for the caster, and when the
+    // receiver took the format of its corrections (-1: it did not).
+    struct Caster : receiver::data::tools::ntrip::client::corrections::INmeaObserver,
+                    receiver::data::tools::ntrip::client::corrections::IFormatObserver
     {
         void nmeaObtained(QByteArray const&) override { ++positions; }
         void nmeaFailed(QString const&) override {}
+        void formatSuccessed() override { formatted = device->now(); }
+        void formatFailed(QString const&) override {}
+        support::HubDevice const* device = nullptr;
         int positions = 0;
+        qint64 formatted = -1;
     } caster;
 };
 
@@ -259,6 +272,7 @@ private slots:
         // The ports table's 2.7 s on the line teach nothing of the position's time.
         QTest::newRow("9600, 20-80 ms, ports, two lost") << "ports" << 9600 << 20 << 80 << "two lost" << "none";
         QTest::newRow("TCP, 700 ms, rtcm, lost answer") << "satellites" << 0 << 700 << 700 << "lost answer" << "rtcm";
+        QTest::newRow("TCP, 20-80 ms, parameters, deaf 12 s") << "parameters" << 0 << 20 << 80 << "deaf 12 s" << "none";
         QTest::newRow("115200, 20-80 ms, parameters, rtcm, deaf 3 s")
             << "parameters" << 115200 << 20 << 80 << "deaf 3 s" << "rtcm";
     }
@@ -303,8 +317,12 @@ private slots:
                              if (prefix == shown.prefix)
                                  answered.append(r.device.now());
                          });
-        // The time-out learned, then the fault.
-        time.run(20000);
+        // The time-out learned (the NTRIP client started on the way), then the fault.
+        time.run(10000);
+        qint64 const formatAt = r.device.now();
+        if (page == "tools")
+            r.format.send(receiver::data::tools::ntrip::client::server::Input::Rtcm3);
+        time.run(10000);
         qint64 const hold = r.turns.hold();
         qint64 const faultAt = r.device.now();
         int faultFor = 0;
@@ -314,8 +332,8 @@ private slots:
             r.device.loseNextCommand(shown.line);
         } else if (fault == "damaged byte") {
             r.device.damageNextAnswer(shown.line);
-        } else if (fault == "deaf 3 s") {
-            faultFor = 3000;
+        } else if (fault.startsWith("deaf")) {
+            faultFor = fault.section(' ', 1, 1).toInt() * 1000;
             r.device.deaf(faultFor);
         } else if (fault == "slow 3 s") {
             faultFor = 3000;
@@ -352,7 +370,8 @@ private slots:
                           << "ms apart at most, a command" << heard << "ms after it; then" << after.median
                           << "ms apart, at most" << after.longest << "; at most" << r.device.mostOfOne()
                           << "of a line at the receiver, answers at most" << r.device.longestWait()
-                          << "ms old; ledger" << ledger << "; caster" << r.caster.positions;
+                          << "ms old; ledger" << ledger << "; caster" << r.caster.positions
+                          << "positions, the format's verdict after" << r.caster.formatted - formatAt << "ms";
         // One request of a line at the receiver.
         QCOMPARE(r.device.mostOfOne(), 1);
         // The read at its period or the receiver's pace.
@@ -367,7 +386,7 @@ private slots:
         qint64 const cost = faultFor + pace + std::max<qint64>(hold, shown.period) + maxMs + carry;
         QVERIFY2(fromFault.longest <= cost, qPrintable(QStringLiteral("%1 > %2").arg(fromFault.longest).arg(cost)));
         // The receiver asked again within the longest time-out once it listens.
-        if (fault == "deaf 3 s")
+        if (fault.startsWith("deaf"))
             QVERIFY2(heard >= 0 && heard <= PollTurns::quietest + carry, QByteArray::number(heard));
         QVERIFY2(ledger <= 2 * PollTurns::limit, QByteArray::number(ledger));
         // Two answers damaged beside the ports table: never 5 s without a position.
@@ -376,8 +395,12 @@ private slots:
             QVERIFY2(longest <= 5000, QByteArray::number(longest));
         }
         QCOMPARE(time.spins(), spins);
-        if (page == "tools")
+        if (page == "tools") {
             QVERIFY2(r.caster.positions >= 100 * 1000 / pace, QByteArray::number(r.caster.positions));
+            // The format's verdict in its turn, well within its time-out.
+            QVERIFY2(r.caster.formatted >= 0 && r.caster.formatted - formatAt <= 2 * (maxMs + carry),
+                     QByteArray::number(r.caster.formatted - formatAt));
+        }
     }
 
     // Two quick edits of the record while the receiver is busy 1.5 s over

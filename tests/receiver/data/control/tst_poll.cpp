@@ -373,9 +373,10 @@ private slots:
                 << learned << QByteArrayList{"hold", "ask", "O"} << 2 << false;
         }
         // Nothing learned yet, the answer may be the first's, late: the
-        // second is served with it and holds its place for its own.
+        // second is served with it and keeps its line (no place) for its
+        // own; asked again meanwhile, nothing more goes.
         QTest::newRow("unknown: the second stays for its own")
-            << false << QByteArrayList{"hold", "ask", "R0"} << 2 << true;
+            << false << QByteArrayList{"hold", "ask", "R0", "ask"} << 2 << false;
         // The first answer may have been late: nothing learned yet, the line
         // waits for the second's own, which serves the read asked meanwhile.
         QTest::newRow("unknown: a late answer and the second's own")
@@ -730,93 +731,6 @@ private slots:
         QCOMPARE(page.outCount(), 0);
     }
 
-    // The device's time is taken when the bytes of its answer arrive, not
-    // when a busy program gets to the answer; bytes read just after the
-    // program was held up tell nothing, whether it gets to the answer before
-    // or after it sees it was held up, at once or a while later, and also
-    // while the loop is still catching up: they may have waited for it.
-    void anAnswerIsTimedOnArrival_data()
-    {
-        QTest::addColumn<int>("busy");
-        QTest::addColumn<bool>("bytesFirst");
-        QTest::addColumn<bool>("loopTurnsFirst");
-        QTest::addColumn<int>("catchingUp");
-        QTest::addColumn<int>("later");
-        // Held up once more, for less than the first time, and then free
-        // for a tick or `rest` ms.
-        QTest::addColumn<int>("again");
-        QTest::addColumn<int>("rest");
-        QTest::addColumn<qint64>("hold");
-        QTest::newRow("program free") << 0 << false << false << 0 << 0 << 0 << 0 << qint64(1200);
-        QTest::newRow("bytes, then the program held up") << 1000 << true << false << 0 << 0 << 0 << 0 << PollTurns::floor;
-        QTest::newRow("held up, then the bytes") << 1000 << false << false << 0 << 0 << 0 << 0 << PollTurns::unknown;
-        QTest::newRow("held up, the loop turns, then the bytes")
-            << 1000 << false << true << 0 << 0 << 0 << 0 << PollTurns::unknown;
-        QTest::newRow("held up, the loop catching up, then the bytes")
-            << 1000 << false << true << int(4 * PollTurns::watch) << 0 << 0 << 0 << PollTurns::unknown;
-        QTest::newRow("held up, then the bytes, the answer well after")
-            << 1000 << false << false << 0 << int(4 * PollTurns::watch) << 0 << 0 << PollTurns::unknown;
-        QTest::newRow("held up twice, the second time shorter, then the bytes")
-            << 1000 << false << true << 0 << 0 << int(3 * PollTurns::watch) << 0 << PollTurns::unknown;
-        // The short hold-up is over for longer than it lasted, the long one
-        // not yet: the bytes may still have waited for the long one.
-        QTest::newRow("held up twice, the bytes after the second and shorter one")
-            << 1000 << false << true << 0 << 0 << int(5 * PollTurns::watch / 2) << int(7 * PollTurns::watch / 2)
-            << PollTurns::unknown;
-    }
-
-    void anAnswerIsTimedOnArrival()
-    {
-        QFETCH(int, busy);
-        QFETCH(bool, bytesFirst);
-        QFETCH(bool, loopTurnsFirst);
-        QFETCH(int, catchingUp);
-        QFETCH(int, later);
-        QFETCH(int, again);
-        QFETCH(int, rest);
-        QFETCH(qint64, hold);
-        support::RecordingHub hub;
-        Reads reads(hub, 1);
-        QElapsedTimer clock;
-        clock.start();
-        reads.requestAll();
-        QTest::qWait(busy > 0 ? int(3 * PollTurns::watch / 2) : 400);
-        if (bytesFirst)
-            arrive(hub, "$R0$body\r\n");
-        QElapsedTimer stall;
-        stall.start();
-        while (stall.elapsed() < busy) {
-        }
-        if (loopTurnsFirst)
-            QCoreApplication::processEvents();
-        if (again > 0) {
-            stall.restart();
-            while (stall.elapsed() < again) {
-            }
-            QTest::qWait(rest > 0 ? rest : int(PollTurns::watch));
-        }
-        // Busy for a while, each time for less than a hold-up.
-        QElapsedTimer catching;
-        catching.start();
-        while (catching.elapsed() < catchingUp) {
-            QElapsedTimer step;
-            step.start();
-            while (step.elapsed() < PollTurns::watch) {
-            }
-            QCoreApplication::processEvents();
-        }
-        qint64 const took = clock.elapsed();
-        if (!bytesFirst)
-            arrive(hub, "$R0$body\r\n");
-        if (later > 0)
-            QTest::qWait(later);
-        answer(hub, "R0");
-        // A busy program's rows give the hold exactly: the floor for a time
-        // taken on arrival, or the hold before any time.
-        qint64 const most = busy > 0 ? hold : std::max(hold, 3 * took + 3);
-        QVERIFY2(turns(hub).hold() >= hold && turns(hub).hold() <= most, QByteArray::number(turns(hub).hold()));
-    }
-
     // Several owners of one read (the scatter plot, the distance tool and
     // the NTRIP client each ask for the position): one request goes for all
     // of them and its answer ends every owner's part; after the answers to
@@ -970,10 +884,10 @@ private slots:
         QObject writer;
         turns(hub).read(reader, "EMP", "$EMP$GET,EMP");
         // Given up and asked again; the first answer is the first read's,
-        // and the second's too, which holds its place for its own.
+        // and the second's too, which keeps its line for its own.
         QVERIFY(QTest::qWaitFor([&] { return hub.sent().count("$EMP$GET,EMP") == 2; }, 5000));
         hub.respond("10", "EMP");
-        QCOMPARE(turns(hub).taken(), 1);
+        QCOMPARE(turns(hub).taken(), 0);
         QCOMPARE(turns(hub).atDevice(), 1);
         turns(hub).write(writer, "$EMP$SET,EMP,20");
         hub.respond("10", "EMP");
