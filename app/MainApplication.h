@@ -12,11 +12,4 @@ class MainApplication : public QApplication
 
 public:
     MainApplication(int& argc, char** argv);
-
-signals:
-    // The user-interface language was switched.
-    void languageChangeOccured();
-
-protected:
-    bool event(QEvent* e) override;
 };

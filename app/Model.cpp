@@ -25,9 +25,18 @@ bool Model::isTerminalMode() const
     return m_terminal && m_terminal->active();
 }
 
-QString Model::retranslated(QString const& text) const
+QString Model::retranslated(QString const& text)
 {
-    return receiver::StatusText::again(text);
+    QString const again = receiver::StatusText::again(text);
+    if (text == m_shown)
+        m_shown = again;
+    return again;
+}
+
+void Model::withdraw(QString const& text)
+{
+    if (!text.isEmpty() && text == m_shown)
+        emit error(QString());
 }
 
 void Model::wire(receiver::Signals& hub)
@@ -73,6 +82,9 @@ void Model::wire(receiver::Signals& hub)
     // has one, for the status line after a language switch.
     connect(this, &Model::error, this, &receiver::StatusText::posted);
     connect(this, &Model::message, this, &receiver::StatusText::posted);
+    connect(this, &Model::error, this, [this](QString const& text) { m_shown = text; });
+    connect(this, &Model::message, this, [this](QString const& text) { m_shown = text; });
+    connect(&hub, &receiver::Signals::withdrawn, this, &Model::withdraw);
 }
 
 Model::~Model() = default;

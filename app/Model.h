@@ -46,7 +46,13 @@ public:
     // A status text in the language shown now: the same message as `text`
     // where the program built it or translated it from a source, a view's
     // text too (receiver::StatusText), else `text` as it is.
-    Q_INVOKABLE QString retranslated(QString const& text) const;
+    // The status line, showing `text`, shows this text from now on.
+    Q_INVOKABLE QString retranslated(QString const& text);
+    // `text` (in the language shown now) no longer holds: the status line
+    // empties if the text still stands there, not where another took its
+    // place since (a time-out's text once the late verdict came). The hub's
+    // `withdrawn` comes here.
+    Q_INVOKABLE void withdraw(QString const& text);
 
 signals:
     void appLanguageChanged();
@@ -96,4 +102,7 @@ private:
     model::ReconnectWaiter m_reconnectWaiter;
     // Whether the last close handed on everything sent before it.
     bool m_closedClean = true;
+    // The text the status line shows: the last one posted, in the language
+    // shown now.
+    QString m_shown;
 };

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Engine.h"
+#include "LanguageSwitch.h"
 #include "MainApplication.h"
 #include "Model.h"
 #include "communication/Model.h"
@@ -67,12 +68,8 @@ int run(int& argc, char** argv, QUrl const& window)
     // (Qt.locale(Qt.uiLanguage)), which the language settings make the
     // default.
     engine.setUiLanguage(QLocale().bcp47Name());
-    QObject::connect(&app, &MainApplication::languageChangeOccured, &engine, [&engine, &mainModel] {
-        // The views' own texts first, then the texts the models build.
-        engine.setUiLanguage(QLocale().bcp47Name());
-        engine.retranslate();
-        emit mainModel.appLanguageChanged();
-    });
+    LanguageSwitch const languageSwitch(engine);
+    QObject::connect(&languageSwitch, &LanguageSwitch::switched, &mainModel, &Model::appLanguageChanged);
 
     engine.load(window);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));

@@ -23,6 +23,10 @@ signals:
     void responsedRawData(QByteArray value);
     void error(QString value);
     void message(QString value);
+    // A status text said before, in the language shown now, no longer
+    // holds (a write's time-out once its late verdict came): the status
+    // line lets it go if it still shows it.
+    void withdrawn(QString value);
     void downloadMode(bool value);
 };
 

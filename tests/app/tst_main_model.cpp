@@ -1,5 +1,11 @@
 #include "Model.h"
 #include "communication/TerminalSwitch.h"
+#include "razero/data/control/Helper.h"
+#include "razero/data/satellites/ElMask.h"
+#include "razero/data/satellites/command/ElMask.h"
+#include "razero/protocol/command/Format.h"
+#include "receiver/StatusText.h"
+#include "receiver/data/control/Edit.h"
 #include "settings/Collection.h"
 #include "support/LastConnection.h"
 #include "support/RecordingHub.h"
@@ -259,6 +265,64 @@ private slots:
         emit f.model.openLastPort();
         QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
         QCOMPARE(errors.first().first().toString(), QString::fromUtf8("Подходящий приемник не обнаружен"));
+        QCoreApplication::removeTranslator(&russian);
+    }
+
+    // A write's verdict that comes after its time-out, through the real
+    // elevation mask over the real template: a refusal puts its own text on
+    // the status line in place of the time-out's, an acceptance clears the
+    // time-out's text, also once a language switch has told it anew, unless
+    // another text took its place; the mask is read again either way.
+    void lateVerdictSaysItself_data()
+    {
+        QTest::addColumn<QByteArray>("verdict");
+        QTest::addColumn<bool>("another");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("line");
+        QString const noResponse = QStringLiteral("There is no response from the receiver");
+        QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << false << false
+                                 << "The receiver refused the elevation mask";
+        QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << false << false << "";
+        QTest::newRow("accepted, another text since") << QByteArray("ANS,CMD,OK") << true << false
+                                                      << "Receiver parameters were not read";
+        QTest::newRow("accepted after a switch") << QByteArray("ANS,CMD,OK") << false << true << "";
+        QTest::newRow("refused after a switch") << QByteArray("ANS,CMD,FAILED") << false << true
+                                                << QString::fromUtf8("Приёмник не принял угол возвышения");
+    }
+
+    void lateVerdictSaysItself()
+    {
+        QFETCH(QByteArray, verdict);
+        QFETCH(bool, another);
+        QFETCH(bool, switched);
+        QFETCH(QString, line);
+        receiver::StatusText::noteSources();
+        Fixture f;
+        // The status line as the window keeps it.
+        QString shown;
+        QObject::connect(&f.model, &Model::error, &f.model, [&shown](QString const& text) { shown = text; });
+        QObject::connect(&f.model, &Model::message, &f.model, [&shown](QString const& text) { shown = text; });
+        using Edit = receiver::data::control::Edit<razero::protocol::command::Format,
+                                                   razero::data::satellites::command::ElMask>;
+        razero::data::satellites::ElMask mask(f.hub, std::make_unique<Edit>(f.hub, razero::data::control::Helper::fnSendRsp()));
+        mask.request();
+        f.hub.respond("10", "ElMask");
+        f.hub.clear();
+        mask.set(QStringLiteral("30"));
+        QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 6000));
+        QCOMPARE(shown, QStringLiteral("There is no response from the receiver"));
+        if (another)
+            emit f.model.error(QStringLiteral("Receiver parameters were not read"));
+        QTranslator russian;
+        if (switched) {
+            QVERIFY(russian.load(QStringLiteral(":/i18n/main_ru")));
+            QVERIFY(QCoreApplication::installTranslator(&russian));
+            shown = f.model.retranslated(shown);
+            QCOMPARE(shown, QString::fromUtf8("Приёмник не отвечает"));
+        }
+        f.hub.respond(verdict, "ElMask");
+        QCOMPARE(shown, line);
+        QVERIFY(QTest::qWaitFor([&] { return f.hub.sent().contains("$ElMask$GET,EMP\r\n"); }, 3000));
         QCoreApplication::removeTranslator(&russian);
     }
 

@@ -136,7 +136,7 @@ Harness {
             for (let i = 0; i < models.length; ++i)
                 rows.push({ title: "Section " + i, source: Qt.resolvedUrl("content/Section.qml"),
                             props: { page: page, model: models[i] } })
-            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
+            const list = make("ExpandedList", { width: 400, height: 600, sections: rows })
             tryCompare(list, "count", models.length)
             return list
         }
@@ -268,7 +268,7 @@ Harness {
             rows.roles = ["title", "source", "props"]
             rows.rows = [{ title: "From roles", source: Qt.resolvedUrl("content/Section.qml"),
                            props: { page: root.pageB, model: section } }]
-            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
+            const list = make("ExpandedList", { width: 400, height: 600, sections: rows })
             tryCompare(list, "count", 1)
             compare(bar(list, 0).name, "From roles")
             mouseClick(bar(list, 0))
@@ -292,7 +292,7 @@ Harness {
             const rows = [sectionOne, sectionTwo].map((model, i) => ({
                 title: "Section " + i, source: Qt.resolvedUrl("content/SectionField.qml"),
                 props: { page: root.pageB, model: model } }))
-            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
+            const list = make("ExpandedList", { width: 400, height: 600, sections: rows })
             tryCompare(list, "count", 2)
             tryCompare(list.itemAtIndex(1), "y", 42 + 60, 1000)
             const section = content(list, 0)
@@ -336,7 +336,7 @@ Harness {
             const rows = data.titles.map(title => ({ title: title, source: Qt.resolvedUrl("content/Section.qml"),
                                                      props: { page: root.pageB, model: sectionOne } }))
             // Three rows high: the last title's row is not made at first.
-            const list = make("ExpandedList", { width: 400, height: 3 * 42, cacheBuffer: 0, model: rows })
+            const list = make("ExpandedList", { width: 400, height: 3 * 42, cacheBuffer: 0, sections: rows })
             tryCompare(list, "count", rows.length)
             const label = root.modelStyle.size.text.label
             const own = label + 4

@@ -1132,6 +1132,39 @@ Harness {
             compare(lines("$RefId$SET"), [])
         }
 
+        // A verdict after the write's time-out replaces the time-out's text
+        // on the status line: a refusal with its own, an acceptance clears
+        // it, unless another text took its place since; the id the receiver
+        // holds is read and shown after it.
+        function test_refStationIdLateVerdict_data() {
+            return [
+                { tag: "accepted", accepted: true, other: false, line: "", holds: "100" },
+                { tag: "refused", accepted: false, other: false,
+                  line: "The receiver refused the reference station id", holds: "12" },
+                { tag: "accepted, another text since", accepted: true, other: true,
+                  line: "Receiver parameters were not read", holds: "100" },
+            ]
+        }
+
+        function test_refStationIdLateVerdict(data) {
+            const page = makePage()
+            const section = refStation(page)
+            const id = F.fields(section, Find)[0]
+            peer.clearSent()
+            typeIn(id, "100")
+            compare(lines("$RefId$"), ["$RefId$SET,REF,ID,100\r\n"])
+            tryCompare(root.mainModel, "lastError", root.noResponse, 6000)
+            if (data.other)
+                root.mainModel.error(data.line)
+            peer.clearSent()
+            peer.confirm("RefId", data.accepted)
+            tryCompare(root.mainModel, "lastError", data.line, 5000)
+            waitSent("$RefId$GET,REF,ID\r\n")
+            peer.sendFrame("RefId", "REF,ID", data.holds)
+            tryCompare(id, "text", data.holds)
+            compare(root.mainModel.lastError, data.line)
+        }
+
         // The receiver keeps the id written as "100" as "0100", as it read
         // before the write: the field shows what the receiver holds once it
         // is read back, not the text written.

@@ -21,6 +21,22 @@ Harness {
     ReceiverPeer { id: peer; link: "search" }
     NtripCaster { id: caster }
     ScriptedCasterPeer { id: scripted }
+    // The program's own language switch.
+    ProgramLanguage { id: language; mainModel: root.mainModel }
+
+    // The receiver's additional tools as the Tools page shows them: the
+    // client a section of a list whose titles are translated.
+    Component {
+        id: additionalComponent
+
+        Loader {
+            property var tools: null
+            width: 600
+            height: 700
+            Component.onCompleted: setSource("qrc:/main/Qml/Razero/Tools/Additional.qml",
+                                             { page: Enums.LastActivePage.Tools, model: tools })
+        }
+    }
 
     StackView {
         id: stack
@@ -512,6 +528,52 @@ Harness {
             wait(500)
             compare(peer.correctionData(), received)
             compare(valueOf(view, "Size"), Qt.locale().formattedDataSize(3000, 2, Locale.DataSizeTraditionalFormat))
+        }
+
+        // A live switch while the stream runs, as the program switches
+        // (its language settings' model), there and back and there again:
+        // the status line's text, a view's, shows in the language shown,
+        // and nothing clears the line; the running section stays as it was.
+        function test_statusTextFollowsTheSwitchWhileStreaming_data() {
+            return [
+                { tag: "no response", context: "Bluetooth", source: "There is no response from the receiver",
+                  russian: "Приёмник не отвечает" },
+                { tag: "refusal", context: "RefStation", source: "The receiver refused the reference station id",
+                  russian: "Приёмник отклонил идентификатор базовой станции" },
+            ]
+        }
+
+        function test_statusTextFollowsTheSwitchWhileStreaming(data) {
+            client().expanded = true
+            const list = createTemporaryObject(additionalComponent, holder, { tools: peer.razeroModel.tools })
+            tryVerify(() => list.item !== null && Find.item(list.item, o => ("modelCors" in o)) !== null)
+            const section = Find.item(list.item, o => ("modelCors" in o) && o.model === client())
+            client().host = "127.0.0.1"
+            client().port = caster.port
+            client().login = "user"
+            client().password = "pw"
+            client().mountPoint = "MP"
+            // Start, as its button asks (below the list's fold).
+            client().corrections.request()
+            verify(client().corrections.process)
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 5000, "the stream runs")
+            root.mainModel.error(qsTranslate(data.context, data.source))
+            const shown = root.mainModel.errors.length
+            // The status line as the window keeps it: the text it shows, told
+            // in the new language after each switch.
+            let line = root.mainModel.lastError
+            for (const [code, text] of [["ru", data.russian], ["en", data.source], ["ru", data.russian]]) {
+                verify(language.select(code), code)
+                compare(root.mainModel.errors.slice(shown), [], code + ": nothing took the line's place")
+                line = root.mainModel.retranslated(line)
+                compare(line, text, code)
+                verify(client().corrections.process, code)
+            }
+            verify(Find.item(list.item, o => ("modelCors" in o) && o.model === client()) === section,
+                   "the section stays")
+            client().corrections.stop()
+            tryVerify(() => !client().corrections.process, 5000)
+            verify(language.select("en"))
         }
 
         // A refused login: the caster's 401 line on the status line, never

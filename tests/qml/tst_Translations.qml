@@ -5,10 +5,7 @@ import settings.Model
 import Kit
 import "qrc:/main/Qml/Components" as C
 import "qrc:/main/Qml/Components/Button" as CButton
-import "qrc:/main/Qml/Components/Enum" as CEnum
 import "qrc:/main/Qml/Components/SortedList/Toolbar" as CSortedToolbar
-import "qrc:/main/Qml/Menu/About" as VAbout
-import "qrc:/main/Qml/Terminal/Toolbar" as TerminalToolbar
 import "content/Find.js" as Find
 
 // The Russian translation main_ru of the component texts, switched at run
@@ -29,53 +26,32 @@ Harness {
         roles: ["group", "name", "description", "selected"]
         rows: [{ group: "NMEA", name: "GGA", description: "Fix data", selected: false }]
     }
+    // Named in the language shown, as a model's name is.
     RecordingChoice {
         id: choice
-        name: "Period"
+        name: qsTranslate("Rover", "Mode")
         values: ["1 s", "5 s"]
         index: 0
     }
 
-    // Rows and a button that push titled sub-pages.
+    RecordingSection { id: section; expanded: true }
+
+    // Rows and a button that push titled sub-pages, in a section of a list
+    // whose titles are translated, as the device views hold them: the list
+    // gets its sections anew at every switch.
     Component {
         id: pushersComponent
-        StackView {
+        C.SectionStack {
             id: pushers
-            property alias sourceTable: sourceTable
-            property alias messages: messageSet
-            property alias protocols: protocols
-            property alias cell: choiceCell
-            property alias config: config
-            anchors.fill: parent
-            initialItem: Item {
-                C.SourceTable {
-                    id: sourceTable
-                    width: 400
-                    stack: pushers
-                    model: files
-                    content: Qt.resolvedUrl("content/Plain.qml")
-                    contentProps: ({ model: files })
-                }
-                C.MessageSet { id: messageSet; y: 60; width: 400; model: catalogue; stack: pushers }
-                VAbout.Protocols {
-                    id: protocols
-                    y: 120
-                    width: 400
-                    stack: pushers
-                    model: SettingsModel.about.protocols
-                }
-                CEnum.Cell { id: choiceCell; y: 200; width: 200; model: choice; stack: pushers }
-                TerminalToolbar.ConfigButton {
-                    id: config
-                    y: 260
-                    width: 40
-                    height: 40
-                    anchors.verticalCenter: undefined
-                    stack: pushers
-                    model: choice
-                    source: Qt.resolvedUrl("content/Plain.qml")
-                }
+            function pusher(name) {
+                return Find.item(pushers, o => o.objectName === name)
             }
+            anchors.fill: parent
+            sections: [
+                { title: qsTranslate("Tools", "Ntrip Client"), source: Qt.resolvedUrl("content/Pushers.qml"),
+                  props: { page: 0, model: section, stack: pushers, files: files, catalogue: catalogue,
+                           choice: choice } }
+            ]
         }
     }
 
@@ -103,6 +79,9 @@ Harness {
         }
     }
 
+    // The program's own language switch.
+    ProgramLanguage { id: language; mainModel: root.mainModel }
+
     TestCase {
         name: "Translations"
         when: windowShown
@@ -113,6 +92,7 @@ Harness {
 
         function cleanup() {
             Translations.unload()
+            verify(language.select("en"))
         }
 
         function texts(items) {
@@ -181,14 +161,10 @@ Harness {
             compare(createTemporaryObject(component, root).acceptLabel, data.label)
         }
 
-        // The language as the program switches it; a model's name follows
-        // it as the program's models announce theirs anew.
-        function switchTo(language) {
-            if (language === "ru")
-                verify(Translations.load("ru"))
-            else
-                Translations.unload()
-            choice.name = language === "ru" ? "Период" : "Period"
+        // The language as the program switches it: the row of the language
+        // settings' own model, the views and the models then told.
+        function switchTo(code) {
+            verify(language.select(code), code)
         }
 
         // The title drawn in a stacked page's title bar.
@@ -199,33 +175,43 @@ Harness {
         }
 
         // A sub-page open while the language switches is titled in the
-        // language shown, there and back: a row's caption, a choice cell's
-        // name, a panel's name.
+        // language shown, there and back and there again: a row's caption, a
+        // choice cell's name, a panel's name; its section keeps its rows,
+        // titled anew.
         function test_subPageTitleFollowsTheSwitch_data() {
             return [
                 { tag: "source table", pusher: "sourceTable", english: "Source Table", russian: "Список точек" },
                 { tag: "messages", pusher: "messages", english: "Messages", russian: "Сообщения" },
                 { tag: "protocols", pusher: "protocols", english: "Provided protocols in default mode",
                   russian: "Поиск устройств в основном режиме" },
-                { tag: "choice", pusher: "cell", english: "Period", russian: "Период" },
+                { tag: "choice", pusher: "cell", english: "Mode", russian: "Режим" },
                 { tag: "terminal panel", pusher: "config", english: "Config", russian: "Настройки" },
             ]
         }
 
         function test_subPageTitleFollowsTheSwitch(data) {
             const view = createTemporaryObject(pushersComponent, root.contentItem)
+            tryVerify(() => view.pusher(data.pusher) !== null)
             switchTo("ru")
-            const pusher = view[data.pusher]
+            const pusher = view.pusher(data.pusher)
+            // The section has opened to its full height.
+            const row = view.currentItem.itemAtIndex(0)
+            tryVerify(() => pusher.mapToItem(row, 0, pusher.height).y <= row.height)
             // The row itself, else the choice cell it holds.
             mouseClick(("props" in pusher) || ("caption" in pusher) || ("srcUp" in pusher)
                        ? pusher : Find.item(pusher, o => ("props" in o)))
             compare(view.depth, 2)
             tryVerify(() => !view.busy)
-            compare(titleOf(view.currentItem), data.russian)
-            switchTo("en")
-            compare(titleOf(view.currentItem), data.english)
-            switchTo("ru")
-            compare(titleOf(view.currentItem), data.russian)
+            const page = view.currentItem
+            compare(titleOf(page), data.russian)
+            for (const [code, title] of [["en", data.english], ["ru", data.russian], ["en", data.english]]) {
+                switchTo(code)
+                compare(titleOf(page), title, code)
+            }
+            verify(view.pusher(data.pusher) === pusher, "the section's rows stay")
+            view.pop(null, StackView.Immediate)
+            compare(Find.item(view.currentItem, o => o.pointSize !== undefined && ("expanded" in o)).name,
+                    "Ntrip Client")
         }
 
         function test_backToEnglish() {

@@ -3,8 +3,8 @@ import QtQml
 import "ExpandedList" as CExpandedList
 import "Text" as CText
 
-// A list of collapsible sections. Each row of `model` (a JS array, or a
-// list model with these roles) gives `title`, `source` and `props`; the
+// A list of collapsible sections. Each entry of `sections` (a JS array, or
+// a list model with these roles) gives `title`, `source` and `props`; the
 // row's title bar sits over the content loaded from `source` with `props`,
 // whose root (ExpandedList/Actions) holds the `expanded` state. A click on
 // the bar flips it; the row height follows with a short animation. The
@@ -13,13 +13,27 @@ import "Text" as CText
 // it reach none of its fields. The titles are drawn at one size:
 // the largest at which every title of the list fits its bar, also those of
 // rows not made yet.
+//
+// An array given anew with as many entries (its titles translated after a
+// language switch) keeps the rows and their content, and with them what the
+// sections show and what they pushed on a stack: each row takes its new
+// title, and loads its content again only where its source changed.
 ListView {
     id: list
 
+    property var sections: null
     // The size of the titles, 0 until they are measured.
     readonly property real titlePointSize: titleSizes.pointSize
 
+    // The entry of row `index`, whose delegate model is `model`.
+    function entryAt(index, model) {
+        return Array.isArray(sections) ? sections[index] : model
+    }
+
     clip: true
+    // An array by its length, so that the same number of entries keeps the
+    // rows.
+    model: Array.isArray(sections) ? sections.length : sections
 
     CText.SizeGroup {
         id: titleSizes
@@ -30,10 +44,11 @@ ListView {
     Instantiator {
         model: list.model
         delegate: CExpandedList.Title {
+            required property int index
             required property var model
 
             width: list.width
-            name: (model.modelData !== undefined ? model.modelData : model).title
+            name: list.entryAt(index, model).title
             expanded: false
             sizes: titleSizes
         }
@@ -42,9 +57,9 @@ ListView {
     delegate: Item {
         id: row
 
+        required property int index
         required property var model
-        // A JS array gives its entries as modelData, a list model as roles.
-        readonly property var entry: model.modelData !== undefined ? model.modelData : model
+        readonly property var entry: list.entryAt(index, model)
         readonly property string title: entry.title
         readonly property url source: entry.source
         readonly property var props: entry.props
@@ -99,10 +114,27 @@ ListView {
         Loader {
             id: loader
 
+            // What it loaded from: another source at this row loads anew.
+            property string loaded
+
             anchors.top: bar.bottom
             width: row.width
-            Component.onCompleted: setSource(row.source, row.props)
+            Component.onCompleted: load()
             onLoaded: row.content = item
+
+            function load() {
+                loaded = String(row.source)
+                setSource(row.source, row.props)
+            }
+
+            Connections {
+                target: row
+
+                function onSourceChanged() {
+                    if (String(row.source) !== loader.loaded)
+                        loader.load()
+                }
+            }
         }
     }
 }

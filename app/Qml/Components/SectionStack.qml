@@ -13,6 +13,6 @@ StackView {
     clip: true
 
     initialItem: C.ExpandedList {
-        model: stack.sections
+        sections: stack.sections
     }
 }

@@ -2,14 +2,28 @@
 
 #include "razero/data/satellites/command/ElMask.h"
 
+#include <utility>
+
 namespace razero::data::satellites {
+
+namespace {
+
+QString noResponseText()
+{
+    return QObject::tr("There is no response from the receiver");
+}
+
+} // namespace
 
 ElMask::ElMask(receiver::Signals& hub, std::unique_ptr<receiver::data::control::IEdit> edit)
     : m_hub(hub)
     , m_edit(std::move(edit))
 {
     m_edit->attachObserver(this);
-    connect(&m_hub, &receiver::Signals::disconnected, this, &ElMask::stopWaiting);
+    connect(&m_hub, &receiver::Signals::disconnected, this, [this] {
+        m_timedOut = false;
+        stopWaiting();
+    });
 }
 
 ElMask::~ElMask() = default;
@@ -48,12 +62,16 @@ void ElMask::dataUpdated()
 
 void ElMask::validSendOccured()
 {
+    // The receiver answered after all.
+    if (std::exchange(m_timedOut, false))
+        emit m_hub.withdrawn(noResponseText());
     if (m_observer)
         m_observer->validSendOccured();
 }
 
 void ElMask::errorSendOccured()
 {
+    m_timedOut = false;
     emit m_hub.error(QObject::tr("The receiver refused the elevation mask"));
     if (m_observer)
         m_observer->errorSendOccured();
@@ -61,7 +79,8 @@ void ElMask::errorSendOccured()
 
 void ElMask::timeoutOccured()
 {
-    emit m_hub.error(QObject::tr("There is no response from the receiver"));
+    m_timedOut = true;
+    emit m_hub.error(noResponseText());
     if (m_observer)
         m_observer->timeoutOccured();
 }

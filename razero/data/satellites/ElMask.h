@@ -16,7 +16,9 @@ namespace razero::data::satellites {
 // it, with two differences: every answer to a read is reported to the
 // observer, also one that repeats the value read before, so that a view
 // shows the receiver's mask after each read; and a write the receiver
-// refuses or leaves unanswered is told on the status line.
+// refuses or leaves unanswered is told on the status line. A verdict after
+// the time-out replaces its text: a refusal with its own, an acceptance
+// withdraws it (hub `withdrawn`).
 class ElMask : public QObject, public receiver::data::control::IEdit, private receiver::data::control::IReadWriteObserver
 {
 public:
@@ -47,6 +49,8 @@ private:
     QMetaObject::Connection m_reading;
     // The answer being read has been reported already (its value changed).
     bool m_reported = false;
+    // The status line was told of a time-out, and no verdict came since.
+    bool m_timedOut = false;
 };
 
 } // namespace razero::data::satellites

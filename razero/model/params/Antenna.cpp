@@ -49,6 +49,7 @@ void Antenna::dataUpdated()
 
 void Antenna::validSendOccured()
 {
+    emit validSet();
 }
 
 void Antenna::errorSendOccured()

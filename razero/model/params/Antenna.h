@@ -9,7 +9,8 @@
 namespace razero::model::params {
 
 // The antenna section. Every edit of one of the four values writes the
-// whole antenna record; a refused or unanswered write reads it back.
+// whole antenna record; a refused or unanswered write reads it back. An
+// accepted write, also one accepted after its time-out, gives validSet().
 class Antenna : public receiver::model::control::ExpandedObject, public receiver::data::control::IReadWriteObserver
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ signals:
     void descriptorChanged();
     void setupIdChanged();
     void serialNumChanged();
+    void validSet();
     void errorSet();
     void errorTimeout();
 

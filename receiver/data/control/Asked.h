@@ -20,8 +20,9 @@ namespace receiver::data::control {
 // The waiter, if any, says no word came in time: it starts when a write (or,
 // timing reads, a read's first request) goes out, anew while the device
 // answers what was asked before, and stops once nothing it waits for is out.
-// A write's verdict after it ran out is Late: what came of the write is to
-// be read; so is a verdict of the id to no write while one went without.
+// A write's verdict after it ran out is Late: it is told as any verdict,
+// and what came of the write is to be read; so is a verdict of the id to no
+// write, or to a read asked since, while one went without.
 class Asked
 {
 public:
@@ -69,8 +70,15 @@ public:
         Kind kind = Kind::None;
         PollTurns::Answered const to = m_turns.answered(m_owner);
         if (to == PollTurns::Answered::Read) {
-            // A read of it asked after a write awaits the newer word.
-            kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
+            if (verdict && !writing() && std::exchange(m_unsettled, false)) {
+                // The write given up went without a verdict, and a verdict
+                // ends the read asked since: it is the write's, late; the
+                // read is asked again.
+                kind = Kind::Late;
+            } else {
+                // A read of it asked after a write awaits the newer word.
+                kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
+            }
         } else if (to == PollTurns::Answered::Write) {
             m_unsettled = writing();
             kind = std::exchange(m_late, false) ? Kind::Late : Kind::Write;
@@ -87,7 +95,7 @@ public:
     // Hands the answer being delivered to the owner: `off()` first once
     // nothing it asked is open (a read it starts then stays subscribed); then
     // `read()` a value unless a write is out, `written()` its write's verdict,
-    // `again()` a late one.
+    // `again()` a late one (which tells it and reads again).
     template <typename Off, typename Read, typename Written, typename Again>
     void hand(QByteArray const& prefix, bool verdict, Off off, Read read, Written written, Again again)
     {

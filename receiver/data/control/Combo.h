@@ -30,7 +30,8 @@ namespace receiver::data::control {
 // A write waits for its verdict 2000 ms twice, or as long as the Wait it
 // is built with says; then the observer hears timeoutOccured(), so that
 // every write ends, with its verdict or its time-out. A verdict that comes
-// later makes the choice be read again.
+// later is told all the same (a refusal says itself, an acceptance ends what
+// the time-out said), and the choice is read again after it.
 //
 // Reads and writes take their places at the device among the hub's turns
 // (PollTurns), which match each answer to what it answers in the order it
@@ -104,7 +105,7 @@ private:
         m_asked.hand(
             prefix, verdict.has_value(),
             [this] { QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Combo::responsed); },
-            [&] { read(body); }, [&] { written(verdict); }, [this] { request(); });
+            [&] { read(body); }, [&] { written(verdict); }, [&] { late(verdict); });
     }
 
     void read(QByteArray const& body)
@@ -123,6 +124,15 @@ private:
             m_observer->validSendOccured();
         else
             m_observer->errorSendOccured();
+    }
+
+    // A verdict after the time-out: told, then the choice is read. A value
+    // that answers the write late is left to that read.
+    void late(std::optional<bool> const& verdict)
+    {
+        if (verdict.has_value())
+            written(verdict);
+        request();
     }
 
     void disconnected()

@@ -29,7 +29,9 @@ namespace receiver::data::control {
 // answer. A text holding a line break or a control character, or a character
 // outside Latin-1, is not sent: the status line says why. A write waits
 // 2000 ms twice for its verdict, then the observer hears of the time-out and
-// the value is read again, as it is when a verdict comes later, so that the
+// the value is read again. A verdict that comes later is told as one in
+// time would be (a refusal says itself, an acceptance ends what the
+// time-out said), and the value is read again after it too, so that the
 // observer sees what the receiver holds. A read tells the observer of a
 // changed text; the first one after a write tells it also of an unchanged
 // one, the receiver's word on what came of the write (a value written as
@@ -99,7 +101,7 @@ private:
         m_asked.hand(
             prefix, verdict.has_value(),
             [this] { QObject::disconnect(&m_signals, &receiver::Signals::responsed, this, &Edit::responsed); },
-            [&] { read(body); }, [&] { written(body, verdict); }, [this] { request(); });
+            [&] { read(body); }, [&] { written(body, verdict); }, [&] { late(verdict); });
     }
 
     void read(QByteArray const& body)
@@ -128,6 +130,15 @@ private:
         m_data.afterSetValue();
         if (m_observer && (m_data.nameChanged() || m_data.valueChanged()))
             m_observer->dataUpdated();
+    }
+
+    // A verdict after the time-out: told, then what came of the write is
+    // read. A value that answers the write late is left to that read.
+    void late(std::optional<bool> const& verdict)
+    {
+        if (verdict.has_value())
+            written({}, verdict);
+        request();
     }
 
     void setTimedOut()

@@ -1,5 +1,7 @@
 #include "receiver/model/control/Edit.h"
 
+#include <utility>
+
 namespace receiver::model::control {
 
 QString Edit::name() const
@@ -29,11 +31,14 @@ void Edit::dataUpdated()
 
 void Edit::validSendOccured()
 {
+    if (std::exchange(m_timedOut, false))
+        emit recovered();
     m_data.request();
 }
 
 void Edit::errorSendOccured()
 {
+    m_timedOut = false;
     emit error();
     emit reported();
     m_data.request();
@@ -41,6 +46,7 @@ void Edit::errorSendOccured()
 
 void Edit::timeoutOccured()
 {
+    m_timedOut = true;
     emit timeout();
     emit reported();
 }

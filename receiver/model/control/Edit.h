@@ -12,7 +12,9 @@ namespace receiver::model::control {
 // An editable receiver value for QML. Writing `value` sends it; the property
 // shows the new text once the receiver's answer has been read back. A
 // refused write gives `error()` and reads the value back; a write without
-// answer gives `timeout()`. `reported()` follows every read the template
+// answer gives `timeout()`, and the acceptance that comes after it
+// `recovered()`: what was said of the time-out no longer holds (a refusal
+// after it gives `error()`). `reported()` follows every read the template
 // tells of, a refusal and a time-out: `value` is what the receiver holds as
 // far as the model knows, also where it did not change, for a view that
 // still shows the text written.
@@ -48,10 +50,13 @@ signals:
     void valueChanged();
     void error();
     void timeout();
+    void recovered();
     void reported();
 
 private:
     receiver::data::control::IEdit& m_data;
+    // A time-out was told, and no verdict came since.
+    bool m_timedOut = false;
 };
 
 } // namespace receiver::model::control

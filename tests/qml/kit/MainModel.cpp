@@ -13,10 +13,12 @@ MainModel::MainModel(QObject* parent)
     connect(this, &MainModel::error, this, &receiver::StatusText::posted);
     connect(this, &MainModel::message, this, &receiver::StatusText::posted);
     connect(this, &MainModel::error, this, [this](QString const& text) {
+        shown_ = text;
         errors_.append(text);
         emit errorsChanged();
     });
     connect(this, &MainModel::message, this, [this](QString const& text) {
+        shown_ = text;
         messages_.append(text);
         emit messagesChanged();
     });
@@ -81,9 +83,12 @@ void MainModel::reset()
     errors_.clear();
     messages_.clear();
     sent_.clear();
+    withdrawn_.clear();
+    shown_.clear();
     emit errorsChanged();
     emit messagesChanged();
     emit sentChanged();
+    emit withdrawnChanged();
     clearCalls();
 }
 
@@ -91,9 +96,20 @@ void MainModel::reset()
 
 namespace kit {
 
-QString MainModel::retranslated(QString const& text) const
+QString MainModel::retranslated(QString const& text)
 {
-    return receiver::StatusText::again(text);
+    QString const again = receiver::StatusText::again(text);
+    if (text == shown_)
+        shown_ = again;
+    return again;
+}
+
+void MainModel::withdraw(QString const& text)
+{
+    withdrawn_.append(text);
+    emit withdrawnChanged();
+    if (!text.isEmpty() && text == shown_)
+        emit error(QString());
 }
 
 void MainModel::postBuilt(QString const& context, QString const& source)

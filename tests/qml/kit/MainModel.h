@@ -17,6 +17,7 @@ class MainModel : public RecordingModel
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY errorsChanged)
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    Q_PROPERTY(QStringList withdrawn MEMBER withdrawn_ NOTIFY withdrawnChanged)
     // What isTerminalMode() answers; a test sets it before connectDevice().
     Q_PROPERTY(bool terminalMode MEMBER terminalMode_ NOTIFY terminalModeChanged)
     // What `isDownloadMode()` answers; the hub's `downloadMode(bool)` in the
@@ -43,7 +44,11 @@ public:
     Q_INVOKABLE void reset();
     // As the program's: the same status message in the language shown now,
     // where the program built it (receiver::StatusText).
-    Q_INVOKABLE QString retranslated(QString const& text) const;
+    Q_INVOKABLE QString retranslated(QString const& text);
+    // As the program's: the status line empties if `text` is the last text
+    // posted (as retranslated() gave it after a switch); each withdrawn
+    // text is kept in `withdrawn`.
+    Q_INVOKABLE void withdraw(QString const& text);
     // Test helper: a status message the program builds from the source
     // text `source` of the catalogue context `context`, as its models post
     // it on the hub.
@@ -62,6 +67,7 @@ signals:
     void reconnectEx(int seconds);
     void errorsChanged();
     void messagesChanged();
+    void withdrawnChanged();
     void terminalModeChanged();
     void downloadModeChanged();
     void send(QByteArray const& cmd);
@@ -74,6 +80,9 @@ private:
     QStringList errors_;
     QStringList messages_;
     QStringList sent_;
+    QStringList withdrawn_;
+    // The last text posted.
+    QString shown_;
 };
 
 } // namespace kit

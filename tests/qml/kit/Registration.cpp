@@ -29,6 +29,7 @@
 #include "kit/StrictIdNode.h"
 #include "kit/StrictList.h"
 #include "kit/Style.h"
+#include "kit/ProgramLanguage.h"
 #include "kit/Translations.h"
 #include "model/ReconnectWaiter.h"
 #include "model/ReceivedText.h"
@@ -84,6 +85,7 @@ void registerTypes()
     qmlRegisterSingletonType<StandIns>(kit, 1, 0, "StandIns", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
         return new StandIns(*engine);
     });
+    qmlRegisterType<ProgramLanguage>(kit, 1, 0, "ProgramLanguage");
     qmlRegisterType<NtripCaster>(kit, 1, 0, "NtripCaster");
     qmlRegisterType<GeodSolve>(kit, 1, 0, "GeodSolve");
     qmlRegisterType<ScatterPlotFeed>(kit, 1, 0, "ScatterPlotFeed");

@@ -19,10 +19,6 @@ CExpandedList.Actions {
     width: parent ? parent.width : 0
     height: childrenRect.height
 
-    onProcessChanged: {
-        if (process)
-            mainModel.error("")
-    }
 
     Item {
         id: params
@@ -96,6 +92,13 @@ CExpandedList.Actions {
 
     Connections {
         target: section.modelCors
+
+        // The stream starts: the line's last text is past. A section made
+        // while a stream runs (the page opened again) leaves the line alone.
+        function onProcessChanged() {
+            if (section.modelCors.process)
+                mainModel.error("")
+        }
 
         function onError(err) {
             mainModel.error(err)

@@ -125,6 +125,10 @@ void Device::wire(Instance& made)
         if (mainModel_)
             QMetaObject::invokeMethod(mainModel_, "message", Q_ARG(QString, text));
     });
+    connect(&made.hub, &receiver::Signals::withdrawn, this, [this](QString const& text) {
+        if (mainModel_)
+            QMetaObject::invokeMethod(mainModel_, "withdraw", Q_ARG(QString, text));
+    });
     connect(&made.hub, &receiver::Signals::connected, this, [this, &made] {
         made.connected = true;
         emit connectedChanged();

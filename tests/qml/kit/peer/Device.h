@@ -84,8 +84,9 @@ public:
     // what the program is late by on the clock and not by this, it was kept
     // waiting. Asked from that thread.
     Q_INVOKABLE qint64 ownTime() const;
-    // The hub's status-line texts go to this main model's `error(text)` and
-    // `message(text)`, as in the program; null stops them.
+    // The hub's status-line texts go to this main model's `error(text)`,
+    // `message(text)` and `withdraw(text)`, as in the program; null stops
+    // them.
     Q_INVOKABLE virtual void attach(QObject* mainModel);
 
     // The socket link.

@@ -80,6 +80,7 @@ private slots:
     void comboReadAlwaysNotifies();
     void comboWriteVerdicts_data();
     void comboWriteVerdicts();
+    void comboLateAnswerReadsTheChoiceAgain_data();
     void comboLateAnswerReadsTheChoiceAgain();
     void comboVerdictToAWritePassedOverReadsTheChoiceAgain_data();
     void comboVerdictToAWritePassedOverReadsTheChoiceAgain();
@@ -208,10 +209,25 @@ void TestChoice::comboWriteVerdicts()
     QCOMPARE(f.log.calls.size(), 1);
 }
 
-// A write answered after its time-out: the choice is read again, so that
-// the observer learns what the receiver holds now.
+// A write answered after its time-out: the observer hears the verdict as
+// it would have in time, and the choice is read again, so that it learns
+// what the receiver holds now.
+void TestChoice::comboLateAnswerReadsTheChoiceAgain_data()
+{
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QByteArray>("holds");
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << "validSendOccured" << QByteArray("WIFI") << qint64(1);
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << "errorSendOccured" << QByteArray("BT") << qint64(0);
+}
+
 void TestChoice::comboLateAnswerReadsTheChoiceAgain()
 {
+    QFETCH(QByteArray, verdict);
+    QFETCH(QString, told);
+    QFETCH(QByteArray, holds);
+    QFETCH(qint64, index);
     support::RecordingHub hub;
     test::Log log;
     test::ReadWriteObserver observer(log);
@@ -222,11 +238,12 @@ void TestChoice::comboLateAnswerReadsTheChoiceAgain()
     QCOMPARE(log.calls, QStringList{"timeoutOccured"});
     log.clear();
 
-    hub.respond("ANS,CMD,OK", "WRLED");
+    hub.respond(verdict, "WRLED");
     QCOMPARE(hub.sent(), (QByteArrayList{"$WRLED$SET,WIRELESS,LEDMODE,WIFI\r\n", "$WRLED$GET,WIRELESS,LEDMODE\r\n"}));
-    QVERIFY(log.calls.isEmpty());
-    hub.respond("WIFI", "WRLED");
-    QCOMPARE(combo.data().index(), qint64(1));
+    QCOMPARE(log.calls, QStringList{told});
+    log.clear();
+    hub.respond(holds, "WRLED");
+    QCOMPARE(combo.data().index(), index);
     QCOMPARE(log.calls, QStringList{"dataUpdated"});
     hub.respond("WIFI", "WRLED");
     QCOMPARE(hub.sent().size(), 2);
@@ -241,8 +258,8 @@ void TestChoice::comboLateAnswerReadsTheChoiceAgain()
 
 // The device answered a read sent after the write first, so the turns no
 // longer wait for the write's verdict; a verdict that comes all the same is
-// no other write's, and the choice is read again to show what the receiver
-// holds.
+// no other write's: it is told as the write's, and the choice is read again
+// to show what the receiver holds.
 void TestChoice::comboVerdictToAWritePassedOverReadsTheChoiceAgain_data()
 {
     QTest::addColumn<QByteArray>("verdict");
@@ -263,14 +280,15 @@ void TestChoice::comboVerdictToAWritePassedOverReadsTheChoiceAgain()
     f.hub.respond(verdict, "WRLED");
     QByteArray const read = "$WRLED$GET,WIRELESS,LEDMODE\r\n";
     QCOMPARE(f.hub.sent().count(read), 1);
-    QVERIFY(f.log.calls.isEmpty());
+    QString const told = verdict == "ANS,CMD,OK" ? "validSendOccured" : "errorSendOccured";
+    QCOMPARE(f.log.calls, QStringList{told});
     f.hub.respond("WIFI", "WRLED");
     QCOMPARE(f.combo.data().index(), qint64(1));
-    QCOMPARE(f.log.calls, QStringList{"dataUpdated"});
+    QCOMPARE(f.log.calls, (QStringList{told, "dataUpdated"}));
     // Another verdict nobody waits for asks nothing more.
     f.hub.respond(verdict, "WRLED");
     QCOMPARE(f.hub.sent().count(read), 1);
-    QCOMPARE(f.log.calls.size(), 1);
+    QCOMPARE(f.log.calls.size(), 2);
 }
 
 void TestChoice::comboIndexOutsideListSendsNothing_data()

@@ -81,6 +81,8 @@ private slots:
     void editReadBackOfAnAcceptedWrite();
     void editLateAnswerReadsTheValueAgain_data();
     void editLateAnswerReadsTheValueAgain();
+    void editLateVerdictAfterTheReadAskedSince_data();
+    void editLateVerdictAfterTheReadAskedSince();
     void editDisconnectionEmptiesTexts();
     void editAnswersInOrder_data();
     void editAnswersInOrder();
@@ -311,20 +313,25 @@ void TestStaticEdit::editReadBackOfAnAcceptedWrite()
     QVERIFY(f.log.calls.isEmpty());
 }
 
-// A slow receiver answers a write after its time-out: the value is read
-// again, so that the observer learns what the receiver holds now.
+// A slow receiver answers a write after its time-out: the observer hears
+// the verdict as it would have in time, and the value is read again, so that
+// it learns what the receiver holds now.
 void TestStaticEdit::editLateAnswerReadsTheValueAgain_data()
 {
     QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("told");
     QTest::addColumn<QByteArray>("holds");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << QByteArray("30") << QStringList{"dataUpdated"};
-    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << QByteArray("10") << QStringList{};
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << QStringList{"validSendOccured"} << QByteArray("30")
+                              << QStringList{"dataUpdated"};
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << QStringList{"errorSendOccured"} << QByteArray("10")
+                             << QStringList{};
 }
 
 void TestStaticEdit::editLateAnswerReadsTheValueAgain()
 {
     QFETCH(QByteArray, answer);
+    QFETCH(QStringList, told);
     QFETCH(QByteArray, holds);
     QFETCH(QStringList, calls);
     EditFixture<ElMask> f;
@@ -339,13 +346,51 @@ void TestStaticEdit::editLateAnswerReadsTheValueAgain()
 
     f.hub.respond(answer, "ElMask");
     QCOMPARE(f.hub.sent(), (QByteArrayList{"$ElMask$SET,EMP,30\r\n", "$ElMask$GET,EMP\r\n"}));
-    QVERIFY(f.log.calls.isEmpty());
+    QCOMPARE(f.log.calls, told);
+    f.log.clear();
     f.hub.respond(holds, "ElMask");
     QCOMPARE(f.edit.data().value(), QString::fromLatin1(holds));
     QCOMPARE(f.log.calls, calls);
     // One late answer, one read.
     f.hub.respond(holds, "ElMask");
     QCOMPARE(f.hub.sent().size(), 2);
+}
+
+// The read asked at the time-out has gone to the device when the late
+// verdict comes, and the turns take it for that read's answer: it is the
+// write's all the same, told as such, and the value is read again.
+void TestStaticEdit::editLateVerdictAfterTheReadAskedSince_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("accepted") << QByteArray("ANS,CMD,OK") << "validSendOccured";
+    QTest::newRow("refused") << QByteArray("ANS,CMD,FAILED") << "errorSendOccured";
+}
+
+void TestStaticEdit::editLateVerdictAfterTheReadAskedSince()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, told);
+    EditFixture<ElMask> f;
+    f.edit.request();
+    f.hub.respond("10", "ElMask");
+    f.log.clear();
+    f.hub.clear();
+    f.edit.set("30");
+    QByteArray const read = "$ElMask$GET,EMP\r\n";
+    QVERIFY(QTest::qWaitFor([&] { return f.hub.sent().contains(read); }, 10000));
+    QCOMPARE(f.log.calls, QStringList{"timeoutOccured"});
+    f.log.clear();
+    qsizetype const reads = f.hub.sent().count(read);
+
+    f.hub.respond(answer, "ElMask");
+    QCOMPARE(f.log.calls, QStringList{told});
+    QCOMPARE(f.edit.data().value(), QString("10"));
+    QVERIFY(QTest::qWaitFor([&] { return f.hub.sent().count(read) > reads; }, 3000));
+    f.log.clear();
+    f.hub.respond("30", "ElMask");
+    QCOMPARE(f.edit.data().value(), QString("30"));
+    QCOMPARE(f.log.calls, QStringList{"dataUpdated"});
 }
 
 void TestStaticEdit::editDisconnectionEmptiesTexts()

@@ -146,5 +146,11 @@ CExpandedList.Actions {
         function onErrorTimeout() {
             mainModel.error(qsTr("Antenna parameters were not set due to the lack of response from the receiver"))
         }
+
+        // Set after all, also after the time-out: its text goes, unless
+        // another took its place.
+        function onValidSet() {
+            mainModel.withdraw(qsTr("Antenna parameters were not set due to the lack of response from the receiver"))
+        }
     }
 }

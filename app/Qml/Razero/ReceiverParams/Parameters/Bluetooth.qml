@@ -18,6 +18,12 @@ CExpandedList.Actions {
         mainModel.error(qsTr("There is no response from the receiver"))
     }
 
+    // A write accepted, also after its time-out: the receiver answers, and
+    // the time-out's text goes, unless another took its place.
+    function onValid() {
+        mainModel.withdraw(qsTr("There is no response from the receiver"))
+    }
+
     height: childrenRect.height + 20
 
     CSwitch.ParamDynHgt {
@@ -76,6 +82,10 @@ CExpandedList.Actions {
             mainModel.error(qsTr("Could not switch bluetooth mode"))
         }
 
+        function onValid() {
+            bluetooth.onValid()
+        }
+
         function onTimeout() {
             bluetooth.onTimeout()
         }
@@ -90,6 +100,10 @@ CExpandedList.Actions {
         function onError() {
             name.showValue()
             mainModel.error(qsTr("Could not set bluetooth name"))
+        }
+
+        function onValid() {
+            bluetooth.onValid()
         }
 
         function onTimeout() {

@@ -124,6 +124,12 @@ CExpandedList.Actions {
         function onTimeout() {
             mainModel.error(qsTr("There is no response from the receiver"))
         }
+
+        // The receiver took the id after the time-out: its text goes, unless
+        // another took its place.
+        function onRecovered() {
+            mainModel.withdraw(qsTr("There is no response from the receiver"))
+        }
     }
 
     Connections {

@@ -95,5 +95,11 @@ Item {
         function onTimeout() {
             mainModel.error(qsTr("WiFi/Connect: there is no response from the receiver"))
         }
+
+        // An acceptance, also one after the time-out: its text no longer
+        // holds, unless another took its place.
+        function onValid() {
+            mainModel.withdraw(qsTr("WiFi/Connect: there is no response from the receiver"))
+        }
     }
 }

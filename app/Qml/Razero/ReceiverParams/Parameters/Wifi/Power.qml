@@ -26,5 +26,11 @@ CSwitch.ParamDynHgt {
         function onTimeout() {
             mainModel.error(qsTr("WiFi/Power: there is no response from the receiver"))
         }
+
+        // An acceptance, also one after the time-out: its text no longer
+        // holds, unless another took its place.
+        function onValid() {
+            mainModel.withdraw(qsTr("WiFi/Power: there is no response from the receiver"))
+        }
     }
 }
