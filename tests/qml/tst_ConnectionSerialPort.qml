@@ -12,6 +12,8 @@ Harness {
     id: root
 
     ConnectionPeer { id: peer }
+    // The program's own language switch.
+    ProgramLanguage { id: language; mainModel: root.mainModel }
 
     Component {
         id: signalSpy
@@ -26,6 +28,10 @@ Harness {
         function init() {
             root.reset()
             peer.reset()
+        }
+
+        function cleanup() {
+            verify(language.select("en"))
         }
 
         function makePanel() {
@@ -187,6 +193,36 @@ Harness {
             compare(shown, parity.values[1])
             verify(peer.model.newConnect !== before, "the connect button's description follows")
             verify(peer.model.newConnect.indexOf(parity.values[1]) >= 0)
+        }
+
+        // The port's and a line parameter's choice pages, open while the
+        // language switches as the program switches it, there and back and
+        // there again: the page's title and its row's name in the language
+        // shown.
+        function test_choicePageFollowsTheSwitch_data() {
+            return [
+                { tag: "port", model: "port", english: "Port", russian: "Порт" },
+                { tag: "baud rate", model: "baudRate", english: "Baud rate", russian: "Скорость" },
+            ]
+        }
+
+        function test_choicePageFollowsTheSwitch(data) {
+            const panel = makePanel()
+            const serial = peer.model.port.serialPort
+            const model = data.model === "port" ? serial.port : serial.params[data.model]
+            const row = data.model === "port" ? Find.having(portRow(panel), "textBold")
+                                              : Find.item(panel, o => ("stack" in o) && o.model === model)
+            verify(row !== null, data.model)
+            mouseClick(row)
+            settle(panel, 2)
+            const page = panel.currentItem
+            compare(page.name, data.english)
+            for (const [code, name] of [["ru", data.russian], ["en", data.english], ["ru", data.russian]]) {
+                verify(language.select(code), code)
+                compare(page.name, name, code)
+                compare(model.name, name, code)
+                compare(Find.item(page, o => o.text !== undefined && ("minimumPointSize" in o)).text, name, code)
+            }
         }
     }
 }

@@ -88,6 +88,12 @@ const same = [
     /^tty\S*$/, /^tty\S*\s*\n\{\d+, \d, \w+, \w+, \w+\}$/, "None", "One",
     // Captions that stay in the device's own words.
     "Fix Position", "Fix Auto", "RefAutoSetup\nON", "RefAutoSetup\nOFF", "restart", "run",
+    // Names that Russian writes the same (their translations read as the
+    // English), seen again in the sections a switch keeps: the messages an
+    // NMEA row reads, dilutions of precision, the modem's bands, radio
+    // protocol, network mode and security, Wi-Fi, a correction format.
+    "GGA, GSA, GST, VTG, ZDA", "PDOP", "HDOP", "UHF", "RX, MHz", "TX, MHz", "TRIMTALK", "AP", "SSID", "WPA2",
+    "IP", "WiFi", "RTCM3",
 ]
 
 function sameInBothLanguages(text) {

@@ -1,6 +1,7 @@
 #include "connection/model/port/serial_port/IParam.h"
 
 #include "settings/connection/port/serial_port/IParam.h"
+#include "utils/Language.h"
 
 #include <QDebug>
 
@@ -15,6 +16,8 @@ IParam::IParam(settings::connection::port::serial_port::IParam& param, QObject* 
     , m_index(std::max<qsizetype>(m_values.indexOf(param.text().value()), 0))
 {
     connect(this, &IParam::update, this, &IParam::nameChanged);
+    // The name is read in the language of the moment, also after a switch.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &IParam::nameChanged);
 }
 
 void IParam::setIndex(qsizetype index)

@@ -1,6 +1,7 @@
 #include "connection/model/port/serial_port/Port.h"
 
 #include "connection/scanner/ISerialPort.h"
+#include "utils/Language.h"
 
 namespace connection::model::port::serial_port {
 
@@ -12,6 +13,8 @@ Port::Port(settings::ISettingValue<QString>& portName, scanner::ISerialPort& sca
 {
     connect(this, &Port::update, this, &Port::rescan);
     connect(this, &Port::indexChanged, this, &Port::keep);
+    // The name is read in the language of the moment, also after a switch.
+    connect(&utils::Language::instance(), &utils::Language::changed, this, &Port::nameChanged);
 }
 
 QString Port::name() const
