@@ -82,6 +82,7 @@ Harness {
                 { tag: "Group/Page", props: { name: "G", stack: stack, source: block, props: {} } },
                 { tag: "Group/PageBlock", props: { name: "G", stack: stack, source: block, props: {} } },
                 { tag: "ExpandedList", props: {} },
+                { tag: "ExpandedList/Rows", props: {} },
                 { tag: "ExpandedList/Title", props: { name: "S", expanded: false } },
                 { tag: "ExpandedList/Actions", props: { page: 1, model: section } },
                 { tag: "Button", props: { text: "B" } },

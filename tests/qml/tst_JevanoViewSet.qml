@@ -234,9 +234,8 @@ Harness {
             compare(scatter.x, 0)
             compare(additional.x, scatter.width + 4)
             compare([scatter.name, additional.name], data.titles)
-            const list = Find.item(additional, o => ("sections" in o) && Array.isArray(o.sections)
-                                                     && o.sections.length === 2)
-            compare(list.sections.map(r => r.title), data.sections)
+            const list = Find.item(additional, o => ("model" in o) && Array.isArray(o.model) && o.model.length === 2)
+            compare(list.model.map(r => r.title), data.sections)
         }
 
         function test_russian() {

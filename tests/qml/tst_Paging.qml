@@ -136,7 +136,7 @@ Harness {
             for (let i = 0; i < models.length; ++i)
                 rows.push({ title: "Section " + i, source: Qt.resolvedUrl("content/Section.qml"),
                             props: { page: page, model: models[i] } })
-            const list = make("ExpandedList", { width: 400, height: 600, sections: rows })
+            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
             tryCompare(list, "count", models.length)
             return list
         }
@@ -268,11 +268,37 @@ Harness {
             rows.roles = ["title", "source", "props"]
             rows.rows = [{ title: "From roles", source: Qt.resolvedUrl("content/Section.qml"),
                            props: { page: root.pageB, model: section } }]
-            const list = make("ExpandedList", { width: 400, height: 600, sections: rows })
+            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
             tryCompare(list, "count", 1)
             compare(bar(list, 0).name, "From roles")
             mouseClick(bar(list, 0))
             verify(section.expanded)
+        }
+
+        // The array of rows given anew with as many entries, as a language
+        // switch gives it: the rows stay, with their content, and take the
+        // new titles; only a row whose source changed loads it anew.
+        function test_sectionsGivenAnew() {
+            const entries = (titles, second) => titles.map((title, i) => ({
+                title: title, source: Qt.resolvedUrl(i === 1 ? second : "content/Section.qml"),
+                props: { page: root.pageB, model: [sectionOne, sectionTwo][i] } }))
+            const list = make("ExpandedList", { width: 400, height: 600,
+                                                model: entries(["One", "Two"], "content/Section.qml") })
+            tryCompare(list, "count", 2)
+            const rows = [list.itemAtIndex(0), list.itemAtIndex(1)]
+            const contents = [content(list, 0), content(list, 1)]
+
+            list.model = entries(["Eins", "Zwei"], "content/Section.qml")
+            compare(list.model.map(entry => entry.title), ["Eins", "Zwei"])
+            compare(list.count, 2)
+            compare([bar(list, 0).name, bar(list, 1).name], ["Eins", "Zwei"])
+            verify(list.itemAtIndex(0) === rows[0] && list.itemAtIndex(1) === rows[1], "the rows stay")
+            verify(content(list, 0) === contents[0] && content(list, 1) === contents[1], "with their content")
+
+            list.model = entries(["Eins", "Zwei"], "content/SectionField.qml")
+            verify(content(list, 0) === contents[0], "a row whose source stays keeps its content")
+            verify(content(list, 1) !== contents[1] && content(list, 1).field !== undefined,
+                   "a row whose source changed loads it")
         }
 
         // A section closed while a field of it has the focus keeps none: the
@@ -292,7 +318,7 @@ Harness {
             const rows = [sectionOne, sectionTwo].map((model, i) => ({
                 title: "Section " + i, source: Qt.resolvedUrl("content/SectionField.qml"),
                 props: { page: root.pageB, model: model } }))
-            const list = make("ExpandedList", { width: 400, height: 600, sections: rows })
+            const list = make("ExpandedList", { width: 400, height: 600, model: rows })
             tryCompare(list, "count", 2)
             tryCompare(list.itemAtIndex(1), "y", 42 + 60, 1000)
             const section = content(list, 0)
@@ -336,7 +362,7 @@ Harness {
             const rows = data.titles.map(title => ({ title: title, source: Qt.resolvedUrl("content/Section.qml"),
                                                      props: { page: root.pageB, model: sectionOne } }))
             // Three rows high: the last title's row is not made at first.
-            const list = make("ExpandedList", { width: 400, height: 3 * 42, cacheBuffer: 0, sections: rows })
+            const list = make("ExpandedList", { width: 400, height: 3 * 42, cacheBuffer: 0, model: rows })
             tryCompare(list, "count", rows.length)
             const label = root.modelStyle.size.text.label
             const own = label + 4

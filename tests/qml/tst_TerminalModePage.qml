@@ -378,13 +378,13 @@ Harness {
             const panel = toolsPanel()
             const inner = find(panel, (i) => i.depth !== undefined && i.initialItem !== undefined)
             const list = inner.currentItem
-            compare(list.sections.map((row) => row.title), ["Measurements", "Distance to Last", "Ntrip Client", "Razero Modem"])
-            compare(list.sections.map((row) => row.props.page),
+            compare(list.model.map((row) => row.title), ["Measurements", "Distance to Last", "Ntrip Client", "Razero Modem"])
+            compare(list.model.map((row) => row.props.page),
                     [Enums.LastActivePage.Terminal, Enums.LastActivePage.Terminal, Enums.LastActivePage.Terminal, undefined])
-            verify(list.sections[1].props.stack === inner)
-            verify(list.sections[2].props.stack === inner)
-            verify(list.sections[1].props.model === mode.terminal.tools.distToLast)
-            verify(list.sections[2].props.model === mode.terminal.tools.ntripClient)
+            verify(list.model[1].props.stack === inner)
+            verify(list.model[2].props.stack === inner)
+            verify(list.model[1].props.model === mode.terminal.tools.distToLast)
+            verify(list.model[2].props.model === mode.terminal.tools.ntripClient)
             tryVerify(() => find(list, (i) => i.text === "Upload" && i.visible !== undefined))
             mode.terminal.tools.active = false
             verify(!panel.visible)
@@ -397,7 +397,7 @@ Harness {
             mode.terminal.scatterPlot.active = true
             open()
             const list = find(toolsPanel(), (i) => i.depth !== undefined && i.initialItem !== undefined).currentItem
-            compare(list.sections.map((row) => row.title), ["Измерения", "Расстояние до позиции", "Ntrip клиент", "Модем Razero"])
+            compare(list.model.map((row) => row.title), ["Измерения", "Расстояние до позиции", "Ntrip клиент", "Модем Razero"])
             verify(find(toolsPanel(), (i) => i.name === "Инструменты"))
             verify(find(scatterPanel(), (i) => i.name === "Диаграмма рассеивания"))
             verify(find(page, (i) => i.text === "Отправить" && i.visible))

@@ -3,8 +3,8 @@ import QtQml
 import "ExpandedList" as CExpandedList
 import "Text" as CText
 
-// A list of collapsible sections. Each entry of `sections` (a JS array, or
-// a list model with these roles) gives `title`, `source` and `props`; the
+// A list of collapsible sections. Each row of `model` (a JS array, or a
+// list model with these roles) gives `title`, `source` and `props`; the
 // row's title bar sits over the content loaded from `source` with `props`,
 // whose root (ExpandedList/Actions) holds the `expanded` state. A click on
 // the bar flips it; the row height follows with a short animation. The
@@ -18,22 +18,17 @@ import "Text" as CText
 // language switch) keeps the rows and their content, and with them what the
 // sections show and what they pushed on a stack: each row takes its new
 // title, and loads its content again only where its source changed.
-ListView {
+CExpandedList.Rows {
     id: list
 
-    property var sections: null
+    // The rows, as the views give them. It stands in for the view's own
+    // model, which Rows makes from it.
+    property var model: null
     // The size of the titles, 0 until they are measured.
     readonly property real titlePointSize: titleSizes.pointSize
 
-    // The entry of row `index`, whose delegate model is `model`.
-    function entryAt(index, model) {
-        return Array.isArray(sections) ? sections[index] : model
-    }
-
+    entries: model
     clip: true
-    // An array by its length, so that the same number of entries keeps the
-    // rows.
-    model: Array.isArray(sections) ? sections.length : sections
 
     CText.SizeGroup {
         id: titleSizes
@@ -42,13 +37,14 @@ ListView {
     // A bar for every title, as wide as the rows' bars and no part of the
     // view, that measures the size at which its title fits on its own.
     Instantiator {
-        model: list.model
+        model: list.rowModel
         delegate: CExpandedList.Title {
             required property int index
             required property var model
 
             width: list.width
-            name: list.entryAt(index, model).title
+            // No title once its row has gone, as the rows' model goes first.
+            name: index < 0 ? "" : list.entryAt(index, model).title
             expanded: false
             sizes: titleSizes
         }

@@ -13,6 +13,6 @@ StackView {
     clip: true
 
     initialItem: C.ExpandedList {
-        sections: stack.sections
+        model: stack.sections
     }
 }

@@ -14,7 +14,7 @@ StackView {
     clip: true
 
     initialItem: C.ExpandedList {
-        sections: [
+        model: [
             { title: qsTr("Serial Port"),
               source: "qrc:/main/Qml/Jevano/ReceiverParams/Communication/SerialPort.qml",
               props: { page: panel.page, model: panel.model.serialPort, stack: panel } },

@@ -14,7 +14,7 @@ StackView {
     clip: true
 
     initialItem: C.ExpandedList {
-        sections: [
+        model: [
             { title: qsTr("Base"),
               source: "qrc:/main/Qml/Jevano/ReceiverParams/Survey/Base.qml",
               props: { page: survey.page, model: survey.model.base, stack: survey } },

@@ -13,7 +13,7 @@ StackView {
     clip: true
 
     initialItem: C.ExpandedList {
-        sections: [
+        model: [
             { title: qsTr("Navigation Data"),
               source: "qrc:/main/Qml/Razero/ReceiverParams/Meas/Current.qml",
               props: { page: meas.page, model: meas.model.current } },

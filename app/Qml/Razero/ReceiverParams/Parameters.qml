@@ -16,7 +16,7 @@ StackView {
     clip: true
 
     initialItem: C.ExpandedList {
-        sections: [
+        model: [
             { title: qsTr("Messages"),
               source: "qrc:/main/Qml/Razero/ReceiverParams/Parameters/Messages.qml",
               props: { page: params.page, model: params.model.messages, stack: params } },

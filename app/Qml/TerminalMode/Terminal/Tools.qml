@@ -29,7 +29,7 @@ TT.SidePanel {
         clip: true
 
         initialItem: C.ExpandedList {
-            sections: [
+            model: [
                 {
                     title: qsTr("Measurements"),
                     source: "qrc:/main/Qml/TerminalMode/Terminal/Tools/Nmea.qml",

@@ -10,7 +10,7 @@ StackView {
     required property var second
 
     initialItem: C.ExpandedList {
-        sections: [
+        model: [
             { "title": "Navigation Data", "source": Qt.resolvedUrl("Section.qml"),
               "props": { "page": 2, "model": stack.first } },
             { "title": "Sensors", "source": Qt.resolvedUrl("Section.qml"),
