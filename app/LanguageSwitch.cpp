@@ -1,7 +1,5 @@
 #include "LanguageSwitch.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLocale>
 #include <QQmlEngine>
 
@@ -9,17 +7,14 @@ LanguageSwitch::LanguageSwitch(QQmlEngine& engine, QObject* parent)
     : QObject(parent)
     , m_engine(engine)
 {
-    if (QCoreApplication* const app = QCoreApplication::instance())
-        app->installEventFilter(this);
 }
 
-bool LanguageSwitch::eventFilter(QObject* watched, QEvent* event)
+void LanguageSwitch::occurred()
 {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && !m_pending) {
-        m_pending = true;
-        QMetaObject::invokeMethod(this, &LanguageSwitch::answer, Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &LanguageSwitch::answer, Qt::QueuedConnection);
 }
 
 void LanguageSwitch::answer()

@@ -6,14 +6,16 @@ class QQmlEngine;
 
 // What the program does once its language is switched. The language
 // settings (settings::model::Language) install the catalogues of the new
-// language, and the application gets a language change for each catalogue
-// removed or installed; once they are all in place, the views' own texts are
-// translated anew (the engine's language, Qt.uiLanguage, from the default
-// locale, then its translations) and then `switched()` tells the texts the
-// models build (the main model's appLanguageChanged). A switch is answered
-// once, in the next turn of the event loop, whatever number of changes it
-// took; a change while it is answered is answered again. The program and
-// the tests that switch as the program does make one over their engine.
+// language, and the application says a language change occurred for each
+// catalogue removed or installed (MainApplication::languageChangeOccured,
+// which the program connects to `occurred()`); once they are all in place,
+// the views' own texts are translated anew (the engine's language,
+// Qt.uiLanguage, from the default locale, then its translations) and then
+// `switched()` tells the texts the models build (the main model's
+// appLanguageChanged). A switch is answered once, in the next turn of the
+// event loop, whatever number of changes it took; a change while it is
+// answered is answered again. The program and the tests that switch as the
+// program does make one over their engine.
 class LanguageSwitch : public QObject
 {
     Q_OBJECT
@@ -21,11 +23,11 @@ class LanguageSwitch : public QObject
 public:
     explicit LanguageSwitch(QQmlEngine& engine, QObject* parent = nullptr);
 
+    // A language change reached the application.
+    void occurred();
+
 signals:
     void switched();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void answer();

@@ -3,6 +3,7 @@
 #include "Logger.h"
 #include "ProgramFont.h"
 
+#include <QEvent>
 #include <QQuickStyle>
 #include <QSettings>
 
@@ -30,4 +31,11 @@ MainApplication::MainApplication(int& argc, char** argv)
         store.setValue(styleKey, QStringLiteral("Material"));
         QQuickStyle::setStyle(store.value(styleKey).toString());
     }
+}
+
+bool MainApplication::event(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        emit languageChangeOccured();
+    return QApplication::event(e);
 }

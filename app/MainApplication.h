@@ -12,4 +12,12 @@ class MainApplication : public QApplication
 
 public:
     MainApplication(int& argc, char** argv);
+
+signals:
+    // A language change reached the application (a catalogue installed or
+    // removed); said before the base class handles it.
+    void languageChangeOccured();
+
+protected:
+    bool event(QEvent* e) override;
 };

@@ -68,7 +68,9 @@ int run(int& argc, char** argv, QUrl const& window)
     // (Qt.locale(Qt.uiLanguage)), which the language settings make the
     // default.
     engine.setUiLanguage(QLocale().bcp47Name());
-    LanguageSwitch const languageSwitch(engine);
+    // A switch: the views' texts translated anew, then the models' texts.
+    LanguageSwitch languageSwitch(engine);
+    QObject::connect(&app, &MainApplication::languageChangeOccured, &languageSwitch, &LanguageSwitch::occurred);
     QObject::connect(&languageSwitch, &LanguageSwitch::switched, &mainModel, &Model::appLanguageChanged);
 
     engine.load(window);

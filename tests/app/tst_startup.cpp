@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QQuickStyle>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
@@ -35,6 +37,40 @@ int runChild(int argc, char** argv)
     std::printf("style=%s\n", qPrintable(QQuickStyle::name()));
     std::fflush(stdout);
     return result;
+}
+
+// Counts the language changes an object gets.
+class LanguageChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The application alone gets a language change, as a catalogue installed
+// sends it. Prints how many times the application said it, and how many
+// changes a window got from the base class after it.
+int runLanguageChild(int argc, char** argv)
+{
+    MainApplication app(argc, argv);
+    int said = 0;
+    QObject::connect(&app, &MainApplication::languageChangeOccured, &app, [&said] { ++said; });
+    QWindow window;
+    LanguageChanges toWindow;
+    window.installEventFilter(&toWindow);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&app, &change);
+    QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
+    std::printf("said=%d window=%d\n", said, toWindow.count);
+    std::fflush(stdout);
+    return 0;
 }
 
 QStringList probeLines(QByteArray const& output)
@@ -174,6 +210,16 @@ private slots:
                  QStringLiteral("Material"));
     }
 
+    // A language change the application gets is said, and handed on to the
+    // base class all the same, which passes it to the windows.
+    void languageChangeSaid()
+    {
+        Run const result = run(m_folder + QStringLiteral("/tst_startup"), {QStringLiteral("--language")});
+        QVERIFY2(result.finished, result.err.constData());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out.trimmed(), QByteArray("said=1 window=1"));
+    }
+
     // A window that cannot be created ends the program with -1, without a
     // crash.
     void brokenWindowExits()
@@ -274,6 +320,8 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--language") == 0)
+        return runLanguageChild(argc, argv);
     QCoreApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

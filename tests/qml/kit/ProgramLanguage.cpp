@@ -4,7 +4,9 @@
 #include "settings/Collection.h"
 #include "settings/model/Language.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -39,12 +41,22 @@ void ProgramLanguage::componentComplete()
         return;
     }
     switch_ = std::make_unique<LanguageSwitch>(*engine);
+    if (QCoreApplication* const app = QCoreApplication::instance())
+        app->installEventFilter(this);
     connect(switch_.get(), &LanguageSwitch::switched, this, [this] {
         if (mainModel_)
             QMetaObject::invokeMethod(mainModel_, "appLanguageChanged");
         ++switches_;
         emit switchesChanged();
     });
+}
+
+bool ProgramLanguage::eventFilter(QObject* watched, QEvent* event)
+{
+    // What the program's application says of each change it gets.
+    if (switch_ && watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        switch_->occurred();
+    return QObject::eventFilter(watched, event);
 }
 
 void ProgramLanguage::setMainModel(QObject* model)

@@ -24,6 +24,9 @@ namespace kit {
 // settings installs the catalogues, and the program's answer to the switch
 // (LanguageSwitch) over the test's engine translates the views anew and
 // tells `mainModel` (its appLanguageChanged), as the program tells its own.
+// The test's application is not the program's: each language change it gets
+// goes to the switch as MainApplication's languageChangeOccured takes it
+// there.
 // `select("ru")` picks the language's row as the menu's list does and waits
 // (a few seconds at most) until the switch is answered; `switches` counts
 // the answers. English is in use at first and again once it goes, and the
@@ -54,6 +57,9 @@ public:
 signals:
     void mainModelChanged();
     void switchesChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLocale const locale_;
