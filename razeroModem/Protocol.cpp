@@ -11,7 +11,7 @@ Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer
     : m_hub(hub)
     , m_observer(observer)
     , m_cmdMode(hub)
-    , m_waiter(1000, 1)
+    , m_waiter(confirmMs, 1)
 {
     connect(&m_waiter, &utils::ResponseWaiter::idle, this, &Protocol::onTimeout);
     connect(&m_cmdMode, &data::command::CmdMode::valid, this, &Protocol::onValid);

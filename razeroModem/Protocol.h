@@ -20,6 +20,9 @@ namespace razero_modem {
 class Protocol : public QObject, public receiver::IProtocol
 {
 public:
+    // How long the modem has to confirm command mode, in ms.
+    static constexpr int confirmMs = 1000;
+
     Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer);
 
     void confirm(authorization_t authorization) override;

@@ -21,6 +21,9 @@ class Confirm : public QObject, public IConfirm
     Q_OBJECT
 
 public:
+    // How long the receiver has to answer the probe, in ms.
+    static constexpr int answerMs = 1000;
+
     Confirm(receiver::Signals& hub, receiver::IProtocolObserver& observer);
     ~Confirm() override;
 
@@ -37,7 +40,7 @@ private:
     receiver::Signals& m_hub;
     receiver::IProtocolObserver& m_observer;
     receiver::protocol::Command const m_probe{"VER", "VER"};
-    utils::ResponseWaiter m_waiter{1000, 1};
+    utils::ResponseWaiter m_waiter{answerMs, 1};
     QMetaObject::Connection m_answers;
 };
 
