@@ -545,10 +545,8 @@ Harness {
             root.communicationModel.terminalModeModel = rig.terminalMode
             root.communicationModel.connectionModel = { "serialPort": function() { return rig.serial } }
             rig.actAsModem(root.modemConfig)
-            let found = false
-            rig.deviceConnected.connect(() => found = true)
             verify(rig.openTcp(true))
-            tryVerify(() => found, 5000)
+            verify(rig.waitFound(), "the scripted modem is found")
             root.mainModel.connectDevice()
             tryVerify(() => rig.model.params.uhf.pwr.index === 0, 5000, "configuration read")
             // Changes the user has made and not saved yet, with values of

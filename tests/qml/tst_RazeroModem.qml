@@ -205,22 +205,12 @@ Harness {
             return root.rig.received().substring(from || 0).replace("+++dumb\r\n", "+++")
         }
 
-        // The scripted modem answers from this thread: when a loaded machine
-        // holds the thread past the search's second, the search gives up
-        // before the modem has even read "+++" (a real modem answers on its
-        // own, and the search reads an answer that came during a stall). The
-        // line is opened and the modem searched for again then, as a user
-        // would connect again; the modem hears only the last search.
+        // The scripted modem answers from this thread: the peer searches
+        // again when a held thread held the modem too (ModemPeer.openTcp).
         function connectModem(search) {
             root.rig.actAsModem(root.config)
-            let found = false
-            root.rig.deviceConnected.connect(() => found = true)
-            for (let attempt = 0; attempt < 3 && !found; ++attempt) {
-                verify(root.rig.openTcp(search === undefined ? true : search))
-                for (let turn = 0; turn < 60 && !found; ++turn)
-                    wait(50)
-            }
-            verify(found, "modem found")
+            verify(root.rig.openTcp(search === undefined ? true : search))
+            verify(root.rig.waitFound(), "modem found")
             root.mainModel.connectDevice()
             // A loaded machine may take its time over the whole list.
             tryVerify(() => root.rig.model.params.uhf.pwr.index === 0, 15000,

@@ -1,11 +1,13 @@
 #include "kit/ModemPeer.h"
 
 #include "communication/model/TerminalMode.h"
+#include "connection/port/Network.h"
 #include "kit/peer/Instance.h"
 #include "razeroModem/Data.h"
 #include "razeroModem/Model.h"
 #include "razeroModem/Protocol.h"
 #include "receiver/IProtocolObserver.h"
+#include "support/LoopWatch.h"
 #include "support/SerialLine.h"
 #include "support/XmodemReceiver.h"
 
@@ -18,28 +20,41 @@ namespace kit {
 
 namespace {
 
-// The modem search's verdict, for the peer.
+// The searches of one openTcp() on a loaded machine.
+constexpr int searchAttempts = 3;
+
+// The modem search's verdicts, for the peer.
 class Verdicts : public receiver::IProtocolObserver
 {
 public:
-    explicit Verdicts(std::function<void(int)> confirmed)
+    Verdicts(std::function<void(int)> confirmed, std::function<void()> failed)
         : confirmed_(std::move(confirmed))
+        , failed_(std::move(failed))
     {
     }
 
     void confirmOccured(settings::connection::IReceiverProtocol::enum_t protocol) override { confirmed_(protocol); }
-    void confirmFailed() override {}
+    void confirmFailed() override { failed_(); }
 
 private:
     std::function<void(int)> confirmed_;
+    std::function<void()> failed_;
+};
+
+enum class Search
+{
+    Idle,
+    Running,
+    Found,
+    NotFound,
 };
 
 } // namespace
 
 struct ModemPeer::Parts : peer::Parts
 {
-    explicit Parts(std::function<void(int)> confirmed)
-        : verdicts(std::move(confirmed))
+    Parts(std::function<void(int)> confirmed, std::function<void()> failed)
+        : verdicts(std::move(confirmed), std::move(failed))
     {
     }
 
@@ -55,6 +70,12 @@ struct ModemPeer::Parts : peer::Parts
     std::unique_ptr<support::XmodemReceiver> receiver;
     QByteArray image;
     bool serial = false;
+    Search search = Search::Idle;
+    int attempt = 0;
+    // Since the current search began, on the clock and as what the thread
+    // waited for a processor then.
+    QElapsedTimer searchClock;
+    qint64 searchWaited = 0;
 };
 
 ModemPeer::ModemPeer(QObject* parent)
@@ -74,7 +95,7 @@ void ModemPeer::build(peer::Instance& instance)
 {
     if (instance.link == QLatin1String("program"))
         return;
-    auto parts = std::make_unique<Parts>([this](int protocol) { confirmed(protocol); });
+    auto parts = std::make_unique<Parts>([this](int protocol) { confirmed(protocol); }, [this] { notConfirmed(); });
     settings::Collection& collection = *instance.settings;
     parts->model = std::make_unique<razero_modem::Model>(
         std::make_unique<razero_modem::Data>(instance.hub, collection.connection().receiverProtocol()), collection);
@@ -126,21 +147,43 @@ void ModemPeer::actAsModem(QString const& list)
 
 bool ModemPeer::openTcp(bool search)
 {
+    parts()->attempt = 0;
+    return openLine(search);
+}
+
+bool ModemPeer::openLine(bool search)
+{
     closePort();
     peer::Instance& instance = current();
     openSocket(instance);
-    if (!instance.socket->waitForConnected(3000))
+    Parts& made = *parts();
+    made.search = Search::Running;
+    if (!instance.socket->waitForConnected(3000)) {
+        made.search = Search::NotFound;
         return false;
+    }
     connect(instance.socket, &QTcpSocket::disconnected, this, [this] { closePort(); });
-    parts()->serial = false;
+    made.serial = false;
     emit portChanged();
     if (!search) {
         confirmed(settings::connection::IReceiverProtocol::RazeroModem);
         return true;
     }
-    parts()->protocol = std::make_unique<razero_modem::Protocol>(instance.hub, parts()->verdicts);
-    parts()->protocol->confirm({});
+    made.protocol = std::make_unique<razero_modem::Protocol>(instance.hub, made.verdicts);
+    made.searchClock.start();
+    made.searchWaited = support::LoopWatch::waitedForProcessorMs();
+    made.protocol->confirm({});
     return true;
+}
+
+bool ModemPeer::waitFound()
+{
+    Parts const& made = *parts();
+    // The verdicts come by the program's own timers: the modem's wait in
+    // each search.
+    int const searching = searchAttempts * (connection::port::Network::connectTimeout + razero_modem::Protocol::confirmMs);
+    support::LoopWatch::runUntilOwnTime([&made] { return made.search != Search::Running; }, searching);
+    return made.search == Search::Found;
 }
 
 void ModemPeer::closePort()
@@ -156,9 +199,36 @@ void ModemPeer::closePort()
 
 void ModemPeer::confirmed(int protocol)
 {
+    parts()->search = Search::Found;
     current().settings->connection().receiverProtocol().last().setValue(protocol);
     emit current().hub.connected();
     emit deviceConnected();
+}
+
+void ModemPeer::notConfirmed()
+{
+    Parts& made = *parts();
+    qint64 const own =
+        made.searchClock.elapsed() - (support::LoopWatch::waitedForProcessorMs() - made.searchWaited);
+    // As peer::Device::search: searched again when the modem was asked, or
+    // when the search had less than the modem's time of the program's own
+    // time.
+    bool const again = !current().far.received().isEmpty() || own < razero_modem::Protocol::confirmMs;
+    if (again && ++made.attempt < searchAttempts) {
+        // The protocol that gave the verdict is still on the stack: the line
+        // is opened again from the event loop, for the same models only.
+        peer::Instance const* const searched = &current();
+        QMetaObject::invokeMethod(
+            this,
+            [this, searched] {
+                if (&current() == searched && parts()->search == Search::Running)
+                    openLine(true);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    made.search = Search::NotFound;
+    emit deviceNotFound();
 }
 
 QString ModemPeer::writeImage(int size)

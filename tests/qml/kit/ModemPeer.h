@@ -34,8 +34,17 @@ public:
     Q_INVOKABLE void actAsModem(QString const& list);
     // Opens a TCP connection to the scripted modem and runs the modem
     // search on it (search false: takes it as a modem at once);
-    // deviceConnected() follows the modem's confirmation.
+    // deviceConnected() follows the modem's confirmation, deviceNotFound()
+    // a search that gave up. The modem answers from this thread: a search
+    // that gave up after the modem was asked, or with less than the modem's
+    // time of the program's own time (the thread was held, and the modem
+    // with it), opens the line and searches again, as a user would connect
+    // again (see peer::Device::search); the modem hears only the last
+    // search.
     Q_INVOKABLE bool openTcp(bool search = true);
+    // Runs the event loop, as the program does, until the search's verdict;
+    // true when the modem was found.
+    Q_INVOKABLE bool waitFound();
     // Closes the open line (a disconnection on the hub).
     Q_INVOKABLE void closePort();
 
@@ -59,6 +68,7 @@ public:
 
 signals:
     void deviceConnected();
+    void deviceNotFound();
     void hubError(QString text);
     // The hub's status messages (an empty one clears the status line).
     void hubMessage(QString text);
@@ -71,7 +81,9 @@ private:
     struct Parts;
 
     Parts* parts() const;
+    bool openLine(bool search);
     void confirmed(int protocol);
+    void notConfirmed();
 };
 
 } // namespace kit

@@ -1,6 +1,9 @@
 #include "kit/peer/Device.h"
 
+#include "connection/port/Network.h"
 #include "kit/peer/Instance.h"
+#include "razero/protocol/Confirm.h"
+#include "razeroModem/Protocol.h"
 #include "receiver/data/control/PollTurns.h"
 #include "support/LastConnection.h"
 #include "support/LoopWatch.h"
@@ -14,6 +17,32 @@
 #include <QTest>
 
 namespace kit::peer {
+
+namespace {
+
+using Protocols = settings::connection::IReceiverProtocol;
+
+// The searches of one open() or start() on a loaded machine.
+constexpr int searchAttempts = 3;
+
+// What the program's own search gives the devices to answer, in ms: each
+// family the connection lists in turn (communication::Device), none in the
+// terminal mode, which takes the port as it is.
+qint64 answerTime(settings::ICollection& collection)
+{
+    if (collection.common().terminalMode().value())
+        return 0;
+    qint64 ms = 0;
+    for (Protocols::enum_t const protocol : collection.connection().receiverProtocol().protocols().value()) {
+        if (protocol == Protocols::Razero)
+            ms += razero::protocol::Confirm::answerMs;
+        else if (protocol == Protocols::RazeroModem)
+            ms += razero_modem::Protocol::confirmMs;
+    }
+    return ms;
+}
+
+} // namespace
 
 Device::Device(Family family, QString link, QObject* parent)
     : QObject(parent)
@@ -300,8 +329,49 @@ bool Device::open()
     if (found(instance))
         return true;
     instance.mark = 0;
-    instance.connection->openLastPort();
-    return QTest::qWaitFor([this, &instance] { return found(instance); }, 5000);
+    Communication& connection = *instance.connection;
+    return search(
+        instance, [&connection] { connection.openLastPort(); }, [this, &instance] { return found(instance); },
+        [&instance, &connection] {
+            connection.closeCurrentPort();
+            support::pointLastConnectionAt(instance.collection().connection(), instance.far.port());
+        });
+}
+
+bool Device::search(Instance& instance, std::function<void()> const& openPort, std::function<bool()> const& isFound,
+                    std::function<void()> const& again)
+{
+    qint64 const answering = answerTime(instance.collection());
+    // The search's verdict comes by the program's own timers: opening the
+    // port, then each family's wait for its answer.
+    int const searching = int(connection::port::Network::connectTimeout + answering);
+    for (int attempt = 0; attempt < searchAttempts; ++attempt) {
+        if (attempt > 0)
+            again();
+        qsizetype const errors = instance.errors.size();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 const waited = support::LoopWatch::waitedForProcessorMs();
+        openPort();
+        // A real event loop, as in the program: the search's steps and the
+        // device's answer follow each other at once, not a sleep apart.
+        support::LoopWatch::runUntilOwnTime([&] { return isFound() || instance.errors.size() > errors; },
+                                            searching);
+        if (isFound())
+            return true;
+        if (instance.errors.size() == errors || attempt + 1 == searchAttempts)
+            return false;
+        // Searched again when the device was asked (its answer goes out from
+        // this thread, after the verdict when the thread was held), or when
+        // the thread waited for a processor so long that the search had less
+        // than the device's time of the program's own time.
+        qint64 const own = clock.elapsed() - (support::LoopWatch::waitedForProcessorMs() - waited);
+        if (instance.far.received().isEmpty() && own >= answering)
+            return false;
+        instance.errors.resize(errors);
+        emit errorsChanged();
+    }
+    return false;
 }
 
 void Device::close()
@@ -317,21 +387,12 @@ bool Device::start(int bufferSize)
     reset();
     Instance& instance = current();
     ::Model& main = *instance.main;
-    // The peer answers from this thread: when drawing a window on a loaded
-    // machine holds the thread past the search's second, the search gives up
-    // before the peer has even read the probe. The device is searched for
-    // again then, as a user would connect again; the failed search put the
-    // last connection back to the confirmed one, so it is pointed at the
-    // device once more first.
-    bool connected = false;
-    for (int attempt = 0; attempt < 3 && !connected; ++attempt) {
-        if (attempt > 0) {
+    bool const connected = search(
+        instance, [&main] { emit main.openLastPort(); }, [&main] { return main.isConnected(); },
+        [&instance, &main] {
             emit main.closeCurrentPort();
             support::pointLastConnectionAt(instance.settingsModel->collection().connection(), instance.far.port());
-        }
-        emit main.openLastPort();
-        connected = QTest::qWaitFor([&main] { return main.isConnected(); }, 10000);
-    }
+        });
     // The device model of the family is built as its view set would build
     // it; what it and the device search send on their own is over before
     // the test starts.

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,13 +93,14 @@ public:
     // The socket link.
     Q_INVOKABLE bool connectDevice();
     Q_INVOKABLE void disconnectDevice();
-    // The search link: opens the connection and waits (a few seconds at
-    // most) until the device is found; closes it as the program does.
+    // The search link: opens the connection and runs the event loop, as the
+    // program does, until the device search gives its verdict (found, or
+    // not found); true when found. Closes it as the program does.
     Q_INVOKABLE bool open();
     Q_INVOKABLE void close();
     // The program link: fresh models over fresh settings (the terminal
-    // output keeping bufferSize characters), the connection opened; true
-    // once the device is recognised. What the device model and the search
+    // output keeping bufferSize characters), the connection opened as by
+    // open(); true once the device is recognised. What the device model and the search
     // send on their own is over before it returns.
     Q_INVOKABLE bool start(int bufferSize = 100000);
 
@@ -177,6 +179,23 @@ protected:
     // first when flush, else it is dropped.
     void openSocket(Instance& instance);
     void closeSocket(Instance& instance, bool flush = false);
+    // The program's device search on a port that openPort opens, until its
+    // verdict: true when isFound. The scripted device answers from this
+    // thread: when the thread is held (a loaded machine keeps it waiting for
+    // a processor, or drawing a frame takes it for long), the device is held
+    // with it, and the search may give up before the device's answer is
+    // through, or before the device has even read what was asked; a real
+    // device answers on its own, and the search reads an answer that came
+    // during a stall. A search that gave up after the device was asked, or
+    // with less than the device's time of the program's own time (the clock
+    // less what the thread waited for a processor), is run again then, as a
+    // user would connect again: again() closes the port and points the last
+    // connection at the device once more (the failed search put back the
+    // confirmed one), and the given-up attempt's error texts are dropped. A
+    // search that gave up without asking the device fails at once, and so
+    // does one that gave up three times.
+    bool search(Instance& instance, std::function<void()> const& openPort, std::function<bool()> const& isFound,
+                std::function<void()> const& again);
 
 private:
     void wire(Instance& instance);
