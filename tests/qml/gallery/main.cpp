@@ -1,5 +1,6 @@
 #include "ProgramFont.h"
 #include "kit/Registration.h"
+#include "support/LoopWatch.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -7,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QSet>
@@ -30,14 +33,77 @@ void countWarnings(QtMsgType type, QMessageLogContext const& context, QString co
     defaultHandler(type, context, text);
 }
 
-// Runs the event loop for a while so that images load, animations end and
-// popups finish opening.
-void settle(int milliseconds)
+// The most of the program's own time a page takes to get its content (a
+// scripted device found and read, the loaders ready) and to stand still.
+constexpr int contentMs = 10000;
+// The animations' tick (QAbstractAnimation runs at 60 frames a second): a
+// page that drew the same picture one tick apart stands still.
+constexpr int tickMs = 20;
+
+// Every item of the window, the popups' overlay included.
+void collect(QQuickItem* item, QList<QQuickItem*>& items)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    items.append(item);
+    for (QQuickItem* const child : item->childItems())
+        collect(child, items);
+}
+
+// The page has all its content: the page says so where its content comes
+// later (a Harness whose views wait for a scripted device binds
+// `complete`), and no loader and no image is still loading.
+bool complete(QQuickView& view)
+{
+    QVariant const said = view.rootObject()->property("complete");
+    if (said.isValid() && !said.toBool())
+        return false;
+    QList<QQuickItem*> items;
+    collect(view.contentItem(), items);
+    for (QQuickItem const* const item : std::as_const(items)) {
+        // Loader.Loading and Image.Loading
+        constexpr int loading = 2;
+        if ((item->inherits("QQuickLoader") || item->inherits("QQuickImageBase"))
+            && item->property("status").toInt() == loading)
+            return false;
+    }
+    return true;
+}
+
+// A frame drawn and swapped from now on: what the page shows by then is on
+// the screen.
+bool drawn(QQuickView& view, int const& swapped)
+{
+    int const before = swapped;
+    view.update();
+    return support::LoopWatch::runUntilOwnTime([&] { return swapped > before; }, contentMs);
+}
+
+// Once the page has its content, the shot of a frame drawn after it, taken
+// when the page stands still: the same picture an animation tick after the
+// one before (a section still growing or a popup still opening changes it
+// on every tick). Null when the content does not come.
+QImage shoot(QQuickView& view, QString const& name)
+{
+    int swapped = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&swapped] { ++swapped; });
+    if (!support::LoopWatch::runUntilOwnTime([&view] { return complete(view); }, contentMs)) {
+        std::fprintf(stderr, "%s: the page's content did not come\n", qPrintable(name));
+        return {};
+    }
+    QElapsedTimer own;
+    own.start();
+    qint64 const waited = support::LoopWatch::waitedForProcessorMs();
+    QImage shot;
+    for (;;) {
+        if (!drawn(view, swapped)) {
+            std::fprintf(stderr, "%s: no frame was drawn\n", qPrintable(name));
+            return {};
+        }
+        QImage const next = view.grabWindow();
+        if (next == shot || own.elapsed() - (support::LoopWatch::waitedForProcessorMs() - waited) > contentMs)
+            return next;
+        shot = next;
+        support::LoopWatch::runUntil([] { return false; }, tickMs);
+    }
 }
 
 // A blank shot has (nearly) one colour.
@@ -67,11 +133,12 @@ bool render(QString const& path, QDir const& out)
         return false;
     }
     view.show();
-    settle(1500);
-    QImage const image = view.grabWindow();
     QString const name = QFileInfo(path).completeBaseName();
+    QImage const image = shoot(view, name);
+    if (image.isNull())
+        return false;
     QString const file = out.filePath(name + QStringLiteral(".png"));
-    if (image.isNull() || !image.save(file)) {
+    if (!image.save(file)) {
         std::fprintf(stderr, "%s: cannot save %s\n", qPrintable(name), qPrintable(file));
         return false;
     }

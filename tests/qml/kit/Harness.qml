@@ -28,6 +28,9 @@ Item {
     property int desktopAvailableWidth: 400
     property int devicePixelRatio: 1
     readonly property Item contentItem: content
+    // For the gallery: the page has all its content. A page whose views come
+    // later (once a scripted device is found and read) binds it.
+    property bool complete: true
 
     // The window's content area: the parent of dialogs and popups.
     Item {

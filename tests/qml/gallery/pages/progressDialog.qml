@@ -7,6 +7,7 @@ Harness {
     id: root
     width: 600
     height: 400
+    complete: dialog.opened
 
     C.ProgressDialog {
         id: dialog

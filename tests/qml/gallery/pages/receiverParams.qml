@@ -9,6 +9,7 @@ Harness {
     id: root
     width: 1280
     height: 820
+    complete: false
 
     ReceiverPeer {
         id: peer
@@ -41,6 +42,7 @@ Harness {
             peer.sentence("GPVTG,45.2,T,,M,0.05,N,0.09,K,D")
             peer.sentence("GPTHS,123.4,A")
             peer.sentence("GPZDA,101500.00,12,12,2026,00,00")
+            root.complete = true
         }
     }
 

@@ -4,7 +4,8 @@ import Kit
 
 // A modem page of a scripted Razero modem over the program's own modem
 // models, on a TCP line to 127.0.0.1, its configuration read: `view` loaded
-// with `properties` once the modem is found, `page` shown.
+// with `properties` once the modem is found, `page` shown. The window's page
+// is complete once the view is loaded and the configuration read.
 Item {
     id: modem
 
@@ -23,12 +24,19 @@ Item {
             modem.window.mainModel.connectDevice()
             loader.setSource(modem.view, modem.properties)
         }
+        onDeviceNotFound: console.warn("the scripted modem was not found")
     }
 
     Loader {
         id: loader
 
         anchors.fill: parent
+    }
+
+    Binding {
+        target: modem.window
+        property: "complete"
+        value: loader.status === Loader.Ready && rig.model.params.info.id.value !== ""
     }
 
     Component.onCompleted: {
