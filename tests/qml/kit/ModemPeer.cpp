@@ -221,8 +221,8 @@ void ModemPeer::notConfirmed()
         QMetaObject::invokeMethod(
             this,
             [this, searched] {
-                if (&current() == searched && parts()->search == Search::Running)
-                    openLine(true);
+                if (&current() == searched && parts()->search == Search::Running && !openLine(true))
+                    emit deviceNotFound();
             },
             Qt::QueuedConnection);
         return;
