@@ -69,23 +69,18 @@ public:
         }
         Kind kind = Kind::None;
         PollTurns::Answered const to = m_turns.answered(m_owner);
-        if (to == PollTurns::Answered::Read) {
-            if (verdict && !writing() && std::exchange(m_unsettled, false)) {
-                // The write given up went without a verdict, and a verdict
-                // ends the read asked since: it is the write's, late; the
-                // read is asked again.
-                kind = Kind::Late;
-            } else {
-                // A read of it asked after a write awaits the newer word.
-                kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
-            }
-        } else if (to == PollTurns::Answered::Write) {
+        if (to == PollTurns::Answered::Write) {
             m_unsettled = writing();
             kind = std::exchange(m_late, false) ? Kind::Late : Kind::Write;
+        } else if (verdict && !writing() && std::exchange(m_unsettled, false)) {
+            // A write given up went without its verdict: this is it, late,
+            // also where it ends a read asked since (which is asked again).
+            kind = Kind::Late;
+        } else if (to == PollTurns::Answered::Read) {
+            // A read of it asked after a write awaits the newer word.
+            kind = m_turns.superseded(m_owner) ? Kind::None : Kind::Read;
         } else if (!verdict) {
             kind = Kind::Read;
-        } else if (!writing() && std::exchange(m_unsettled, false)) {
-            kind = Kind::Late;
         }
         if (m_waiter && kind != Kind::None && !waited())
             m_waiter->stop();

@@ -309,9 +309,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     };
     bool const said = sentence(body, prefix);
     if (said && m_streamed.contains(prefix)) {
-        // A kind the device streams tells nothing of the order: it serves
-        // a read of its line the device works on (the oldest holding a
-        // place) and passes over nothing.
+        // A kind the device streams tells nothing of the order: it serves the read
+        // of its line the device works on (the oldest holding a place) only.
         auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; });
         m_last.number = oldest != m_out.cend() && read(*oldest) ? oldest->number : 0;
         end(0, { m_last.number });
@@ -339,9 +338,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     QList<quint64> together;
     qsizetype newest = at;
     for (qsizetype i = at + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
-        newest = read(m_out.at(i)) ? i : newest;
         if (read(m_out.at(i)))
-            together.append(m_out.at(i).number);
+            together.append(m_out.at(newest = i).number);
     }
     // It is the first's answer, unless it came as the newest's own would,
     // sent to an idle device, those before lost. Then the later ones are

@@ -252,10 +252,9 @@ private:
     // The kinds of sentence the device sends unasked.
     QSet<QByteArray> m_streamed;
     quint64 m_timeouts = 0;
-    // The device's time, forgotten with it (ms, -1: none): its last word,
-    // and since when it works on the first read out; its last bytes; the
-    // first and last bytes of the frames ended until heard, and the first of
-    // the one arriving, if one is.
+    // The device's time, forgotten with it (ms, -1: none): its last word and
+    // since when it works on the first read out; its last bytes; the first and
+    // last bytes of frames ended until heard, and the first of one arriving.
     AnswerTime m_answerTime;
     struct Times
     {
