@@ -370,8 +370,10 @@ private slots:
                           << "ms apart at most, a command" << heard << "ms after it; then" << after.median
                           << "ms apart, at most" << after.longest << "; at most" << r.device.mostOfOne()
                           << "of a line at the receiver, answers at most" << r.device.longestWait()
-                          << "ms old; ledger" << ledger << "; caster" << r.caster.positions
-                          << "positions, the format's verdict after" << r.caster.formatted - formatAt << "ms";
+                          << "ms old; ledger" << ledger;
+        if (page == "tools")
+            qInfo() << "the caster had" << r.caster.positions << "positions, the format's verdict came after"
+                    << r.caster.formatted - formatAt << "ms";
         // One request of a line at the receiver.
         QCOMPARE(r.device.mostOfOne(), 1);
         // The read at its period or the receiver's pace.
