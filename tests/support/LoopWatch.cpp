@@ -50,6 +50,7 @@ void LoopWatch::start()
 {
     m_start = m_peak = memoryBytes();
     m_longestGap = 0;
+    m_held = 0;
     m_longestBusy = 0;
     m_longestBlocked = 0;
     m_longestOwnGap = 0;
@@ -191,6 +192,7 @@ void LoopWatch::tick()
     qint64 const now = m_clock.elapsed();
     qint64 const gap = now - m_last;
     m_longestGap = qMax(m_longestGap, gap);
+    m_held += qMax<qint64>(0, gap - 2 * m_timer.interval());
     m_last = now;
     qint64 const cpu = threadCpuMs();
     m_longestBusy = qMax(m_longestBusy, cpu - m_lastCpu);

@@ -38,6 +38,9 @@ public:
     bool keptTurning() const;
     // The figures, for a failure message.
     QString turning() const;
+    // How long the loop was held up in all since start(), in ms: the time by
+    // which each tick came later than twice its interval.
+    qint64 heldMs() const { return m_held; }
     // The most the memory in use grew above its start, in bytes.
     qint64 growth() const { return m_peak - m_start; }
     bool grewLessThan(qint64 bytes) const { return growth() < bytes; }
@@ -85,6 +88,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longestGap = 0;
+    qint64 m_held = 0;
     qint64 m_lastCpu = 0;
     qint64 m_longestBusy = 0;
     qint64 m_lastNs = 0;

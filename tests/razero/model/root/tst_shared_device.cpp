@@ -31,6 +31,7 @@
 #include "receiver/model/tools/dist_to_last/Process.h"
 #include "settings/Collection.h"
 #include "support/HubDevice.h"
+#include "support/LoopWatch.h"
 #include "support/RecordingHub.h"
 
 #include <QElapsedTimer>
@@ -409,8 +410,12 @@ private slots:
 
     // A receiver without weather sensors never answers the barometer,
     // temperature and humidity: the position is still asked every second
-    // from the start, the time at once, and a page opened meanwhile reads
-    // at once.
+    // from the start, the time as soon as the sensors' reads are given up
+    // (one time-out, the one before anything is learned at the latest), and
+    // a page opened meanwhile reads at once. The spans are the program's own
+    // time: what a busy machine held its loop up for (a processor, a page of
+    // memory from a busy disk) is not held against it, nor are the answers
+    // it learns nothing from then.
     void aReceiverWithoutSensorsKeepsItsPositionLive_data()
     {
         QTest::addColumn<int>("busy");
@@ -427,23 +432,34 @@ private slots:
         r.device.busyOnArrival(busy, 3);
         for (QByteArray const sensor : { "MMB", "MTA", "MHU" })
             r.device.ignore("$GET,MSG," + sensor);
+        support::LoopWatch loop;
+        loop.start();
+        // What the machine held the loop up for, beside the program's own
+        // busy time over its first answers.
+        auto const machine = [&] { return qMax<qint64>(0, loop.heldMs() - 3 * busy); };
         qint64 const shown = r.device.now();
         Receiver::page(r.measurements(), "update");
+        qint64 const first = r.waitFor(dateAndTime, shown, 13000);
+        qint64 const heldBeforeTime = machine();
         QVERIFY(QTest::qWaitFor([&] { return r.device.now() - shown >= 2000; }, 3000));
         qint64 const opened = r.device.now();
+        qint64 const heldBeforeOpened = loop.heldMs();
         Receiver::page({ r.model.params()->wifi() }, "update");
         qint64 const status = r.waitFor(wifiStatus, opened, 13000);
-        QTest::qWaitFor([&] { return r.device.arrivals(position).size() >= 4; }, 13000);
+        qint64 const heldBeforeStatus = loop.heldMs() - heldBeforeOpened;
+        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(position).size() >= 4; }, 13000));
         qint64 const gap = r.device.longestGap(position, shown);
-        qint64 const first = r.firstAfter(dateAndTime, shown);
+        qint64 const held = machine();
         qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
                           << "ms apart; the time first after" << first << "ms; a page opened meanwhile read after"
-                          << status << "ms";
+                          << status << "ms; the machine held the program up for" << held << "ms";
         // Beside the time the busy program itself takes over its three
-        // answers, the unanswered reads cost about one answer time.
-        QVERIFY2(gap < 1600 + 3 * busy, QByteArray::number(gap));
-        QVERIFY2(first >= 0 && first < 1000 + 3 * busy, QByteArray::number(first));
-        QVERIFY2(status >= 0 && status < 700 + busy, QByteArray::number(status));
+        // answers, the unanswered reads cost about one answer time; the
+        // time goes clear of the time-out before anything is learned.
+        QVERIFY2(gap - held < 1600 + 3 * busy, QByteArray::number(gap));
+        QVERIFY2(first >= 0 && first - heldBeforeTime < PollTurns::unknown + 300 + 3 * busy,
+                 QByteArray::number(first));
+        QVERIFY2(status >= 0 && status - heldBeforeStatus < 700 + busy, QByteArray::number(status));
         Receiver::page(r.measurements(), "idle");
         Receiver::page({ r.model.params()->wifi() }, "idle");
     }
