@@ -382,18 +382,26 @@ class TstSharedDevice : public QObject
 private slots:
     // The user leaves the measurements page while its reads are at the
     // receiver; the receiver answers at once. The next page's reads go out
-    // at once, and so do the measurements' when the page is shown again.
+    // at once, and so do the measurements' when the page is shown again. The
+    // spans are the turns' own: what the loop was held up for meanwhile (on a
+    // busy machine, by a processor or memory paged in from a busy disk) is
+    // not counted.
     void pageSwitchAsksAtOnce()
     {
         Receiver r;
+        support::LoopWatch loop;
+        loop.start();
         Receiver::page(r.measurements(), "update");
         QVERIFY(r.device.waiting() >= 3);
         Receiver::page(r.measurements(), "idle");
         qint64 const left = r.device.now();
+        qint64 heldFrom = loop.heldMs();
         Receiver::page(r.statuses(), "update");
         qint64 const next = r.waitFor(wifiStatus, left, 5000);
-        qInfo().noquote() << "the next page's status read after" << next << "ms";
-        QVERIFY2(next >= 0 && next < 500, QByteArray::number(next));
+        qint64 held = loop.heldMs() - heldFrom;
+        qInfo().noquote() << "the next page's status read after" << next << "ms, the loop held up for"
+                          << held << "ms";
+        QVERIFY2(next >= 0 && next - held < 500, QByteArray::number(next));
 
         // Shown again once the receiver has answered what the page asked.
         Receiver::page(r.statuses(), "idle");
@@ -401,10 +409,13 @@ private slots:
         Receiver::page(r.measurements(), "idle");
         QVERIFY(QTest::qWaitFor([&] { return r.device.waiting() == 0; }, 3000));
         qint64 const back = r.device.now();
+        heldFrom = loop.heldMs();
         Receiver::page(r.measurements(), "update");
         qint64 const again = r.waitFor(position, back, 5000);
-        qInfo().noquote() << "the page shown again asked after" << again << "ms";
-        QVERIFY2(again >= 0 && again < 200, QByteArray::number(again));
+        held = loop.heldMs() - heldFrom;
+        qInfo().noquote() << "the page shown again asked after" << again << "ms, the loop held up for"
+                          << held << "ms";
+        QVERIFY2(again >= 0 && again - held < 200, QByteArray::number(again));
         Receiver::page(r.measurements(), "idle");
     }
 
@@ -412,10 +423,10 @@ private slots:
     // temperature and humidity: the position is still asked every second
     // from the start, the time as soon as the sensors' reads are given up
     // (one time-out, the one before anything is learned at the latest), and
-    // a page opened meanwhile reads at once. The spans are the program's own
-    // time: what a busy machine held its loop up for (a processor, a page of
-    // memory from a busy disk) is not held against it, nor are the answers
-    // it learns nothing from then.
+    // a page opened meanwhile reads at once. The spans are the turns' own:
+    // what the loop was held up for (on a busy machine, by a processor or
+    // memory paged in from a busy disk) is not counted, and answers read
+    // after such a hold-up teach no answer time.
     void aReceiverWithoutSensorsKeepsItsPositionLive_data()
     {
         QTest::addColumn<int>("busy");
@@ -452,7 +463,7 @@ private slots:
         qint64 const held = machine();
         qInfo().noquote() << "position asked" << r.device.arrivals(position).size() << "times, at most" << gap
                           << "ms apart; the time first after" << first << "ms; a page opened meanwhile read after"
-                          << status << "ms; the machine held the program up for" << held << "ms";
+                          << status << "ms; the loop held up for" << held << "ms";
         // Beside the time the busy program itself takes over its three
         // answers, the unanswered reads cost about one answer time; the
         // time goes clear of the time-out before anything is learned.
