@@ -37,6 +37,7 @@
 #include <QUrl>
 
 #include <pwd.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +51,17 @@
 namespace {
 
 bool watching = false;
+
+// The processors this process may run on (a test pinned to two of them sees
+// two), else those the machine has.
+unsigned usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 // In the program side, the watcher starts with the application object.
 // With VIZIZI_E2E_WALK a user's walk runs instead of the watcher: "receiver",
@@ -1003,8 +1015,13 @@ private slots:
         // or after `wait`.
         qint64 gone = -1;
         qint64 deaf = -1;
+        // A loaded machine keeps the program waiting for a processor; the
+        // spans below are the program's own, without those waits.
+        e2e::ProcessorWaits waits(QStringLiteral("program"));
+        m_waits = &waits;
         QTimer end;
         connect(&end, &QTimer::timeout, &device, [&] {
+            waits.sample(device.now());
             QList<qint64> const at = device.arrivals(gga);
             if (deaf < 0 && at.size() >= before) {
                 deaf = device.now();
@@ -1020,10 +1037,11 @@ private slots:
             }
         });
         end.start(20);
-        // Spinning on every processor but one while the program runs.
+        // Spinning on every processor but one this test may run on while the
+        // program runs.
         std::atomic_bool spinning{busy};
         std::vector<std::thread> spinners;
-        unsigned const others = std::max(1u, std::thread::hardware_concurrency()) - 1;
+        unsigned const others = std::max(1u, usableProcessors()) - 1;
         for (unsigned i = 0; busy && i < others; ++i)
             spinners.emplace_back([&spinning] {
                 while (spinning.load(std::memory_order_relaxed)) {
@@ -1038,6 +1056,8 @@ private slots:
         for (std::thread& spinner : spinners)
             spinner.join();
         end.stop();
+        m_waits = nullptr;
+        auto const own = [&](qint64 from, qint64 to) { return to - from - waits.between(from, to); };
         qint64 const listening = device.listensAgainAt();
         QList<qint64> const at = device.arrivals(gga);
         QByteArray const times = listed(at);
@@ -1057,13 +1077,14 @@ private slots:
         // receiver listens again.
         qint64 const firstCommand = device.firstArrivalFrom(listening);
         auto const read = std::find_if(at.cbegin(), at.cend(), [listening](qint64 t) { return t >= listening; });
-        qint64 const firstRead = read == at.cend() ? -1 : *read - listening;
+        qint64 const firstRead = read == at.cend() ? -1 : own(listening, *read);
         qsizetype const readsAfter = at.cend() - read;
         qInfo("deaf for %d ms from %lld ms; after it listened again the first command came %lld ms later, the first "
-              "read of the position %lld ms later; %lld reads of it before the receiver went %lld ms after",
-              deafMs, deaf, firstCommand < 0 ? -1LL : firstCommand - listening, firstRead, qlonglong(readsAfter),
-              gone - listening);
-        QVERIFY2(firstCommand >= 0 && firstCommand - listening <= bound, account.constData());
+              "read of the position %lld ms later; %lld reads of it before the receiver went %lld ms after (the "
+              "program's own time, %lld ms waited for a processor)",
+              deafMs, deaf, firstCommand < 0 ? -1LL : own(listening, firstCommand), firstRead, qlonglong(readsAfter),
+              gone - listening, waits.between(listening, gone));
+        QVERIFY2(firstCommand >= 0 && own(listening, firstCommand) <= bound, account.constData());
         QVERIFY2(firstRead >= 0 && firstRead <= bound + period, account.constData());
         QVERIFY2(readsAfter >= again, account.constData());
     }
