@@ -1066,8 +1066,21 @@ private slots:
                                    + QByteArray::number(gone);
         QFile file(shotPath(
             QStringLiteral("parameters-deaf-%1.txt").arg(busy ? QLatin1String("busy") : QLatin1String("free"))));
+        // What arrived from the spell on, with when.
+        QList<std::pair<qint64, QByteArray>> timed;
+        QByteArrayList lines = device.arrived();
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        for (QByteArray const& line : lines)
+            for (qint64 const t : device.arrivals(line))
+                if (t >= deaf)
+                    timed.append({ t, line });
+        std::sort(timed.begin(), timed.end());
+        QByteArray received;
+        for (auto const& [t, line] : timed)
+            received += QByteArray::number(t) + ' ' + line + '\n';
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(result.err + '\n' + account + "\nreceived:\n" + device.arrived().join("\n"));
+            file.write(result.err + '\n' + account + "\nreceived from the spell on:\n" + received);
         file.close();
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
         QVERIFY2(!warned(result.err), result.err.constData());
