@@ -38,6 +38,11 @@ bool AnswerTime::usual(qint64 time) const
     return known() && time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10);
 }
 
+bool AnswerTime::own(qint64 own, qint64 before) const
+{
+    return known() ? usual(own) : own >= 0 && own <= quietest && before > 2 * quietest;
+}
+
 qint64 AnswerTime::margin(qint64 eighths) const
 {
     return std::max(4 * m_variation, m_smoothed * eighths / 8);

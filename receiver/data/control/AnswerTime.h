@@ -33,11 +33,17 @@ public:
     // One answer time: the smoothed time and half as much again, or four
     // times its variation; the time-out before anything is learned.
     qint64 pace() const;
+    // An answer came `own` after a request, the device silent `before` on
+    // an older one: it is the request's own when that time is usual; before
+    // anything is learned, when it came within the longest time-out and the
+    // older waited over twice that, longer than a device behind its
+    // time-out is waited for (it was lost, the device deaf meanwhile).
+    bool own(qint64 own, qint64 before) const;
+
+private:
     // `time` is one the device takes: within its variation of the smoothed
     // time (at least a quarter of it, or a tenth of the floor, above).
     bool usual(qint64 time) const;
-
-private:
     // Four times the variation, at least `eighths` of the smoothed time.
     qint64 margin(qint64 eighths) const;
 

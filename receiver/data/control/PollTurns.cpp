@@ -349,7 +349,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     qint64 const arrived = arrival(from);
     qint64 const own = arrived - m_out.at(newest).sentAt;
     bool const late = !found->held && arrived >= 0;
-    if (newest > at && late && m_out.at(newest).sentAt >= m_time.lastAnswer && m_answerTime.usual(own)) {
+    if (newest > at && late && m_out.at(newest).sentAt >= m_time.lastAnswer && m_answerTime.own(own, arrived - from)) {
         at = newest;
         together.clear();
     }

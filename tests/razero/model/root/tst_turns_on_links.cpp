@@ -275,6 +275,16 @@ private slots:
         QTest::newRow("TCP, 20-80 ms, parameters, deaf 12 s") << "parameters" << 0 << 20 << 80 << "deaf 12 s" << "none";
         QTest::newRow("115200, 20-80 ms, parameters, rtcm, deaf 3 s")
             << "parameters" << 115200 << 20 << 80 << "deaf 3 s" << "rtcm";
+        // Deaf from the start, before anything was learned of the receiver's
+        // time: from before the page opens, or once the program was held up
+        // over the page's first answers.
+        for (char const* fault : { "deaf 3 s at once", "deaf 12 s at once", "deaf 12 s held up at once" }) {
+            QTest::newRow(QByteArray("TCP, 20-80 ms, parameters, ") + fault)
+                << "parameters" << 0 << 20 << 80 << fault << "none";
+            for (Speed const& speed : { speeds.at(0), speeds.at(1), speeds.at(3) })
+                QTest::newRow(QByteArray("9600, ") + speed.name + ", satellites, " + fault)
+                    << "satellites" << 9600 << speed.min << speed.max << fault << "none";
+        }
     }
 
     void eachLinkKeepsTheTurns()
@@ -306,7 +316,26 @@ private slots:
             }
             r.device.streamBytes(rtcm(19, random), 10000);
         }
+        // Deaf "at once": from before the page opens, or once the program
+        // was held up over the page's first answers.
+        bool const atOnce = fault.endsWith(QStringLiteral("at once"));
+        bool const heldUp = fault.contains(QStringLiteral("held up"));
+        qint64 faultAt = r.device.now();
+        int faultFor = 0;
+        if (atOnce && !heldUp) {
+            faultFor = fault.section(' ', 1, 1).toInt() * 1000;
+            r.device.deaf(faultFor);
+        }
         Page const shown = r.show(page);
+        if (heldUp) {
+            for (int i = 0; i < 6; ++i) {
+                time.run(150);
+                time.holdUp(450);
+            }
+            faultAt = r.device.now();
+            faultFor = fault.section(' ', 1, 1).toInt() * 1000;
+            r.device.deaf(faultFor);
+        }
         // The 20th and the 40th answer damaged.
         if (fault == "two lost")
             r.device.loseAnswers(shown.line, 20);
@@ -324,9 +353,11 @@ private slots:
             r.format.send(receiver::data::tools::ntrip::client::server::Input::Rtcm3);
         time.run(10000);
         qint64 const hold = r.turns.hold();
-        qint64 const faultAt = r.device.now();
-        int faultFor = 0;
-        if (fault == "lost answer") {
+        if (!atOnce)
+            faultAt = r.device.now();
+        if (atOnce) {
+            // Begun with the page.
+        } else if (fault == "lost answer") {
             r.device.loseNextAnswer(shown.line);
         } else if (fault == "lost command") {
             r.device.loseNextCommand(shown.line);
@@ -366,8 +397,13 @@ private slots:
                 heard = at >= faultAt + faultFor && (heard < 0 || at < heard) ? at : heard;
         }
         heard -= faultAt + faultFor;
+        // The page's first answer after it.
+        auto const read = std::find_if(answered.cbegin(), answered.cend(),
+                                       [&](qint64 at) { return at >= faultAt + faultFor; });
+        qint64 const readAfter = read == answered.cend() ? -1 : *read - faultAt - faultFor;
         qInfo().noquote() << "time-out" << hold << "ms; answers over the fault" << fromFault.longest
-                          << "ms apart at most, a command" << heard << "ms after it; then" << after.median
+                          << "ms apart at most, a command" << heard << "ms and the page's read" << readAfter
+                          << "ms after it; then" << after.median
                           << "ms apart, at most" << after.longest << "; at most" << r.device.mostOfOne()
                           << "of a line at the receiver, answers at most" << r.device.longestWait()
                           << "ms old; ledger" << ledger;
@@ -388,8 +424,14 @@ private slots:
         qint64 const cost = faultFor + pace + std::max<qint64>(hold, shown.period) + maxMs + carry;
         QVERIFY2(fromFault.longest <= cost, qPrintable(QStringLiteral("%1 > %2").arg(fromFault.longest).arg(cost)));
         // The receiver asked again within the longest time-out once it listens.
-        if (fault.startsWith("deaf"))
+        if (fault.startsWith("deaf")) {
             QVERIFY2(heard >= 0 && heard <= PollTurns::quietest + carry, QByteArray::number(heard));
+            QVERIFY2(readAfter >= 0 && readAfter <= PollTurns::quietest + 2 * pace, QByteArray::number(readAfter));
+        }
+        // Deaf before anything was learned: once it listens, its time is
+        // learned, not kept at the longest time-out of a silence.
+        if (atOnce)
+            QVERIFY2(hold <= std::max<qint64>(PollTurns::floor, 5 * maxMs / 2), QByteArray::number(hold));
         QVERIFY2(ledger <= 2 * PollTurns::limit, QByteArray::number(ledger));
         // Two answers damaged beside the ports table: never 5 s without a position.
         if (fault == "two lost") {
