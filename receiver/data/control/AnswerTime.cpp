@@ -38,9 +38,9 @@ bool AnswerTime::usual(qint64 time) const
     return known() && time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10);
 }
 
-bool AnswerTime::own(qint64 own, qint64 before) const
+bool AnswerTime::own(qint64 time, qint64 older) const
 {
-    return known() ? usual(own) : own >= 0 && own <= quietest && before > 2 * quietest;
+    return known() ? usual(time) : time >= 0 && time <= quietest && older > 2 * quietest;
 }
 
 qint64 AnswerTime::margin(qint64 eighths) const

@@ -33,12 +33,12 @@ public:
     // One answer time: the smoothed time and half as much again, or four
     // times its variation; the time-out before anything is learned.
     qint64 pace() const;
-    // An answer came `own` after a request, the device silent `before` on
+    // An answer came `time` after a request, the device silent `older` on
     // an older one: it is the request's own when that time is usual; before
     // anything is learned, when it came within the longest time-out and the
     // older waited over twice that, longer than a device behind its
     // time-out is waited for (it was lost, the device deaf meanwhile).
-    bool own(qint64 own, qint64 before) const;
+    bool own(qint64 time, qint64 older) const;
 
 private:
     // `time` is one the device takes: within its variation of the smoothed

@@ -317,24 +317,26 @@ private slots:
             r.device.streamBytes(rtcm(19, random), 10000);
         }
         // Deaf "at once": from before the page opens, or once the program
-        // was held up over the page's first answers.
+        // was held up over the page's first answers; otherwise the fault
+        // comes once the time-out is learned.
         bool const atOnce = fault.endsWith(QStringLiteral("at once"));
         bool const heldUp = fault.contains(QStringLiteral("held up"));
-        qint64 faultAt = r.device.now();
+        qint64 faultAt = 0;
         int faultFor = 0;
-        if (atOnce && !heldUp) {
+        auto const deafen = [&] {
+            faultAt = r.device.now();
             faultFor = fault.section(' ', 1, 1).toInt() * 1000;
             r.device.deaf(faultFor);
-        }
+        };
+        if (atOnce && !heldUp)
+            deafen();
         Page const shown = r.show(page);
         if (heldUp) {
             for (int i = 0; i < 6; ++i) {
                 time.run(150);
                 time.holdUp(450);
             }
-            faultAt = r.device.now();
-            faultFor = fault.section(' ', 1, 1).toInt() * 1000;
-            r.device.deaf(faultFor);
+            deafen();
         }
         // The 20th and the 40th answer damaged.
         if (fault == "two lost")
@@ -355,17 +357,14 @@ private slots:
         qint64 const hold = r.turns.hold();
         if (!atOnce)
             faultAt = r.device.now();
-        if (atOnce) {
-            // Begun with the page.
-        } else if (fault == "lost answer") {
+        if (fault == "lost answer") {
             r.device.loseNextAnswer(shown.line);
         } else if (fault == "lost command") {
             r.device.loseNextCommand(shown.line);
         } else if (fault == "damaged byte") {
             r.device.damageNextAnswer(shown.line);
-        } else if (fault.startsWith("deaf")) {
-            faultFor = fault.section(' ', 1, 1).toInt() * 1000;
-            r.device.deaf(faultFor);
+        } else if (fault.startsWith("deaf") && !atOnce) {
+            deafen();
         } else if (fault == "slow 3 s") {
             faultFor = 3000;
             r.device.slow(3000, faultFor);
