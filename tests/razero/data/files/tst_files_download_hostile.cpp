@@ -94,6 +94,9 @@ private slots:
         support::StreamingPeer server("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n\r\n",
                                       unit);
         Fixture f(server.port());
+        // The fixture's settings go to disk (a synced write) before the
+        // watch, not from within the loop it watches.
+        f.collection.sync();
         support::LoopWatch watch;
         watch.start();
         f.start();
