@@ -1372,7 +1372,9 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return arrived(line) >= kept + lost; }, 4000 * lost + 5000));
         r.device.loseAnswers(line, 0);
-        QVERIFY(QTest::qWaitFor([&] { return arrived(line) > kept + lost + 1; }, 2 * int(PollTurns::quietest) + 2000));
+        // The program's own time: a loaded machine stretches the clock.
+        QVERIFY(support::LoopWatch::runUntilOwnTime([&] { return arrived(line) > kept + lost + 1; },
+                                                    2 * int(PollTurns::quietest) + 2000));
         qint64 const back = r.device.arrivals(line).at(kept + lost + 1);
         r.runUntil(back, 8000);
         QList<qint64> const at = r.device.arrivals(line);
@@ -1626,9 +1628,11 @@ private:
         r.device.loseCommands(line, 0);
         r.device.loseAnswers(line, 0);
         // The read after the losses, from its way back: the last command
-        // lost costs a time-out.
+        // lost costs a time-out, in the program's own time (a loaded machine
+        // stretches the clock).
         qsizetype const lastLost = r.device.arrivals(line).size();
-        QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(line).size() > lastLost; }, int(PollTurns::quietest) + 2000));
+        QVERIFY(support::LoopWatch::runUntilOwnTime([&] { return r.device.arrivals(line).size() > lastLost; },
+                                                    int(PollTurns::quietest) + 2000));
         qint64 const clean = r.device.now();
         qint64 const cleanCaster = caster.clock.elapsed();
         r.runUntil(clean, 10000);
