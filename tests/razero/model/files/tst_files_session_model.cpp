@@ -140,7 +140,8 @@ private slots:
     // choices made before it, and the panel ends on what the receiver holds.
     // Steps: "emm:<i>", "suffix:<i>", "duration:<text>", "prefix:<text>",
     // "left:<n>" (until at most n commands wait at the receiver), "wait"
-    // (until none does), "lose" (a byte of the next read's answer is lost),
+    // (until none does, and none of the program's waits to go or for its
+    // answer), "lose" (a byte of the next read's answer is lost),
     // "given up" (until the program gave up what the receiver did not
     // answer), "holds:<values>" (the receiver's record changed meanwhile,
     // by its own panel), "update" (the panel is shown again).
@@ -209,6 +210,11 @@ private slots:
         razero::data::files::Session data(hub);
         Session model(data);
         int const patience = 20000 + 6 * latency * int(steps.size());
+        // Nothing waits at the receiver, and nothing of the program's waits
+        // to go or for its answer: a read the program holds back for its
+        // turn is still to come.
+        PollTurns const& turns = PollTurns::of(hub);
+        auto const settled = [&] { return device.waiting() == 0 && turns.waiting() == 0 && turns.atDevice() == 0; };
         emit model.update();
         QTRY_COMPARE_WITH_TIMEOUT(model.fileDuration()->value(), QStringLiteral("30"), patience);
 
@@ -237,7 +243,7 @@ private slots:
             else if (step.startsWith("sleep:"))
                 QTest::qWait(value.toInt());
             else
-                QVERIFY(QTest::qWaitFor([&] { return device.waiting() == 0; }, patience));
+                QVERIFY(QTest::qWaitFor(settled, patience));
         }
 
         QByteArrayList sentWrites;
