@@ -31,8 +31,9 @@ std::pair<QString, qint64> nameAndParent(QString const& pid)
 
 } // namespace
 
-ProcessorWaits::ProcessorWaits(QString name)
+ProcessorWaits::ProcessorWaits(QString name, qint64 const every)
     : m_name(std::move(name))
+    , m_every(every)
 {
 }
 
@@ -48,8 +49,11 @@ void ProcessorWaits::sample(qint64 at)
         m_program = find();
     if (m_program < 0)
         return;
+    if (!m_samples.isEmpty())
+        m_peerHeld += std::max<qint64>(0, at - m_samples.last().first - 2 * m_every);
     if (auto const times = support::LoopWatch::scheduled(QStringLiteral("/proc/%1/task/%1/schedstat").arg(m_program)))
-        m_samples.append({at, times->waiting / 1000000});
+        m_programWaited = times->waiting / 1000000;
+    m_samples.append({at, m_programWaited + m_peerHeld});
 }
 
 qint64 ProcessorWaits::between(qint64 from, qint64 to) const

@@ -7,23 +7,26 @@
 
 namespace e2e {
 
-// How long a running program's main thread has waited for a processor, on a
-// peer's clock: the part of a span between two of its requests that a
-// loaded machine, not the program, took. Sampled from the kernel's
-// scheduler statistics of the program, a process named `name` started by
-// the one watched (the X server's wrapper); nothing where the kernel keeps
-// none.
+// How long a loaded machine kept a running program or the peer from going
+// on, on the peer's clock: the part of a span between two of its requests
+// that the machine, not the program, took. That is what the program's main
+// thread waited for a processor, sampled from the kernel's scheduler
+// statistics of the program, a process named `name` started by the one
+// watched (the X server's wrapper; nothing where the kernel keeps none), and
+// what the peer itself was held up, by which each of its samples, taken
+// every `every` ms, came later than two of those: a peer held up answers
+// late, whatever the program does.
 class ProcessorWaits
 {
 public:
-    explicit ProcessorWaits(QString name);
+    ProcessorWaits(QString name, qint64 every);
 
     // The process that starts the program.
     void watch(qint64 root);
     // Takes a sample at `at` ms of the peer's clock.
     void sample(qint64 at);
-    // What the program waited for a processor between `from` and `to` ms of
-    // the peer's clock, as far as the samples tell.
+    // What the machine took between `from` and `to` ms of the peer's clock,
+    // as far as the samples tell.
     qint64 between(qint64 from, qint64 to) const;
 
 private:
@@ -32,10 +35,14 @@ private:
     qint64 waitedAt(qint64 at) const;
 
     QString const m_name;
+    qint64 const m_every;
     qint64 m_root = -1;
     qint64 m_program = -1;
-    // (peer's clock, ms waited so far), in the order taken.
+    // (peer's clock, ms the program waited and the peer was held up so far),
+    // in the order taken.
     QList<std::pair<qint64, qint64>> m_samples;
+    qint64 m_programWaited = 0;
+    qint64 m_peerHeld = 0;
 };
 
 } // namespace e2e

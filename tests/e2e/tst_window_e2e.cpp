@@ -506,7 +506,8 @@ private slots:
     // behind, asked every 3 s), until the receiver goes after ten more (or
     // after 12 s without one), and its table is never blank for more than
     // 3 s. The spans between requests are the program's own time: the
-    // clock less what a loaded machine kept it waiting for a processor.
+    // clock less what a loaded machine kept it waiting for a processor, or
+    // held the scripted receiver up.
     void satellitesAfterALoss_data()
     {
         QTest::addColumn<bool>("commandLost");
@@ -536,9 +537,10 @@ private slots:
         else
             device.loseAnswer(sa6, lostOne);
         pointAt(device.port());
-        // A loaded machine keeps the program waiting for a processor; the
-        // spans below are the program's own, without those waits.
-        e2e::ProcessorWaits waits(QStringLiteral("program"));
+        // A loaded machine keeps the program waiting for a processor, or holds
+        // the receiver up; the spans below are the program's own, without
+        // either.
+        e2e::ProcessorWaits waits(QStringLiteral("program"), 20);
         m_waits = &waits;
         GoesAfterLoss end(device, sa6, lostOne, again, silence, 20, [&] { waits.sample(device.now()); });
 
@@ -584,7 +586,7 @@ private slots:
         qint64 const blank = reports(result.err).value(QStringLiteral("blank"), QStringLiteral("-1")).toLongLong();
         qInfo("SA6 lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the "
               "first %lld ms after it, at most %lld ms apart, %lld ms the median (the program's own time, %lld ms "
-              "waited for a processor); the table blank for at most %lld ms",
+              "the machine took); the table blank for at most %lld ms",
               lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, longest, median, waits.between(lost, gone),
               blank);
         QVERIFY2(first <= bound, times.constData());
@@ -723,9 +725,10 @@ private slots:
         // receiver goes once it was asked `again` times after the loss, or
         // asked nothing for `silence`.
         QList<qint64> uploaded;
-        // A loaded machine keeps the program waiting for a processor; the
-        // spans between positions are the program's own, without those waits.
-        e2e::ProcessorWaits waits(QStringLiteral("program"));
+        // A loaded machine keeps the program waiting for a processor, or holds
+        // the receiver up; the spans between positions are the program's own,
+        // without either.
+        e2e::ProcessorWaits waits(QStringLiteral("program"), 10);
         m_waits = &waits;
         GoesAfterLoss end(device, gga, lostOne, again, silence, 10, [&] {
             waits.sample(device.now());
@@ -783,8 +786,8 @@ private slots:
             longest = std::max(longest, uploaded.at(i) - uploaded.at(i - 1) - waits.between(uploaded.at(i - 1), uploaded.at(i)));
         qInfo("GGA lost at %lld ms; asked again %lld times before the receiver went %lld ms after the loss, the first "
               "%lld ms after it, %lld ms the median spacing; %lld positions at the caster after the loss, %lld ms "
-              "apart across the loss, then at most %lld ms apart (the program's own time, %lld ms waited for a "
-              "processor)",
+              "apart across the loss, then at most %lld ms apart (the program's own time, %lld ms the machine "
+              "took)",
               lost, qlonglong(after), gone - lost, after > 0 ? first : -1LL, median,
               qlonglong(uploaded.size() - since), across, longest, waits.between(lost, gone));
         QVERIFY2(first <= bound, account.constData());
@@ -1015,9 +1018,10 @@ private slots:
         // or after `wait`.
         qint64 gone = -1;
         qint64 deaf = -1;
-        // A loaded machine keeps the program waiting for a processor; the
-        // spans below are the program's own, without those waits.
-        e2e::ProcessorWaits waits(QStringLiteral("program"));
+        // A loaded machine keeps the program waiting for a processor, or holds
+        // the receiver up; the spans below are the program's own, without
+        // either.
+        e2e::ProcessorWaits waits(QStringLiteral("program"), 20);
         m_waits = &waits;
         QTimer end;
         connect(&end, &QTimer::timeout, &device, [&] {
@@ -1094,7 +1098,7 @@ private slots:
         qsizetype const readsAfter = at.cend() - read;
         qInfo("deaf for %d ms from %lld ms; after it listened again the first command came %lld ms later, the first "
               "read of the position %lld ms later; %lld reads of it before the receiver went %lld ms after (the "
-              "program's own time, %lld ms waited for a processor)",
+              "program's own time, %lld ms the machine took)",
               deafMs, deaf, firstCommand < 0 ? -1LL : own(listening, firstCommand), firstRead, qlonglong(readsAfter),
               gone - listening, waits.between(listening, gone));
         QVERIFY2(firstCommand >= 0 && own(listening, firstCommand) <= bound, account.constData());
