@@ -902,7 +902,8 @@ private slots:
     // ("$GET,MSG,GGA") is still asked about once a second (the median
     // spacing at most 1.2 s) and never 3 s apart, and the table is asked
     // again at the pace of the time-outs, never 6 s apart: the longest
-    // time-out of a silence twice.
+    // time-out of a silence twice. The spans are the program's own, as in
+    // the rows above.
     void parametersWithThePortsTableCut()
     {
         QByteArray const gga = "$GET,MSG,GGA";
@@ -923,10 +924,16 @@ private slots:
                 collection.receiver().razero().params().expanded(block).expanded().setValue(true);
             collection.sync();
         }
+        // A loaded machine keeps the program waiting for a processor, or holds
+        // the receiver up; the spans below are the program's own, without
+        // either.
+        e2e::ProcessorWaits waits(QStringLiteral("program"), 20);
+        m_waits = &waits;
         // A minute from the first read of the table; then the receiver goes.
         qint64 gone = -1;
         QTimer watch;
         connect(&watch, &QTimer::timeout, &device, [&] {
+            waits.sample(device.now());
             QList<qint64> const at = device.arrivals(table);
             if (gone < 0 && !at.isEmpty() && device.now() - at.first() >= watchMs) {
                 gone = device.now();
@@ -940,6 +947,8 @@ private slots:
         environment.insert(QStringLiteral("VIZIZI_E2E_WALK"), QStringLiteral("parameters"));
         Run const result = runWith(environment, {m_folder + QStringLiteral("/program"), QStringLiteral("--program")});
         watch.stop();
+        m_waits = nullptr;
+        auto const own = [&](qint64 from, qint64 to) { return to - from - waits.between(from, to); };
         QList<qint64> const tables = device.arrivals(table);
         qint64 const from = tables.isEmpty() ? -1 : tables.first();
         QList<qint64> positions;
@@ -949,14 +958,14 @@ private slots:
         }
         // The gaps between the requests, and from the first read of the table
         // to the first and from the last to the receiver's going.
-        auto const gaps = [from, gone](QList<qint64> const& times) {
+        auto const gaps = [from, gone, &own](QList<qint64> const& times) {
             QList<qint64> all;
             qint64 last = from;
             for (qint64 const each : times) {
-                all.append(each - last);
+                all.append(own(last, each));
                 last = each;
             }
-            all.append(gone - last);
+            all.append(own(last, gone));
             std::sort(all.begin(), all.end());
             return all;
         };
@@ -974,13 +983,14 @@ private slots:
         // The spacing of the requests themselves.
         QList<qint64> spaced;
         for (qsizetype i = 1; i < positions.size(); ++i)
-            spaced.append(positions.at(i) - positions.at(i - 1));
+            spaced.append(own(positions.at(i - 1), positions.at(i)));
         std::sort(spaced.begin(), spaced.end());
         qint64 const median = spaced.at(spaced.size() / 2);
         qInfo("in %lld ms from the first read of the ports table: GGA asked %lld times, %lld ms the median spacing, "
-              "at most %lld ms apart; the table asked %lld times, at most %lld ms apart",
+              "at most %lld ms apart; the table asked %lld times, at most %lld ms apart (the program's own time, "
+              "%lld ms the machine took)",
               gone - from, qlonglong(positions.size()), median, positionGaps.last(), qlonglong(tables.size()),
-              tableGaps.last());
+              tableGaps.last(), waits.between(from, gone));
         QVERIFY2(median <= spacing, account.constData());
         QVERIFY2(positionGaps.last() <= positionGap, account.constData());
         QVERIFY2(tableGaps.last() <= tableGap, account.constData());
