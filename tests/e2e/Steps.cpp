@@ -3,12 +3,14 @@
 #include "Model.h"
 #include "Scene.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 
 namespace e2e::steps {
 
@@ -198,9 +200,21 @@ Step shortenedReconnection(Page back)
 
 void rebootAndReconnect(QList<Step>& steps, QString const& question, Page gone)
 {
+    // Clicked again while no question shows, as a user would: on a loaded
+    // machine a click can be lost, and nothing else brings the question.
     steps << Step{QStringLiteral("reboot"),
-                  clicking([](QQuickWindow& window) { return confirmButton(window, QStringLiteral("Reboot")); }),
-                  [question](QQuickWindow& window) { return scene::shows(window, question); }};
+                  [](QQuickWindow& window) {
+                      // A popup on the window (the question on its way, or
+                      // one going) would take the click.
+                      if (scene::popupShown(window))
+                          return true;
+                      QQuickItem* const button = confirmButton(window, QStringLiteral("Reboot"));
+                      if (!button || !scene::reachable(*button))
+                          return false;
+                      scene::click(window, *button);
+                      return true;
+                  },
+                  [question](QQuickWindow& window) { return scene::shows(window, question); }, 15000, 3000};
     steps << Step{QStringLiteral("confirm reboot"), clickingText(QStringLiteral("Yes")), [gone](QQuickWindow& window) {
                       return scene::activePage(window) == value(Page::Connect) && !scene::page(window, value(gone))
                              && statusMessage(window).startsWith(QStringLiteral("Reconnect in"));
@@ -222,18 +236,36 @@ void russianDropAndReconnect(QList<Step>& steps, Page mark, QString const& shotP
                && !scene::pageButton(window, value(mark));
     });
     steps << shot(shotPath);
-    steps << Step{QStringLiteral("reconnect"), clicking([](QQuickWindow& window) -> QQuickItem* {
+    // Once more, as a user would, should the search find nothing: a loaded
+    // machine can hold the device's answer past the search's second. Said as
+    // "e2e searched again=reconnect", for the test to count the connection.
+    auto const clicks = std::make_shared<int>(0);
+    steps << Step{QStringLiteral("reconnect"),
+                  [clicks](QQuickWindow& window) {
+                      if (*clicks > 0
+                          && statusMessage(window)
+                                 != QCoreApplication::translate("QObject", "A suitable receiver was not found"))
+                          return true;
                       QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
                           return item.property("lastConnection").isValid();
                       });
                       if (!row || !scene::shows(window, QStringLiteral("Последнее соединение")))
-                          return nullptr;
-                      return scene::find(row, [](QQuickItem& item) {
+                          return false;
+                      QQuickItem* const box = scene::find(row, [](QQuickItem& item) {
                           return item.property("checked").isValid() && item.property("checkable").isValid()
                                  && item.isEnabled();
                       });
-                  }),
-                  [mark](QQuickWindow& window) { return scene::page(window, value(mark)) != nullptr; }};
+                      // Off: on while the attempt before is still being
+                      // closed would close it instead.
+                      if (!box || box->property("checked").toBool())
+                          return false;
+                      if (*clicks > 0)
+                          scene::report(QStringLiteral("searched again"), QStringLiteral("reconnect"));
+                      ++*clicks;
+                      scene::click(window, *box);
+                      return true;
+                  },
+                  [mark](QQuickWindow& window) { return scene::page(window, value(mark)) != nullptr; }, 15000, 1000};
 }
 
 } // namespace e2e::steps

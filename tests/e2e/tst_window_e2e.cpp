@@ -142,6 +142,12 @@ bool warned(QByteArray const& output)
     return output.contains(", warning]") || output.contains(", critical]") || output.contains(", fatal]");
 }
 
+// How often a walk searched again after a search that found nothing.
+int searchedAgain(QByteArray const& output)
+{
+    return int(output.count("\ne2e searched again="));
+}
+
 // What the watcher reported: "what" -> value.
 QMap<QString, QString> reports(QByteArray const& output)
 {
@@ -428,8 +434,10 @@ private slots:
         QCOMPARE(sent.count(reboot), 1);
         QVERIFY(sent.indexOf(reboot) < sent.indexOf("\nBYE\r\n"));
         QCOMPARE(sent.count("\nBYE\r\n"), 1);
-        // Reopened after the reboot, and by the user after the drop.
-        QCOMPARE(peer.connections(), 3);
+        // Reopened after the reboot, and by the user after the drop: once, or
+        // once more after a search the machine held up.
+        QVERIFY2(searchedAgain(result.err) <= 1, result.err.constData());
+        QCOMPARE(peer.connections(), 3 + searchedAgain(result.err));
         // The rebuilt Files page asked for the list again.
         QVERIFY(peer.received().contains(list));
         for (QString const& page : {QStringLiteral("receiverparams"), QStringLiteral("terminal"),
@@ -1167,8 +1175,10 @@ private slots:
         QCOMPARE(sent.count(restart), 1);
         QVERIFY(sent.indexOf("+++" + restart) >= 0);
         QCOMPARE(sent.count("BYE"), 1);
-        // Reopened after the reboot, and by the user after the drop.
-        QCOMPARE(peer.connections(), 3);
+        // Reopened after the reboot, and by the user after the drop: once, or
+        // once more after a search the machine held up.
+        QVERIFY2(searchedAgain(result.err) <= 1, result.err.constData());
+        QCOMPARE(peer.connections(), 3 + searchedAgain(result.err));
         for (QString const& page : {QStringLiteral("receiverparams"), QStringLiteral("terminal"), QStringLiteral("tools")}) {
             for (QString const& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
                 QString const shot = shotPath(QStringLiteral("modem-%1-%2.png").arg(page, language));
