@@ -1,5 +1,6 @@
 #include "receiver/data/control/Poll.h"
 #include "receiver/data/control/PollTurns.h"
+#include "support/LoopWatch.h"
 #include "support/RecordingHub.h"
 
 #include <QElapsedTimer>
@@ -814,7 +815,10 @@ private slots:
             // Asked again a time-out after, the one the answer taught.
             wait = turns(hub).hold() + PollTurns::floor / 2;
         }
-        QTest::qWait(int(wait));
+        // In the test's own time: a loaded machine holds the time-out up as
+        // much as the wait. A copy asked again ends the wait for it.
+        support::LoopWatch::runUntilOwnTime(
+            [&] { return copies > 1 && hub.sent().count("$FList$GET,INTMEM,LIST") >= copies; }, int(wait));
         QCOMPARE(hub.sent().count("$FList$GET,INTMEM,LIST"), copies);
         QCOMPARE(went, copies);
         if (copies > 1) {
