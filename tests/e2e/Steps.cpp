@@ -185,6 +185,46 @@ Step expandTo(QString const& section, QString const& button)
             }};
 }
 
+namespace {
+
+// The last connection's switch while it is off and the panel shows
+// `title`: on, the attempt before is still being closed, and a click would
+// close it instead.
+QQuickItem* lastConnectionSwitch(QQuickWindow& window, QString const& title)
+{
+    QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
+        return item.property("lastConnection").isValid();
+    });
+    if (!row || !scene::shows(window, title))
+        return nullptr;
+    QQuickItem* const box = scene::find(row, [](QQuickItem& item) {
+        return item.property("checked").isValid() && item.property("checkable").isValid() && item.isEnabled();
+    });
+    return box && !box->property("checked").toBool() ? box : nullptr;
+}
+
+} // namespace
+
+std::function<bool(QQuickWindow&)> searching(QString const& name, QString const& title, bool open)
+{
+    // The searches started here or by the program.
+    auto const searches = std::make_shared<int>(open ? 0 : 1);
+    return [searches, name, title](QQuickWindow& window) {
+        bool const foundNothing = statusMessage(window)
+                                  == QCoreApplication::translate("QObject", "A suitable receiver was not found");
+        if (*searches > 1 || (*searches == 1 && !foundNothing))
+            return true;
+        QQuickItem* const box = lastConnectionSwitch(window, title);
+        if (!box)
+            return false;
+        if (*searches == 1)
+            scene::report(QStringLiteral("searched again"), name);
+        ++*searches;
+        scene::click(window, *box);
+        return true;
+    };
+}
+
 Step shortenedReconnection(Page back)
 {
     return {QStringLiteral("reconnection"),
@@ -236,35 +276,8 @@ void russianDropAndReconnect(QList<Step>& steps, Page mark, QString const& shotP
                && !scene::pageButton(window, value(mark));
     });
     steps << shot(shotPath);
-    // Once more, as a user would, should the search find nothing: a loaded
-    // machine can hold the device's answer past the search's second. Said as
-    // "e2e searched again=reconnect", for the test to count the connection.
-    auto const clicks = std::make_shared<int>(0);
     steps << Step{QStringLiteral("reconnect"),
-                  [clicks](QQuickWindow& window) {
-                      if (*clicks > 0
-                          && statusMessage(window)
-                                 != QCoreApplication::translate("QObject", "A suitable receiver was not found"))
-                          return true;
-                      QQuickItem* const row = scene::find(window.contentItem(), [](QQuickItem& item) {
-                          return item.property("lastConnection").isValid();
-                      });
-                      if (!row || !scene::shows(window, QStringLiteral("Последнее соединение")))
-                          return false;
-                      QQuickItem* const box = scene::find(row, [](QQuickItem& item) {
-                          return item.property("checked").isValid() && item.property("checkable").isValid()
-                                 && item.isEnabled();
-                      });
-                      // Off: on while the attempt before is still being
-                      // closed would close it instead.
-                      if (!box || box->property("checked").toBool())
-                          return false;
-                      if (*clicks > 0)
-                          scene::report(QStringLiteral("searched again"), QStringLiteral("reconnect"));
-                      ++*clicks;
-                      scene::click(window, *box);
-                      return true;
-                  },
+                  searching(QStringLiteral("reconnect"), QStringLiteral("Последнее соединение"), true),
                   [mark](QQuickWindow& window) { return scene::page(window, value(mark)) != nullptr; }, 15000, 1000};
 }
 

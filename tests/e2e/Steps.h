@@ -52,6 +52,13 @@ Step command(QString const& text, std::function<bool(QQuickWindow&)> done);
 // its section is opened by a click on `section` first when needed.
 Step expandTo(QString const& section, QString const& button);
 QQuickItem* confirmButton(QQuickWindow& window, QString const& text);
+// Acts as a user at the connection page whose panel of the last connection
+// shows `title`: with `open` turns its switch on; should the search (this
+// one, or the program's own at its start) find nothing, turns it on once
+// more, as a loaded machine can hold the device's answer past the search's
+// second, and says so ("e2e searched again=<name>") for the test to count
+// the connection. For a step's action, with a retry of a second.
+std::function<bool(QQuickWindow&)> searching(QString const& name, QString const& title, bool open);
 // After a restart that the program follows with a countdown: the countdown
 // shortened through the main model to one second, done once the device's
 // pages are back (the page of `back` exists again).
