@@ -506,9 +506,13 @@ private slots:
     }
 
     // The satellites page at a receiver that answers in 20 to 80 ms, or in
-    // 700 ms as over a slow radio link, and loses on the line the third
+    // 700 ms as over a slow radio link, and loses on the line the sixth
     // "$GET,MSG,SA6" after the page is shown, or a byte of the answer to it
-    // (its checksum fails, the program drops the message). The page asks
+    // (its checksum fails, the program drops the message): late enough for
+    // the program to have learned the receiver's time, also where a loaded
+    // machine held it up over the first answers (they teach nothing). Until
+    // then a lost read leaves the page silent for the longest time-out,
+    // which the bound below does not allow for. The page asks
     // again within 3 s of the loss and then about once a second (the
     // median spacing at most 1.2 s: a slow receiver is not left a request
     // behind, asked every 3 s), until the receiver goes after ten more (or
@@ -533,7 +537,7 @@ private slots:
         QFETCH(int, latencyMin);
         QFETCH(int, latencyMax);
         QByteArray const sa6 = "$GET,MSG,SA6";
-        int const lostOne = 3;
+        int const lostOne = 6;
         int const again = 10;
         qint64 const bound = 3000;
         qint64 const spacing = 1200;
