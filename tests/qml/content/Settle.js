@@ -38,13 +38,17 @@ function shown(item) {
 
 // Until the items `item` sits in are polished and its place and their sizes
 // stay the same over four looks 25 ms apart (a row's growth moves them
-// between any two), and, with `needShown`, its centre is shown.
+// between any two), and, with `needShown`, its centre is shown. It gives up
+// after `ms` and as many looks as fit in it: a loaded machine stretches each
+// look (a list that lays out its rows, a window drawn anew), so the time
+// alone would leave the view a few looks to stand still in.
 function settle(test, item, ms, needShown) {
     const limit = ms === undefined ? 5000 : ms
+    const looks = limit / 25
     const start = Date.now()
     let last = ""
     let same = 0
-    while (Date.now() - start < limit) {
+    for (let look = 0; look < looks || Date.now() - start < limit; ++look) {
         for (let p = item; p; p = p.parent)
             test.waitForItemPolished(p)
         const now = geometry(item)
@@ -58,13 +62,13 @@ function settle(test, item, ms, needShown) {
 }
 
 // Until `item` and the items around it stop moving; `test` is the TestCase.
-// False if they did not within `ms` (5000 by default).
+// False if they did not within `ms` (5000 by default), as above.
 function steady(test, item, ms) {
     return settle(test, item, ms, false)
 }
 
 // Until `item` stands still where a click reaches it. False if it did not
-// within `ms` (5000 by default).
+// within `ms` (5000 by default), as above.
 function clickable(test, item, ms) {
     return settle(test, item, ms, true)
 }
