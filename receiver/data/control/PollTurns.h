@@ -134,8 +134,9 @@ public:
     qsizetype taken() const;
     qsizetype atDevice() const { return m_out.size(); }
     qsizetype waiting() const;
-    // The time-out now.
+    // The time-out now; the time-outs run out so far.
     qint64 hold() const { return m_answerTime.hold(); }
+    quint64 timeouts() const { return m_timeouts; }
 
 private:
     friend class Poll;

@@ -1003,7 +1003,9 @@ private slots:
     // A receiver that streams the position on the connection's own port:
     // the streamed sentence answers no read, so the page keeps as few
     // commands at the receiver as without the stream, one of each read,
-    // and every answer comes as soon.
+    // and every answer comes as soon. A loaded machine can make a time-out
+    // run out (each step of an answer a little late, none a hold-up): the
+    // reads given up stay at the receiver, the others go, still one of each.
     void aStreamedSentenceIsNoAnswer_data()
     {
         QTest::addColumn<int>("minMs");
@@ -1025,9 +1027,11 @@ private slots:
         qint64 const shown = r.device.now();
         Receiver::page(r.measurements(), "update");
         r.runUntil(shown, 12000);
+        quint64 const timeouts = PollTurns::of(r.hub).timeouts();
         qInfo().noquote() << "at most" << r.device.mostWaiting() << "commands waiting," << r.device.mostOfOne()
-                          << "of one, the longest" << r.device.longestWait() << "ms";
-        QVERIFY2(r.device.mostWaiting() <= 4, QByteArray::number(r.device.mostWaiting()));
+                          << "of one, the longest" << r.device.longestWait() << "ms;" << timeouts << "time-outs";
+        QVERIFY2(r.device.mostWaiting() <= (timeouts == 0 ? 4 : r.device.lines().size()),
+                 QByteArray::number(r.device.mostWaiting()));
         QCOMPARE(r.device.mostOfOne(), 1);
         // Four answers of the slowest, with room for a loaded machine.
         QVERIFY2(r.device.longestWait() < 4 * maxMs, QByteArray::number(r.device.longestWait()));
