@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -916,8 +915,7 @@ private slots:
     // byte on the way back (its checksum fails, the program drops it). For a
     // minute from the first read of the table, the page's position
     // ("$GET,MSG,GGA") is still asked about once a second (the median
-    // spacing at most 1.2 s), and never 3 s apart once the page's first
-    // round of reads went (each of its reads asked once); the table is asked
+    // spacing at most 1.2 s) and never 3 s apart, and the table is asked
     // again at the pace of the time-outs, never 6 s apart: the longest
     // time-out of a silence twice. The spans are the program's own, as in
     // the rows above.
@@ -968,28 +966,16 @@ private slots:
         auto const own = [&](qint64 from, qint64 to) { return to - from - waits.between(from, to); };
         QList<qint64> const tables = device.arrivals(table);
         qint64 const from = tables.isEmpty() ? -1 : tables.first();
-        // The page's first round: each of its reads asked once, in turn, the
-        // position's second read behind them all. While a loaded machine
-        // keeps the program from learning the receiver's time, they go one
-        // at a time, and the round lasts as long as the machine makes it;
-        // the position is watched from its end.
-        qint64 round = from;
-        QByteArrayList const arrived = device.arrived();
-        for (QByteArray const& line : QSet<QByteArray>(arrived.cbegin(), arrived.cend())) {
-            QList<qint64> const each = device.arrivals(line);
-            if (!each.isEmpty() && each.first() >= from)
-                round = std::max(round, each.first());
-        }
         QList<qint64> positions;
         for (qint64 const each : device.arrivals(gga)) {
-            if (each >= round)
+            if (each >= from)
                 positions.append(each);
         }
-        // The gaps between the requests, and from `start` to the first and
-        // from the last to the receiver's going.
-        auto const gaps = [gone, &own](qint64 start, QList<qint64> const& times) {
+        // The gaps between the requests, and from the first read of the table
+        // to the first and from the last to the receiver's going.
+        auto const gaps = [from, gone, &own](QList<qint64> const& times) {
             QList<qint64> all;
-            qint64 last = start;
+            qint64 last = from;
             for (qint64 const each : times) {
                 all.append(own(last, each));
                 last = each;
@@ -999,8 +985,7 @@ private slots:
             return all;
         };
         QByteArray const account = "GGA asked at (ms): " + listed(positions) + "\nthe table asked at (ms): "
-                                   + listed(tables) + "\nthe page's first round ended at "
-                                   + QByteArray::number(round) + "\nthe receiver went at " + QByteArray::number(gone);
+                                   + listed(tables) + "\nthe receiver went at " + QByteArray::number(gone);
         QFile file(shotPath(QStringLiteral("parameters-table-cut.txt")));
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(result.err + '\n' + account + "\nreceived:\n" + device.arrived().join("\n"));
@@ -1008,19 +993,19 @@ private slots:
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
         QVERIFY2(!warned(result.err), result.err.constData());
         QVERIFY2(gone >= 0 && positions.size() >= 2, account.constData());
-        QList<qint64> const positionGaps = gaps(round, positions);
-        QList<qint64> const tableGaps = gaps(from, tables.mid(1));
+        QList<qint64> const positionGaps = gaps(positions);
+        QList<qint64> const tableGaps = gaps(tables.mid(1));
         // The spacing of the requests themselves.
         QList<qint64> spaced;
         for (qsizetype i = 1; i < positions.size(); ++i)
             spaced.append(own(positions.at(i - 1), positions.at(i)));
         std::sort(spaced.begin(), spaced.end());
         qint64 const median = spaced.at(spaced.size() / 2);
-        qInfo("in %lld ms from the first read of the ports table: the page's first round %lld ms; GGA asked %lld "
-              "times after it, %lld ms the median spacing, at most %lld ms apart; the table asked %lld times, at "
-              "most %lld ms apart (the program's own time, %lld ms the machine took)",
-              gone - from, own(from, round), qlonglong(positions.size()), median, positionGaps.last(),
-              qlonglong(tables.size()), tableGaps.last(), waits.between(from, gone));
+        qInfo("in %lld ms from the first read of the ports table: GGA asked %lld times, %lld ms the median spacing, "
+              "at most %lld ms apart; the table asked %lld times, at most %lld ms apart (the program's own time, "
+              "%lld ms the machine took)",
+              gone - from, qlonglong(positions.size()), median, positionGaps.last(), qlonglong(tables.size()),
+              tableGaps.last(), waits.between(from, gone));
         QVERIFY2(median <= spacing, account.constData());
         QVERIFY2(positionGaps.last() <= positionGap, account.constData());
         QVERIFY2(tableGaps.last() <= tableGap, account.constData());
