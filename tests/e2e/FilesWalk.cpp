@@ -52,9 +52,7 @@ struct Watch
 QList<Walk::Step> filesWalk(QStringList const& names, int watchMs)
 {
     QList<Step> steps;
-    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
-                      return scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }};
+    steps << found();
     steps << open(Page::Files, {totalLabel});
     auto const watch = std::make_shared<Watch>();
     steps << Step{QStringLiteral("watched until the files are listed"), {},

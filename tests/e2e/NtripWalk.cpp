@@ -33,9 +33,7 @@ bool clickStart(QQuickWindow& window)
 QList<Walk::Step> ntripWalk()
 {
     QList<Step> steps;
-    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
-                      return scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }};
+    steps << found();
     steps << open(Page::Tools, {QStringLiteral("Ntrip Client")});
     steps << Step{QStringLiteral("start the stream"), clickStart, [](QQuickWindow& window) {
                       QQuickItem* const section = clientSection(window);

@@ -12,9 +12,7 @@ using namespace steps;
 QList<Walk::Step> parametersWalk()
 {
     QList<Step> steps;
-    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
-                      return scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }};
+    steps << found();
     steps << open(Page::ReceiverParams, {QStringLiteral("Measurements")});
     steps << untilGone(Page::ReceiverParams);
     return steps;

@@ -110,9 +110,7 @@ bool clickNext(QQuickWindow& window, QStringList& clicked)
 QList<Walk::Step> portsWalk(int clicks, int everyMs)
 {
     QList<Step> steps;
-    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
-                      return scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }};
+    steps << found();
     steps << open(Page::ReceiverParams, {QStringLiteral("Ports"), QStringLiteral("COM1"), QStringLiteral("GGA")});
     auto const clicked = std::make_shared<QStringList>();
     for (int click = 1; click <= clicks; ++click) {

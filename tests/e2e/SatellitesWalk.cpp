@@ -50,9 +50,7 @@ QList<Walk::Step> satellitesWalk(int satellites)
     QList<Step> steps;
     // A receiver that answers in 700 ms leaves the search 300 ms of its
     // second: on a loaded machine the program may find nothing at start.
-    steps << Step{QStringLiteral("found"), searching(QStringLiteral("found"), QStringLiteral("Last connection"), false),
-                  [](QQuickWindow& window) { return scene::pageButton(window, value(Page::Files)) != nullptr; }, 15000,
-                  1000};
+    steps << found();
     steps << open(Page::Satellites, {});
     steps << Step{QStringLiteral("satellites shown"), {},
                   [satellites](QQuickWindow& window) { return tableRows(window) == satellites; }};

@@ -225,6 +225,12 @@ std::function<bool(QQuickWindow&)> searching(QString const& name, QString const&
     };
 }
 
+Step found()
+{
+    return {QStringLiteral("found"), searching(QStringLiteral("found"), QStringLiteral("Last connection"), false),
+            [](QQuickWindow& window) { return scene::pageButton(window, value(Page::Files)) != nullptr; }, 15000, 1000};
+}
+
 Step shortenedReconnection(Page back)
 {
     return {QStringLiteral("reconnection"),

@@ -59,6 +59,10 @@ QQuickItem* confirmButton(QQuickWindow& window, QString const& text);
 // second, and says so ("e2e searched again=<name>") for the test to count
 // the connection. For a step's action, with a retry of a second.
 std::function<bool(QQuickWindow&)> searching(QString const& name, QString const& title, bool open);
+// The receiver found by the program's search at its start (its pages are
+// there); should that search find nothing, the last connection is turned on
+// once more (`searching` above).
+Step found();
 // After a restart that the program follows with a countdown: the countdown
 // shortened through the main model to one second, done once the device's
 // pages are back (the page of `back` exists again).

@@ -53,9 +53,7 @@ std::function<bool(QQuickWindow&)> clickingStartOf(QQuickItem* (*tool)(QQuickWin
 QList<Walk::Step> toolsWalk(int ms)
 {
     QList<Step> steps;
-    steps << Step{QStringLiteral("found"), {}, [](QQuickWindow& window) {
-                      return scene::pageButton(window, value(Page::Files)) != nullptr;
-                  }};
+    steps << found();
     steps << open(Page::Tools, {QStringLiteral("Scatter Plot"), QStringLiteral("Distance to Last")});
     steps << Step{QStringLiteral("start the scatter plot"), clickingStartOf(scatterPlot), [](QQuickWindow& window) {
                       QQuickItem* const view = scatterPlot(window);
