@@ -53,7 +53,15 @@ void ProcessorWaits::sample(qint64 at)
         m_peerHeld += std::max<qint64>(0, at - m_samples.last().first - 2 * m_every);
     if (auto const times = support::LoopWatch::scheduled(QStringLiteral("/proc/%1/task/%1/schedstat").arg(m_program)))
         m_programWaited = times->waiting / 1000000;
-    m_samples.append({at, m_programWaited + m_peerHeld});
+    // The main thread waited on the drawing threads from the last sample to
+    // this one: their waits for a processor meanwhile held it up as well.
+    qint64 const drawing = drawingWaited();
+    bool const mainWaits = mainWaitsOnAThread();
+    if (!m_samples.isEmpty() && m_mainWaited && mainWaits)
+        m_drawingHeld += std::clamp<qint64>(drawing - m_drawingWaited, 0, at - m_samples.last().first);
+    m_drawingWaited = drawing;
+    m_mainWaited = mainWaits;
+    m_samples.append({at, m_programWaited + m_drawingHeld + m_peerHeld});
 }
 
 qint64 ProcessorWaits::between(qint64 from, qint64 to) const
@@ -85,6 +93,34 @@ qint64 ProcessorWaits::find() const
         }
     }
     return -1;
+}
+
+qint64 ProcessorWaits::drawingWaited() const
+{
+    // The render thread waits on the rasteriser's threads, which fill the
+    // frame side by side: its waits, and the longest of theirs.
+    QString const tasks = QStringLiteral("/proc/%1/task").arg(m_program);
+    qint64 rendering = 0;
+    qint64 filling = 0;
+    for (QString const& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString const name = nameAndParent(QStringLiteral("%1/task/%2").arg(m_program).arg(task)).first;
+        bool const renders = name.startsWith(QLatin1String("QSGRenderThread"));
+        if (!renders && !name.startsWith(QLatin1String("llvmpipe")))
+            continue;
+        auto const times = support::LoopWatch::scheduled(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        qint64 const waited = times ? times->waiting / 1000000 : 0;
+        rendering += renders ? waited : 0;
+        filling = renders ? filling : std::max(filling, waited);
+    }
+    return rendering + filling;
+}
+
+// Asleep on a futex: a lock or a condition another thread signals (the
+// event loop itself sleeps in a poll).
+bool ProcessorWaits::mainWaitsOnAThread() const
+{
+    QFile wchan(QStringLiteral("/proc/%1/task/%1/wchan").arg(m_program));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().startsWith("futex");
 }
 
 qint64 ProcessorWaits::waitedAt(qint64 at) const

@@ -179,6 +179,26 @@ QByteArray listed(QList<qint64> const& times)
     return text;
 }
 
+// What arrived at the receiver from `from` on, a line each with when.
+QByteArray arrivedFrom(support::SlowReceiver const& device, qint64 from)
+{
+    QByteArrayList lines = device.arrived();
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    QList<std::pair<qint64, QByteArray>> timed;
+    for (QByteArray const& line : std::as_const(lines)) {
+        for (qint64 const at : device.arrivals(line)) {
+            if (at >= from)
+                timed.append({ at, line });
+        }
+    }
+    std::sort(timed.begin(), timed.end());
+    QByteArray text;
+    for (auto const& [at, line] : std::as_const(timed))
+        text += QByteArray::number(at) + ' ' + line + '\n';
+    return text;
+}
+
 // The receiver goes once the program asked `line` `again` times after the
 // `lost`th, or asked nothing of it for `silence` after that; `look` is
 // called first at each look.
@@ -988,7 +1008,7 @@ private slots:
                                    + listed(tables) + "\nthe receiver went at " + QByteArray::number(gone);
         QFile file(shotPath(QStringLiteral("parameters-table-cut.txt")));
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(result.err + '\n' + account + "\nreceived:\n" + device.arrived().join("\n"));
+            file.write(result.err + '\n' + account + "\nreceived:\n" + arrivedFrom(device, 0));
         file.close();
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
         QVERIFY2(!warned(result.err), result.err.constData());
@@ -1095,21 +1115,8 @@ private slots:
                                    + QByteArray::number(gone);
         QFile file(shotPath(
             QStringLiteral("parameters-deaf-%1.txt").arg(busy ? QLatin1String("busy") : QLatin1String("free"))));
-        // What arrived from the spell on, with when.
-        QList<std::pair<qint64, QByteArray>> timed;
-        QByteArrayList lines = device.arrived();
-        std::sort(lines.begin(), lines.end());
-        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-        for (QByteArray const& line : lines)
-            for (qint64 const t : device.arrivals(line))
-                if (t >= deaf)
-                    timed.append({ t, line });
-        std::sort(timed.begin(), timed.end());
-        QByteArray received;
-        for (auto const& [t, line] : timed)
-            received += QByteArray::number(t) + ' ' + line + '\n';
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(result.err + '\n' + account + "\nreceived from the spell on:\n" + received);
+            file.write(result.err + '\n' + account + "\nreceived from the spell on:\n" + arrivedFrom(device, deaf));
         file.close();
         QVERIFY2(result.finished && result.exitCode == 0, result.err.constData());
         QVERIFY2(!warned(result.err), result.err.constData());
