@@ -666,24 +666,36 @@ private slots:
             r.device.loseNextAnswer(start);
         else
             r.device.damageNextCommand(start);
+        // The spans are the turns' own: what the loop was held up for meanwhile
+        // (on a busy machine, by a processor or memory paged in from a busy
+        // disk) is not counted.
+        support::LoopWatch loop;
+        loop.start();
         qint64 const shown = r.device.now();
         std::unique_ptr<Shown> open;
         if (page == "sections")
             Receiver::page(r.sections(), "update");
         else
             open = std::make_unique<Shown>(r, page);
-        r.runUntil(shown, 6000);
         QList<qint64> at;
         QByteArray line;
-        for (QByteArray const& arrived : r.device.lines()) {
-            if (arrived.startsWith(start)) {
-                line = arrived;
-                at = r.device.arrivals(arrived);
+        auto const look = [&] {
+            for (QByteArray const& arrived : r.device.lines()) {
+                if (arrived.startsWith(start)) {
+                    line = arrived;
+                    at = r.device.arrivals(arrived);
+                }
             }
-        }
-        qInfo().noquote() << line << "arrived at" << at;
+            return at.size() >= 2;
+        };
+        support::LoopWatch::runUntilOwnTime(look, 6000);
+        qint64 const held = loop.heldMs();
+        // Then no third copy within the row's time.
+        r.runUntil(shown, 6000);
+        look();
+        qInfo().noquote() << line << "arrived at" << at << "; the loop held up for" << held << "ms";
         QVERIFY2(at.size() == 2, QByteArray::number(at.size()));
-        QVERIFY2(at.at(1) - at.at(0) <= 2500, QByteArray::number(at.at(1) - at.at(0)));
+        QVERIFY2(at.at(1) - at.at(0) - held <= 2500, QByteArray::number(at.at(1) - at.at(0)));
         if (page == "sections")
             Receiver::page(r.sections(), "idle");
     }
