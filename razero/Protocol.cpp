@@ -64,8 +64,18 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     // listener runs inside a parse.
     bool const idle = m_results.isEmpty() && m_tooLong.isEmpty();
     qsizetype const before = m_results.size();
-    m_razero.parse(bytes);
-    m_nmea.parse(bytes);
+    // The parsers read the block a line at a time, in turn, so that their
+    // results come in the order of the stream: a sentence that came before
+    // a frame is heard before it. Either reads the same however its bytes
+    // are cut.
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype const end = bytes.indexOf('\n', from);
+        qsizetype const to = end < 0 ? bytes.size() : end + 1;
+        QByteArray const line = from == 0 && to == bytes.size() ? bytes : bytes.sliced(from, to - from);
+        m_razero.parse(line);
+        m_nmea.parse(line);
+        from = to;
+    }
     // The hub's turns time each answer from its first byte to its last, and
     // wait for one while its frame arrives.
     receiver::data::control::PollTurns::of(m_hub).received(m_results.size() - before,

@@ -16,12 +16,13 @@
 namespace razero {
 
 // The device protocol of the Razero receivers. Every raw block from the hub
-// is parsed by the Razero frame parser, then by the NMEA parser; their
-// results are emitted on the hub as responsed(value, prefix) from the event
-// loop, in one batch for all blocks parsed meanwhile: the frames of a block
-// first, then its sentences, each in stream order, all before any result of
-// the next block. No listener runs inside a parse. A frame too long to be
-// read is reported on the hub as an error, after the results.
+// is parsed by the Razero frame parser and by the NMEA parser, a line at a
+// time each in turn; their results are emitted on the hub as
+// responsed(value, prefix) from the event loop, in one batch for all blocks
+// parsed meanwhile, in the order of the stream: a device answers in the
+// order it was asked, sentences and frames alike. No listener runs inside a
+// parse. A frame too long to be read is reported on the hub as an error,
+// after the results.
 class Protocol : public QObject, public receiver::IProtocol, public receiver::protocol::ICoreObserver
 {
     Q_OBJECT

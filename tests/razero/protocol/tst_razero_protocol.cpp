@@ -51,6 +51,16 @@ struct Listener
                 found.append(item);
         return found;
     }
+    // Every result's prefix in the order heard, without the NMEA parser's
+    // reading of Razero frames that are well-formed sentences too.
+    QByteArrayList prefixes() const
+    {
+        QByteArrayList found;
+        for (auto const& item : items)
+            if (item.second != "ANS" && item.second != "MSG")
+                found.append(item.second);
+        return found;
+    }
     QByteArrayList sentencePrefixes() const
     {
         QByteArrayList found;
@@ -74,6 +84,8 @@ struct Stream
     QByteArray bytes;
     QList<Item> frames;
     QByteArrayList sentences;
+    // The frames' and sentences' prefixes, in the order sent.
+    QByteArrayList prefixes;
 };
 
 Stream makeStream(QRandomGenerator& random, int pieces)
@@ -97,6 +109,7 @@ Stream makeStream(QRandomGenerator& random, int pieces)
                 body += "\r\n" + field() + ",\r\n";
             stream.bytes += frames::answer(id, "X", body);
             stream.frames.append({body, id});
+            stream.prefixes.append(id);
             break;
         }
         case 1: {
@@ -104,18 +117,21 @@ Stream makeStream(QRandomGenerator& random, int pieces)
             bool const ok = random.bounded(2);
             stream.bytes += frames::confirmation(id, ok);
             stream.frames.append({ok ? "ANS,CMD,OK" : "ANS,CMD,FAILED", id});
+            stream.prefixes.append(id);
             break;
         }
         case 2: {
             QByteArray const fields = field() + ',' + field() + ',' + field();
             stream.bytes += frames::message("SA6", fields);
             stream.frames.append({"MSG,SA6," + fields, "SA6"});
+            stream.prefixes.append("SA6");
             break;
         }
         default: {
             QByteArray const talker = talkers[random.bounded(int(talkers.size()))];
             stream.bytes += frames::sentence(talker + ',' + field() + ',' + field() + ",,"  + field());
             stream.sentences.append(talker);
+            stream.prefixes.append(talker);
             break;
         }
         }
@@ -185,13 +201,29 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QVERIFY(!listener.offThread);
         QCOMPARE(listener.razero(), QList<Item>({{"one", "A1"}, {"two", "A1"}, {"three", "A1"}}));
-        // Each block's frames come before its sentences, and the first
-        // block's results before any of the second.
-        QList<Item> const& all = listener.items;
-        QCOMPARE(all.size(), 5);
-        QCOMPARE(all[2].second, QByteArray("GPGGA"));
-        QCOMPARE(all[3], Item("three", "A1"));
-        QCOMPARE(all[4].second, QByteArray("GPGGA"));
+        // In the order of the stream, a sentence before the frames after it
+        // in its block, the first block's results before any of the second.
+        QCOMPARE(listener.prefixes(), QByteArrayList({"GPGGA", "A1", "A1", "A1", "GPGGA"}));
+        QCOMPARE(listener.items[3], Item("three", "A1"));
+    }
+
+    // The ports table that lost a byte on the way runs into what follows it
+    // and is dropped; the sentence and the frame after it are heard in the
+    // order they came.
+    void aDamagedAnswerKeepsTheOrderAfterIt()
+    {
+        support::RecordingHub hub;
+        ObserverRecorder observer;
+        razero::Protocol protocol(hub, observer);
+        Listener listener(hub);
+        QByteArray body;
+        for (int i = 0; i < 40; ++i)
+            body += "1,COM1:0.1,0.1,0.1,0.1\r\n";
+        QByteArray table = frames::answer("PORTS", "MSG,LIST", body);
+        table.remove(table.size() / 2, 1);
+        hub.respondRaw(table + frames::sentence("GPMHU,1,2,3") + frames::answer("PrtTcp", "X", "0"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(listener.prefixes(), QByteArrayList({"GPMHU", "PrtTcp"}));
     }
 
     void randomSplitsGiveTheSameResults()
@@ -209,6 +241,8 @@ private slots:
         QCOMPARE(reference.razero(), stream.frames);
         QByteArrayList const sentences = reference.sentencePrefixes();
         QCOMPARE(sentences, stream.sentences);
+        // Frames and sentences heard in the order they were sent.
+        QCOMPARE(reference.prefixes(), stream.prefixes);
 
         for (int run = 0; run < 25; ++run) {
             QByteArrayList blocks;
@@ -231,12 +265,10 @@ private slots:
             QCOMPARE(listener.razero(), reference.razero());
             QCOMPARE(listener.sentencePrefixes(), sentences);
             QCOMPARE(listener.items.size(), reference.items.size());
-            // Within a block the frames come first, then the sentences.
-            for (qsizetype i = 1; i < listener.items.size(); ++i) {
-                if (listener.blocks[i] == listener.blocks[i - 1])
-                    QVERIFY(!(fromSentence(listener.items[i - 1].second) && !fromSentence(listener.items[i].second)));
+            // In the order of the stream however it is cut.
+            QCOMPARE(listener.prefixes(), stream.prefixes);
+            for (qsizetype i = 1; i < listener.items.size(); ++i)
                 QVERIFY(listener.blocks[i] >= listener.blocks[i - 1]);
-            }
         }
     }
 

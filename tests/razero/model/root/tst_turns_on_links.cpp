@@ -446,6 +446,49 @@ private slots:
         }
     }
 
+    // The link hands the answers over together, as a bridge that buffers
+    // does, or a program held up over its port finds them: a block holds
+    // sentences and tagged answers in the order the receiver gave them, and
+    // each ends its own request, none taken for a kind the receiver sends
+    // unasked. On the parameters page at a receiver of 20-80 ms, its every
+    // answer to the ports table losing a byte or not, each sentence the page
+    // reads every second (the position among them) keeps its period, never
+    // 3 s apart however the table's losses fall.
+    void answersHandedOverTogetherEndTheirOwn_data()
+    {
+        QTest::addColumn<int>("every");
+        QTest::addColumn<bool>("tableCut");
+        for (int const every : { 100, 300 }) {
+            for (bool const cut : { false, true })
+                QTest::addRow("every %d ms%s", every, cut ? ", the table cut" : "") << every << cut;
+        }
+    }
+
+    void answersHandedOverTogetherEndTheirOwn()
+    {
+        QFETCH(int, every);
+        QFETCH(bool, tableCut);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        int const spins = time.spins();
+        Receiver r(time, 20, 80);
+        r.device.handOverEvery(every);
+        if (tableCut)
+            r.device.loseAnswers(portsLine, 1);
+        Page const shown = r.show(QStringLiteral("parameters"));
+        time.run(10000);
+        qint64 const from = r.device.now();
+        time.run(60000);
+        qint64 const to = r.device.now();
+        for (char const* name : { "GGA", "GST", "VTG", "THS", "ZDA", "GSA" }) {
+            QByteArray const line = QByteArray("$GET,MSG,") + name;
+            Gaps const gaps(r.device.arrivals(line), from, to);
+            qInfo().noquote() << name << "at most" << gaps.longest << "ms apart";
+            QVERIFY2(gaps.longest <= 3 * shown.period, line + ": " + QByteArray::number(gaps.longest));
+        }
+        QCOMPARE(r.device.mostOfOne(), 1);
+        QCOMPARE(time.spins(), spins);
+    }
+
     // Two quick edits of the record while the receiver is busy 1.5 s over
     // the first (duration 45, then the prefix ABC a moment later, whenever):
     // the record is read after the last write, and the page ends on what
