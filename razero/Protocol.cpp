@@ -64,16 +64,21 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     // listener runs inside a parse.
     bool const idle = m_results.isEmpty() && m_tooLong.isEmpty();
     qsizetype const before = m_results.size();
-    // The parsers read the block a line at a time, in turn, so that their
-    // results come in the order of the stream: a sentence that came before
-    // a frame is heard before it. Either reads the same however its bytes
-    // are cut.
+    // The parsers read the block in turn, a piece at a time, each piece
+    // ending before the next line that holds a "$" (where a sentence or a
+    // frame may begin), so that their results come in the order of the
+    // stream: a sentence that came before a frame is heard before it. A long
+    // answer's lines go in one piece. Either parser reads the same however
+    // its bytes are cut.
     for (qsizetype from = 0; from < bytes.size();) {
-        qsizetype const end = bytes.indexOf('\n', from);
-        qsizetype const to = end < 0 ? bytes.size() : end + 1;
-        QByteArray const line = from == 0 && to == bytes.size() ? bytes : bytes.sliced(from, to - from);
-        m_razero.parse(line);
-        m_nmea.parse(line);
+        qsizetype to = bytes.size();
+        if (qsizetype const end = bytes.indexOf('\n', from); end >= 0) {
+            if (qsizetype const dollar = bytes.indexOf('$', end + 1); dollar >= 0)
+                to = bytes.lastIndexOf('\n', dollar) + 1;
+        }
+        QByteArray const piece = from == 0 && to == bytes.size() ? bytes : bytes.sliced(from, to - from);
+        m_razero.parse(piece);
+        m_nmea.parse(piece);
         from = to;
     }
     // The hub's turns time each answer from its first byte to its last, and

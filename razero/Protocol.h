@@ -16,8 +16,8 @@
 namespace razero {
 
 // The device protocol of the Razero receivers. Every raw block from the hub
-// is parsed by the Razero frame parser and by the NMEA parser, a line at a
-// time each in turn; their results are emitted on the hub as
+// is parsed by the Razero frame parser and by the NMEA parser in turn, up to
+// each line that holds a "$"; their results are emitted on the hub as
 // responsed(value, prefix) from the event loop, in one batch for all blocks
 // parsed meanwhile, in the order of the stream: a device answers in the
 // order it was asked, sentences and frames alike. No listener runs inside a
