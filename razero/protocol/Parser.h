@@ -34,6 +34,9 @@ public:
     bool finished() const override;
     receiver::protocol::parser::IState& state() override;
     receiver::protocol::parser::IResult& result() override;
+    // Frames that came and could not be read (a checksum that does not
+    // match, a frame cut short), so far.
+    quint64 unread() const { return m_messages.unread(); }
 
 private:
     void resume(QByteArray const& block);

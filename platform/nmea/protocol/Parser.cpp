@@ -177,6 +177,7 @@ void Parser::process(QByteArray const& block)
         case Kind::Broken:
             // What follows the "*" may already be the next sentence.
             qDebug() << "NMEA sentence with unreadable checksum dropped:" << text.first(s.end);
+            ++m_unread;
             m_pos = start + s.star + 1;
             continue;
         case Kind::Complete:
@@ -190,6 +191,7 @@ void Parser::process(QByteArray const& block)
         if (received != computed) {
             qDebug() << "NMEA sentence with wrong checksum dropped:" << body << "curSum:"
                      << text.sliced(s.star + 1, 2) << "calcSum:" << QByteArray::number(computed, 16);
+            ++m_unread;
             continue;
         }
         m_result.clear();

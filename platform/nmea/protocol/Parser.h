@@ -35,6 +35,8 @@ public:
     bool finished() const override;
     receiver::protocol::parser::IState& state() override;
     receiver::protocol::parser::IResult& result() override;
+    // Sentences that came and could not be read (their checksum), so far.
+    quint64 unread() const { return m_unread; }
 
 private:
     enum class Kind { NotSentence, Incomplete, Complete, Broken };
@@ -65,6 +67,7 @@ private:
     // Addresses seen so far, handed out as the results' prefixes.
     static constexpr qsizetype maxAddresses = 32;
     QList<QByteArray> m_addresses;
+    quint64 m_unread = 0;
 };
 
 } // namespace nmea::protocol

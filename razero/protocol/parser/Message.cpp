@@ -35,6 +35,17 @@ void Message::keep(int stage, QByteArrayView pending, receiver::protocol::parser
     state.setError(line, true);
 }
 
+void Message::reject(QString const& line, receiver::protocol::parser::IState& state,
+                     receiver::protocol::parser::IResult& result)
+{
+    ++m_unread;
+    result.clear();
+    if (line.isEmpty())
+        state.setError(true);
+    else
+        state.setError(line, true);
+}
+
 QByteArrayView Message::clip(QByteArrayView text)
 {
     constexpr qsizetype quoted = 256;

@@ -31,6 +31,9 @@ public:
     // maxPending (its header without the length); empty when nothing was.
     // Taking it empties it.
     QByteArray takeTooLong() { return std::exchange(m_tooLong, {}); }
+    // Frames of its kind that came and could not be read (a byte lost or
+    // changed on the way), so far.
+    quint64 unread() const { return m_unread; }
 
     // Whether a frame waiting in stage with the pending text stays incomplete
     // once block is appended to it. The parser then only appends the block,
@@ -71,6 +74,9 @@ protected:
     // however long its text.
     static QByteArrayView clip(QByteArrayView text);
 
+    // Drops a frame that came and cannot be read, with the debug line, if any.
+    void reject(QString const& line, receiver::protocol::parser::IState& state,
+                receiver::protocol::parser::IResult& result);
     void setEnd(qsizetype value) { m_end = value; }
     void setTooLong(QByteArray what) { m_tooLong = std::move(what); }
 
@@ -89,6 +95,7 @@ private:
     TextIndex m_index;
     bool m_dropped = false;
     QByteArray m_tooLong;
+    quint64 m_unread = 0;
 };
 
 } // namespace razero::protocol::parser

@@ -15,6 +15,8 @@ public:
     Message* message(QByteArrayView id) override;
     // Every handler is given another text from now on.
     void forgetText();
+    // Frames that came and could not be read, so far.
+    quint64 unread() const;
 
 private:
     receiver::protocol::parser::msgs<Message, message::ANS, message::MSG> m_handlers;

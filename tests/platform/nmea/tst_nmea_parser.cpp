@@ -48,13 +48,18 @@ public:
     Answers answers;
 };
 
-// The blocks through the parse driver the protocol object uses.
-Answers feedBlocks(QList<QByteArray> const& blocks)
+// The blocks through the parse driver the protocol object uses; `unread`,
+// if given, takes the sentences that came and could not be read.
+Answers feedBlocks(QList<QByteArray> const& blocks, quint64* unread = nullptr)
 {
     Recorder recorder;
-    receiver::protocol::Core core(std::make_unique<nmea::protocol::Parser>(), recorder);
+    auto parser = std::make_unique<nmea::protocol::Parser>();
+    nmea::protocol::Parser const& counted = *parser;
+    receiver::protocol::Core core(std::move(parser), recorder);
     for (auto const& block : blocks)
         core.parse(block);
+    if (unread)
+        *unread = counted.unread();
     return recorder.answers;
 }
 
@@ -178,7 +183,10 @@ private slots:
                 blocks.append(stream.mid(i, blockSize));
         QTest::ignoreMessage(QtDebugMsg, wrongChecksum);
         Answers const expected{{"GPZDA,201530.00,04,07,2002,00,00", "GPZDA"}};
-        QCOMPARE(feedBlocks(blocks), expected);
+        // Counted once: the receiver's word on a request all the same.
+        quint64 unread = 0;
+        QCOMPARE(feedBlocks(blocks, &unread), expected);
+        QCOMPARE(unread, quint64(1));
     }
 
     void receiverFramesAreNoSentences_data()
@@ -307,7 +315,9 @@ private slots:
     {
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unreadable checksum"));
         Answers const expected{{"GPTHS,77.52,E", "GPTHS"}};
-        QCOMPARE(feedBlocks({"$GPTHS,77.52,E*G4\r\n$GPTHS,77.52,E*34\r\n"}), expected);
+        quint64 unread = 0;
+        QCOMPARE(feedBlocks({"$GPTHS,77.52,E*G4\r\n$GPTHS,77.52,E*34\r\n"}, &unread), expected);
+        QCOMPARE(unread, quint64(1));
     }
 
     // A sentence whose fields trickle in byte by byte is read once, not

@@ -297,6 +297,46 @@ private slots:
         QVERIFY2(MessageLog::contains(QtDebugMsg, line), qPrintable(MessageLog::texts(QtDebugMsg).join('\n')));
     }
 
+    // Each frame that came and could not be read is counted once, however
+    // the port cuts it: the hub's turns take it for the receiver's word on a
+    // request. A frame read whole, a foreign one and a message the program
+    // does not take are none.
+    void unreadFramesAreCountedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<quint64>("unread");
+        QByteArray const ports = frames::answer("PORTS", "MSG,LIST", "GGA,GSV\r\n1,COM1:1,0\r\n");
+        QTest::newRow("whole frames") << ver + gga + sa6 + ok + ports << quint64(0);
+        QTest::newRow("foreign frames") << gga + "$XYZ,1,2*00\r\n" << quint64(0);
+        QTest::newRow("a message the program does not take") << QByteArray("$MSG,GSV,1*00\r\n") + ok << quint64(0);
+        QTest::newRow("answer sum") << QByteArray("$ANS,CMD,OK*13\r\n") + ok << quint64(1);
+        QTest::newRow("short header") << QByteArray("$ANS,OK\r\n*00") + ok << quint64(1);
+        QTest::newRow("message sum") << QByteArray("$MSG,SA6,1,2*53\r\n") + ok << quint64(1);
+        QTest::newRow("negative length") << QByteArray("$ANS,GET,X,-5\r\n") + ok << quint64(1);
+        QTest::newRow("a body byte lost, then frames") << ports.first(30) + ports.sliced(31) + ver + ok << quint64(1);
+        QTest::newRow("two damaged between whole ones")
+            << ok + ports.first(30) + ports.sliced(31) + gga + QByteArray("$MSG,SA6,1,2*53\r\n") + ver << quint64(2);
+    }
+
+    void unreadFramesAreCountedOnce()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(quint64, unread);
+        MessageLog log;
+        for (auto const& [name, ways] : frames::cuts(stream)) {
+            for (QByteArrayList const& blocks : ways) {
+                receiver::protocol::Collector collector;
+                auto parser = std::make_unique<razero::protocol::Parser>();
+                razero::protocol::Parser const& counted = *parser;
+                receiver::protocol::Core core(std::move(parser), collector);
+                for (auto const& block : blocks)
+                    core.parse(block);
+                QVERIFY2(counted.unread() == unread, qPrintable(QString::fromLatin1(name) + ", " + sizes(blocks) + ": "
+                                                                 + QString::number(counted.unread())));
+            }
+        }
+    }
+
     void foreignFramesAreSilent()
     {
         MessageLog log;

@@ -98,12 +98,6 @@ QByteArrayList ANS::held(int stage, IResult const& result) const
     }
 }
 
-void ANS::reject(QString const& line, IState& state, IResult& result)
-{
-    result.clear();
-    state.setError(line, true);
-}
-
 bool ANS::header(QByteArrayView text, IState& state, IResult& result, QByteArrayView& head)
 {
     qsizetype const crlf = index().crlf(text);
@@ -200,8 +194,7 @@ void ANS::sum(QByteArrayView text, IState& state, IResult& result, QByteArrayVie
     qsizetype const next = index().dollar(rest);
     if (next >= 0 && (star < 0 || next <= star + 2)) {
         if (!firstDropOfText()) {
-            result.clear();
-            state.setError(true);
+            reject({}, state, result);
             return;
         }
         QString line;

@@ -25,8 +25,6 @@ private:
     // The part of a frame that a wait for more holds.
     enum Stage { Header = 1, Body = 2, Sum = 3 };
 
-    static void reject(QString const& line, receiver::protocol::parser::IState& state,
-                       receiver::protocol::parser::IResult& result);
     // Reads the header at the start of text into head and the body length
     // into the result; false when the frame waits or is rejected.
     bool header(QByteArrayView text, receiver::protocol::parser::IState& state,

@@ -106,8 +106,7 @@ void MSG::sum(QByteArrayView text, IState& state, IResult& result, QByteArrayVie
         QString line;
         QDebug(&line) << "Razero message checksum mismatch:" << clip(body.isEmpty() ? result.body_view() : body)
                       << value;
-        result.clear();
-        state.setError(line, true);
+        reject(line, state, result);
         return;
     }
     if (!body.isEmpty()) {
