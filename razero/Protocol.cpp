@@ -18,7 +18,13 @@ namespace {
 // The longest "$", command id, "$" and frame name before the frame's first ",".
 constexpr qsizetype longestStart = 12;
 
-// A frame began and has not ended: the parser waits past its name, or on a
+// A frame is under way past its name.
+bool underWay(receiver::protocol::parser::IState& state)
+{
+    return state.wait() && state.waitData().block() != 0;
+}
+
+// A frame began and has not ended: it is under way, or the parser waits on a
 // "$" and a few letters that may begin one (both parsers' first stage); a
 // "$" among binary data begins nothing.
 bool begun(receiver::protocol::parser::IState& state)
@@ -26,7 +32,7 @@ bool begun(receiver::protocol::parser::IState& state)
     if (!state.wait())
         return false;
     QByteArray const text = state.waitData().data();
-    return state.waitData().block() != 0
+    return underWay(state)
            || (text.size() <= longestStart
                && std::all_of(text.cbegin(), text.cend(), [](char c) { return std::isalnum(uchar(c)) || c == '$'; }));
 }
@@ -34,9 +40,17 @@ bool begun(receiver::protocol::parser::IState& state)
 } // namespace
 
 Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer)
+    : Protocol(hub, observer, std::make_unique<protocol::Parser>([this](QByteArray const& what) { tooLong(what); }),
+               std::make_unique<nmea::protocol::Parser>())
+{}
+
+Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer,
+                   std::unique_ptr<protocol::Parser> razero, std::unique_ptr<nmea::protocol::Parser> nmea)
     : m_hub(hub)
-    , m_razero(std::make_unique<protocol::Parser>([this](QByteArray const& what) { tooLong(what); }), m_results)
-    , m_nmea(std::make_unique<nmea::protocol::Parser>(), m_results)
+    , m_razeroParser(*razero)
+    , m_nmeaParser(*nmea)
+    , m_razero(std::move(razero), m_results)
+    , m_nmea(std::move(nmea), m_results)
     , m_confirm(std::make_unique<protocol::Confirm>(hub, observer))
 {
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Protocol::responsedRawData);
@@ -62,8 +76,9 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     // Both parsers run right here: a block costs them far less than handing it
     // to another thread would. Their results wait for the event loop, so no
     // listener runs inside a parse.
-    bool const idle = m_results.isEmpty() && m_tooLong.isEmpty();
+    bool const idle = m_results.isEmpty() && m_tooLong.isEmpty() && m_unread.isEmpty();
     qsizetype const before = m_results.size();
+    qsizetype const unreadBefore = m_unread.size();
     // The parsers read the block in turn, a piece at a time, each piece
     // ending before the next line that holds a "$" (where a sentence or a
     // frame may begin), so that their results come in the order of the
@@ -77,28 +92,48 @@ void Protocol::responsedRawData(QByteArray const& bytes)
                 to = bytes.lastIndexOf('\n', dollar) + 1;
         }
         QByteArray const piece = from == 0 && to == bytes.size() ? bytes : bytes.sliced(from, to - from);
+        // A frame that could not be read ended before what the piece holds
+        // when it was under way (its end is the piece's first line), after
+        // it otherwise.
+        bool const underWayBefore = underWay(m_razero.state()) || underWay(m_nmea.state());
+        qsizetype const at = m_results.size();
+        quint64 const unread = this->unread();
         m_razero.parse(piece);
         m_nmea.parse(piece);
+        for (quint64 i = unread; i < this->unread(); ++i)
+            m_unread.append(underWayBefore ? at : m_results.size());
         from = to;
     }
     // The hub's turns time each answer from its first byte to its last, and
     // wait for one while its frame arrives.
-    receiver::data::control::PollTurns::of(m_hub).received(m_results.size() - before,
+    receiver::data::control::PollTurns::of(m_hub).received(m_results.size() - before + m_unread.size() - unreadBefore,
                                                           begun(m_razero.state()) || begun(m_nmea.state()));
-    if (idle && !(m_results.isEmpty() && m_tooLong.isEmpty()))
+    if (idle && !(m_results.isEmpty() && m_tooLong.isEmpty() && m_unread.isEmpty()))
         QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
+}
+
+quint64 Protocol::unread() const
+{
+    return m_razeroParser.unread() + m_nmeaParser.unread();
 }
 
 void Protocol::deliver()
 {
     Results const results = m_results.take();
+    QList<qsizetype> const unread = std::exchange(m_unread, {});
     QByteArrayList const tooLong = std::exchange(m_tooLong, {});
     // A listener may end this object's life on a verdict.
     QPointer<Protocol> const self(this);
-    for (auto const& [value, prefix] : results) {
+    for (qsizetype i = 0, next = 0; i <= results.size(); ++i) {
+        for (; next < unread.size() && unread.at(next) <= i; ++next) {
+            if (!self)
+                return;
+            receiver::data::control::PollTurns::of(m_hub).unread();
+        }
         if (!self)
             return;
-        parsedData(value, prefix);
+        if (i < results.size())
+            parsedData(results.at(i).first, results.at(i).second);
     }
     for (QByteArray const& what : tooLong) {
         if (!self)

@@ -9,19 +9,29 @@
 #include "receiver/protocol/ICoreObserver.h"
 
 #include <QByteArrayList>
+#include <QList>
 #include <QObject>
 
 #include <memory>
 
+namespace nmea::protocol {
+class Parser;
+}
+
 namespace razero {
+
+namespace protocol {
+class Parser;
+}
 
 // The device protocol of the Razero receivers. Every raw block from the hub
 // is parsed by the Razero frame parser and by the NMEA parser in turn, up to
 // each line that holds a "$"; their results are emitted on the hub as
 // responsed(value, prefix) from the event loop, in one batch for all blocks
 // parsed meanwhile, in the order of the stream: a device answers in the
-// order it was asked, sentences and frames alike. No listener runs inside a
-// parse. A frame too long to be read is reported on the hub as an error,
+// order it was asked, sentences and frames alike; the hub's turns hear in
+// that order of each frame that came and could not be read. No listener runs
+// inside a parse. A frame too long to be read is reported on the hub as an error,
 // after the results.
 class Protocol : public QObject, public receiver::IProtocol, public receiver::protocol::ICoreObserver
 {
@@ -41,6 +51,10 @@ public:
 private:
     using Results = QList<receiver::protocol::Collector::Item>;
 
+    Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer,
+             std::unique_ptr<protocol::Parser> razero, std::unique_ptr<nmea::protocol::Parser> nmea);
+    // Frames that came and could not be read, by either parser, so far.
+    quint64 unread() const;
     void deliver();
     // A frame the parser dropped for its length, for the status line.
     void tooLong(QByteArray const& what);
@@ -50,6 +64,11 @@ private:
     receiver::protocol::Collector m_results;
     // Frames dropped for their length since the last delivery.
     QByteArrayList m_tooLong;
+    // Where the frames that could not be read came among the results since
+    // the last delivery: before the result at each index.
+    QList<qsizetype> m_unread;
+    protocol::Parser const& m_razeroParser;
+    nmea::protocol::Parser const& m_nmeaParser;
     receiver::protocol::Core m_razero;
     receiver::protocol::Core m_nmea;
     std::unique_ptr<protocol::IConfirm> const m_confirm;

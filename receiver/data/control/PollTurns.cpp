@@ -294,6 +294,17 @@ void PollTurns::received(qsizetype frames, bool open)
     m_time.bytesAt = now;
 }
 
+// The request keeps its place until its time-out all the same: the frame
+// may have been one the device sends unasked.
+void PollTurns::unread()
+{
+    m_heard = m_time.ended.isEmpty() ? std::pair{ untold, elapsed() } : m_time.ended.takeFirst();
+    m_time.lastAnswer = m_heard.second;
+    auto const oldest = std::find_if(m_out.begin(), m_out.end(), [](Request const& r) { return !r.unread; });
+    if (oldest != m_out.end())
+        oldest->unread = true;
+}
+
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
@@ -316,7 +327,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         end(0, { m_last.number });
         return next();
     }
-    auto const found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
+    auto found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
     if (found == m_out.cend()) {
         if (said) {
             auto const owed = std::find_if(m_late.cbegin(), m_late.cend(), [&](Request const& r) { return r.answers(prefix); });
@@ -334,13 +345,19 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     }
     qsizetype at = found - m_out.cbegin();
     // The reads of its line asked since, up to a command beside the reads,
-    // read the same.
+    // read the same; those the device spoke on already are passed over.
     QList<quint64> together;
     qsizetype newest = at;
     for (qsizetype i = at + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
-        if (read(m_out.at(i)))
-            together.append(m_out.at(newest = i).number);
+        if (!read(m_out.at(i)))
+            continue;
+        if (m_out.at(at).unread)
+            at = i;
+        else
+            together.append(m_out.at(i).number);
+        newest = i;
     }
+    found = m_out.cbegin() + at;
     // It is the first's answer, unless it came as the newest's own would,
     // sent to an idle device, those before lost. Then the later ones are
     // served too and keep their line for their own answer: one answer time,

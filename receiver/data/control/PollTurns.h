@@ -33,7 +33,9 @@ class Poll;
 // is a request of its own; data the device takes without a word is none.
 //
 // The device answers in order: an answer ends the oldest request it fits,
-// those before it were passed over; a verdict is its own write's, a value
+// those before it were passed over (or a newer one of its line, when the
+// device spoke on it already with a frame that could not be read: that one
+// still waits out its time-out); a verdict is its own write's, a value
 // reaches a write only while no read of its kind is in the ledger. When a
 // read given up is answered, the later requests of its line are served too
 // and keep the line (not a place) for their own answer, for one answer time
@@ -107,6 +109,10 @@ public:
     // has not ended. Bytes outside a frame (binary data on the port) are no
     // answer arriving.
     void received(qsizetype frames, bool open);
+    // Of the frames ended, one that could not be read came now, in the order
+    // of the answers heard: the device's word on the oldest request it had
+    // not spoken on, whose answer was damaged on the way.
+    void unread();
 
     enum class Answered { Other, Read, Write };
     // What of `owner`'s the answer being delivered is to: a line it owns, its
@@ -187,6 +193,8 @@ private:
         // A read served with its line's answer: it keeps the line (not a
         // place) for its own for this many ms of the device's silence.
         qint64 wait = 0;
+        // The device spoke on it with a frame that could not be read.
+        bool unread = false;
     };
     struct Heard
     {

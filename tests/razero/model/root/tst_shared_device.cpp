@@ -211,6 +211,8 @@ struct Framed : receiver::IProtocolObserver
     {
         if (prefix.startsWith("GP"))
             return frames::sentence(body);
+        if (body.startsWith("MSG," + prefix + ','))
+            return frames::message(prefix, body.mid(5 + prefix.size()));
         if (body == "ANS,CMD,OK" || body == "ANS,CMD,FAILED")
             return frames::confirmation(prefix, body == "ANS,CMD,OK");
         return frames::answer(prefix, "X", body);
@@ -1372,8 +1374,10 @@ private slots:
         QFETCH(int, lost);
         QFETCH(int, baud);
         QFETCH(int, gap);
-        // On a serial line, at 20 ms to `ms`.
+        // On a serial line, at 20 ms to `ms`; the program's protocol reads
+        // the frames, and tells the turns of those it could not read.
         Receiver r(baud > 0 ? 20 : ms, ms);
+        Framed const framed(r);
         if (baud > 0)
             onASerialLine(r, baud, line);
         if (!also.isEmpty())

@@ -97,10 +97,17 @@ struct Page
     int period = 1000;
 };
 
+// Nothing to confirm.
+struct Quiet : receiver::IProtocolObserver
+{
+    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
+    void confirmFailed() override {}
+};
+
 // The receiver's models over a hub whose turns keep the test's time, a
 // scripted receiver behind it whose frames the program's protocol object
 // reads.
-struct Receiver : receiver::IProtocolObserver
+struct Receiver : Quiet
 {
     Receiver(support::VirtualTime& time, int minMs, int maxMs)
         : turns(PollTurns::of(hub, [&time] { return time.now(); }))
@@ -116,9 +123,6 @@ struct Receiver : receiver::IProtocolObserver
         hub.connectDevice();
     }
     ~Receiver() override { hub.disconnectDevice(); }
-
-    void confirmOccured(settings::connection::IReceiverProtocol::enum_t) override {}
-    void confirmFailed() override {}
 
     // Shows the page: its models asked to update, the tools started.
     Page show(QString const& page)
@@ -443,6 +447,162 @@ private slots:
             // The format's verdict in its turn, well within its time-out.
             QVERIFY2(r.caster.formatted >= 0 && r.caster.formatted - formatAt <= 2 * (maxMs + carry),
                      QByteArray::number(r.caster.formatted - formatAt));
+        }
+    }
+
+    // The first answers of a page come damaged, before anything is learned
+    // of the receiver's time, while the program is free or held up over
+    // them (a busy machine): each costs its time-out, the answers after
+    // them are the requests' own, and the read is back at its period with
+    // the receiver's time learned; also beside the ports table or a 9600
+    // line's long answers.
+    void damagedFirstAnswersCostTheirTimeOuts_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<bool>("heldUp");
+        for (char const* page : { "satellites", "tools" }) {
+            for (int const baud : { 0, 9600 }) {
+                for (int const ms : { 50, 700 }) {
+                    for (int const lost : { 1, 3 }) {
+                        for (bool const heldUp : { false, true }) {
+                            QTest::addRow("%s, %s, %d ms, %d damaged%s", page, baud == 0 ? "TCP" : "9600", ms, lost,
+                                          heldUp ? ", held up" : "")
+                                << page << baud << ms << lost << heldUp;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void damagedFirstAnswersCostTheirTimeOuts()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, baud);
+        QFETCH(int, ms);
+        QFETCH(int, lost);
+        QFETCH(bool, heldUp);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        Receiver r(time, ms - ms / 5, ms);
+        if (baud > 0) {
+            r.device.lineRate(baud);
+            r.device.commandsOnLine();
+            r.device.readEvery(1, 8);
+        }
+        QByteArray const line = page == "satellites" ? satellitesLine : positionLine;
+        r.device.loseAnswers(line, 1);
+        Page const shown = r.show(page);
+        // Held up over the page's first answers: nothing is learned of them.
+        for (int i = 0; heldUp && i < 6; ++i) {
+            time.holdUp(450);
+            time.run(150);
+        }
+        // The first `lost` answers damaged: the next request arrives after
+        // the last of them was made.
+        auto const arrived = [&] { return r.device.arrivals(line).size(); };
+        for (qint64 const from = r.device.now(); arrived() <= lost && r.device.now() - from < 20000;)
+            time.run(10);
+        r.device.loseAnswers(line, 0);
+        time.run(15000);
+        r.device.mark();
+        qint64 const from = r.device.now();
+        time.run(30000);
+        QList<qint64> const at = r.device.arrivals(line);
+        // Over the losses: up to the request after the first answered.
+        QVERIFY(at.size() > lost + 2);
+        qint64 over = 0;
+        for (int i = 1; i <= lost + 2; ++i)
+            over = std::max(over, at.at(i) - at.at(i - 1));
+        Gaps const after(at, from, r.device.now());
+        qint64 const carry = baud > 0 ? 1600 * 10000 / baud : 0;
+        qint64 const pace = std::max<qint64>(shown.period, ms + carry);
+        qInfo().noquote() << line << "at" << at.mid(0, lost + 4) << "; away" << over << "ms over the losses, then"
+                          << after.median << "ms apart, at most" << after.longest << "; time-out" << r.turns.hold();
+        // The longest time-out of a silence, what the line carries, the answer.
+        QVERIFY2(over <= PollTurns::quietest + carry + ms, QByteArray::number(over));
+        QVERIFY2(after.median <= pace + pace / 10, QByteArray::number(after.median));
+        QVERIFY2(after.longest <= 2 * pace, QByteArray::number(after.longest));
+        QVERIFY2(r.turns.hold() <= std::max<qint64>(PollTurns::floor, 5 * (ms + carry) / 2),
+                 QByteArray::number(r.turns.hold()));
+        QCOMPARE(r.device.mostOfOne(), 1);
+    }
+
+    // A frame that comes and cannot be read (a byte lost or changed on the
+    // way) is the receiver's word on the oldest request it had not spoken
+    // on. A read given up before anything was learned of the receiver's
+    // time, and asked again: after an unreadable answer, the next answer of
+    // its kind is the newer request's, however the port cuts the bytes; one
+    // that came before the unreadable answer is the older request's.
+    void anUnreadAnswerIsTheWordOnItsRequest_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("unread");
+        QTest::addColumn<bool>("unreadFirst");
+        QByteArray const sa6 = frames::message("SA6", "2,1,101,40,45,0,0,0,0,0,U,2,102,40,45,0,0,0,0,0,U");
+        QByteArray const gga = frames::sentence(position);
+        QByteArray const ports = frames::answer("PORTS", "MSG,LIST", "GGA,GSV\r\n1,COM1:1,0\r\n2,COM2:0,1\r\n");
+        auto const changed = [](QByteArray frame) {
+            frame[frame.size() / 2] = char(frame.at(frame.size() / 2) ^ 0x10);
+            return frame;
+        };
+        auto const lostByte = [](QByteArray frame) { return frame.remove(frame.size() / 2, 1); };
+        struct Kind
+        {
+            char const* name;
+            QByteArray line;
+            QByteArray id;
+            QByteArray answer;
+        };
+        for (Kind const& kind : { Kind{ "a message", satellitesLine, "SA6", sa6 }, Kind{ "a sentence", positionLine, "GPGGA", gga },
+                                  Kind{ "a tagged answer", portsLine, "PORTS", ports } }) {
+            for (bool const unreadFirst : { true, false }) {
+                char const* const order = unreadFirst ? "unread, then whole" : "whole, then unread";
+                QTest::addRow("%s, a byte changed, %s", kind.name, order)
+                    << kind.line << kind.id << kind.answer << changed(kind.answer) << unreadFirst;
+                QTest::addRow("%s, a byte lost, %s", kind.name, order)
+                    << kind.line << kind.id << kind.answer << lostByte(kind.answer) << unreadFirst;
+            }
+        }
+    }
+
+    void anUnreadAnswerIsTheWordOnItsRequest()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, id);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, unread);
+        QFETCH(bool, unreadFirst);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        QByteArray const stream = unreadFirst ? unread + answer : answer + unread;
+        for (auto const& [cut, ways] : frames::cuts(stream)) {
+            for (QByteArrayList const& blocks : ways) {
+                support::RecordingHub hub;
+                PollTurns& turns = PollTurns::of(hub, [&time] { return time.now(); });
+                Quiet quiet;
+                razero::Protocol const protocol(hub, quiet);
+                hub.connectDevice();
+                QObject owner;
+                turns.read(owner, id, line);
+                // Given up, and asked again.
+                time.run(PollTurns::unknown + 10);
+                QCOMPARE(turns.asked(), quint64(2));
+                QList<quint64> heard;
+                QObject::connect(&hub.hub(), &receiver::Signals::responsed, &hub,
+                                 [&](QByteArray const&, QByteArray const& prefix) {
+                                     if (prefix == id)
+                                         heard.append(turns.lastHeard());
+                                 });
+                for (QByteArray const& block : blocks)
+                    hub.respondRaw(block);
+                time.run(0);
+                QVERIFY2(heard == QList<quint64>{ unreadFirst ? 2u : 1u }, cut);
+                hub.disconnectDevice();
+            }
         }
     }
 
