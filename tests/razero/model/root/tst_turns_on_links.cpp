@@ -454,8 +454,8 @@ private slots:
     // of the receiver's time, while the program is free or held up over
     // them (a busy machine): each costs its time-out, the answers after
     // them are the requests' own, and the read is back at its period with
-    // the receiver's time learned; also beside the ports table or a 9600
-    // line's long answers.
+    // the receiver's time learned. Messages (the satellites) and sentences
+    // (the tools' position), on TCP and on a 9600 line.
     void damagedFirstAnswersCostTheirTimeOuts_data()
     {
         QTest::addColumn<QString>("page");
