@@ -58,14 +58,34 @@ void LoopWatch::start()
     m_last = 0;
     m_lastNs = 0;
     m_lastCpu = threadCpuMs();
-    m_lastScheduled = scheduled();
+    m_thread = QStringLiteral("/proc/self/task/%1/schedstat").arg(gettid());
+    m_lastScheduled = scheduled(m_thread);
+    m_waitedFrom.reset();
+    if (m_lastScheduled)
+        m_waitedFrom = m_lastScheduled->waiting;
     m_timer.start();
 }
 
 void LoopWatch::stop()
 {
     tick();
+    m_held = waitedSinceStart();
     m_timer.stop();
+}
+
+qint64 LoopWatch::heldMs() const
+{
+    return m_timer.isActive() ? waitedSinceStart() : m_held;
+}
+
+qint64 LoopWatch::waitedSinceStart() const
+{
+    // Read at once rather than at the last tick: a span often ends right
+    // after the hold-up that the next tick would have seen.
+    std::optional<Scheduled> const times = scheduled(m_thread);
+    if (!times || !m_waitedFrom)
+        return 0;
+    return qMax<qint64>(0, times->waiting - *m_waitedFrom) / 1000000;
 }
 
 qint64 LoopWatch::residentBytes()
@@ -192,7 +212,6 @@ void LoopWatch::tick()
     qint64 const now = m_clock.elapsed();
     qint64 const gap = now - m_last;
     m_longestGap = qMax(m_longestGap, gap);
-    m_held += qMax<qint64>(0, gap - 2 * m_timer.interval());
     m_last = now;
     qint64 const cpu = threadCpuMs();
     m_longestBusy = qMax(m_longestBusy, cpu - m_lastCpu);
@@ -201,7 +220,7 @@ void LoopWatch::tick()
     // a processor: it slept in a call that waits (a preempted thread on a
     // loaded machine waits for a processor instead, and is not counted).
     qint64 const nowNs = m_clock.nsecsElapsed();
-    std::optional<Scheduled> const times = scheduled();
+    std::optional<Scheduled> const times = scheduled(m_thread);
     if (times && m_lastScheduled) {
         qint64 const waited = times->waiting - m_lastScheduled->waiting;
         qint64 const off = (nowNs - m_lastNs) - (times->running - m_lastScheduled->running) - waited;

@@ -38,9 +38,12 @@ public:
     bool keptTurning() const;
     // The figures, for a failure message.
     QString turning() const;
-    // How long the loop was held up in all since start(), in ms: the time by
-    // which each tick came later than twice its interval.
-    qint64 heldMs() const { return m_held; }
+    // How long the machine held the thread that started the watch up since
+    // start(), in ms (up to stop()): what it waited for a processor
+    // meanwhile, the part of a span on the clock that the program could not
+    // have shortened. The time the program itself kept its loop busy or
+    // asleep is not in it. 0 where the kernel keeps no such figure.
+    qint64 heldMs() const;
     // The most the memory in use grew above its start, in bytes.
     qint64 growth() const { return m_peak - m_start; }
     bool grewLessThan(qint64 bytes) const { return growth() < bytes; }
@@ -82,12 +85,18 @@ public:
 private:
     // Processor time the calling thread has used, in ms.
     static qint64 threadCpuMs();
+    // What the watched thread waited for a processor since start(), in ms.
+    qint64 waitedSinceStart() const;
     void tick();
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longestGap = 0;
+    // The watched thread's scheduler statistics, what it had waited for a
+    // processor at start() (ns), and what it waited up to stop().
+    QString m_thread;
+    std::optional<qint64> m_waitedFrom;
     qint64 m_held = 0;
     qint64 m_lastCpu = 0;
     qint64 m_longestBusy = 0;

@@ -447,9 +447,9 @@ private slots:
             r.device.ignore("$GET,MSG," + sensor);
         support::LoopWatch loop;
         loop.start();
-        // What the machine held the loop up for, beside the program's own
-        // busy time over its first answers.
-        auto const machine = [&] { return qMax<qint64>(0, loop.heldMs() - 3 * busy); };
+        // What the machine held the loop up for; the program's own busy time
+        // over its first answers is not in it.
+        auto const machine = [&] { return loop.heldMs(); };
         qint64 const shown = r.device.now();
         Receiver::page(r.measurements(), "update");
         qint64 const first = r.waitFor(dateAndTime, shown, 13000);
