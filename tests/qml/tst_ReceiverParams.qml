@@ -759,6 +759,35 @@ Harness {
             compare(name.text, "MyRx")
         }
 
+        // A settings read without answer, answered again after its time-out:
+        // the time-out's text goes, unless another took its place meanwhile.
+        function test_bluetoothReadAnsweredAgain_data() {
+            return [
+                { tag: "answered again", other: "", line: "" },
+                { tag: "another text since", other: "Receiver parameters were not read",
+                  line: "Receiver parameters were not read" },
+            ]
+        }
+
+        function test_bluetoothReadAnsweredAgain(data) {
+            const page = makePage()
+            const section = bluetoothSection(page)
+            close(page, "Bluetooth", root.params.bluetooth)
+            peer.clearSent()
+            open(page, "Bluetooth", root.params.bluetooth)
+            waitSent("$BtStat$GET,BT,STATUS\r\n")
+            tryCompare(root.mainModel, "lastError", root.noResponse, 20000)
+            if (data.other !== "")
+                root.mainModel.error(data.other)
+            // The read is asked again; the receiver answers it.
+            peer.clearSent()
+            waitSent("$BtStat$GET,BT,STATUS\r\n", 10000)
+            peer.sendFrame("BtStat", "BT,STATUS", "ON,1,RxBack,1234,AA:BB:CC:DD:EE:01\r\nIDLE\r\n")
+            tryVerify(() => shown(section, "AA:BB:CC:DD:EE:01"), 5000, "the answer shown")
+            tryCompare(root.mainModel, "lastError", data.line, 5000)
+            compare(F.fields(section, Find)[0].text, "RxBack")
+        }
+
         // A receiver that answers every command, one at a time, 1500 ms
         // each: the settings read waits behind the page's reads at the
         // receiver longer than its own wait, and is answered. No silence is

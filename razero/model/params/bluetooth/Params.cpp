@@ -33,9 +33,12 @@ void Params::dataUpdated()
 {
     if (!m_data.answered()) {
         // Silence is not "Bluetooth off": the last values stay.
+        m_timedOut = true;
         emit timeout();
         return;
     }
+    if (std::exchange(m_timedOut, false))
+        emit recovered();
     m_mode.show(m_data.modeValue());
     m_name.show(m_data.nameValue());
     QString const mac = m_data.mac();
@@ -47,8 +50,10 @@ void Params::dataUpdated()
 
 void Params::silent()
 {
-    if (!std::exchange(m_silent, true))
-        emit timeout();
+    if (std::exchange(m_silent, true))
+        return;
+    m_timedOut = true;
+    emit timeout();
 }
 
 void Params::errorOccured()

@@ -13,7 +13,8 @@ namespace razero::model::params::bluetooth {
 // The Bluetooth settings, read once per update and again after every answered
 // write of the mode or the name. idle drops what the data held but keeps the
 // values shown. A read without answer keeps them too and gives `timeout()`,
-// once however often it is asked again.
+// once however often it is asked again; the answer that comes after it gives
+// `recovered()`: what was said of the silence no longer holds.
 class Params : public QObject, public receiver::data::control::IReadOnlyObserver
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ signals:
     void idle();
     void macChanged();
     void timeout();
+    void recovered();
 
 private:
     razero::data::params::bluetooth::IParams& m_data;
@@ -45,6 +47,8 @@ private:
     QString m_mac;
     // The read asked at the last update has been timed out on.
     bool m_silent = false;
+    // A time-out was told, and no answer came since.
+    bool m_timedOut = false;
 };
 
 } // namespace razero::model::params::bluetooth

@@ -73,6 +73,12 @@ CExpandedList.Actions {
         function onTimeout() {
             bluetooth.onTimeout()
         }
+
+        // The settings read answered after its time-out: its text goes,
+        // unless another took its place.
+        function onRecovered() {
+            bluetooth.onValid()
+        }
     }
 
     Connections {
