@@ -576,6 +576,53 @@ Harness {
             verify(language.select("en"))
         }
 
+        // The Tools page left and opened again while the stream runs: the
+        // section goes with its list and is made anew over the running
+        // client. The status line keeps the text another view put there,
+        // and follows the language switch as before.
+        function test_statusTextKeptWhenTheSectionIsMadeAnew_data() {
+            return test_statusTextFollowsTheSwitchWhileStreaming_data()
+        }
+
+        function test_statusTextKeptWhenTheSectionIsMadeAnew(data) {
+            client().expanded = true
+            let list = createTemporaryObject(additionalComponent, holder, { tools: peer.razeroModel.tools })
+            tryVerify(() => list.item !== null && Find.item(list.item, o => ("modelCors" in o)) !== null)
+            client().host = "127.0.0.1"
+            client().port = caster.port
+            client().login = "user"
+            client().password = "pw"
+            client().mountPoint = "MP"
+            client().corrections.request()
+            verify(client().corrections.process)
+            tryVerify(() => peer.count("$Spm$SET,SPM,RTCMV3\r\n") === 1, 5000, "the stream runs")
+            root.mainModel.error(qsTranslate(data.context, data.source))
+            const shown = root.mainModel.errors.length
+            // The page left: the section goes; the page opened again: a new
+            // one over the client that still streams.
+            list.destroy()
+            tryVerify(() => Find.item(holder, o => ("modelCors" in o)) === null, 5000, "the section gone")
+            list = createTemporaryObject(additionalComponent, holder, { tools: peer.razeroModel.tools })
+            tryVerify(() => list.item !== null && Find.item(list.item, o => ("modelCors" in o)) !== null)
+            const section = Find.item(list.item, o => ("modelCors" in o) && o.model === client())
+            verify(section.process, "the new section shows the stream")
+            // Whatever the new section does as it is made, it has done.
+            wait(300)
+            compare(root.mainModel.errors.slice(shown), [], "nothing took the line's place")
+            let line = root.mainModel.lastError
+            compare(line, data.source)
+            for (const [code, text] of [["ru", data.russian], ["en", data.source], ["ru", data.russian]]) {
+                verify(language.select(code), code)
+                compare(root.mainModel.errors.slice(shown), [], code + ": nothing took the line's place")
+                line = root.mainModel.retranslated(line)
+                compare(line, text, code)
+                verify(client().corrections.process, code)
+            }
+            client().corrections.stop()
+            tryVerify(() => !client().corrections.process, 5000)
+            verify(language.select("en"))
+        }
+
         // A refused login: the caster's 401 line on the status line, never
         // the password; the section returns to idle.
         function test_wrongPassword() {
