@@ -21,8 +21,16 @@
 # Processor time is the program's own (all its threads), not the clock's:
 # the load average is printed beside it. Anonymous memory is given during
 # the stream and each second of the 5 s (or 25 s) after it stopped.
-#   bash scripts/measure-streams.sh [BEFORE-REVISION (default: main)] [BEFORE-BUILD-DIR]
+#   bash scripts/measure-streams.sh [--case 'STREAM_LOAD OPTIONS']... [BEFORE-REVISION (default: main)] [BEFORE-BUILD-DIR]
+# Each --case measures only that stream, side by side, in place of all of
+# the above, e.g. the terminal page under corrections a base sends:
+#   --case '--page Terminal --rate 2000 --content random --seconds 120'
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cases=()
+while [ "${1:-}" = --case ]; do
+    cases+=("$2")
+    shift 2
+done
 install_packages "$here/packages.txt" "$here/test-packages.txt"
 before_rev="${1:-main}"
 before_dir="${2:-$top/build-before}"
@@ -52,6 +60,15 @@ run() {
             --watched "$dir/bin/tst_window_e2e" "$@" 2>/dev/null
     done
 }
+
+if [ ${#cases[@]} -gt 0 ]; then
+    for case in "${cases[@]}"; do
+        echo "== $case"
+        # shellcheck disable=SC2086 # the options, one word each
+        run $case
+    done
+    exit 0
+fi
 
 echo "== terminal page, 11.5 kB/s for 60 s"
 run --page Terminal --rate 11500 --seconds 60
