@@ -18,6 +18,50 @@ qsizetype bytesFor(int limit)
     return 4 * qsizetype(limit) + 4;
 }
 
+// Whether the view draws c as it is: a line end or tab, printable Latin-1,
+// a Cyrillic letter or the punctuation of the program's languages.
+bool drawnAsItIs(char16_t c)
+{
+    switch (c) {
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u'\u2026': // …
+    case u'\u2030': // ‰
+    case u'\u2039': // ‹
+    case u'\u203A': // ›
+    case u'\u20AC': // €
+    case u'\u2116': // №
+    case u'\u2122': // ™
+    case QChar::ParagraphSeparator:
+        return true;
+    default:
+        return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF) || (c >= 0x400 && c <= 0x45F)
+               || (c >= 0x2010 && c <= 0x2022);
+    }
+}
+
+// text as the view draws it: every other character (a control character, a
+// byte that is no UTF-8, which the decoder made U+FFFD, a character of
+// another script or a surrogate pair) is one U+FFFD. Each character new to
+// the view is a glyph drawn, from whichever of the machine's fonts has it,
+// into caches that are kept; binary output, whose bytes read as characters
+// of every script, so draws from as few glyphs as text does.
+QString drawn(QString text)
+{
+    QChar* const chars = text.data();
+    qsizetype const size = text.size();
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        char16_t const c = chars[at].unicode();
+        if (QChar::isHighSurrogate(c) && at + 1 < size && chars[at + 1].isLowSurrogate())
+            ++at;
+        chars[kept++] = drawnAsItIs(c) ? QChar(c) : QChar(QChar::ReplacementCharacter);
+    }
+    text.truncate(kept);
+    return text;
+}
+
 } // namespace
 
 ReceivedText::ReceivedText(QObject* parent)
@@ -121,16 +165,12 @@ QString ReceivedText::take()
 {
     QString text = std::exchange(m_text, {});
     if (!m_waiting.isEmpty()) {
-        text += inLines(m_decoder.decode(m_waiting));
+        text += inLines(drawn(m_decoder.decode(m_waiting)));
         m_waiting.clear();
     }
     if (text.size() > m_limit) {
-        // The newest limit characters, from a character's start: the second
-        // half of a surrogate pair goes with its first.
-        qsizetype cut = text.size() - qMax(m_limit, 0);
-        if (cut < text.size() && text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
-            ++cut;
-        text.remove(0, cut);
+        // The newest limit characters.
+        text.remove(0, text.size() - qMax(m_limit, 0));
         m_skipped = true;
     }
     return text;
@@ -154,9 +194,6 @@ QString ReceivedText::inLines(QString const& text)
             breakable = -1;
             continue;
         }
-        // The second half of a surrogate pair stays with its first.
-        if (c.isLowSurrogate())
-            continue;
         if (m_column >= m_longestLine) {
             if (lines.isNull())
                 lines.reserve(text.size() + text.size() / m_longestLine + 1);
@@ -164,9 +201,7 @@ QString ReceivedText::inLines(QString const& text)
             lines.append(QStringView(text).sliced(copied, cut - copied));
             lines.append(u'\n');
             copied = cut;
-            m_column = 0;
-            for (qsizetype i = cut; i < at; ++i)
-                m_column += text.at(i).isLowSurrogate() ? 0 : 1;
+            m_column = at - cut;
             breakable = -1;
         }
         ++m_column;

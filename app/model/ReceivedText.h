@@ -23,13 +23,19 @@ namespace model {
 // out its lines a few bytes at a time sends many blocks, each read into room
 // for a whole read (connection::port::Port::blockSize), and a block kept as
 // it came would keep that room. The text shown is the one the main model's blocks read
-// one by one would give (Model::responsedRawData), save that a line longer
-// than longestLine characters goes on in a new line, after its last comma or
-// blank where the text shown at once holds one (a value or a word stays
-// whole), else at the limit: a view that draws only
-// the lines in sight then draws about as much whatever the stream's line
-// ends, and a stream with few of them (binary output, a wrong line rate)
-// costs the view no more than whole lines do.
+// one by one would give (Model::responsedRawData), save that
+// - a character other than a line end, a tab, printable Latin-1, a Cyrillic
+//   letter or common punctuation (a control character, a byte that is no
+//   UTF-8, a character of another script) is shown as U+FFFD, so that a
+//   stream of binary output (corrections a base sends, a wrong line rate)
+//   brings the view no more distinct characters, each a glyph to draw and
+//   keep, than text does;
+// - a line longer than longestLine characters goes on in a new line, after
+//   its last comma or blank where the text shown at once holds one (a value
+//   or a word stays whole), else at the limit: a view that draws only the
+//   lines in sight then draws about as much whatever the stream's line ends,
+//   and a stream with few of them costs the view no more than whole lines
+//   do.
 class ReceivedText : public QObject
 {
     Q_OBJECT
@@ -74,7 +80,7 @@ signals:
     void longestLineChanged();
     void waitingChanged();
     // What came since the last showing, at most limit characters, the
-    // newest, from a character's start (a surrogate pair is never halved).
+    // newest.
     // `replaces`: older text went unshown, so this text takes the place of
     // everything shown before rather than following it.
     void shown(QString const& text, bool replaces);

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,10 @@ struct Fixture
     void receive(QByteArray const& block) { emit hub.hub().responsedRawData(block); }
 
     QTimer const& timer() const { return *text.findChild<QTimer*>(); }
+
+    // Showings a millisecond apart rather than an interval: many showings
+    // in a short test.
+    void showQuickly() { text.findChild<QTimer*>()->setInterval(1); }
 
     // Shown at the next showing and quiet again.
     bool settle() { return QTest::qWaitFor([this] { return !text.waiting() && !timer().isActive(); }, 5000); }
@@ -108,6 +113,52 @@ qsizetype longestLineOf(QString const& text)
     return longest;
 }
 
+// Whether the terminal draws c as it is: a line end or tab, printable
+// Latin-1, a Cyrillic letter or common punctuation; the one mark for
+// everything else.
+bool drawnAsItIs(QChar c)
+{
+    char16_t const u = c.unicode();
+    return u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF)
+           || (u >= 0x400 && u <= 0x45F) || (u >= 0x2010 && u <= 0x2022)
+           || QStringView(u"\u2026\u2030\u2039\u203A\u20AC\u2116\u2122\u2029").contains(c);
+}
+
+// The characters the terminal may draw at all, the mark among them.
+constexpr qsizetype drawnCharacters = 3 + 95 + 96 + 96 + 19 + 8 + 1;
+
+// text as the terminal draws it: a character it does not draw (a surrogate
+// pair is one) is the mark.
+QString drawn(QString const& text)
+{
+    QString marked;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+            ++at;
+        marked += drawnAsItIs(text.at(at)) ? text.at(at) : QChar(QChar::ReplacementCharacter);
+    }
+    return marked;
+}
+
+// RTCM 3 frames of about size bytes, as a base sends its corrections: the
+// preamble, a length, a random payload in which "$" and "\r\n" turn up, and
+// a checksum.
+QByteArray corrections(qsizetype size, QRandomGenerator& random)
+{
+    QByteArray frames;
+    while (frames.size() < size) {
+        int const length = random.bounded(20, 1024);
+        QByteArray payload = randomBytes(length, random);
+        payload.replace(random.bounded(length), 1, "$");
+        payload.replace(random.bounded(length - 1), 2, "\r\n");
+        frames += char(0xD3);
+        frames += char(length >> 8);
+        frames += char(length & 0xFF);
+        frames += payload + randomBytes(3, random);
+    }
+    return frames;
+}
+
 // The newest limit characters, from a character's start.
 QString newest(QString const& text, int limit)
 {
@@ -128,7 +179,7 @@ class TestReceivedText : public QObject
 private slots:
     // A burst of blocks after a quiet spell: the first is shown at once, the
     // rest at the next showing, as one text: the newest limit characters of
-    // what the blocks read one by one gave.
+    // what the blocks read one by one gave, as the terminal draws them.
     void burstShowsWhatTheBlocksGave_data()
     {
         QTest::addColumn<QByteArrayList>("burst");
@@ -172,23 +223,23 @@ private slots:
         QCOMPARE(f.shown.size(), 2);
         QString const text = f.shown.at(1).first().toString();
         QVERIFY(text.size() <= limit);
-        QCOMPARE(text, newest(f.blockText(1), limit));
+        QCOMPARE(text, newest(drawn(f.blockText(1)), limit));
     }
 
-    // Text cut to the limit starts at a character: a surrogate pair at the
-    // cut goes whole (one character fewer than the limit), never half.
+    // Text cut to the limit starts at a character: a character beyond the
+    // basic plane (a surrogate pair) is one mark, never half of one.
     void cutAtACharacter_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("expected");
         QByteArray const face = "\xF0\x9F\x98\x80";
-        QString const faceText = QString::fromUtf8(face);
-        QTest::newRow("pair split at the cut") << "ab" + face + "c" << 2 << QStringLiteral("c");
-        QTest::newRow("pair just inside") << "ab" + face + "c" << 3 << faceText + "c";
+        QString const mark(QChar::ReplacementCharacter);
+        QTest::newRow("pair at the cut") << "ab" + face + "c" << 2 << mark + "c";
+        QTest::newRow("pair just inside") << "ab" + face + "c" << 3 << "b" + mark + "c";
         QTest::newRow("pair just outside") << "ab" + face + "c" << 1 << QStringLiteral("c");
-        QTest::newRow("pairs only, odd limit") << face + face + face << 5 << faceText + faceText;
-        QTest::newRow("no room for the pair") << "x" + face << 1 << QString();
+        QTest::newRow("pairs only, odd limit") << face + face + face << 5 << mark + mark + mark;
+        QTest::newRow("room for the pair") << "x" + face << 1 << mark;
     }
 
     void cutAtACharacter()
@@ -321,7 +372,8 @@ private slots:
         QTest::addColumn<int>("longestLine");
         QTest::addColumn<QString>("expected");
         QByteArray const face = "\xF0\x9F\x98\x80";
-        QString const faceText = QString::fromUtf8(face);
+        // A character beyond the basic plane is drawn as one mark.
+        QString const faceText(QChar::ReplacementCharacter);
         QTest::newRow("lines as they come") << QByteArrayList{"abcdefg"} << 0 << QStringLiteral("abcdefg");
         QTest::newRow("a line in pieces") << QByteArrayList{"abcdefg"} << 3 << QStringLiteral("abc\ndef\ng");
         QTest::newRow("a line just long enough") << QByteArrayList{"abc\r\nde"} << 3 << QStringLiteral("abc\r\nde");
@@ -410,6 +462,7 @@ private slots:
         // rest of it.
         while (all.endsWith(QChar::ReplacementCharacter))
             all.chop(1);
+        all = drawn(all);
         QVERIFY(view.size() >= limit);
         if (asTheyCame)
             QCOMPARE(view.right(limit), all.right(limit));
@@ -418,6 +471,75 @@ private slots:
         QVERIFY(flat(all).endsWith(flat(view)));
         // As many lines as whole lines of the same text would give.
         QVERIFY(view.count(u'\n') >= view.size() / (longestLine + 1));
+    }
+
+    // Whatever bytes come, the text shown holds only the characters the
+    // terminal draws, a few hundred: binary output brings no glyph that
+    // text does not. Line ends come as they came.
+    void binaryDrawsFewCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QRandomGenerator random(3);
+        QTest::newRow("RTCM 3 corrections") << corrections(1024 * 1024, random);
+        QTest::newRow("random bytes") << randomBytes(1024 * 1024, random);
+        QByteArray controls;
+        for (int c = 0; c < 0x20; ++c)
+            controls += char(c);
+        controls += '\x7F';
+        // The controls of Latin-1, in UTF-8, and U+2028.
+        for (int c = 0x80; c < 0xA0; ++c)
+            controls += QString(QChar(c)).toUtf8();
+        controls += "\xE2\x80\xA8";
+        QTest::newRow("control characters") << controls.repeated(100);
+    }
+
+    void binaryDrawsFewCharacters()
+    {
+        QFETCH(QByteArray, stream);
+        Fixture f(4 * 1024 * 1024);
+        for (QByteArray const& block : cut(stream, 4086, 9))
+            f.receive(block);
+        QVERIFY(f.settle());
+        QString const text = f.shownText();
+        QSet<QChar> distinct;
+        for (QChar const c : text) {
+            QVERIFY2(drawnAsItIs(c) || c == QChar::ReplacementCharacter,
+                     qPrintable(QString::number(c.unicode(), 16)));
+            distinct.insert(c);
+        }
+        QVERIFY2(distinct.size() <= drawnCharacters, qPrintable(QString::number(distinct.size())));
+        QCOMPARE(text.count(u"\r\n"), QString::fromLatin1(stream).count(u"\r\n"));
+    }
+
+    // Latin and Cyrillic text comes whole, wherever the showings cut it,
+    // and binary bytes between are each one mark.
+    void textStaysWholeAtEveryCut_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QString const mark(QChar::ReplacementCharacter);
+        QTest::newRow("lines with a frame between")
+            << "Привет, мир! Grüße – «ok» №5\r\n\xD3" + QByteArray(1, '\0') + "\x13\x1B$GPGGA,ёЁ\r\n"
+            << "Привет, мир! Grüße – «ok» №5\r\n" + mark.repeated(4) + "$GPGGA,ёЁ\r\n";
+        QTest::newRow("a frame inside a word")
+            << QByteArray("Ош\xD3\x01\xFFибка € \xE4\xB8\xAD é\x7F\tъ")
+            << "Ош" + mark.repeated(3) + "ибка € " + mark + " é" + mark + "\tъ";
+    }
+
+    void textStaysWholeAtEveryCut()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        for (qsizetype at = 1; at < bytes.size(); ++at) {
+            Fixture f(1000);
+            f.showQuickly();
+            f.receive(bytes.first(at));
+            // Shown at once, but for the start of a character.
+            QVERIFY(QTest::qWaitFor([&] { return !f.text.waiting(); }, 5000));
+            f.receive(bytes.sliced(at));
+            QVERIFY(f.settle());
+            QCOMPARE(f.shownText(), expected);
+        }
     }
 
     // A flood between two showings keeps only what the view keeps: the
