@@ -449,10 +449,11 @@ Harness {
                 { tag: "7 + 10", size: 10, first: "1234567", next: "0123456789", kept: "0123456789" },
                 { tag: "7 + 15", size: 10, first: "1234567", next: "abcdefghijklmno", kept: "fghijklmno" },
                 { tag: "7 + 2", size: 10, first: "1234567", next: "ab", kept: "1234567ab" },
-                // The newest ten would start inside a surrogate pair: nine
-                // stay, and the text shown before does not run into them.
-                { tag: "7 + 13, cut in a pair", size: 10, first: "1234567", next: "xy\uD83D\uDE00123456789",
-                  kept: "123456789" },
+                // A character the terminal does not draw as text (a face,
+                // a surrogate pair) is one mark; the newest ten stay, and
+                // the text shown before does not run into them.
+                { tag: "7 + 13, a pair as one mark", size: 10, first: "1234567", next: "xy\uD83D\uDE00123456789",
+                  kept: "\ufffd123456789" },
                 { tag: "size 0", size: 0, first: "1234567", next: "ab", kept: "" },
                 { tag: "size -5", size: -5, first: "1234567", next: "ab", kept: "" },
             ]
