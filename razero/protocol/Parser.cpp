@@ -104,8 +104,18 @@ void Parser::resume(QByteArray const& block)
     // read again is as likely the rejected frame's.
     bool const ownStar = m_pendingStar && m_readTwice == 0;
     if (qsizetype const dollar = handler->givenUpAt(stage, wait.dataView(), block, ownStar); dollar >= 0) {
+        // What followed its identifier may hold the start of the frame that
+        // begins at that "$" (a "$" and a command id before it): it is read
+        // again before the block, unless it was read again already.
+        QByteArray const waited = handler->held(stage, m_result).join() + wait.data();
         m_result.clear();
         m_state.setIdle();
+        if (m_readTwice < waited.size() && waited.indexOf('$', m_readTwice) >= 0) {
+            m_text = waited.sliced(m_readTwice);
+            m_after = block;
+            handled(*handler, 0, -1);
+            return;
+        }
         scan(block, 0, dollar);
         return;
     }
@@ -141,7 +151,17 @@ void Parser::resume(QByteArray const& block)
             return;
         }
     }
-    handled(*handler, block.size() - text.size(), -1);
+    qsizetype const kept = text.size() - block.size();
+    if (m_state.complete() && handler->end() < kept) {
+        // It ended in the kept text (a confirmation whose line end was lost
+        // waited for one): what followed it there is read again before the
+        // block.
+        m_text = text.sliced(handler->end(), kept - handler->end());
+        m_after = block;
+        handled(*handler, -handler->end(), -1);
+        return;
+    }
+    handled(*handler, -kept, -1);
 }
 
 QByteArray Parser::append(QByteArray const& block)

@@ -528,6 +528,43 @@ private slots:
                                 .arg(small)));
     }
 
+    // A frame cut short (the rest of it lost on the line) costs only itself
+    // however the port cuts what follows: its waiting header is given up at
+    // the next frame's start, whose "$" and command id may have come with it.
+    void aFrameCutShortCostsOnlyItself_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<Items>("expected");
+        QByteArray const next = frames::answer("PORTS", "MSG,LIST", "GGA\r\n9,USB:10");
+        Items const nextItems{{"GGA\r\n9,USB:10", "PORTS"}};
+        QList<std::pair<char const*, QByteArray>> const shortFrames{
+            {"cut right after its ANS,", "$ANS,"},
+            {"cut right after its command id and ANS,", "$PORTS$ANS,"},
+            {"cut in its header", "$PORTS$ANS,GET,MSG,LIST,1"},
+            {"cut before the line feed of its header", "$VER$ANS,GET,VER,5\r"},
+        };
+        for (auto const& [name, start] : shortFrames) {
+            QTest::addRow("%s, an answer", name) << start + next << nextItems;
+            QTest::addRow("%s, an answer with another id", name) << start + ver << Items{{"1.2.3", "VER"}};
+        }
+        QTest::newRow("a confirmation whose line end was lost, an answer")
+            << ok.chopped(2) + next << Items{{"ANS,CMD,OK", ""}} + nextItems;
+        QTest::newRow("a confirmation whose line end was lost, a sentence and an answer")
+            << fdel.chopped(2) + gga + ver << Items{{"ANS,CMD,OK", "FDel"}, {"1.2.3", "VER"}};
+    }
+    void aFrameCutShortCostsOnlyItself()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(Items, expected);
+        MessageLog log;
+        QCOMPARE(run({stream}), expected);
+        for (int cut = 1; cut < stream.size(); ++cut)
+            QVERIFY2(run({stream.left(cut), stream.mid(cut)}) == expected, qPrintable("in two at " + QString::number(cut)));
+        for (int size = 1; size <= 12; ++size)
+            QVERIFY2(run(frames::split(stream, QList<int>(stream.size() / size + 1, size))) == expected,
+                     qPrintable("in blocks of " + QString::number(size)));
+    }
+
     void invalidBeginSign_data()
     {
         QTest::addColumn<QByteArray>("block");
