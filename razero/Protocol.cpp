@@ -107,9 +107,14 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     // The hub's turns time each answer from its first byte to its last, and
     // wait for one while its frame arrives.
     receiver::data::control::PollTurns::of(m_hub).received(m_results.size() - before + m_unread.size() - unreadBefore,
-                                                          begun(m_razero.state()) || begun(m_nmea.state()));
+                                                          open());
     if (idle && !(m_results.isEmpty() && m_tooLong.isEmpty() && m_unread.isEmpty()))
         QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
+}
+
+bool Protocol::open() const
+{
+    return (begun(m_razero.state()) && !m_razeroParser.awaitsPastItsEnd()) || begun(m_nmea.state());
 }
 
 quint64 Protocol::unread() const

@@ -47,6 +47,10 @@ public:
     void parsedData(QByteArray const& value, QByteArray const& prefix) override;
 
     void responsedRawData(QByteArray const& bytes);
+    // A frame or a sentence began in what came and has not ended, as the
+    // hub's turns are told: an answer awaited by a length that runs past
+    // the end it came to ended there.
+    bool open() const;
 
 private:
     using Results = QList<receiver::protocol::Collector::Item>;

@@ -40,6 +40,14 @@ void Parser::tooLong(QByteArray const& what) const
 
 void Parser::process(QByteArray const& block)
 {
+    read(block);
+    // What a body showed holds while it is awaited.
+    if (!m_state.wait() || m_state.waitData().block() == Start)
+        m_watching = false;
+}
+
+void Parser::read(QByteArray const& block)
+{
     if (m_state.wait() || m_blockDone) {
         // The text read so far was read to its end or left a frame pending:
         // a new block, or the block whose frame was read again before it.
@@ -119,7 +127,12 @@ void Parser::resume(QByteArray const& block)
         scan(block, 0, dollar);
         return;
     }
-    if (handler->needsMore(stage, wait.dataView(), block, m_result)) {
+    // A body awaited by its length that already holds a whole frame after
+    // its first line is given up: its length came damaged upward, and what
+    // followed its header is read again as a rejected frame's is.
+    qsizetype const awaited = handler->awaited(stage, wait.dataView(), m_result);
+    bool const overrun = awaited >= 0 && m_watching && m_watch.read(QByteArrayView(block).first(qMin(block.size(), awaited)));
+    if (!overrun && handler->needsMore(stage, wait.dataView(), block, m_result)) {
         if (wait.dataView().size() + block.size() > parser::Message::maxPending) {
             qDebug() << "Razero frame dropped: more than" << parser::Message::maxPending
                      << "bytes kept waiting for" << wait.name();
@@ -135,7 +148,12 @@ void Parser::resume(QByteArray const& block)
     }
     QByteArray const text = append(block);
     QByteArrayList const held = handler->held(stage, m_result);
-    handler->process(text, m_state, m_result);
+    if (overrun) {
+        handler->overrun(m_state, m_result);
+    } else {
+        handler->process(text, m_state, m_result);
+        watchBody(*handler);
+    }
     if (m_state.error()) {
         // Rejected: the next frame may start anywhere after its identifier,
         // in the blocks it waited over as well (a body taken by its length
@@ -162,6 +180,19 @@ void Parser::resume(QByteArray const& block)
         return;
     }
     handled(*handler, -kept, -1);
+}
+
+void Parser::watchBody(parser::Message& handler)
+{
+    m_watching = m_state.wait()
+        && handler.awaited(m_state.waitData().block(), m_state.waitData().dataView(), m_result) >= 0;
+    if (!m_watching)
+        return;
+    m_watch.start();
+    if (m_watch.read(m_state.waitData().dataView())) {
+        m_watching = false;
+        handler.overrun(m_state, m_result);
+    }
 }
 
 QByteArray Parser::append(QByteArray const& block)
@@ -237,6 +268,7 @@ void Parser::scan(QByteArrayView text, qsizetype base, qsizetype from)
         }
         m_readTwice = m_after ? text.size() - (last + 1) : 0;
         handler->process(text.sliced(last + 1), m_state, m_result);
+        watchBody(*handler);
         handled(*handler, last + 1 - base, dollar - base);
         return;
     }

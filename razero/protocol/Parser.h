@@ -1,5 +1,6 @@
 #pragma once
 
+#include "razero/protocol/parser/BodyWatch.h"
 #include "razero/protocol/parser/Messages.h"
 #include "receiver/protocol/IParser.h"
 #include "receiver/protocol/parser/Result.h"
@@ -37,9 +38,18 @@ public:
     // Frames that came and could not be read (a checksum that does not
     // match, a frame cut short), so far.
     quint64 unread() const { return m_messages.unread(); }
+    // The answer whose body is awaited by the length it declared passed, in
+    // what came of it, the end of a frame after the body's first line, and
+    // no frame began since: it ended there, its length came damaged.
+    bool awaitsPastItsEnd() const { return m_watching && m_watch.ended(); }
 
 private:
+    void read(QByteArray const& block);
     void resume(QByteArray const& block);
+    // Once handler has read a text: a body it now awaits by its declared
+    // length is watched, and given up when what came already holds a whole
+    // frame after its first line.
+    void watchBody(parser::Message& handler);
     // The pending text followed by block; the wait record is left empty.
     QByteArray append(QByteArray const& block);
     // Offset of the "$" from which a frame start without its "," is kept.
@@ -73,6 +83,9 @@ private:
     // lies in a text read again: rejected after it waited, only what follows
     // is read again, so that no bytes are read more than twice.
     qsizetype m_readTwice = 0;
+    // The body awaited by its declared length, while one is.
+    parser::BodyWatch m_watch;
+    bool m_watching = false;
     TooLong const m_tooLong;
 };
 

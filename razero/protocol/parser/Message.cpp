@@ -46,6 +46,14 @@ void Message::reject(QString const& line, receiver::protocol::parser::IState& st
         state.setError(line, true);
 }
 
+void Message::overrun(receiver::protocol::parser::IState& state, receiver::protocol::parser::IResult& result)
+{
+    QString line;
+    QDebug(&line) << "Razero frame dropped: whole frames came within the length it declared:"
+                  << clip(result.header_view());
+    reject(line, state, result);
+}
+
 QByteArrayView Message::clip(QByteArrayView text)
 {
     constexpr qsizetype quoted = 256;

@@ -49,6 +49,18 @@ public:
     // pending text, as the result holds it: in pieces, so that nothing is
     // copied unless the frame is read again.
     virtual QByteArrayList held(int stage, receiver::protocol::parser::IResult const& result) const = 0;
+    // How many more bytes a frame waiting in stage with the pending text
+    // takes whatever they hold, by the length it declared; -1 for a stage
+    // that takes none so.
+    virtual qsizetype awaited(int /*stage*/, QByteArrayView /*pending*/,
+                              receiver::protocol::parser::IResult const& /*result*/) const
+    {
+        return -1;
+    }
+    // Drops a frame waiting for the length it declared whose bytes so far
+    // hold a whole frame after its body's first line: its length came
+    // damaged, and it ended before.
+    void overrun(receiver::protocol::parser::IState& state, receiver::protocol::parser::IResult& result);
 
     // The next process() is given another text: what was learnt about the
     // text of the calls before is dropped.

@@ -122,4 +122,71 @@ inline QList<std::pair<char const*, QByteArray>> cutShort(QByteArray const& fram
     };
 }
 
+// An RTCM 3 frame: 0xD3, its length, a payload that holds "$", "*", "," and
+// line ends among random bytes, and three bytes of check that read as no
+// text.
+inline QByteArray rtcm(int payload, QRandomGenerator& random)
+{
+    QByteArray frame(3 + payload + 3, '\0');
+    frame[0] = char(0xd3);
+    frame[1] = char((payload >> 8) & 0x03);
+    frame[2] = char(payload & 0xff);
+    for (int i = 3; i < frame.size(); ++i)
+        frame[i] = char(random.bounded(256));
+    for (char const c : { '$', '*', ',', '\r', '\n', '$' })
+        frame[3 + random.bounded(payload)] = c;
+    for (qsizetype i = frame.size() - 3; i < frame.size(); ++i)
+        frame[i] = char(0x80 | random.bounded(128));
+    return frame;
+}
+
+// The receiver's ports table (2605 bytes of body) whose declared length came
+// changed upward on the line, in a stream that carries nothing else, an NMEA
+// sentence between the answers, or RTCM 3 frames: `ended` holds the table
+// and what came after it before the next answer, `rest` two answers with
+// more of the same after each.
+struct DamagedLength
+{
+    QByteArray name;
+    QByteArray ended;
+    QByteArray rest;
+};
+
+inline QList<DamagedLength> damagedLengths()
+{
+    QByteArray body = "GGA,GSV,RMC,ZDA\r\n";
+    for (int row = 1; body.size() < 2605; ++row)
+        body += QByteArray::number(row) + ",COM" + QByteArray::number(row) + ":0.1,0.1,0.1,0.1\r\n";
+    body.truncate(2603);
+    body += "\r\n";
+    QByteArray const table = answer("PORTS", "MSG,LIST", body);
+    QRandomGenerator random(20240617);
+    QList<std::pair<char const*, QByteArray>> const streams{
+        { "nothing else streamed", {} },
+        { "an NMEA sentence each second",
+          sentence("GPRMC,120000.00,A,5530.0000,N,03730.0000,E,0.0,0.0,170624,,,A") },
+        { "RTCM 3 frames", rtcm(120, random) + rtcm(40, random) },
+    };
+    QList<DamagedLength> found;
+    for (auto const& [damage, length] : { std::pair{ "one digit of its length up", "9605" },
+                                          std::pair{ "its length up to the limit", "65536" } }) {
+        QByteArray const damaged = QByteArray(table).replace(",2605\r\n", QByteArray(",") + length + "\r\n");
+        for (auto const& [kind, between] : streams)
+            found.append({ QByteArray(damage) + ", " + kind, damaged + between,
+                           answer("VER", "VER", "1.2.3") + between + confirmation("Spm") + between });
+    }
+    return found;
+}
+
+// The cuts of the rows of a damaged length: whole, one byte a block, random
+// blocks of 1 to 8 bytes (a few draws).
+inline QList<std::pair<char const*, QList<QByteArrayList>>> fewCuts(QByteArray const& stream)
+{
+    QList<QByteArrayList> random;
+    for (quint32 seed = 1; seed <= 8; ++seed)
+        random.append(randomCuts(stream, seed, 8));
+    return { { "whole", { { stream } } }, { "byte by byte", { bytes(stream) } },
+             { "in random blocks of 1 to 8 bytes", random } };
+}
+
 } // namespace frames

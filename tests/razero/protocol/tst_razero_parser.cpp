@@ -528,6 +528,44 @@ private slots:
                                 .arg(small)));
     }
 
+    // An answer whose declared length came damaged upward is given up once
+    // what came within that length holds a whole frame or sentence after its
+    // body's first line, something a body does not carry: the answers after
+    // it are read, it counts once as a frame that could not be read, and
+    // once its real end passed its body is not awaited as under way.
+    void aLengthDamagedUpwardCostsOnlyItself_data()
+    {
+        QTest::addColumn<QList<QByteArrayList>>("endedCuts");
+        QTest::addColumn<QList<QByteArrayList>>("restCuts");
+        for (frames::DamagedLength const& row : frames::damagedLengths()) {
+            auto const ended = frames::fewCuts(row.ended);
+            auto const rest = frames::fewCuts(row.rest);
+            for (qsizetype i = 0; i < ended.size(); ++i)
+                QTest::addRow("%s, %s", row.name.constData(), ended[i].first) << ended[i].second << rest[i].second;
+        }
+    }
+    void aLengthDamagedUpwardCostsOnlyItself()
+    {
+        QFETCH(QList<QByteArrayList>, endedCuts);
+        QFETCH(QList<QByteArrayList>, restCuts);
+        MessageLog log;
+        for (qsizetype i = 0; i < endedCuts.size(); ++i) {
+            receiver::protocol::Collector collector;
+            auto made = std::make_unique<razero::protocol::Parser>();
+            razero::protocol::Parser& parser = *made;
+            receiver::protocol::Core core(std::move(made), collector);
+            for (auto const& block : endedCuts[i])
+                core.parse(block);
+            QString const cut = sizes(endedCuts[i]);
+            bool const underWay = parser.state().wait() && parser.state().waitData().block() != 0;
+            QVERIFY2(!underWay || parser.awaitsPastItsEnd(), qPrintable("the body is still awaited, " + cut));
+            for (auto const& block : restCuts[i])
+                core.parse(block);
+            QVERIFY2(collector.take() == Items({{"1.2.3", "VER"}, {"ANS,CMD,OK", "Spm"}}), qPrintable(cut));
+            QVERIFY2(parser.unread() == 1, qPrintable(QString::number(parser.unread()) + ", " + cut));
+        }
+    }
+
     // A frame cut short (the rest of it lost on the line) costs only itself
     // however the port cuts what follows: its waiting header is given up at
     // the next frame's start, whose "$" and command id may have come with it.

@@ -226,6 +226,43 @@ private slots:
         QCOMPARE(listener.prefixes(), QByteArrayList({"GPMHU", "PrtTcp"}));
     }
 
+    // The ports table whose declared length came damaged upward: the answers
+    // after it are heard, and once its real end passed no frame is open,
+    // whatever the port streams beside, so that the hub's turns time a read
+    // out from that end.
+    void aLengthDamagedUpwardLeavesNoFrameOpen_data()
+    {
+        QTest::addColumn<QByteArrayList>("ended");
+        QTest::addColumn<QByteArrayList>("rest");
+        QTest::addColumn<int>("sentences");
+        for (frames::DamagedLength const& row : frames::damagedLengths()) {
+            int const sentences = row.rest.count("$GPRMC");
+            auto const ended = frames::fewCuts(row.ended);
+            auto const rest = frames::fewCuts(row.rest);
+            for (qsizetype i = 0; i < ended.size(); ++i)
+                for (qsizetype draw = 0; draw < qMin<qsizetype>(2, ended[i].second.size()); ++draw)
+                    QTest::addRow("%s, %s %d", row.name.constData(), ended[i].first, int(draw))
+                        << ended[i].second[draw] << rest[i].second[draw] << sentences + row.ended.count("$GPRMC");
+        }
+    }
+    void aLengthDamagedUpwardLeavesNoFrameOpen()
+    {
+        QFETCH(QByteArrayList, ended);
+        QFETCH(QByteArrayList, rest);
+        QFETCH(int, sentences);
+        MessageLog log;
+        support::RecordingHub hub;
+        ObserverRecorder observer;
+        razero::Protocol protocol(hub, observer);
+        Listener listener(hub);
+        feed(hub, listener, ended);
+        QVERIFY(!protocol.open());
+        feed(hub, listener, rest);
+        QVERIFY(!protocol.open());
+        QCOMPARE(listener.razero(), QList<Item>({{"1.2.3", "VER"}, {"ANS,CMD,OK", "Spm"}}));
+        QCOMPARE(listener.sentencePrefixes(), QByteArrayList(sentences, "GPRMC"));
+    }
+
     void randomSplitsGiveTheSameResults()
     {
         quint32 const seed = 20240611;

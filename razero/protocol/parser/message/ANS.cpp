@@ -98,6 +98,13 @@ QByteArrayList ANS::held(int stage, IResult const& result) const
     }
 }
 
+qsizetype ANS::awaited(int stage, QByteArrayView pending, IResult const& result) const
+{
+    if (stage != Body)
+        return -1;
+    return qMax<qsizetype>(0, qsizetype(result.bodySize()) - pending.size());
+}
+
 bool ANS::header(QByteArrayView text, IState& state, IResult& result, QByteArrayView& head)
 {
     qsizetype const crlf = index().crlf(text);

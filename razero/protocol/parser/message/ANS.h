@@ -17,6 +17,8 @@ public:
                    receiver::protocol::parser::IResult const& result) const override;
     qsizetype givenUpAt(int stage, QByteArrayView pending, QByteArrayView block, bool ownStar) const override;
     QByteArrayList held(int stage, receiver::protocol::parser::IResult const& result) const override;
+    qsizetype awaited(int stage, QByteArrayView pending,
+                      receiver::protocol::parser::IResult const& result) const override;
 
     void forgetText() override;
 
