@@ -37,6 +37,18 @@ bool begun(receiver::protocol::parser::IState& state)
                && std::all_of(text.cbegin(), text.cend(), [](char c) { return std::isalnum(uchar(c)) || c == '$'; }));
 }
 
+// The offset of the first "$" in text from `from` on that begins an answer or
+// a message (a command id before them has a "$" of its own), or -1.
+qsizetype frameStart(QByteArrayView text, qsizetype from = 0)
+{
+    for (qsizetype at = text.indexOf('$', from); at >= 0; at = text.indexOf('$', at + 1)) {
+        QByteArrayView const rest = text.sliced(at + 1);
+        if (rest.startsWith("ANS,") || rest.startsWith("MSG,"))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer)
@@ -49,8 +61,8 @@ Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer
     : m_hub(hub)
     , m_razeroParser(*razero)
     , m_nmeaParser(*nmea)
-    , m_razero(std::move(razero), m_results)
-    , m_nmea(std::move(nmea), m_results)
+    , m_razero(std::move(razero), m_heard)
+    , m_nmea(std::move(nmea), m_heard)
     , m_confirm(std::make_unique<protocol::Confirm>(hub, observer))
 {
     connect(&m_hub, &receiver::Signals::responsedRawData, this, &Protocol::responsedRawData);
@@ -79,29 +91,18 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     bool const idle = m_results.isEmpty() && m_tooLong.isEmpty() && m_unread.isEmpty();
     qsizetype const before = m_results.size();
     qsizetype const unreadBefore = m_unread.size();
-    // The parsers read the block in turn, a piece at a time, each piece
-    // ending before the next line that holds a "$" (where a sentence or a
-    // frame may begin), so that their results come in the order of the
-    // stream: a sentence that came before a frame is heard before it. A long
-    // answer's lines go in one piece. Either parser reads the same however
-    // its bytes are cut.
+    // The parsers read the block in turn, a piece at a time, so that their
+    // results come in the order of the stream: a sentence that came before a
+    // frame is heard before it. A block that holds nothing of the receiver's
+    // own frames is one piece; either parser reads the same however its
+    // bytes are cut.
     for (qsizetype from = 0; from < bytes.size();) {
-        qsizetype to = bytes.size();
-        if (qsizetype const end = bytes.indexOf('\n', from); end >= 0) {
-            if (qsizetype const dollar = bytes.indexOf('$', end + 1); dollar >= 0)
-                to = bytes.lastIndexOf('\n', dollar) + 1;
-        }
+        qsizetype const to = pieceEnd(bytes, from);
         QByteArray const piece = from == 0 && to == bytes.size() ? bytes : bytes.sliced(from, to - from);
-        // A frame that could not be read ended before what the piece holds
-        // when it was under way (its end is the piece's first line), after
-        // it otherwise.
-        bool const underWayBefore = underWay(m_razero.state()) || underWay(m_nmea.state());
-        qsizetype const at = m_results.size();
-        quint64 const unread = this->unread();
         m_razero.parse(piece);
+        placeUnread();
         m_nmea.parse(piece);
-        for (quint64 i = unread; i < this->unread(); ++i)
-            m_unread.append(underWayBefore ? at : m_results.size());
+        placeUnread();
         from = to;
     }
     // The hub's turns time each answer from its first byte to its last, and
@@ -112,9 +113,44 @@ void Protocol::responsedRawData(QByteArray const& bytes)
         QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
 }
 
+qsizetype Protocol::pieceEnd(QByteArray const& bytes, qsizetype from) const
+{
+    qsizetype const firstLine = bytes.indexOf('\n', from);
+    if (firstLine < 0)
+        return bytes.size();
+    // A "$" and a few letters kept from before may begin a frame with what
+    // the piece begins with.
+    auto& state = m_razero.state();
+    bool const underWay = state.wait()
+        && (state.waitData().block() != 0
+            || frameStart(state.waitData().data().right(4) + bytes.mid(from, 4)) >= 0);
+    if (underWay) {
+        // A frame of the receiver's under way ends anywhere: the piece ends
+        // before the next line that holds a "$", where a sentence may begin.
+        qsizetype const dollar = bytes.indexOf('$', firstLine + 1);
+        return dollar < 0 ? bytes.size() : bytes.lastIndexOf('\n', dollar) + 1;
+    }
+    // Its frames end before the lines after them: the piece ends before the
+    // next line that may begin one.
+    qsizetype const start = frameStart(bytes, firstLine + 1);
+    return start < 0 ? bytes.size() : bytes.lastIndexOf('\n', start) + 1;
+}
+
 bool Protocol::open() const
 {
     return (begun(m_razero.state()) && !m_razeroParser.awaitsPastItsEnd()) || begun(m_nmea.state());
+}
+
+void Protocol::Heard::parsedData(QByteArray const& value, QByteArray const& prefix)
+{
+    m_protocol.placeUnread();
+    m_protocol.m_results.parsedData(value, prefix);
+}
+
+void Protocol::placeUnread()
+{
+    for (quint64 const count = unread(); m_unreadPlaced < count; ++m_unreadPlaced)
+        m_unread.append(m_results.size());
 }
 
 quint64 Protocol::unread() const

@@ -162,6 +162,32 @@ void protocolArgs(benchmark::internal::Benchmark* bench)
 }
 BENCHMARK(protocol)->Apply(protocolArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// NMEA epochs through the protocol object in 4086-byte blocks, as a TCP
+// socket hands them over, on the processor time of the calling thread: the
+// time a byte takes.
+void nmeaEpochs(benchmark::State& state)
+{
+    QByteArray const& bytes = stream(Nmea);
+    QByteArrayList const parts = blocks(bytes, 4086);
+    receiver::Signals hub;
+    Observer observer;
+    razero::Protocol protocol(hub, observer);
+    long long results = 0;
+    QObject::connect(&hub, &receiver::Signals::responsed, [&results] { ++results; });
+    for (auto _ : state) {
+        for (auto const& part : parts) {
+            emit hub.responsedRawData(part);
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    state.SetLabel(kindName(Nmea));
+    report(state, bytes, parts, results);
+    state.counters["per_byte"] = benchmark::Counter(double(bytes.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate
+                                                        | benchmark::Counter::kInvert);
+}
+BENCHMARK(nmeaEpochs)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The frame parser alone in its driver, on the calling thread.
 void frameParser(benchmark::State& state)
 {
