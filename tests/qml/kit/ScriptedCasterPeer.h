@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE int connections() const { return m_caster.connections(); }
     // The request headers the caster got.
     Q_INVOKABLE int requests() const { return int(m_caster.requests().size()); }
+    // The request header of that number (from 0), as it came.
+    Q_INVOKABLE QString request(int index) const { return QString::fromLatin1(m_caster.requests().value(index)); }
     // What the last connection sent after its request (GGA sentences).
     Q_INVOKABLE QString afterRequest() const { return QString::fromLatin1(m_caster.afterRequest()); }
 

@@ -91,6 +91,11 @@ QString Client::errorText(QNetworkReply const& reply, QUrl const& url)
     return text;
 }
 
+QString Client::casterOf(client::server::Input const& input)
+{
+    return input.host + QLatin1Char(':') + QString::number(input.port);
+}
+
 void Client::requestInfo(client::server::Input const& input)
 {
     ask(input, false);
@@ -251,6 +256,14 @@ void Client::start(client::server::Input const& input, bool table, bool info)
         address.setUserName(input.login);
         address.setPassword(input.password);
     }
+    // A caster known to answer without an HTTP status line is asked plainly
+    // at once: the HTTP client would only refuse its answer again.
+    if (m_plainCasters.contains(casterOf(input))) {
+        plainFetch(fetch, address);
+        if (shown)
+            tableUpdated();
+        return;
+    }
     QNetworkReply* reply = manager().get(request(address, input));
     reply->setReadBufferSize(readBufferSize);
     fetch.reply = reply;
@@ -275,6 +288,7 @@ void Client::start(client::server::Input const& input, bool table, bool info)
         if (fetch == nullptr)
             return release(*reply);
         if (refusedAnswer(*reply)) {
+            m_plainCasters.insert(casterOf(fetch->input));
             release(*reply);
             fetch->reply = nullptr;
             plainFetch(*fetch, address);
@@ -398,6 +412,9 @@ void Client::plainFetch(Fetch& fetch, QUrl const& url)
         if (fetch == nullptr)
             return dispose(*get);
         QByteArray const status = get->statusLine();
+        // One that answers as an HTTP server is asked by the HTTP client again.
+        if (status.startsWith("HTTP/"))
+            m_plainCasters.remove(casterOf(fetch->input));
         headerRead(*fetch, get->header("server"), get->header("ntrip-version"));
         if (current(round) == nullptr)
             return;

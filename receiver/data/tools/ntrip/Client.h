@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 
@@ -117,6 +118,8 @@ private:
     void tableUpdated();
     void plainFetch(Fetch& fetch, QUrl const& url);
     void dispose(client::PlainGet& get);
+    // The caster's host and port as one text.
+    static QString casterOf(client::server::Input const& input);
 
     // Takes the bytes that arrived into the table (toEnd: no more follow);
     // false when the table grows past its bounds.
@@ -137,6 +140,9 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<Fetch> m_fetch;
     quint64 m_round = 0;
+    // The casters (casterOf) whose last answer came without an HTTP status
+    // line: NTRIP 1.0 casters, and casters that answer with a stream.
+    QSet<QString> m_plainCasters;
     // Forgets an answer once it no longer serves.
     QTimer m_forget;
 };

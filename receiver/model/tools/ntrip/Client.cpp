@@ -51,6 +51,9 @@ Client::Client(settings::receiver::tools::ntrip::IClient& settings, receiver::da
     m_data.attachObserver(this);
 
     connect(this, &Client::update, this, &Client::refreshInfo);
+    // The section closed, its page left or the receiver gone: the next
+    // opening asks the caster again.
+    connect(this, &Client::idle, this, [this] { m_asked = false; });
     connect(&m_recents, &client::Recents::select, this, &Client::chooseRecent);
     connect(&m_sourceTable, &client::SourceTable::request, this, [this] { m_data.requestSourceTable(m_input); });
     connect(&m_sourceTable, &client::SourceTable::selectMountPoint, this, &Client::setMountPoint);
@@ -64,6 +67,7 @@ Client::~Client()
 
 void Client::setHost(QString const& value)
 {
+    m_asked = false;
     m_settings.host().setValue(value);
     m_input.host = value;
     emit hostChanged();
@@ -71,6 +75,7 @@ void Client::setHost(QString const& value)
 
 void Client::setPort(int value)
 {
+    m_asked = false;
     m_settings.port().setValue(value);
     m_input.port = value;
     emit portChanged();
@@ -78,6 +83,7 @@ void Client::setPort(int value)
 
 void Client::setLogin(QString const& value)
 {
+    m_asked = false;
     m_settings.login().setValue(value);
     m_input.login = value;
     emit loginChanged();
@@ -85,6 +91,7 @@ void Client::setLogin(QString const& value)
 
 void Client::setPassword(QString const& value)
 {
+    m_asked = false;
     // Kept by the settings layer only, in its private file.
     m_settings.password().setValue(value);
     m_input.password = value;
@@ -122,6 +129,11 @@ void Client::sourceTableUpdated()
 
 void Client::refreshInfo()
 {
+    // A section made anew (its row scrolled out of the list and back, or
+    // laid out again) asks nothing: the caster was asked for this opening.
+    if (m_asked)
+        return;
+    m_asked = true;
     m_serverInfo.clear();
     emit serverInfoChanged();
     m_data.requestInfo(m_input);
@@ -129,6 +141,7 @@ void Client::refreshInfo()
 
 void Client::chooseRecent(QString const& host, int port)
 {
+    m_asked = false;
     m_settings.host().setValue(host);
     m_input.host = host;
     m_settings.port().setValue(port);

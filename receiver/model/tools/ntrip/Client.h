@@ -93,6 +93,9 @@ private:
     client::DataFormat m_dataFormat;
     client::Receiver m_receiver;
     QString m_serverInfo;
+    // The caster was asked since the section opened (or its page came) and
+    // none of its values changed since.
+    bool m_asked = false;
 };
 
 } // namespace receiver::model::tools::ntrip
