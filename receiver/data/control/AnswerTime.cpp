@@ -7,6 +7,9 @@ namespace receiver::data::control {
 
 void AnswerTime::learn(qint64 time)
 {
+    m_backoff = 0;
+    m_longest = std::max(m_longest, time);
+    ++m_samples;
     if (!known()) {
         m_smoothed = time;
         m_variation = time / 2;
@@ -14,12 +17,6 @@ void AnswerTime::learn(qint64 time)
     }
     m_variation = (3 * m_variation + std::abs(m_smoothed - time)) / 4;
     m_smoothed = (7 * m_smoothed + time) / 8;
-}
-
-void AnswerTime::spoke(bool told)
-{
-    if (told || known())
-        m_backoff = 0;
 }
 
 qint64 AnswerTime::hold() const
@@ -30,17 +27,19 @@ qint64 AnswerTime::hold() const
 
 qint64 AnswerTime::pace() const
 {
-    return known() ? std::max(floor / 2, m_smoothed + margin(4)) : hold();
-}
-
-bool AnswerTime::usual(qint64 time) const
-{
-    return known() && time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10);
+    return known() ? std::max(floor / 2, m_smoothed + margin(4)) : unknown;
 }
 
 bool AnswerTime::own(qint64 time, qint64 older) const
 {
-    return known() ? usual(time) : time >= 0 && time <= quietest && older > 2 * quietest;
+    if (m_samples < told)
+        return time >= 0 && time <= quietest && older > quietest;
+    return usual(time) && older > 2 * m_longest;
+}
+
+bool AnswerTime::usual(qint64 time) const
+{
+    return time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10);
 }
 
 qint64 AnswerTime::margin(qint64 eighths) const

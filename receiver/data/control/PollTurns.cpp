@@ -86,6 +86,9 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
         }
     }
     drop(mine);
+    // Asked again to follow the device: how long after its last answer.
+    if (auto const served = m_served.find(&owner); inTurn && served != m_served.end())
+        m_period[&owner] = elapsed() - *served;
     join(line, taggedWith(id), { nullptr, &owner, id, std::move(went), 0, 0, false, inTurn });
     next();
 }
@@ -196,13 +199,18 @@ void PollTurns::next()
     // A one-shot read whose owner is gone is asked no more.
     drop([](Owner const& o) { return !o.object; });
     qint64 const now = elapsed();
-    qsizetype const places = m_answerTime.silent() ? 1 : limit;
-    for (qsizetype taken = this->taken(); taken < places; taken = this->taken()) {
-        // A line whose owners wait, none of its requests out: one-shot reads
-        // first (while silent one of each in turn), then in order of waiting.
-        bool const periodicFirst = m_answerTime.silent() && m_periodicNext;
+    // The window: reads at the device, given up or not, up to its size; after
+    // a time-out one goes (the probe).
+    for (;;) {
+        if (!m_probe && reads() >= m_window)
+            break;
+        // A line whose owners wait: one-shot reads first (while the window is
+        // one, one of each in turn), then in order of waiting. Only a line
+        // none of whose requests may still be at the device goes, unless it
+        // is the probe and no such line waits: then the line given up first.
+        bool const periodicFirst = m_window == 1 && m_periodicNext;
         auto best = m_lines.cend();
-        std::pair<bool, quint64> bestRank;
+        std::tuple<bool, bool, quint64> bestRank;
         for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
             auto const waits = [&](bool periodic) {
                 return std::any_of(it->second.owners.cbegin(), it->second.owners.cend(), [&](Owner const& o) {
@@ -211,13 +219,18 @@ void PollTurns::next()
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            // A request given up may still be at the device: its line goes
-            // again while no other read holds a place.
-            bool const givenUp = std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
-                return r.kind == Kind::Read && r.line == it->first && !r.held;
-            });
-            std::pair<bool, quint64> const rank{ periodicFirst ? !periodic : !oneShot, it->second.order };
-            if (it->second.held == 0 && (oneShot || periodic) && !(givenUp && taken > 0)
+            quint64 oldest = 0;
+            bool held = false;
+            for (Request const& r : std::as_const(m_out)) {
+                if (r.kind == Kind::Read && r.line == it->first) {
+                    oldest = oldest == 0 ? r.number : oldest;
+                    held = held || r.held;
+                }
+            }
+            bool const again = oldest != 0;
+            std::tuple<bool, bool, quint64> const rank{ again, periodicFirst ? !periodic : !oneShot,
+                                                        again ? oldest : it->second.order };
+            if (it->second.held == 0 && !held && (oneShot || periodic) && (!again || m_probe) && fedUntil(it->second) <= now
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
@@ -226,6 +239,14 @@ void PollTurns::next()
         }
         if (best == m_lines.cend())
             break;
+        // The probe goes within the limit: a line that waited makes room
+        // by taking the read given up first for lost (its late answer,
+        // should it come, fits no request of another line); the device
+        // silent a time-out on, one given up at an earlier time-out does.
+        bool const again = std::get<0>(bestRank);
+        if (reads() >= (m_probe ? limit : m_window) && (again || !dropOldestGivenUp(std::numeric_limits<quint64>::max())))
+            break;
+        m_probe = false;
         send(best->first);
     }
     arm();
@@ -234,6 +255,9 @@ void PollTurns::next()
 void PollTurns::send(QByteArray line)
 {
     Line& out = m_lines.at(line);
+    auto& [answers, sent] = m_sentOf[line];
+    answers = out.answers;
+    ++sent;
     out.held = enter({ Kind::Read, out.answers, line, {} });
     qint64 const now = elapsed();
     QList<Went> went;
@@ -252,9 +276,13 @@ void PollTurns::send(QByteArray line)
 
 quint64 PollTurns::enter(Request request)
 {
+    // Sent once: no request of its line is at the device before it.
+    request.once = request.kind == Kind::Command
+                   || (request.kind == Kind::Read && std::none_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
+                           return r.kind == Kind::Read && r.line == request.line;
+                       }));
     request.sentAt = elapsed();
     request.number = ++m_asked;
-    request.timeouts = m_timeouts;
     request.held = request.kind != Kind::Write;
     if (request.kind != Kind::Read)
         m_lastCommand = request.number;
@@ -277,7 +305,13 @@ void PollTurns::sent(QByteArray const& line)
 {
     if (m_sending || !line.startsWith('$'))
         return;
-    enter({ line.mid(commandAt(line)).startsWith("SET,") ? Kind::Write : Kind::Command, answersOf(line), {}, {} });
+    Kind const kind = line.mid(commandAt(line)).startsWith("SET,") ? Kind::Write : Kind::Command;
+    if (kind == Kind::Command) {
+        auto& [answers, sent] = m_sentOf[line];
+        answers = answersOf(line);
+        ++sent;
+    }
+    enter({ kind, answersOf(line), {}, {} });
     arm();
 }
 
@@ -294,15 +328,23 @@ void PollTurns::received(qsizetype frames, bool open)
     m_time.bytesAt = now;
 }
 
-// The request keeps its place until its time-out all the same: the frame
-// may have been one the device sends unasked.
+// The device's word on the read it works on, damaged: that read holds no
+// place any more and keeps its line for one answer time of silence, in which
+// its answer may still come (the frame may have been one the device sends
+// unasked); then its owners ask again, as after a whole answer.
 void PollTurns::unread()
 {
     m_heard = m_time.ended.isEmpty() ? std::pair{ untold, elapsed() } : m_time.ended.takeFirst();
     m_time.lastAnswer = m_heard.second;
-    auto const oldest = std::find_if(m_out.begin(), m_out.end(), [](Request const& r) { return !r.unread; });
-    if (oldest != m_out.end())
+    m_time.workFrom = m_time.lastAnswer;
+    m_heldUp.forget();
+    auto const oldest = std::find_if(m_out.begin(), m_out.end(), [](Request const& r) { return r.kind == Kind::Read && !r.unread; });
+    if (oldest != m_out.end()) {
         oldest->unread = true;
+        oldest->wait = oldest->held && oldest->wait == 0 ? m_answerTime.pace() : oldest->wait;
+    }
+    widen();
+    next();
 }
 
 void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
@@ -319,23 +361,46 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         return r.kind == Kind::Read ? read(r) : (r.kind == Kind::Command || verdict || !readOut) && r.answers(prefix);
     };
     bool const said = sentence(body, prefix);
-    if (said && m_streamed.contains(prefix)) {
-        // A kind the device streams tells nothing of the order: it serves the read
-        // of its line the device works on (the oldest holding a place) only.
+    if (said) {
+        ++m_said[prefix];
+        // A kind of sentence never asked is the device's own business: it
+        // tells the turns nothing.
+        bool const asked = std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); })
+                           || std::any_of(m_out.cbegin(), m_out.cend(), fits);
+        if (!asked)
+            return;
+    }
+    qint64 const now = elapsed();
+    if (said && flowing(prefix, now)) {
+        // A kind the device sends unasked tells nothing of the order: it
+        // serves the owners of its lines, ends the request of its kind the
+        // device works on (the oldest at the device) and passes over nothing.
+        QList<QByteArray> fed;
+        for (auto const& [key, line] : m_lines) {
+            if (line.answers(prefix))
+                fed.append(key);
+        }
+        for (QByteArray const& key : std::as_const(fed))
+            settle(key, std::numeric_limits<quint64>::max(), false, 0);
         auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; });
         m_last.number = oldest != m_out.cend() && read(*oldest) ? oldest->number : 0;
         end(0, { m_last.number });
         return next();
     }
     auto found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
+    // One the device spoke on with a frame that could not be read passes its
+    // answer to a newer request of its line.
+    while (found != m_out.cend() && found->kind == Kind::Read && found->unread) {
+        auto const newer = std::find_if(found + 1, m_out.cend(), fits);
+        if (newer == m_out.cend())
+            break;
+        found = newer;
+    }
     if (found == m_out.cend()) {
         if (said) {
             auto const owed = std::find_if(m_late.cbegin(), m_late.cend(), [&](Request const& r) { return r.answers(prefix); });
-            if (owed == m_late.cend()) {
-                m_streamed.insert(prefix);
-                return;
-            }
-            m_late.erase(owed);
+            if (owed != m_late.cend())
+                m_late.erase(owed);
         } else if (!accepted) {
             served(prefix);
         }
@@ -343,50 +408,55 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         spoke(m_time.lastAnswer, false);
         return next();
     }
-    qsizetype at = found - m_out.cbegin();
-    // The reads of its line asked since, up to a command beside the reads,
-    // read the same; those the device spoke on already are passed over.
-    QList<quint64> together;
-    qsizetype newest = at;
-    for (qsizetype i = at + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
-        if (!read(m_out.at(i)))
-            continue;
-        if (m_out.at(at).unread)
-            at = i;
-        else
-            together.append(m_out.at(i).number);
-        newest = i;
-    }
-    found = m_out.cbegin() + at;
-    // It is the first's answer, unless it came as the newest's own would,
-    // sent to an idle device, those before lost. Then the later ones are
-    // served too and keep their line for their own answer: one answer time,
+    // The device answers in order: this is the oldest's answer. The reads of
+    // its line asked since, up to a command beside the reads, read the same
+    // and keep their line for their own answer: one answer time of silence,
     // or as long as a device behind its time-out took on the first.
+    QList<quint64> together;
+    for (qsizetype i = found - m_out.cbegin() + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
+        if (read(m_out.at(i)))
+            together.append(m_out.at(i).number);
+    }
     qint64 const from = std::max(found->sentAt, m_time.lastAnswer);
     qint64 const arrived = arrival(from);
-    qint64 const own = arrived - m_out.at(newest).sentAt;
     bool const late = !found->held && arrived >= 0;
-    if (newest > at && late && m_out.at(newest).sentAt >= m_time.lastAnswer && m_answerTime.own(own, arrived - from)) {
-        at = newest;
-        together.clear();
+    // Those served with it wait for their own answer as long as this one took
+    // the device, and half as much again.
+    qint64 const wait = arrived >= 0 ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
+    // Unless the first was given up and the answer came as the newest's own
+    // would, sent again to an idle device: the first was lost.
+    if (!together.isEmpty() && late) {
+        auto const newest = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.number == together.last(); });
+        if (newest->sentAt >= m_time.lastAnswer && m_answerTime.own(arrived - newest->sentAt, arrived - from)) {
+            found = newest;
+            together.clear();
+        }
     }
-    qint64 const wait = late ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
-    Request const first = m_out.at(at);
+    qsizetype const at = found - m_out.cbegin();
+    Request const first = *found;
     m_late.removeIf([&](Request const& r) { return r.number < first.number; });
     m_last.number = first.number;
-    // Karn's rule: only an answer that can be told apart is timed.
-    bool const told = first.held && first.timeouts == m_timeouts && together.isEmpty();
-    spoke(first.sentAt, told);
+    // Karn's rule: only an answer to a request sent once, none of its line
+    // at the device before or after it, is timed, late or not.
+    spoke(first.sentAt, first.once && together.isEmpty());
     end(at, { first.number }, together, wait);
+    widen();
     next();
 }
 
 void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together, qint64 wait)
 {
-    qint64 const delay = hold();
     QList<Request> rest;
-    // Per line: its newest request answered, and whether the one holding its place ended.
-    std::map<QByteArray, std::pair<quint64, bool>> lines;
+    // Per line: its newest request answered, whether the one holding its
+    // place ended, and when a one-shot read passed over asks again: after a
+    // time-out, or as after an answer when its answer came damaged.
+    struct Ended
+    {
+        quint64 answeredBy = 0;
+        bool heldEnded = false;
+        qint64 delay = 0;
+    };
+    std::map<QByteArray, Ended> lines;
     for (qsizetype i = 0; i < m_out.size(); ++i) {
         Request request = m_out.at(i);
         // Served with the answer, it may be at the device still: it stays.
@@ -394,20 +464,22 @@ void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64>
         bool const was = answered.contains(request.number) || stays;
         bool const ends = (was || i < at) && !stays;
         if (request.kind == Kind::Read && (was || i < at)) {
-            auto& [answeredBy, heldEnded] = lines[request.line];
+            auto& [answeredBy, heldEnded, delay] = lines.try_emplace(request.line, Ended{ 0, false, hold() }).first->second;
             answeredBy = was ? std::max(answeredBy, request.number) : answeredBy;
             auto const line = m_lines.find(request.line);
             heldEnded = heldEnded || (ends && line != m_lines.end() && line->second.held == request.number);
+            delay = request.unread ? -1 : delay;
         }
         m_last.write = request.kind == Kind::Write && was ? request.owner.data() : m_last.write;
         request.wait = stays ? wait : request.wait;
+        // Served, it keeps its line until its own answer or the wait's end.
+        request.held = request.held || stays;
         if (!ends)
             rest.append(std::move(request));
     }
     m_out = std::move(rest);
-    // A one-shot read the device passed over is asked again after a time-out.
     for (auto const& [line, ended] : lines)
-        settle(line, ended.first, ended.second, delay);
+        settle(line, ended.answeredBy, ended.heldEnded, ended.delay);
 }
 
 void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded, qint64 delay)
@@ -431,6 +503,8 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
         if (!serves && !(heldEnded && o.out))
             continue;
         if (o.poll ? !std::exchange(o.poll->m_again, false) : serves) {
+            if (!o.poll && o.object)
+                m_served[o.object.data()] = now;
             line.owners.removeAt(i);
             continue;
         }
@@ -438,7 +512,7 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
         // the line's request still out serves it, or it asks again.
         o.after = m_lastCommand;
         o.out = line.held > o.after;
-        o.due = o.poll || o.out ? 0 : now + delay;
+        o.due = o.poll || o.out ? 0 : now + (delay >= 0 ? delay : std::max(hold(), m_period.value(o.object.data())));
         if (o.out && o.went)
             went.append(o.went);
     }
@@ -475,7 +549,6 @@ void PollTurns::spoke(qint64 sentAt, bool told)
     if (told && arrived >= 0 && (sentAt >= m_time.lastAnswer || arrived - m_time.lastAnswer >= floor / 2)) {
         m_answerTime.learn(arrived - from);
     }
-    m_answerTime.spoke(told);
     // Its word ends with the answer's last byte.
     m_time.lastAnswer = m_heard.second;
     m_time.workFrom = m_time.lastAnswer;
@@ -501,26 +574,82 @@ void PollTurns::expire()
         // its word may still come, in its order.
         r.held = r.held && !(r.kind == Kind::Command && due(r) <= now);
         if (r.wait > 0 && r.held && overdue(r)) {
-            // Served, and the device silent on it since: that answer was its own.
+            // Served, and the device silent on it since: that answer was its
+            // own. Its answer damaged, a one-shot read asks again after a
+            // time-out, as after a refusal.
             Request const gone = m_out.takeAt(i);
             late(gone);
-            settle(gone.line, 0, true, 0);
+            settle(gone.line, 0, true, gone.unread ? -1 : 0);
         }
     }
     auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
-    if (first != m_out.cend() && overdue(*first)) {
+    // With only reads given up at the device, its silence since its last
+    // word or the last time-out is a time-out too.
+    bool const givenUp = first == m_out.cend() && reads() > 0 && !std::any_of(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; })
+                         && now >= m_time.workFrom + hold();
+    if ((first != m_out.cend() && overdue(*first)) || givenUp) {
         m_time.workFrom = now;
         m_heldUp.forget();
         ++m_timeouts;
         m_answerTime.timedOut();
+        m_window = 1;
+        m_probe = true;
+        // Reads given up at an earlier time-out, the device silent since, are
+        // taken for lost as far as the limit needs room for the probe.
+        while (reads() >= limit && dropOldestGivenUp(m_timeouts)) {}
         for (Request& request : m_out) {
-            if (request.kind == Kind::Read && std::exchange(request.held, false))
+            if (request.kind == Kind::Read && std::exchange(request.held, false)) {
+                request.spell = m_timeouts;
                 settle(request.line, 0, true, 0);
+            }
         }
     }
     next();
     if (heldBack)
         m_expiry.start(int(watch));
+}
+
+qsizetype PollTurns::reads() const
+{
+    return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read; });
+}
+
+bool PollTurns::dropOldestGivenUp(quint64 before)
+{
+    auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(),
+                                     [&](Request const& r) { return r.kind == Kind::Read && !r.held && r.spell < before; });
+    if (oldest == m_out.cend())
+        return false;
+    late(*oldest);
+    m_out.erase(oldest);
+    return true;
+}
+
+void PollTurns::widen()
+{
+    m_window = std::min(limit, m_window + 1);
+    m_probe = false;
+}
+
+bool PollTurns::flowing(QByteArray const& prefix, qint64 now)
+{
+    quint64 asked = 0;
+    for (auto const& [line, tally] : m_sentOf)
+        asked += tally.first(prefix) ? tally.second : 0;
+    quint64 const said = m_said.value(prefix);
+    Flow& flow = m_flow[prefix];
+    if (said > asked && said - asked > flow.beyond)
+        flow.grew = { now, flow.grew.first };
+    flow.beyond = said > asked ? said - asked : 0;
+    return flow.keepsComing() && now - flow.grew.first < quietest;
+}
+
+qint64 PollTurns::fedUntil(Line const& line) const
+{
+    qint64 until = -1;
+    for (auto it = m_flow.cbegin(); it != m_flow.cend(); ++it)
+        until = it->keepsComing() && line.answers(it.key()) ? std::max(until, it->grew.first + quietest) : until;
+    return until;
 }
 
 void PollTurns::late(Request const& request)
@@ -545,9 +674,14 @@ void PollTurns::arm()
     qint64 at = std::numeric_limits<qint64>::max();
     for (Request const& request : std::as_const(m_out))
         at = request.held ? std::min(at, due(request)) : at;
+    if (reads() > 0 && std::none_of(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; }))
+        at = std::min(at, m_time.workFrom + hold());
     for (auto const& [bytes, line] : m_lines) {
-        for (Owner const& o : line.owners)
+        qint64 const fed = fedUntil(line);
+        for (Owner const& o : line.owners) {
             at = !o.out && o.due > now ? std::min(at, o.due) : at;
+            at = !o.out && fed > now ? std::min(at, fed) : at;
+        }
     }
     if (at == std::numeric_limits<qint64>::max())
         m_expiry.stop();
@@ -566,7 +700,13 @@ void PollTurns::disconnected()
     m_lines.clear();
     m_out.clear();
     m_late.clear();
-    m_streamed.clear();
+    m_sentOf.clear();
+    m_served.clear();
+    m_period.clear();
+    m_said.clear();
+    m_flow.clear();
+    m_window = limit;
+    m_probe = false;
     m_last = {};
     m_time = {};
     m_answerTime = {};

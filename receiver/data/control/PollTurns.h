@@ -8,11 +8,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
+#include <QHash>
 #include <QTimer>
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace receiver {
@@ -24,7 +25,7 @@ namespace receiver::data::control {
 class Poll;
 
 // The ledger of what one hub has asked of its device, in the order it went,
-// and the turns of the reads that ask it. One order, one clock.
+// and the turns of the reads that ask it: a careful link layer's rules.
 //
 // A read's line is the unit: its owners (periodic and one-shot reads) share
 // one request of it at the device, whose answer serves every owner that
@@ -33,39 +34,39 @@ class Poll;
 // is a request of its own; data the device takes without a word is none.
 //
 // The device answers in order: an answer ends the oldest request it fits,
-// those before it were passed over (or a newer one of its line, when the
-// device spoke on it already with a frame that could not be read: that one
-// still waits out its time-out); a verdict is its own write's, a value
-// reaches a write only while no read of its kind is in the ledger. When a
-// read given up is answered, the later requests of its line are served too
-// and keep the line (not a place) for their own answer, for one answer time
-// of silence (as long as the first took, up to twice `quietest`, at a device
-// behind its time-out): the ledger knows every request at the device, and a
-// line stays one deep. An answer that came as the newest's own would, sent
-// to an idle device, is that one's. A sentence fitting nothing, nor a
-// request ended without it, is of a kind the device streams: it serves the
-// read of its line the device works on and passes over nothing.
+// those before it were passed over; a verdict is its own write's, a value
+// reaches a write only while no read of its kind is in the ledger. The
+// later requests of its line are served with it and keep the line for their
+// own answer, as long as this one took the device and half as much again;
+// only a steady device's answer that came as the newest's own would, sent
+// again to an idle device, is the newest's (the older was lost). A frame
+// that could not be read is the device's word on the oldest request it had
+// not spoken on: that one holds no place and keeps its line one answer time
+// (its answer may still come), then its owners ask again, as after a whole
+// answer. A kind of sentence heard beyond what was asked twice within the
+// longest time-out is one the device sends unasked: while it keeps coming
+// its lines are not asked, each serves their owners and passes over nothing.
 //
-// At most `limit` reads hold a place, one-shot reads first (one asked again
-// once answered takes its turn with the periodic ones), until the answer or
-// until the device was silent on the first read out for the time-out: from
-// its going out or the device's last word, which ends with the last byte of
-// an answer or of a frame still arriving (bytes outside a frame are none),
-// without the program's longest hold-up since. Then none holds a place, each
-// stays until answered or passed over; a one-shot read asks again at once, a
-// periodic one when its owner asks; a line that may still be at the device
-// goes only when no other read holds a place. A command beside the reads
-// awaits its word for the time-out.
+// A request is at the device until answered or passed over, given up or
+// not. At most the window's reads are (`limit`, a one-shot read first, then
+// in order of waiting), and a line goes only while none of its requests is.
+// The device silent on the first read out for the time-out (from its going
+// or the device's last word, which ends with the last byte of a frame, the
+// program's longest hold-up since not counted), every read out is given up,
+// the time-out doubles (up to `quietest`) and the window closes to one: one
+// request goes, a line that waited first, else the line given up first again
+// (given up at an earlier time-out, the oldest is taken for lost to make
+// room); each answer opens the window by one. The time-out (AnswerTime) is
+// learned from answers to requests sent once, none of their line at the
+// device before or after them, late ones too, from the request or the end of
+// the device's previous word to the answer's first byte (bytes read after a
+// hold-up tell nothing); the doubled time-out is kept until such an answer.
 //
-// The time-out is learned (AnswerTime) from answers told apart: one read
-// ended, no time-out since it went. A time runs from the request or the end
-// of the device's previous word to the answer's first byte; bytes read after
-// a hold-up, or within half the floor of the previous answer's end to a
-// request sent before it, tell nothing. While silent, one read holds a place,
-// one-shot and periodic in turn, until any answer once learned. So a deaf
-// device gets one request at most `quietest` apart, and a 700 ms receiver
-// (time-out 1.4 s) losing one answer of a read asked every second shows one
-// gap of 2.4 s, then 1 s again.
+// So a device answering in S ms, a page reading n lines each every P ms:
+// each line is read every max(P, n x S) ms, each answer at most n x S old;
+// a device that becomes slower is waited for, never asked twice for a line
+// once two answers told its new time; a deaf device gets one request a
+// time-out, the time-out doubling up to `quietest`.
 class PollTurns : public QObject
 {
     Q_OBJECT
@@ -186,15 +187,17 @@ private:
         QPointer<QObject> owner;
         qint64 sentAt = 0;
         quint64 number = 0;
-        // Time-outs before it went.
-        quint64 timeouts = 0;
+        // Sent once: no request of its line was at the device before it.
+        bool once = false;
+        // The time-out it was given up at.
+        quint64 spell = 0;
+        // The device spoke on it with a frame that could not be read.
+        bool unread = false;
         // A read holding its place, a command awaiting its word.
         bool held = true;
         // A read served with its line's answer: it keeps the line (not a
         // place) for its own for this many ms of the device's silence.
         qint64 wait = 0;
-        // The device spoke on it with a frame that could not be read.
-        bool unread = false;
     };
     struct Heard
     {
@@ -227,7 +230,8 @@ private:
     void end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together = {}, qint64 wait = 0);
     // Requests of a line ended, the newest answered `answeredBy` (0: none),
     // serving the owners that asked before it; `heldEnded`, the one holding
-    // its place ended: owners not served ask again (one-shot after `delay`).
+    // its place ended: owners not served ask again (one-shot after `delay`;
+    // -1: after their own period, or a time-out, as after an answer).
     void settle(QByteArray const& line, quint64 answeredBy, bool heldEnded, qint64 delay);
     // One-shot reads the device passed over have the answer of their kind.
     void served(QByteArray const& prefix);
@@ -236,6 +240,17 @@ private:
     // The device's word on a request sent at `sentAt`; one `told` apart times it.
     void spoke(qint64 sentAt, bool told);
     qint64 elapsed() const { return m_now ? m_now() : m_clock.elapsed(); }
+    // Reads at the device, given up or not.
+    qsizetype reads() const;
+    // The read given up first, at a time-out before `before`, is taken for
+    // lost; false: none is.
+    bool dropOldestGivenUp(quint64 before);
+    // An answer came back: the window opens by one.
+    void widen();
+    // Sentences tagged `prefix` keep coming unasked, one heard `now`.
+    bool flowing(QByteArray const& prefix, qint64 now);
+    // Until when the line's sentences keep coming unasked (-1: they do not).
+    qint64 fedUntil(Line const& line) const;
     void expire();
     void late(Request const& request);
     qint64 due(Request const& request) const;
@@ -258,8 +273,26 @@ private:
     Heard m_last;
     // The first and last byte of the answer being delivered.
     std::pair<qint64, qint64> m_heard{ untold, 0 };
-    // The kinds of sentence the device sends unasked.
-    QSet<QByteArray> m_streamed;
+    // Requests sent of each line, sentences heard of each kind.
+    std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
+    QHash<QByteArray, quint64> m_said;
+    // Of a kind: how many more were heard than asked, and when that grew
+    // last and before: twice within the longest time-out, it keeps coming.
+    struct Flow
+    {
+        quint64 beyond = 0;
+        std::pair<qint64, qint64> grew{ -1, -1 };
+        bool keepsComing() const { return grew.second >= 0 && grew.first - grew.second < quietest; }
+    };
+    QHash<QByteArray, Flow> m_flow;
+    // When a one-shot read was last served, and how long after it asks
+    // again when it follows the device.
+    QHash<QObject const*, qint64> m_served;
+    QHash<QObject const*, qint64> m_period;
+    // Reads at the device at most; after a time-out one request goes
+    // whatever it may still hold.
+    qsizetype m_window = limit;
+    bool m_probe = false;
     quint64 m_timeouts = 0;
     // The device's time, forgotten with it (ms, -1: none): its last word and
     // since when it works on the first read out; its last bytes; the first and

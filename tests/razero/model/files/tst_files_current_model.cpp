@@ -241,14 +241,17 @@ private slots:
     }
 
     // The list and the record parameters the receiver was silent on are
-    // asked again while the page is shown, and no more once it is left.
+    // asked again while the page is shown (one request a time-out, the
+    // time-out doubling up to the longest, the page's reads in turn), and no
+    // more once it is left.
     void silentReadsAreAskedAgainOnlyWhileShown()
     {
         Fixture f;
         QByteArray const list = "$FList$GET,INTMEM,LIST\r\n";
         QByteArray const session = "$FSes$GET,INTMEM,SESSION\r\n";
         emit f.model->update();
-        QTRY_VERIFY_WITH_TIMEOUT(f.hub.sent().count(list) >= 2 && f.hub.sent().count(session) >= 2, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.hub.sent().count(list) >= 2 && f.hub.sent().count(session) >= 2,
+                                 int(3 * receiver::data::control::PollTurns::quietest + receiver::data::control::PollTurns::unknown));
         emit f.model->idle();
         f.hub.clear();
         QTest::qWait(int(2 * receiver::data::control::PollTurns::quietest));

@@ -404,7 +404,8 @@ private slots:
         QObject other;
         if (learned) {
             Reads quick(hub, 1, "Q");
-            quick.answerEach();
+            for (int i = 0; i < 8; ++i)
+                quick.answerEach();
         }
         qint64 const hold = turns(hub).hold();
         QVERIFY(learned ? hold < PollTurns::unknown : hold == PollTurns::unknown);
@@ -449,9 +450,9 @@ private slots:
         QTest::newRow("device taking 50 ms: the floor") << QList<int>{50} << 500;
         QTest::newRow("device taking 200 ms") << QList<int>{200} << 600;
         QTest::newRow("device taking 400 ms") << QList<int>{400} << 1200;
-        // The slow one is not answered within the time-out: its answer may
-        // be a copy's and tells nothing.
-        QTest::newRow("one slow answer among quick ones") << QList<int>{100, 1500, 100, 100} << 500;
+        // The slow one is answered after its time-out: sent once, it is
+        // timed all the same, and the time-out follows the device up.
+        QTest::newRow("one slow answer among quick ones") << QList<int>{100, 1500, 100, 100} << 1000;
     }
 
     void aDroppedRequestCostsOneAnswerTime()
@@ -475,10 +476,6 @@ private slots:
             QTest::qWait(ms);
             answer(hub, "A0");
             qint64 const time = device.elapsed();
-            qint64 const timeout = smoothed < 0 ? PollTurns::unknown
-                                                : std::max(PollTurns::floor, smoothed + std::max(4 * variation, smoothed));
-            if (time >= timeout)
-                continue;
             variation = smoothed < 0 ? time / 2 : (3 * variation + std::abs(smoothed - time)) / 4;
             smoothed = smoothed < 0 ? time : (7 * smoothed + time) / 8;
         }
@@ -503,12 +500,17 @@ private slots:
         QCOMPARE(hub.sent().size(), before + 4);
         QCOMPARE(silent.outCount(), 0);
         QVERIFY(silent[0].queued());
-        // The answer to W0 shows the device passed over all three.
+        // The answer to W0 shows the device passed over all three; the
+        // window opens by one an answer: two go, then two more.
         answer(hub, "W0");
-        QCOMPARE(hub.sent().mid(before + 4), (QByteArrayList{"W1", "S0", "S1"}));
+        QCOMPARE(hub.sent().mid(before + 4), (QByteArrayList{"W1", "S0"}));
+        QCOMPARE(turns(hub).taken(), 2);
+        QCOMPARE(turns(hub).atDevice(), 2);
+        QCOMPARE(silent.outCount(), 1);
+        answer(hub, "W1");
+        QCOMPARE(hub.sent().mid(before + 6), (QByteArrayList{"S1", "S2"}));
         QCOMPARE(turns(hub).taken(), 3);
-        QCOMPARE(turns(hub).atDevice(), 3);
-        QCOMPARE(silent.outCount(), 2);
+        QCOMPARE(silent.outCount(), 3);
     }
 
     // Answers that a link hands over together (a radio link, a bridge that
@@ -621,10 +623,11 @@ private slots:
         QVERIFY(!turns(hub).awaited(owner));
     }
 
-    // A sentence may be streamed: a kind the device sent unasked passes
-    // over no request and ends its own read once the device works on it
-    // (the oldest holding a place). A tagged answer or a sentence never
-    // sent unasked is an answer.
+    // A sentence may be streamed: a kind the device keeps sending unasked
+    // (heard beyond what was asked, twice within the longest time-out) is
+    // not asked while it keeps coming, serves the reads of it and passes
+    // over no request. A tagged answer, or a sentence sent unasked once
+    // only, is an answer.
     void aStreamedSentenceAnswersNothing_data()
     {
         QTest::addColumn<bool>("streamed");
@@ -632,7 +635,7 @@ private slots:
         QTest::addColumn<bool>("passedOver");
         QTest::newRow("a sentence never seen unasked") << false << QByteArray("GPGGA,1,2") << true;
         QTest::newRow("a sentence streamed") << true << QByteArray("GPGGA,1,2") << false;
-        QTest::newRow("a tagged answer of the same id") << true << QByteArray("ANS,GET,GGA,1\r\n0") << true;
+        QTest::newRow("a tagged answer of the same id") << false << QByteArray("ANS,GET,GGA,1\r\n0") << true;
     }
 
     void aStreamedSentenceAnswersNothing()
@@ -642,12 +645,27 @@ private slots:
         QFETCH(bool, passedOver);
         support::RecordingHub hub;
         turns(hub);
-        if (streamed)
-            hub.respond("GPGGA,0,0", "GPGGA");
         Reads first(hub, 1, "A");
         Poll position(hub, "GPGGA", "$GET,MSG,GGA");
+        // Asked once and answered; one more unasked is a stray, two are a
+        // stream.
+        position.request();
+        hub.respond("GPGGA,0,0", "GPGGA");
+        hub.respond("GPGGA,0,0", "GPGGA");
+        if (streamed)
+            hub.respond("GPGGA,0,0", "GPGGA");
         first.requestAll();
         position.request();
+        if (streamed) {
+            // Not asked: the stream serves it, and passes over nothing.
+            QCOMPARE(hub.sent().count("$GET,MSG,GGA"), 1);
+            QVERIFY(position.queued());
+            hub.respond(body, "GPGGA");
+            QVERIFY(!position.queued() && !position.out());
+            QVERIFY(first[0].out());
+            QCOMPARE(turns(hub).atDevice(), 1);
+            return;
+        }
         hub.respond(body, "GPGGA");
         QCOMPARE(!first[0].out(), passedOver);
         QCOMPARE(!position.out(), passedOver);
@@ -700,11 +718,11 @@ private slots:
         turns(hub).read(section, "O", "O");
         QTRY_COMPARE_WITH_TIMEOUT(hub.sent().last(), QByteArray("O"), int(PollTurns::quietest + 500));
         // The device answers it: it passed over all the others, and the
-        // reads waiting go, three at once.
+        // reads waiting go, two now (the window opens by one an answer).
         qsizetype const sent = hub.sent().size();
         answer(hub, "O");
-        QCOMPARE(hub.sent().size(), sent + 3);
-        QCOMPARE(turns(hub).taken(), 3);
+        QCOMPARE(hub.sent().size(), sent + 2);
+        QCOMPARE(turns(hub).taken(), 2);
         QCOMPARE(turns(hub).hold(), PollTurns::floor);
     }
 
@@ -759,7 +777,8 @@ private slots:
             return std::any_of(owners.cbegin(), owners.cend(), [](auto const& owner) { return owner->out(); });
         };
         Reads quick(hub, 1, "Q");
-        quick.answerEach();
+        for (int i = 0; i < 8; ++i)
+            quick.answerEach();
         if (lost) {
             askAll();
             QVERIFY(QTest::qWaitFor([&] { return !anyOut(); }, 5000));
@@ -958,7 +977,8 @@ private slots:
         QByteArray const line = "$EMP$GET,EMP";
         if (learned) {
             Reads quick(hub, 1, "Q");
-            quick.answerEach();
+            for (int i = 0; i < 8; ++i)
+                quick.answerEach();
         }
         QList<PollTurns::Answered> heard;
         QList<bool> newer;
@@ -1046,10 +1066,10 @@ private slots:
         QCOMPARE(turns(hub).atDevice(), 0);
     }
 
-    // After a time-out one read holds a place, and the time-out is doubled,
-    // until the device says any word once the time-out is learned: an
-    // answer, or its word on something it passed over; a sentence it
-    // streams is no word.
+    // After a time-out one read holds a place, and the time-out stays
+    // doubled, until an answer to a request sent once times the device;
+    // then the window opens by one an answer. A word on something it passed
+    // over opens nothing, nor does a sentence it streams.
     void anyWordEndsTheSilence_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -1059,7 +1079,7 @@ private slots:
         QTest::addColumn<bool>("doubled");
         QTest::newRow("the answer to the read sent in the silence")
             << QByteArray("body") << QByteArray("W0") << 2 << false;
-        QTest::newRow("a word on something passed over") << QByteArray("ANS,CMD,OK") << QByteArray("Z") << 3 << false;
+        QTest::newRow("a word on something passed over") << QByteArray("ANS,CMD,OK") << QByteArray("Z") << 1 << true;
         QTest::newRow("a streamed sentence") << QByteArray("GPGSV,1,2") << QByteArray("GPGSV") << 1 << true;
     }
 
