@@ -9,6 +9,7 @@
 #include "razero/data/tools/ntrip/client/corrections/Nmea.h"
 #include "razero/model/Meas.h"
 #include "razero/model/Params.h"
+#include "razero/model/Ports.h"
 #include "razero/model/Satellites.h"
 #include "razero/model/Tools.h"
 #include "razero/model/files/Session.h"
@@ -115,7 +116,15 @@ struct Receiver : Quiet
         , protocol(hub, *this)
         , model(std::make_unique<razero::Data>(hub, settings.connection()), settings)
     {
-        device.frameAnswers(&frame);
+        device.frameAnswers([this](QByteArray const& body, QByteArray const& prefix) {
+            QByteArray bytes = frame(body, prefix);
+            // The declared length of the table's next answer changed on the line.
+            if (prefix == "PORTS" && !damagedLength.isEmpty()) {
+                QByteArray const declared = QByteArray::number(body.size());
+                bytes.replace(bytes.indexOf(',' + declared + "\r\n") + 1, declared.size(), std::exchange(damagedLength, {}));
+            }
+            return bytes;
+        });
         device.answer(satellitesLine, satellites(), "SA6");
         device.answer(positionLine, position, "GPGGA");
         device.answer(portsLine, portsTable(), "PORTS");
@@ -124,11 +133,27 @@ struct Receiver : Quiet
     }
     ~Receiver() override { hub.disconnectDevice(); }
 
+    // The receiver on a serial line of `baud` (0: TCP), its bytes read in
+    // small blocks.
+    void onALine(int baud)
+    {
+        if (baud == 0)
+            return;
+        device.lineRate(baud);
+        device.commandsOnLine();
+        device.readEvery(1, 8);
+    }
+
     // Shows the page: its models asked to update, the tools started.
     Page show(QString const& page)
     {
         if (page == "satellites") {
             QMetaObject::invokeMethod(model.satellites(), "update");
+            return { satellitesLine, "SA6" };
+        }
+        if (page == "satellites and position") {
+            QMetaObject::invokeMethod(model.satellites(), "update");
+            emit model.tools()->scatterPlot()->start();
             return { satellitesLine, "SA6" };
         }
         if (page == "ports") {
@@ -153,6 +178,8 @@ struct Receiver : Quiet
         return { positionLine, "GPGGA" };
     }
 
+    // The length the table's next answer declares instead of its own.
+    QByteArray damagedLength;
     QTemporaryDir dir;
     settings::Collection settings{ dir.filePath(QStringLiteral("ViziziZIDU.ini")) };
     support::RecordingHub hub;
@@ -303,11 +330,7 @@ private slots:
         // No timer of the program fires again and again with no time passing.
         int const spins = time.spins();
         Receiver r(time, minMs, maxMs);
-        if (baud > 0) {
-            r.device.lineRate(baud);
-            r.device.commandsOnLine();
-            r.device.readEvery(1, 8);
-        }
+        r.onALine(baud);
         QRandomGenerator random(2718);
         if (stream == "nmea") {
             r.device.stream("GPRMC,120000.00,A,5530.0,N,03730.0,E,0.0,0.0,161226,,,A", "GPRMC", 1000);
@@ -434,7 +457,7 @@ private slots:
         // Deaf before anything was learned: once it listens, its time is
         // learned, not kept at the longest time-out of a silence.
         if (atOnce)
-            QVERIFY2(hold <= std::max<qint64>(PollTurns::floor, 5 * maxMs / 2), QByteArray::number(hold));
+            QVERIFY2(hold <= std::max<qint64>(PollTurns::floor, 5 * (maxMs + carry) / 2), QByteArray::number(hold));
         QVERIFY2(ledger <= 2 * PollTurns::limit, QByteArray::number(ledger));
         // Two answers damaged beside the ports table: never 5 s without a position.
         if (fault == "two lost") {
@@ -448,6 +471,318 @@ private slots:
             QVERIFY2(r.caster.formatted >= 0 && r.caster.formatted - formatAt <= 2 * (maxMs + carry),
                      QByteArray::number(r.caster.formatted - formatAt));
         }
+    }
+
+    // The receiver's pace changes while a page is shown: from 20-80 ms to
+    // 0.7-2.5 s an answer for good (and back), for a spell of 3 or 10 s, or
+    // at random 0.3-3 s; it streams the sentence the page reads, or damaged
+    // sentences, each second. Within two answer times of the change every
+    // line has one request at the receiver at most and all of them no more
+    // than the turns' limit; each answer is at most the page's lines times
+    // the answer time old; every line is read at its period or the
+    // receiver's pace shared by the page's lines; nothing grows.
+    void aChangeOfPaceIsFollowed_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("forMs");
+        for (char const* page : { "satellites", "satellites and position", "tools", "parameters" }) {
+            for (int const ms : { 700, 1500, 2500 }) {
+                QTest::addRow("%s, 20-80 ms, then %d ms for good", page, ms) << page << 0 << 20 << 80 << "slow" << ms << 0;
+                QTest::addRow("%s, 20-80 ms, %d ms for a minute, then fast again", page, ms)
+                    << page << 0 << 20 << 80 << "slow" << ms << 60000;
+            }
+            for (int const ms : { 1200, 1500, 2500 }) {
+                for (int const forMs : { 3000, 10000 })
+                    QTest::addRow("%s, %d ms, slow %d s", page, ms, forMs / 1000)
+                        << page << 0 << ms << ms << "slow" << 4000 << forMs;
+            }
+            for (int const forMs : { 3000, 10000 })
+                QTest::addRow("%s, 300-3000 ms, slow %d s", page, forMs / 1000) << page << 0 << 300 << 3000 << "slow" << 4000 << forMs;
+        }
+        QTest::addRow("satellites and position, 9600, 20-80 ms, then 1500 ms for good")
+            << "satellites and position" << 9600 << 20 << 80 << "slow" << 1500 << 0;
+        for (int const ms : { 20, 700, 1200, 1500, 2500 }) {
+            for (int const every : { 1000, 100 })
+                QTest::addRow("tools, %d ms, the position streamed every %d ms", ms, every)
+                    << "tools" << 0 << std::max(20, ms - ms / 5) << std::max(80, ms) << "stream" << every << 0;
+        }
+        for (int const ms : { 1500, 2500 }) {
+            for (char const* page : { "satellites", "satellites and position" })
+                QTest::addRow("%s, %d ms, a damaged sentence each second", page, ms)
+                    << page << 0 << ms << ms << "damaged" << 1000 << 0;
+        }
+    }
+
+    void aChangeOfPaceIsFollowed()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, baud);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(QString, change);
+        QFETCH(int, ms);
+        QFETCH(int, forMs);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        int const spins = time.spins();
+        Receiver r(time, minMs, maxMs);
+        r.onALine(baud);
+        Page const shown = r.show(page);
+        time.run(10000);
+        // Each line's own period, at the receiver's first pace.
+        qint64 const before = r.device.now();
+        time.run(10000);
+        QHash<QByteArray, qint64> period;
+        for (QByteArray const& line : r.device.lines())
+            period[line] = Gaps(r.device.arrivals(line), before, r.device.now()).median;
+        // The receiver's slowest answer from now on.
+        int slowest = maxMs;
+        if (change == "slow") {
+            r.device.slow(ms, forMs > 0 ? forMs : 100000000);
+            slowest = forMs > 0 ? maxMs : ms;
+        } else if (change == "stream") {
+            r.device.stream(position, "GPGGA", ms);
+        } else {
+            QByteArray sentence = frames::sentence("GPRMC,120000.00,A,5530.0,N,03730.0,E,0.0,0.0,161226,,,A");
+            sentence[10] = 'X';
+            r.device.streamBytes(sentence, ms);
+        }
+        // Settled: the change's own span, then two answer times (a stream:
+        // what was asked before it was known drained as well).
+        time.run((change == "slow" && forMs > 0 ? forMs : 0) + 2 * std::max(ms, maxMs) + 10000
+                 + (change == "stream" ? PollTurns::limit * maxMs : 0));
+        r.device.mark();
+        qint64 const from = r.device.now();
+        int const positions = r.caster.positions;
+        if (page == "tools")
+            r.format.send(receiver::data::tools::ntrip::client::server::Input::Rtcm3);
+        qsizetype ledger = 0;
+        for (int second = 0; second < 60; ++second) {
+            time.run(1000);
+            ledger = std::max(ledger, r.turns.atDevice());
+        }
+        qint64 const to = r.device.now();
+        // The lines the page reads again and again, and their shared pace.
+        qint64 const carry = baud > 0 ? 1600 * 10000 / baud : 0;
+        QList<QByteArray> lines;
+        for (QByteArray const& line : r.device.lines()) {
+            QList<qint64> const at = r.device.arrivals(line);
+            if (std::any_of(at.cbegin(), at.cend(), [&](qint64 t) { return t >= from; }))
+                lines.append(line);
+        }
+        qint64 const answerTime = slowest + carry;
+        qint64 const shared = lines.size() * answerTime;
+        qInfo().noquote() << lines.size() << "lines; at most" << r.device.mostOfOne() << "of a line and"
+                          << r.device.mostWaiting() << "in all at the receiver, answers at most" << r.device.longestWait()
+                          << "ms old; ledger" << ledger << "; time-out" << r.turns.hold() << "; time-outs"
+                          << r.turns.timeouts();
+        QVERIFY2(r.device.mostOfOne() <= 1, QByteArray::number(r.device.mostOfOne()));
+        QVERIFY2(r.device.mostWaiting() <= PollTurns::limit, QByteArray::number(r.device.mostWaiting()));
+        QVERIFY2(r.device.longestWait() <= lines.size() * answerTime + carry,
+                 QByteArray::number(r.device.longestWait()));
+        QVERIFY2(ledger <= 2 * PollTurns::limit, QByteArray::number(ledger));
+        // A line read again and again before the change keeps its period or
+        // the pace the page's lines share.
+        for (QByteArray const& line : std::as_const(lines)) {
+            if (period.value(line, -1) < 0)
+                continue;
+            qint64 const pace = std::max(period.value(line), shared);
+            Gaps const gaps(r.device.arrivals(line), from, to);
+            QVERIFY2(gaps.median <= pace + pace / 4, line + ": " + QByteArray::number(gaps.median));
+            QVERIFY2(gaps.longest <= 2 * pace + answerTime, line + ": " + QByteArray::number(gaps.longest));
+        }
+        if (page == "tools") {
+            // The caster has a position each second or each answer; the
+            // format's verdict comes in its turn.
+            int const had = r.caster.positions - positions;
+            QVERIFY2(had >= 60000 / std::max<qint64>(1000, answerTime) * 4 / 5, QByteArray::number(had));
+            // (Behind one read, within its 4 s time-out where two answers fit.)
+            if (2 * answerTime <= 4000)
+                QVERIFY2(r.caster.formatted >= 0 && r.caster.formatted - from <= 2 * answerTime,
+                         QByteArray::number(r.caster.formatted - from));
+        }
+        QCOMPARE(time.spins(), spins);
+    }
+
+    // A poor 9600 line on the parameters page, the NTRIP client and the
+    // scatter plot running beside it: the ports table's long answer comes
+    // damaged (every time, or every other), a position now and then. A read
+    // whose answer came damaged asks again at its period from that answer's
+    // end, as after a whole one; a damaged answer makes no other line's
+    // answer go twice; the position keeps coming, never 5 s apart, a second
+    // apart in the median, the caster has 25 a minute and more.
+    void aDamagedAnswerCostsOnlyItsOwnRead_data()
+    {
+        QTest::addColumn<int>("ports");
+        QTest::addColumn<int>("positions");
+        for (int const ports : { 1, 2 }) {
+            for (int const positions : { 0, 7, 20 })
+                QTest::addRow("the table's every %d%s answer damaged, %s", ports, ports == 1 ? "st" : "nd",
+                              positions == 0 ? "the positions whole" : qPrintable(QStringLiteral("every %1th position").arg(positions)))
+                    << ports << positions;
+        }
+    }
+
+    void aDamagedAnswerCostsOnlyItsOwnRead()
+    {
+        QFETCH(int, ports);
+        QFETCH(int, positions);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        int const spins = time.spins();
+        Receiver r(time, 20, 80);
+        r.device.lineRate(9600);
+        r.device.commandsOnLine();
+        r.device.readEvery(1, 8);
+        r.show(QStringLiteral("parameters"));
+        r.gga.attachObserver(&r.caster);
+        r.gga.start(receiver::data::tools::ntrip::client::server::input::Nmea::Period::EverySecond);
+        time.run(20000);
+        // The table's period on the clean line.
+        qint64 const clean = Gaps(r.device.arrivals(portsLine), 5000, r.device.now()).median;
+        r.device.loseAnswers(portsLine, ports);
+        if (positions > 0)
+            r.device.loseAnswers(positionLine, positions);
+        time.run(10000);
+        r.device.mark();
+        qint64 const from = r.device.now();
+        int const had = r.caster.positions;
+        time.run(60000);
+        qint64 const to = r.device.now();
+        Gaps const position(r.device.arrivals(positionLine), from, to);
+        QList<qint64> const table = r.device.arrivals(portsLine);
+        qint64 soonest = -1;
+        for (qsizetype i = 1; i < table.size(); ++i) {
+            if (table.at(i - 1) >= from)
+                soonest = soonest < 0 ? table.at(i) - table.at(i - 1) : std::min(soonest, table.at(i) - table.at(i - 1));
+        }
+        qInfo().noquote() << "the position" << position.median << "ms apart, at most" << position.longest
+                          << "; the table every" << clean << "ms on the clean line, now at least" << soonest
+                          << "ms apart; the caster had" << r.caster.positions - had << "positions; at most"
+                          << r.device.mostOfOne() << "of a line at the receiver";
+        QCOMPARE(r.device.mostOfOne(), 1);
+        QVERIFY2(position.longest <= 5000, QByteArray::number(position.longest));
+        QVERIFY2(position.median <= 2000, QByteArray::number(position.median));
+        QVERIFY2(r.caster.positions - had >= 25, QByteArray::number(r.caster.positions - had));
+        // Asked again at its period from the damaged answer's end, not at once.
+        QVERIFY2(soonest >= clean - clean / 10, QByteArray::number(soonest) + " " + QByteArray::number(clean));
+        QCOMPARE(time.spins(), spins);
+    }
+
+    // The program held up 2-10 s as it starts (a busy machine), the page's
+    // first read out meanwhile; the receiver deaf for 3 s from 0.5-2 s after
+    // it, before anything is learned of its time. The first command within
+    // the longest time-out of a silence after it listens again, the page's
+    // reads at their period within two answer times after that.
+    void aDeafSpellAfterAHeldUpStart_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("heldUp");
+        QTest::addColumn<int>("after");
+        for (char const* page : { "satellites", "satellites and position" }) {
+            for (int const heldUp : { 2000, 5000, 10000 }) {
+                for (int const after : { 500, 1000, 2000 })
+                    QTest::addRow("%s, held up %d s, deaf %d ms after", page, heldUp / 1000, after) << page << heldUp << after;
+            }
+        }
+    }
+
+    void aDeafSpellAfterAHeldUpStart()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, heldUp);
+        QFETCH(int, after);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        int const spins = time.spins();
+        Receiver r(time, 20, 80);
+        Page const shown = r.show(page);
+        time.holdUp(heldUp);
+        time.run(after);
+        r.device.deaf(3000);
+        qint64 const listens = r.device.now() + 3000;
+        time.run(30000);
+        qint64 heard = -1;
+        for (QByteArray const& line : r.device.lines()) {
+            for (qint64 const at : r.device.arrivals(line))
+                heard = at >= listens && (heard < 0 || at < heard) ? at : heard;
+        }
+        // Two answer times: nothing learned of the receiver's time, the one
+        // before anything was learned.
+        qint64 const settled = heard + 2 * PollTurns::unknown;
+        Gaps const read(r.device.arrivals(shown.line), settled, r.device.now());
+        qInfo().noquote() << "the first command" << heard - listens << "ms after the receiver listens; then"
+                          << shown.line << read.median << "ms apart, at most" << read.longest;
+        QVERIFY2(heard >= 0 && heard - listens <= PollTurns::quietest, QByteArray::number(heard - listens));
+        QVERIFY2(read.median <= shown.period + shown.period / 10, QByteArray::number(read.median));
+        QVERIFY2(read.longest <= shown.period + shown.period / 5, QByteArray::number(read.longest));
+        QCOMPARE(r.device.mostOfOne(), 1);
+        QCOMPARE(time.spins(), spins);
+    }
+
+    // The table's answer comes with its declared length changed upward (a
+    // digit, or to the longest answer taken) on TCP or a 9600 line, with
+    // nothing else, NMEA or RTCM 3 streamed on the port: the answers after
+    // it are read, and every read is asked again within a time-out of its
+    // real end; the position keeps coming.
+    void aDamagedLengthCostsOneTimeOut_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QByteArray>("length");
+        QTest::addColumn<QString>("stream");
+        for (int const baud : { 0, 9600 }) {
+            for (QByteArray const length : { QByteArray("9605"), QByteArray("65536") }) {
+                for (char const* stream : { "none", "nmea", "rtcm" })
+                    QTest::addRow("%s, %s declared, %s", baud == 0 ? "TCP" : "9600", length.constData(), stream)
+                        << baud << length << stream;
+            }
+        }
+    }
+
+    void aDamagedLengthCostsOneTimeOut()
+    {
+        QFETCH(int, baud);
+        QFETCH(QByteArray, length);
+        QFETCH(QString, stream);
+        support::VirtualTime& time = *support::VirtualTime::current();
+        int const spins = time.spins();
+        Receiver r(time, 20, 80);
+        r.onALine(baud);
+        QRandomGenerator random(31415);
+        if (stream == "nmea")
+            r.device.stream("GPRMC,120000.00,A,5530.0,N,03730.0,E,0.0,0.0,161226,,,A", "GPRMC", 1000);
+        else if (stream == "rtcm")
+            r.device.streamBytes(rtcm(180, random), 1000);
+        Page const shown = r.show(QStringLiteral("ports"));
+        QList<qint64> answered;
+        QObject::connect(&r.hub.hub(), &receiver::Signals::responsed, &r.hub,
+                         [&](QByteArray const&, QByteArray const& prefix) {
+                             if (prefix == shown.prefix)
+                                 answered.append(r.device.now());
+                         });
+        time.run(20000);
+        qint64 const hold = r.turns.hold();
+        qint64 const from = r.device.now();
+        r.damagedLength = length;
+        time.run(10000);
+        // Answers held back behind the damaged one may have cost a time-out
+        // and a request asked again; from then on one of a line.
+        r.device.mark();
+        time.run(20000);
+        qint64 const to = r.device.now();
+        qint64 const carry = baud > 0 ? 2700 * 10000 / baud : 0;
+        Gaps const position(answered, from, to);
+        Gaps const table(r.device.arrivals(portsLine), from, to);
+        qInfo().noquote() << "time-out" << hold << "ms; the position at most" << position.longest
+                          << "ms apart, the table at most" << table.longest << "ms apart";
+        QVERIFY(r.damagedLength.isEmpty());
+        QVERIFY2(position.longest <= shown.period + hold + 2 * (80 + carry), QByteArray::number(position.longest));
+        QVERIFY2(table.longest <= razero::model::Ports::period + hold + 2 * (80 + carry) + carry,
+                 QByteArray::number(table.longest));
+        QCOMPARE(r.device.mostOfOne(), 1);
+        QCOMPARE(time.spins(), spins);
     }
 
     // The first answers of a page come damaged, before anything is learned
@@ -487,11 +822,7 @@ private slots:
         QFETCH(bool, heldUp);
         support::VirtualTime& time = *support::VirtualTime::current();
         Receiver r(time, ms - ms / 5, ms);
-        if (baud > 0) {
-            r.device.lineRate(baud);
-            r.device.commandsOnLine();
-            r.device.readEvery(1, 8);
-        }
+        r.onALine(baud);
         QByteArray const line = page == "satellites" ? satellitesLine : positionLine;
         r.device.loseAnswers(line, 1);
         Page const shown = r.show(page);
