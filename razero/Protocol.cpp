@@ -59,6 +59,7 @@ Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer
 Protocol::Protocol(receiver::Signals& hub, receiver::IProtocolObserver& observer,
                    std::unique_ptr<protocol::Parser> razero, std::unique_ptr<nmea::protocol::Parser> nmea)
     : m_hub(hub)
+    , m_turns(receiver::data::control::PollTurns::of(hub))
     , m_razeroParser(*razero)
     , m_nmeaParser(*nmea)
     , m_razero(std::move(razero), m_heard)
@@ -107,7 +108,7 @@ void Protocol::responsedRawData(QByteArray const& bytes)
     }
     // The hub's turns time each answer from its first byte to its last, and
     // wait for one while its frame arrives.
-    receiver::data::control::PollTurns::of(m_hub).received(m_results.size() - before + m_unread.size() - unreadBefore,
+    m_turns.received(m_results.size() - before + m_unread.size() - unreadBefore,
                                                           open());
     if (idle && !(m_results.isEmpty() && m_tooLong.isEmpty() && m_unread.isEmpty()))
         QMetaObject::invokeMethod(this, &Protocol::deliver, Qt::QueuedConnection);
@@ -169,7 +170,7 @@ void Protocol::deliver()
         for (; next < unread.size() && unread.at(next) <= i; ++next) {
             if (!self)
                 return;
-            receiver::data::control::PollTurns::of(m_hub).unread();
+            m_turns.unread();
         }
         if (!self)
             return;

@@ -18,6 +18,10 @@ namespace nmea::protocol {
 class Parser;
 }
 
+namespace receiver::data::control {
+class PollTurns;
+}
+
 namespace razero {
 
 namespace protocol {
@@ -83,6 +87,8 @@ private:
     void tooLong(QByteArray const& what);
 
     receiver::Signals& m_hub;
+    // The hub's turns, told where frames are.
+    receiver::data::control::PollTurns& m_turns;
     // What both parsers found since the last delivery, in block order.
     receiver::protocol::Collector m_results;
     // Frames dropped for their length since the last delivery.

@@ -255,9 +255,7 @@ void PollTurns::next()
 void PollTurns::send(QByteArray line)
 {
     Line& out = m_lines.at(line);
-    auto& [answers, sent] = m_sentOf[line];
-    answers = out.answers;
-    ++sent;
+    count(line, out.answers);
     out.held = enter({ Kind::Read, out.answers, line, {} });
     qint64 const now = elapsed();
     QList<Went> went;
@@ -306,11 +304,8 @@ void PollTurns::sent(QByteArray const& line)
     if (m_sending || !line.startsWith('$'))
         return;
     Kind const kind = line.mid(commandAt(line)).startsWith("SET,") ? Kind::Write : Kind::Command;
-    if (kind == Kind::Command) {
-        auto& [answers, sent] = m_sentOf[line];
-        answers = answersOf(line);
-        ++sent;
-    }
+    if (kind == Kind::Command)
+        count(line, answersOf(line));
     enter({ kind, answersOf(line), {}, {} });
     arm();
 }
@@ -321,9 +316,10 @@ void PollTurns::received(qsizetype frames, bool open)
     qint64 const now = elapsed();
     qint64 const first = m_heldUp.now(now) ? waitedFor : now;
     for (qsizetype i = 0; i < frames; ++i)
-        m_time.ended.append({ i == 0 && m_time.begun != untold ? m_time.begun : first, now });
+        m_time.ended.push_back({ i == 0 && m_time.begun != untold ? m_time.begun : first, now });
     // Bounded, should answers never be heard.
-    m_time.ended.remove(0, std::max<qsizetype>(0, m_time.ended.size() - kept));
+    while (m_time.ended.size() > std::size_t(kept))
+        m_time.ended.pop_front();
     m_time.begun = !open ? untold : frames == 0 && m_time.begun != untold ? m_time.begun : first;
     m_time.bytesAt = now;
 }
@@ -334,7 +330,7 @@ void PollTurns::received(qsizetype frames, bool open)
 // unasked); then its owners ask again, as after a whole answer.
 void PollTurns::unread()
 {
-    m_heard = m_time.ended.isEmpty() ? std::pair{ untold, elapsed() } : m_time.ended.takeFirst();
+    m_heard = heardFirst();
     m_time.lastAnswer = m_heard.second;
     m_time.workFrom = m_time.lastAnswer;
     m_heldUp.forget();
@@ -351,7 +347,20 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
     // Its first and last byte, unless the protocol told none.
-    m_heard = m_time.ended.isEmpty() ? std::pair{ untold, elapsed() } : m_time.ended.takeFirst();
+    m_heard = heardFirst();
+    bool const said = sentence(body, prefix);
+    if (said) {
+        // A kind of sentence never asked is the device's own business: it
+        // tells the turns nothing.
+        auto kind = m_kinds.constFind(prefix);
+        if (kind == m_kinds.cend()) {
+            bool const asked = std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); });
+            kind = m_kinds.insert(prefix, { asked, 0 });
+        }
+        if (!kind->asked)
+            return;
+        ++m_kinds[prefix].said;
+    }
     // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
@@ -360,16 +369,6 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     auto const fits = [&](Request const& r) {
         return r.kind == Kind::Read ? read(r) : (r.kind == Kind::Command || verdict || !readOut) && r.answers(prefix);
     };
-    bool const said = sentence(body, prefix);
-    if (said) {
-        ++m_said[prefix];
-        // A kind of sentence never asked is the device's own business: it
-        // tells the turns nothing.
-        bool const asked = std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); })
-                           || std::any_of(m_out.cbegin(), m_out.cend(), fits);
-        if (!asked)
-            return;
-    }
     qint64 const now = elapsed();
     if (said && flowing(prefix, now)) {
         // A kind the device sends unasked tells nothing of the order: it
@@ -609,6 +608,25 @@ void PollTurns::expire()
         m_expiry.start(int(watch));
 }
 
+void PollTurns::count(QByteArray const& line, Answers const& answers)
+{
+    auto& [fits, sent] = m_sentOf[line];
+    // A line asked the first time: what it answers is asked from now on.
+    if (sent++ == 0) {
+        fits = answers;
+        m_kinds.clear();
+    }
+}
+
+std::pair<qint64, qint64> PollTurns::heardFirst()
+{
+    if (m_time.ended.empty())
+        return { untold, elapsed() };
+    auto const first = m_time.ended.front();
+    m_time.ended.pop_front();
+    return first;
+}
+
 qsizetype PollTurns::reads() const
 {
     return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read; });
@@ -636,7 +654,7 @@ bool PollTurns::flowing(QByteArray const& prefix, qint64 now)
     quint64 asked = 0;
     for (auto const& [line, tally] : m_sentOf)
         asked += tally.first(prefix) ? tally.second : 0;
-    quint64 const said = m_said.value(prefix);
+    quint64 const said = m_kinds.value(prefix).said;
     Flow& flow = m_flow[prefix];
     if (said > asked && said - asked > flow.beyond)
         flow.grew = { now, flow.grew.first };
@@ -703,7 +721,7 @@ void PollTurns::disconnected()
     m_sentOf.clear();
     m_served.clear();
     m_period.clear();
-    m_said.clear();
+    m_kinds.clear();
     m_flow.clear();
     m_window = limit;
     m_probe = false;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -240,6 +241,10 @@ private:
     // The device's word on a request sent at `sentAt`; one `told` apart times it.
     void spoke(qint64 sentAt, bool told);
     qint64 elapsed() const { return m_now ? m_now() : m_clock.elapsed(); }
+    // A request of `line` sent, answered as `answers` says.
+    void count(QByteArray const& line, Answers const& answers);
+    // The first and last byte of the frame heard first and not yet told.
+    std::pair<qint64, qint64> heardFirst();
     // Reads at the device, given up or not.
     qsizetype reads() const;
     // The read given up first, at a time-out before `before`, is taken for
@@ -275,7 +280,14 @@ private:
     std::pair<qint64, qint64> m_heard{ untold, 0 };
     // Requests sent of each line, sentences heard of each kind.
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
-    QHash<QByteArray, quint64> m_said;
+    // Of each kind of sentence: whether a line sent asks it, and how many
+    // were heard since.
+    struct SentenceKind
+    {
+        bool asked = false;
+        quint64 said = 0;
+    };
+    QHash<QByteArray, SentenceKind> m_kinds;
     // Of a kind: how many more were heard than asked, and when that grew
     // last and before: twice within the longest time-out, it keeps coming.
     struct Flow
@@ -303,7 +315,7 @@ private:
         qint64 lastAnswer = -1;
         qint64 workFrom = -1;
         qint64 bytesAt = -1;
-        QList<std::pair<qint64, qint64>> ended;
+        std::deque<std::pair<qint64, qint64>> ended;
         qint64 begun = untold;
     } m_time;
     QElapsedTimer m_clock;
