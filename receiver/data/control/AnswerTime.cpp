@@ -32,7 +32,9 @@ qint64 AnswerTime::pace() const
 
 bool AnswerTime::own(qint64 time, qint64 older) const
 {
-    if (m_samples < told)
+    // A steady device's times are known from its first answers; a device
+    // whose times vary as much as they are long, from `told` of them.
+    if (!known() || (m_samples < told && 4 * m_variation > m_smoothed))
         return time >= 0 && time <= quietest && older > quietest;
     return usual(time) && older > 2 * m_longest;
 }

@@ -40,8 +40,9 @@ public:
     // the device silent `older` on the request before it: it is the newer's
     // own (the older was lost, the device deaf meanwhile) when that time is
     // usual and the older waited over twice the longest the device ever
-    // took; before `told` answers taught its times, when it came within the
-    // longest time-out and the older waited longer than that.
+    // took; before anything is learned (or, of a device whose times vary as
+    // much as they are long, before `told` answers), when it came within
+    // the longest time-out and the older waited longer than that.
     bool own(qint64 time, qint64 older) const;
 
 private:
