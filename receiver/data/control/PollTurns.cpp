@@ -370,10 +370,24 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         return r.kind == Kind::Read ? read(r) : (r.kind == Kind::Command || verdict || !readOut) && r.answers(prefix);
     };
     qint64 const now = elapsed();
-    if (said && flowing(prefix, now)) {
-        // A kind the device sends unasked tells nothing of the order: it
-        // serves the owners of its lines, ends the request of its kind the
-        // device works on (the oldest at the device) and passes over nothing.
+    auto found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
+    // One the device spoke on with a frame that could not be read passes its
+    // answer to a newer request of its line.
+    while (found != m_out.cend() && found->kind == Kind::Read && found->unread) {
+        auto const newer = std::find_if(found + 1, m_out.cend(), fits);
+        if (newer == m_out.cend())
+            break;
+        found = newer;
+    }
+    // A sentence may be one the device sends unasked: a kind that keeps
+    // coming so, or one heard while the device still owes a read sent before
+    // its own, tells nothing of the order. It serves the owners of its lines,
+    // ends the request of its kind the device works on (the oldest at the
+    // device) and passes over nothing.
+    bool const owedBefore = std::any_of(m_out.cbegin(), found, [](Request const& r) {
+        return r.kind == Kind::Read && r.held && r.wait == 0;
+    });
+    if (said && (flowing(prefix, now) || (found != m_out.cend() && owedBefore))) {
         QList<QByteArray> fed;
         for (auto const& [key, line] : m_lines) {
             if (line.answers(prefix))
@@ -385,15 +399,6 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         m_last.number = oldest != m_out.cend() && read(*oldest) ? oldest->number : 0;
         end(0, { m_last.number });
         return next();
-    }
-    auto found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
-    // One the device spoke on with a frame that could not be read passes its
-    // answer to a newer request of its line.
-    while (found != m_out.cend() && found->kind == Kind::Read && found->unread) {
-        auto const newer = std::find_if(found + 1, m_out.cend(), fits);
-        if (newer == m_out.cend())
-            break;
-        found = newer;
     }
     if (found == m_out.cend()) {
         if (said) {

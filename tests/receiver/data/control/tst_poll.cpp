@@ -626,14 +626,15 @@ private slots:
     // A sentence may be streamed: a kind the device keeps sending unasked
     // (heard beyond what was asked, twice within the longest time-out) is
     // not asked while it keeps coming, serves the reads of it and passes
-    // over no request. A tagged answer, or a sentence sent unasked once
-    // only, is an answer.
+    // over no request. A sentence sent unasked once only serves its read as
+    // well, and passes over no read owed before its own, which stays for its
+    // word; a tagged answer passes over what was asked before it.
     void aStreamedSentenceAnswersNothing_data()
     {
         QTest::addColumn<bool>("streamed");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("passedOver");
-        QTest::newRow("a sentence never seen unasked") << false << QByteArray("GPGGA,1,2") << true;
+        QTest::newRow("a sentence never seen unasked") << false << QByteArray("GPGGA,1,2") << false;
         QTest::newRow("a sentence streamed") << true << QByteArray("GPGGA,1,2") << false;
         QTest::newRow("a tagged answer of the same id") << false << QByteArray("ANS,GET,GGA,1\r\n0") << true;
     }
@@ -667,17 +668,17 @@ private slots:
             return;
         }
         hub.respond(body, "GPGGA");
+        QVERIFY(!position.out());
         QCOMPARE(!first[0].out(), passedOver);
-        QCOMPARE(!position.out(), passedOver);
         QCOMPARE(turns(hub).atDevice(), passedOver ? 0 : 2);
         if (passedOver)
             return;
-        // The device answers in order: the first command, then the position.
+        // The device answers in order: the first command, then the position's
+        // request, which was still at the device.
         answer(hub, "A0");
         QVERIFY(!first[0].out());
-        QVERIFY(position.out());
+        QCOMPARE(turns(hub).atDevice(), 1);
         hub.respond(body, "GPGGA");
-        QVERIFY(!position.out());
         QCOMPARE(turns(hub).atDevice(), 0);
     }
 
@@ -1021,11 +1022,18 @@ private slots:
         hub.respond("GPGGA,1,2", "GPGGA");
         QVERIFY(!position.out());
         QVERIFY(other[0].out());
-        // Not a stream: the position's next answer passes over the read
-        // asked before it.
+        // Heard while the read asked before it is still owed, the position
+        // may be one the device sends unasked: it serves the position and
+        // passes over nothing; the read's answer, then the position's own,
+        // end what is at the device.
         position.request();
         hub.respond("GPGGA,1,2", "GPGGA");
+        QVERIFY(!position.out());
+        QVERIFY(other[0].out());
+        QCOMPARE(turns(hub).atDevice(), 2);
+        answer(hub, "B0");
         QVERIFY(!other[0].out());
+        hub.respond("GPGGA,1,2", "GPGGA");
         QCOMPARE(turns(hub).atDevice(), 0);
         emit bus.send("$NOPE$GET,NOPE\r\n");
         QCOMPARE(turns(hub).atDevice(), 1);
