@@ -57,6 +57,9 @@ Harness {
                 peer.answerSentence("$GET,MSG," + name + "\r\n", "GP" + name + ",")
             peer.script("$WEATHR$GET,WEATHER\r\n", "WEATHR", "ANS,CMD,FAILED")
             peer.script("$MAGNET$GET,MAGNETIC\r\n", "MAGNET", "ANS,CMD,FAILED")
+            // A receiver answers every read, the ports table too (a row that
+            // reads it scripts its own table).
+            peer.script(root.portsRequest, "PORTS", "ANS,CMD,FAILED")
         }
 
         function cleanup() {

@@ -1643,8 +1643,10 @@ private:
         } else if (lost > 1) {
             r.device.loseAnswers(line, 2);
         }
+        // Each loss costs at most the longest time-out, an answer and a period:
+        // the time-out stays doubled while every request sent once is lost.
         QVERIFY(QTest::qWaitFor([&] { return r.device.arrivals(line).size() >= before + 2 * lost; },
-                                4000 * lost + 10000));
+                                int(PollTurns::quietest + 2000) * lost + 10000));
         r.device.loseCommands(line, 0);
         r.device.loseAnswers(line, 0);
         // The read after the losses, from its way back: the last command

@@ -74,6 +74,8 @@ private slots:
         QSignalSpy rebuilt(&f.model, &Satellites::rebuildOccured);
         emit f.model.update();
         QCOMPARE(f.hub.sent(), (QByteArrayList{maskRead, sa6Request}));
+        // The device answers in order.
+        f.mask("15");
         f.sa6();
         QCOMPARE(f.model.rowCount(), 2);
         QCOMPARE(rebuilt.size(), 1);
