@@ -62,21 +62,6 @@ QByteArray portsTable()
     return list;
 }
 
-// An RTCM 3 frame: 0xD3, its length, a payload that holds "$", "*", ","
-// and line ends among its bytes, and three bytes of check.
-QByteArray rtcm(int payload, QRandomGenerator& random)
-{
-    QByteArray frame(3 + payload + 3, '\0');
-    frame[0] = char(0xd3);
-    frame[1] = char((payload >> 8) & 0x03);
-    frame[2] = char(payload & 0xff);
-    for (int i = 3; i < frame.size(); ++i)
-        frame[i] = char(random.bounded(256));
-    for (char const c : { '$', '*', ',', '\r', '\n', '$' })
-        frame[3 + random.bounded(payload)] = c;
-    return frame;
-}
-
 // The receiver's answers as the frames it sends.
 QByteArray frame(QByteArray const& body, QByteArray const& prefix)
 {
@@ -338,10 +323,10 @@ private slots:
             // MSM of three systems each second, a tenth of a second apart,
             // the station every ten (lighter on a slow line).
             for (int const payload : baud == 9600 ? QList<int>{ 180 } : QList<int>{ 280, 240, 220 }) {
-                r.device.streamBytes(rtcm(payload, random), 1000);
+                r.device.streamBytes(frames::rtcm(payload, random), 1000);
                 time.run(100);
             }
-            r.device.streamBytes(rtcm(19, random), 10000);
+            r.device.streamBytes(frames::rtcm(19, random), 10000);
         }
         // Deaf "at once": from before the page opens, or once the program
         // was held up over the page's first answers; otherwise the fault
@@ -754,7 +739,7 @@ private slots:
         if (stream == "nmea")
             r.device.stream("GPRMC,120000.00,A,5530.0,N,03730.0,E,0.0,0.0,161226,,,A", "GPRMC", 1000);
         else if (stream == "rtcm")
-            r.device.streamBytes(rtcm(180, random), 1000);
+            r.device.streamBytes(frames::rtcm(180, random), 1000);
         Page const shown = r.show(QStringLiteral("ports"));
         QList<qint64> answered;
         QObject::connect(&r.hub.hub(), &receiver::Signals::responsed, &r.hub,
