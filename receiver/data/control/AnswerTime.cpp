@@ -8,15 +8,18 @@ namespace receiver::data::control {
 void AnswerTime::learn(qint64 time)
 {
     m_backoff = 0;
-    m_longest = std::max(m_longest, time);
     ++m_samples;
     if (!known()) {
         m_smoothed = time;
         m_variation = time / 2;
+        m_longest = time;
         return;
     }
     m_variation = (3 * m_variation + std::abs(m_smoothed - time)) / 4;
     m_smoothed = (7 * m_smoothed + time) / 8;
+    // The longest lately: one slow answer (a start-up, a busy spell) is
+    // forgotten an eighth an answer as the device answers in its time again.
+    m_longest = std::max(time, m_longest - std::max<qint64>(0, m_longest - m_smoothed) / 8);
 }
 
 qint64 AnswerTime::hold() const

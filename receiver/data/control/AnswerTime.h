@@ -39,8 +39,8 @@ public:
     // An answer came `time` after a request sent again to an idle device,
     // the device silent `older` on the request before it: it is the newer's
     // own (the older was lost, the device deaf meanwhile) when that time is
-    // usual and the older waited over twice the longest the device ever
-    // took; before anything is learned (or, of a device whose times vary as
+    // usual and the older waited over twice the longest the device took
+    // lately; before anything is learned (or, of a device whose times vary as
     // much as they are long, before `told` answers), when it came within
     // the longest time-out and the older waited longer than that.
     bool own(qint64 time, qint64 older) const;
@@ -53,7 +53,7 @@ private:
     qint64 margin(qint64 eighths) const;
 
     qint64 m_smoothed = -1;
-    // The longest time learned, and how many were.
+    // The longest time learned lately, and how many were learned.
     qint64 m_longest = 0;
     int m_samples = 0;
     qint64 m_variation = 0;
