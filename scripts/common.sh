@@ -44,3 +44,18 @@ configure_plain() {
     cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIZIZI_SANITIZE=OFF \
         -DVIZIZI_BUILD_TESTS=ON -DVIZIZI_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >/dev/null
 }
+
+# build_earlier REVISION BUILD-DIR JOBS: the program of an earlier revision
+# from its own sources, watched by this revision's measuring hooks
+# (tests/e2e), unless BUILD-DIR holds it already.
+build_earlier() {
+    local dir="$2"
+    [ -x "$dir/bin/tst_window_e2e" ] && return
+    local src="$dir-src"
+    rm -rf "$src"
+    mkdir -p "$src"
+    git -C "$top" archive "$1" | tar -x -C "$src"
+    cp "$top"/tests/e2e/* "$src/tests/e2e/"
+    configure_plain "$src" "$dir"
+    cmake --build "$dir" -j "$3" --target tst_window_e2e
+}

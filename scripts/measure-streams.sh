@@ -37,17 +37,7 @@ before_dir="${2:-$top/build-before}"
 after_dir="$top/build-bench"
 jobs="${JOBS:-4}"
 
-# The earlier program from its own sources, watched by this revision's
-# measuring hooks (tests/e2e).
-if [ ! -x "$before_dir/bin/tst_window_e2e" ]; then
-    src="$before_dir-src"
-    rm -rf "$src"
-    mkdir -p "$src"
-    git -C "$top" archive "$before_rev" | tar -x -C "$src"
-    cp "$top"/tests/e2e/* "$src/tests/e2e/"
-    configure_plain "$src" "$before_dir"
-    cmake --build "$before_dir" -j "$jobs" --target tst_window_e2e
-fi
+build_earlier "$before_rev" "$before_dir" "$jobs"
 configure_plain "$top" "$after_dir"
 cmake --build "$after_dir" -j "$jobs" --target stream_load tst_window_e2e
 
