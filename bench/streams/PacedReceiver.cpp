@@ -1,5 +1,6 @@
 #include "bench/streams/PacedReceiver.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace bench::streams {
@@ -142,6 +143,7 @@ void PacedReceiver::send(QByteArray const& bytes)
         return;
     if (m_paced) {
         m_out.push(bytes);
+        m_mostBacklog = std::max(m_mostBacklog, m_out.waiting());
         return;
     }
     m_socket->write(bytes);

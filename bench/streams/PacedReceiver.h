@@ -56,6 +56,8 @@ public:
     qint64 bytesLostIn() const { return m_in.lostBytes(); }
     qint64 bytesLostOut() const { return m_out.lostBytes(); }
     qint64 bytesOut() const { return m_bytesOut; }
+    // The most bytes that waited at once to go out on a paced line.
+    qsizetype mostBacklog() const { return m_mostBacklog; }
 
 private:
     struct Command
@@ -94,6 +96,7 @@ private:
     Ledger m_ledger;
     int m_connections = 0;
     qint64 m_bytesOut = 0;
+    qsizetype m_mostBacklog = 0;
 };
 
 } // namespace bench::streams

@@ -209,6 +209,9 @@ int main(int argc, char** argv)
                 ran ? "running to the end" : "GONE before the end", receiver.connections(),
                 static_cast<long long>(receiver.bytesLostIn()), static_cast<long long>(receiver.bytesLostOut()),
                 static_cast<long long>(receiver.bytesOut()));
+    if (link.rate > 0)
+        std::printf("  most bytes waiting to go out on the line: %lld (%.1f s of it)\n",
+                    static_cast<long long>(receiver.mostBacklog()), double(receiver.mostBacklog()) / double(link.rate));
     Ledger const& ledger = receiver.ledger();
     qint64 const window = options.value("window").toLongLong() * 1000;
     printStretch("last stretch", ledger, origin, std::max(origin, end - window), end);
