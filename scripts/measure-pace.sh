@@ -61,7 +61,7 @@ run() {
 }
 
 measure() {
-    echo "== $* (uptime:$(uptime | sed 's/.*load average//'))"
+    echo "== $* (load average$(uptime | sed 's/.*load average//'))"
     run "$@"
 }
 
