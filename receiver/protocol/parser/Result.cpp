@@ -1,8 +1,10 @@
 #include "receiver/protocol/parser/Result.h"
 
+#include <utility>
+
 namespace receiver::protocol::parser {
 
-QByteArray Result::header() const
+QByteArray const& Result::header() const
 {
     return m_header;
 }
@@ -12,12 +14,12 @@ QByteArrayView Result::header_view() const
     return m_header;
 }
 
-void Result::setHeader(QByteArray const& value)
+void Result::setHeader(QByteArray value)
 {
-    m_header = value;
+    m_header = std::move(value);
 }
 
-QByteArray Result::body() const
+QByteArray const& Result::body() const
 {
     return m_body;
 }
@@ -27,12 +29,12 @@ QByteArrayView Result::body_view() const
     return m_body;
 }
 
-void Result::setBody(QByteArray const& value)
+void Result::setBody(QByteArray value)
 {
-    m_body = value;
+    m_body = std::move(value);
 }
 
-QByteArray Result::prefix() const
+QByteArray const& Result::prefix() const
 {
     return m_prefix;
 }
@@ -42,9 +44,9 @@ QByteArrayView Result::prefix_view() const
     return m_prefix;
 }
 
-void Result::setPrefix(QByteArray const& value)
+void Result::setPrefix(QByteArray value)
 {
-    m_prefix = value;
+    m_prefix = std::move(value);
 }
 
 long long Result::bodySize() const

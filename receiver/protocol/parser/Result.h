@@ -8,15 +8,15 @@ namespace receiver::protocol::parser {
 class Result : public IResult
 {
 public:
-    QByteArray header() const override;
+    QByteArray const& header() const override;
     QByteArrayView header_view() const override;
-    void setHeader(QByteArray const& value) override;
-    QByteArray body() const override;
+    void setHeader(QByteArray value) override;
+    QByteArray const& body() const override;
     QByteArrayView body_view() const override;
-    void setBody(QByteArray const& value) override;
-    QByteArray prefix() const override;
+    void setBody(QByteArray value) override;
+    QByteArray const& prefix() const override;
     QByteArrayView prefix_view() const override;
-    void setPrefix(QByteArray const& value) override;
+    void setPrefix(QByteArray value) override;
     long long bodySize() const override;
     void setBodySize(long long value) override;
     void clear() override;
