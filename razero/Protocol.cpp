@@ -161,7 +161,7 @@ quint64 Protocol::unread() const
 
 void Protocol::deliver()
 {
-    Results const results = m_results.take();
+    Results results = m_results.take();
     QList<qsizetype> const unread = std::exchange(m_unread, {});
     QByteArrayList const tooLong = std::exchange(m_tooLong, {});
     // A listener may end this object's life on a verdict.
@@ -174,8 +174,9 @@ void Protocol::deliver()
         }
         if (!self)
             return;
+        // Each result is the hub's from here on: handed over, not copied.
         if (i < results.size())
-            parsedData(results.at(i).first, results.at(i).second);
+            emit m_hub.responsed(std::move(results[i].first), std::move(results[i].second));
     }
     for (QByteArray const& what : tooLong) {
         if (!self)
