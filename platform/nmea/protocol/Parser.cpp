@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace nmea::protocol {
 
@@ -35,6 +36,19 @@ int hexDigit(char c)
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
+}
+
+// Whether any of eight bytes is "*" or a byte no field holds (below 0x20,
+// above 0x7e, "$"): a sentence's fields are read a word at a time up to the
+// word that holds its "*".
+bool specialIn(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t high = ones * 0x80;
+    auto const zeroIn = [](std::uint64_t w) { return (w - ones) & ~w & high; };
+    std::uint64_t const below = (word - ones * 0x20) & ~word & high;
+    std::uint64_t const above = ((word + ones * (0x7f - 0x7e)) | word) & high;
+    return (below | above | zeroIn(word ^ (ones * '$')) | zeroIn(word ^ (ones * '*'))) != 0;
 }
 
 // The line end after a sentence is passed over, so that a block ending with
@@ -80,6 +94,11 @@ Parser::Scan Parser::scan(QByteArrayView text)
     r.address = i - 1;
 
     qsizetype j = i + 1;
+    for (std::uint64_t word; j + qsizetype(sizeof word) <= n; j += sizeof word) {
+        std::memcpy(&word, text.data() + j, sizeof word);
+        if (specialIn(word))
+            break;
+    }
     while (j < n && text[j] != '*') {
         if (!isFieldChar(text[j]))
             return r;

@@ -211,6 +211,33 @@ private slots:
         QCOMPARE(feedBlocks(bytes), Answers());
     }
 
+    // A byte no field holds ends a sentence wherever in its fields it comes,
+    // its checksum right or not; the sentence after it is read.
+    void byteNoFieldHoldsEndsTheSentence_data()
+    {
+        QTest::addColumn<char>("byte");
+        QTest::addColumn<qsizetype>("at");
+        QByteArray const fields = "123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+        for (char const byte : {'\x00', '\x1f', '\x7f', '\x80', '\xff', '$'}) {
+            for (qsizetype at = 0; at <= fields.size(); ++at)
+                QTest::addRow("0x%02x at %lld", uchar(byte), qlonglong(at)) << byte << at;
+        }
+    }
+
+    void byteNoFieldHoldsEndsTheSentence()
+    {
+        QFETCH(char, byte);
+        QFETCH(qsizetype, at);
+        QByteArray covered = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+        covered.insert(6 + at, byte);
+        quint8 sum = 0;
+        for (char const c : covered)
+            sum ^= quint8(c);
+        QByteArray const broken = '$' + covered + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+        Answers const expected{{"GPTHS,77.52,E", "GPTHS"}};
+        QCOMPARE(feedBlocks({broken + "$GPTHS,77.52,E*34\r\n"}), expected);
+    }
+
     void resultCarriesBodyPrefixAndSize()
     {
         nmea::protocol::Parser parser;
