@@ -234,10 +234,20 @@ void Parser::process(QByteArray const& block)
 QByteArray Parser::prefix(QByteArrayView address)
 {
     // A receiver repeats a handful of sentences: their addresses are shared
-    // instead of allocated for every sentence.
-    for (auto const& known : m_addresses)
-        if (known == address)
-            return known;
+    // instead of allocated for every sentence. It repeats them in the same
+    // order, so the search starts after the address found last.
+    auto const same = [&](QByteArray const& known) {
+        return known.size() == address.size() && std::memcmp(known.constData(), address.data(), address.size()) == 0;
+    };
+    qsizetype const count = m_addresses.size();
+    for (qsizetype k = 0, at = m_lastAddress; k < count; ++k) {
+        if (++at == count)
+            at = 0;
+        if (same(m_addresses.at(at))) {
+            m_lastAddress = at;
+            return m_addresses.at(at);
+        }
+    }
     QByteArray const made = address.toByteArray();
     if (m_addresses.size() < maxAddresses)
         m_addresses.append(made);

@@ -67,6 +67,8 @@ private:
     // Addresses seen so far, handed out as the results' prefixes.
     static constexpr qsizetype maxAddresses = 32;
     QList<QByteArray> m_addresses;
+    // Where the last address was found among them.
+    qsizetype m_lastAddress = -1;
     quint64 m_unread = 0;
 };
 
