@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace razero {
@@ -41,10 +42,15 @@ bool begun(receiver::protocol::parser::IState& state)
 // a message (a command id before them has a "$" of its own), or -1.
 qsizetype frameStart(QByteArrayView text, qsizetype from = 0)
 {
-    for (qsizetype at = text.indexOf('$', from); at >= 0; at = text.indexOf('$', at + 1)) {
-        QByteArrayView const rest = text.sliced(at + 1);
-        if (rest.startsWith("ANS,") || rest.startsWith("MSG,"))
-            return at;
+    // Every sentence has a "$" of its own: each is looked at in place.
+    char const* const begin = text.data();
+    char const* const end = begin + text.size();
+    for (char const* at = begin + qMin(from, text.size()); at < end; ++at) {
+        at = static_cast<char const*>(std::memchr(at, '$', end - at));
+        if (!at)
+            break;
+        if (end - at > 4 && (std::memcmp(at + 1, "ANS,", 4) == 0 || std::memcmp(at + 1, "MSG,", 4) == 0))
+            return at - begin;
     }
     return -1;
 }
