@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <cstring>
 #include <utility>
 
 namespace razero::protocol {
@@ -15,6 +16,16 @@ namespace {
 
 // The wait block of a frame start without its ","; the handlers name theirs.
 enum Stage { Start = 0 };
+
+// The offset of the first c in text from `from` on, or -1. Looked for in
+// place: the stream holds a "$" and a "," for every sentence.
+qsizetype find(QByteArrayView text, char c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    auto const* const at = static_cast<char const*>(std::memchr(text.data() + from, c, text.size() - from));
+    return at ? at - text.data() : -1;
+}
 
 } // namespace
 
@@ -237,20 +248,24 @@ void Parser::keepStart(QByteArray text)
 void Parser::scan(QByteArrayView text, qsizetype base, qsizetype from)
 {
     for (;;) {
-        qsizetype const dollar = text.indexOf('$', from);
+        qsizetype const dollar = find(text, '$', from);
         if (dollar < 0) {
             m_state.setIdle();
             m_blockDone = true;
             return;
         }
-        qsizetype const comma = text.indexOf(',', dollar + 1);
+        qsizetype const comma = find(text, ',', dollar + 1);
         if (comma < 0) {
             QByteArrayView const rest = text.sliced(dollar);
             keepStart(rest.sliced(lastFrameStart(rest)).toByteArray());
             return;
         }
         m_state.setIdle();
-        qsizetype const last = text.lastIndexOf('$', comma);
+        // The identifier's "$": the last before the ",", the one at `dollar`
+        // if no other.
+        qsizetype last = comma - 1;
+        while (text[last] != '$')
+            --last;
         QByteArrayView const identifier = text.sliced(last + 1, comma - last - 1);
         parser::Message* const handler = m_messages.message(identifier);
         if (!handler) {
