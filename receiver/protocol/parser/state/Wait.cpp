@@ -49,9 +49,12 @@ void Wait::appendData(QByteArrayView more)
 
 void Wait::clear()
 {
+    // Cleared after every frame, mostly with nothing kept.
     m_block = Nothing;
-    m_name.clear();
-    m_data.clear();
+    if (!m_name.isNull())
+        m_name.clear();
+    if (!m_data.isNull())
+        m_data.clear();
 }
 
 } // namespace receiver::protocol::parser::state
