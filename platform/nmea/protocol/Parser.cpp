@@ -27,17 +27,6 @@ bool isFieldChar(char c)
     return c >= 0x20 && c <= 0x7e && c != '$';
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Whether any of eight bytes is "*" or a byte no field holds (below 0x20,
 // above 0x7e, "$"): a sentence's fields are read a word at a time up to the
 // word that holds its "*".
@@ -116,7 +105,7 @@ Parser::Scan Parser::scan(QByteArrayView text)
         return r;
     }
     r.end = j + 3;
-    r.kind = (hexDigit(text[j + 1]) < 0 || hexDigit(text[j + 2]) < 0) ? Kind::Broken : Kind::Complete;
+    r.kind = (utils::View::hexDigit(text[j + 1]) < 0 || utils::View::hexDigit(text[j + 2]) < 0) ? Kind::Broken : Kind::Complete;
     return r;
 }
 
@@ -205,7 +194,7 @@ void Parser::process(QByteArray const& block)
 
         m_pos = skipLineEnd(m_text, start + s.end);
         QByteArrayView const body = text.sliced(1, s.star - 1);
-        auto const received = static_cast<std::uint8_t>(hexDigit(text[s.star + 1]) * 16 + hexDigit(text[s.star + 2]));
+        auto const received = static_cast<std::uint8_t>(utils::View::hexDigit(text[s.star + 1]) * 16 + utils::View::hexDigit(text[s.star + 2]));
         auto const computed = utils::View::xorSum(body);
         if (received != computed) {
             qDebug() << "NMEA sentence with wrong checksum dropped:" << body << "curSum:"

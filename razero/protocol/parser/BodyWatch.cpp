@@ -1,5 +1,7 @@
 #include "razero/protocol/parser/BodyWatch.h"
 
+#include "utils/View.h"
+
 namespace razero::protocol::parser {
 
 namespace {
@@ -17,17 +19,6 @@ bool identifierChar(char c)
 bool frameChar(char c)
 {
     return (c >= 0x20 && c <= 0x7e) || c == '\r' || c == '\n';
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -110,7 +101,7 @@ void BodyWatch::take(char c)
 bool BodyWatch::afterStar(char c)
 {
     if (m_afterStar < 2) {
-        if (int const digit = hexDigit(c); digit >= 0) {
+        if (int const digit = utils::View::hexDigit(c); digit >= 0) {
             m_value = m_value * 16 + digit;
             if (++m_afterStar == 2) {
                 // The checksum covers what lies between the "$" and the "*".
