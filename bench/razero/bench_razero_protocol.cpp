@@ -132,13 +132,13 @@ void report(benchmark::State& state, QByteArray const& bytes, QByteArrayList con
     state.counters["results"] = double(results) / double(qMax<int64_t>(1, state.iterations()));
 }
 
-// The protocol object as the program runs it: one block per turn of the event
-// loop, every result delivered on the hub.
-void protocol(benchmark::State& state)
+// Runs the protocol object as the program runs it over `kind`'s stream in
+// blocks of `size`: one block per turn of the event loop, every result
+// delivered on the hub.
+void runProtocol(benchmark::State& state, int kind, qsizetype size)
 {
-    int const kind = int(state.range(0));
     QByteArray const& bytes = stream(kind);
-    QByteArrayList const parts = blocks(bytes, state.range(1));
+    QByteArrayList const parts = blocks(bytes, size);
     receiver::Signals hub;
     Observer observer;
     razero::Protocol protocol(hub, observer);
@@ -154,6 +154,11 @@ void protocol(benchmark::State& state)
     report(state, bytes, parts, results);
 }
 
+void protocol(benchmark::State& state)
+{
+    runProtocol(state, int(state.range(0)), state.range(1));
+}
+
 void protocolArgs(benchmark::internal::Benchmark* bench)
 {
     for (int kind : {Nmea, Frames, Mixed, Large})
@@ -167,22 +172,8 @@ BENCHMARK(protocol)->Apply(protocolArgs)->Unit(benchmark::kMillisecond)->UseReal
 // time a byte takes.
 void nmeaEpochs(benchmark::State& state)
 {
-    QByteArray const& bytes = stream(Nmea);
-    QByteArrayList const parts = blocks(bytes, 4086);
-    receiver::Signals hub;
-    Observer observer;
-    razero::Protocol protocol(hub, observer);
-    long long results = 0;
-    QObject::connect(&hub, &receiver::Signals::responsed, [&results] { ++results; });
-    for (auto _ : state) {
-        for (auto const& part : parts) {
-            emit hub.responsedRawData(part);
-            QCoreApplication::sendPostedEvents();
-        }
-    }
-    state.SetLabel(kindName(Nmea));
-    report(state, bytes, parts, results);
-    state.counters["per_byte"] = benchmark::Counter(double(bytes.size()),
+    runProtocol(state, Nmea, 4086);
+    state.counters["per_byte"] = benchmark::Counter(double(stream(Nmea).size()),
                                                     benchmark::Counter::kIsIterationInvariantRate
                                                         | benchmark::Counter::kInvert);
 }
