@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 // Starts the end-to-end test's watched build of the program with throw-away
 // settings whose last connection is a scripted receiver on 127.0.0.1, shows
@@ -34,7 +35,9 @@
 //
 // Streams: --rate bytes a second of NMEA sentences (positions alone, or
 // with --content epochs whole epochs), or with --content of random bytes
-// (a receiver in a binary output mode) or of "$" alone in 64 KiB writes,
+// (a receiver in a binary output mode, written as they fall due: a byte or
+// two a write at a low rate), of RTCM 3 frames with random bodies, a frame
+// a write (corrections a base sends), or of "$" alone in 64 KiB writes,
 // or with --content pieces positions cut at random places into pieces of 1
 // to 40 bytes, each in a TCP segment of its own (a device that hands out
 // its lines a few bytes at a time: many small blocks);
@@ -115,6 +118,50 @@ QByteArray randomBytes(qint64 size, qint64& offset)
     return bytes;
 }
 
+// CRC-24Q of an RTCM 3 frame's header and body.
+quint32 crc24q(QByteArrayView bytes)
+{
+    quint32 crc = 0;
+    for (char const byte : bytes) {
+        crc ^= quint32(quint8(byte)) << 16;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc <<= 1;
+            if (crc & 0x1000000)
+                crc ^= 0x1864CFB;
+        }
+    }
+    return crc & 0xFFFFFF;
+}
+
+// RTCM 3 frames of about size bytes, whole, as a base sends its corrections
+// epoch by epoch: the station (1005), the observations of four systems
+// (MSM7: 1077, 1087, 1097, 1127) and the GLONASS biases (1230), each with
+// a body of random bytes after its message number.
+QByteArray rtcm(qint64 size, int& counter, qint64& offset)
+{
+    struct Message
+    {
+        int number;
+        int length;
+    };
+    static Message const epoch[] = {{1005, 19}, {1077, 440}, {1087, 330}, {1097, 360}, {1127, 250}, {1230, 8}};
+    QByteArray frames;
+    while (frames.size() < size) {
+        Message const message = epoch[counter++ % std::size(epoch)];
+        QByteArray frame = QByteArray("\xD3") + char(message.length >> 8) + char(message.length & 0xFF);
+        QByteArray body = randomBytes(message.length, offset);
+        body[0] = char(message.number >> 4);
+        body[1] = char(((message.number & 0xF) << 4) | (quint8(body[1]) & 0xF));
+        frame += body;
+        quint32 const crc = crc24q(frame);
+        frame += char(crc >> 16);
+        frame += char(crc >> 8);
+        frame += char(crc);
+        frames += frame;
+    }
+    return frames;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +177,7 @@ int main(int argc, char** argv)
     options.addOption({"rate", "Bytes a second streamed over the stretch.", "n", "0"});
     options.addOption({"content",
                        "What the stream holds: nmea (positions), pieces (positions in small pieces), epochs (NMEA "
-                       "epochs), random or dollars.",
+                       "epochs), random, rtcm (RTCM 3 frames of random bodies) or dollars.",
                        "kind", "nmea"});
     options.addOption({"cpus", "Run the program on these processors only (taskset list).", "list"});
     options.addOption({"sats", "Satellites in each SA6 message.", "n", "0"});
@@ -285,6 +332,7 @@ int main(int argc, char** argv)
                 // them while they come.
                 qint64 const size = qMin<qint64>(due, cut ? 4096 : 1024 * 1024);
                 QByteArray const text = content == QLatin1String("random") ? randomBytes(size, randomOffset)
+                                        : content == QLatin1String("rtcm")    ? rtcm(size, counter, randomOffset)
                                         : content == QLatin1String("dollars") ? QByteArray(64 * 1024, '$')
                                         : content == QLatin1String("epochs")  ? epochs(size, counter)
                                                                               : nmea(size, counter);
