@@ -36,4 +36,13 @@ inline long long cpuTicks(qint64 pid)
     return fields[11].toLongLong() + fields[12].toLongLong();
 }
 
+// The machine's load average over 1, 5 and 15 minutes, "?" unknown.
+inline QByteArray loadAverages()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "?";
+    return file.readAll().split(' ').mid(0, 3).join(' ');
+}
+
 } // namespace bench::process

@@ -1,3 +1,4 @@
+#include "bench/process/Figures.h"
 #include "bench/process/Wait.h"
 #include "bench/streams/Pace.h"
 #include "bench/streams/PacedReceiver.h"
@@ -43,15 +44,6 @@ using bench::process::wait;
 using bench::streams::Ledger;
 using bench::streams::Pace;
 using bench::streams::PacedReceiver;
-
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "?";
-    QByteArrayList const fields = file.readAll().split(' ');
-    return fields.mid(0, 3).join(' ');
-}
 
 // The middle and the largest of `values`, "-" for none.
 QByteArray medianAndMost(QList<qint64> values)
@@ -189,12 +181,12 @@ int main(int argc, char** argv)
     }
     receiver.startPace();
     qint64 const origin = receiver.now();
-    QByteArray const loadBefore = loadAverage();
+    QByteArray const loadBefore = bench::process::loadAverages();
     qint64 const seconds = options.value("seconds").toLongLong();
     while (receiver.now() - origin < seconds * 1000 && program.state() == QProcess::Running)
         wait(20);
     qint64 const end = receiver.now();
-    QByteArray const loadAfter = loadAverage();
+    QByteArray const loadAfter = bench::process::loadAverages();
     bool const ran = program.state() == QProcess::Running;
 
     std::printf("page %s, pace %s, %s, loss %s, position streamed: %s, %lld s from the page shown\n",

@@ -54,14 +54,6 @@ using bench::process::sentence;
 using bench::process::statusKb;
 using bench::process::wait;
 
-double loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.readAll().split(' ').value(0).toDouble();
-}
-
 // An SA6 message of n satellites of four systems, moving with step.
 QByteArray satellites(int n, int step)
 {
@@ -308,7 +300,7 @@ int main(int argc, char** argv)
     long long const anonBefore = statusKb(pid, "RssAnon");
     long long anonPeak = anonBefore;
     long long const ticksBefore = cpuTicks(pid);
-    double const loadBefore = loadAverage();
+    QByteArray const loadBefore = bench::process::loadAverages();
     measuring = true;
     late = 0;
     lateBySecond.clear();
@@ -371,7 +363,7 @@ int main(int argc, char** argv)
         anonAfter << statusKb(pid, "RssAnon");
     }
     measuring = false;
-    double const loadAfter = loadAverage();
+    QByteArray const loadAfter = bench::process::loadAverages();
 
     double const cpu = 100.0 * double(ticksAfter - ticksBefore) / double(sysconf(_SC_CLK_TCK)) / took;
     std::printf("page %s, rate %lld B/s of %s, sats %d at %d Hz, answers %s, cpus %s, over %.1f s\n",
@@ -400,7 +392,7 @@ int main(int argc, char** argv)
     if (rate > 0)
         std::printf("  streamed: %.2f MB (%.2f MB/s), %lld bytes still unsent at the end\n", double(sent) / 1e6,
                     double(sent - unsent) / 1e6 / took, static_cast<long long>(unsent));
-    std::printf("  load average: %.1f before, %.1f after\n", loadBefore, loadAfter);
+    std::printf("  load average (1, 5, 15 min): %s before, %s after\n", loadBefore.constData(), loadAfter.constData());
     if (options.isSet("requests")) {
         QSet<QByteArray> seen;
         for (QByteArray const& line : peer.history().split('\n')) {
