@@ -25,21 +25,8 @@
 # Each --case measures only that stream, side by side, in place of all of
 # the above, e.g. the terminal page under corrections a base sends:
 #   --case '--page Terminal --rate 2000 --content random --seconds 120'
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-cases=()
-while [ "${1:-}" = --case ]; do
-    cases+=("$2")
-    shift 2
-done
-install_packages "$here/packages.txt" "$here/test-packages.txt"
-before_rev="${1:-main}"
-before_dir="${2:-$top/build-before}"
-after_dir="$top/build-bench"
-jobs="${JOBS:-4}"
-
-build_earlier "$before_rev" "$before_dir" "$jobs"
-configure_plain "$top" "$after_dir"
-cmake --build "$after_dir" -j "$jobs" --target stream_load tst_window_e2e
+source "$(dirname "${BASH_SOURCE[0]}")/measuring.sh"
+side_by_side stream_load "$@"
 
 run() {
     for side in before after; do
