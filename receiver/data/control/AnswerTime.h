@@ -27,7 +27,6 @@ public:
     void learn(qint64 time);
     // It was silent for the time-out.
     void timedOut() { ++m_backoff; }
-    bool backedOff() const { return m_backoff > 0; }
 
     // The time-out now: the smoothed time plus four times its variation, at
     // least twice the smoothed time and `floor`; `unknown` before. Each
