@@ -355,11 +355,11 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         auto kind = m_kinds.constFind(prefix);
         if (kind == m_kinds.cend()) {
             bool const asked = std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); });
-            kind = m_kinds.insert(prefix, { asked, 0 });
+            kind = m_kinds.insert(prefix, asked);
         }
-        if (!kind->asked)
+        if (!*kind)
             return;
-        ++m_kinds[prefix].said;
+        ++m_flow[prefix].said;
     }
     // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
@@ -659,8 +659,8 @@ bool PollTurns::flowing(QByteArray const& prefix, qint64 now)
     quint64 asked = 0;
     for (auto const& [line, tally] : m_sentOf)
         asked += tally.first(prefix) ? tally.second : 0;
-    quint64 const said = m_kinds.value(prefix).said;
     Flow& flow = m_flow[prefix];
+    quint64 const said = flow.said;
     if (said > asked && said - asked > flow.beyond)
         flow.grew = { now, flow.grew.first };
     flow.beyond = said > asked ? said - asked : 0;

@@ -281,20 +281,16 @@ private:
     Heard m_last;
     // The first and last byte of the answer being delivered.
     std::pair<qint64, qint64> m_heard{ untold, 0 };
-    // Requests sent of each line, sentences heard of each kind.
+    // Requests sent of each line.
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
-    // Of each kind of sentence: whether a line sent asks it, and how many
-    // were heard since.
-    struct SentenceKind
-    {
-        bool asked = false;
-        quint64 said = 0;
-    };
-    QHash<QByteArray, SentenceKind> m_kinds;
-    // Of a kind: how many more were heard than asked, and when that grew
-    // last and before: twice within the longest time-out, it keeps coming.
+    // Of each kind of sentence: whether a line sent asks it.
+    QHash<QByteArray, bool> m_kinds;
+    // Of a kind asked: how many were heard, how many more than asked, and
+    // when that grew last and before: twice within the longest time-out, it
+    // keeps coming.
     struct Flow
     {
+        quint64 said = 0;
         quint64 beyond = 0;
         std::pair<qint64, qint64> grew{ -1, -1 };
         bool keepsComing() const { return grew.second >= 0 && grew.first - grew.second < quietest; }

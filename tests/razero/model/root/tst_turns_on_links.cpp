@@ -496,6 +496,11 @@ private slots:
                 QTest::addRow("tools, %d ms, the position streamed every %d ms", ms, every)
                     << "tools" << 0 << std::max(20, ms - ms / 5) << std::max(80, ms) << "stream" << every << 0;
         }
+        // The satellites page opened while the position streams: its read is
+        // a line first asked, and the stream is still known as one.
+        for (int const ms : { 700, 1500, 2500 })
+            QTest::addRow("tools, %d ms, the position streamed each second, then the satellites page", ms)
+                << "tools" << 0 << ms << ms << "stream, then satellites" << 1000 << 0;
         for (int const ms : { 1500, 2500 }) {
             for (char const* page : { "satellites", "satellites and position" })
                 QTest::addRow("%s, %d ms, a damaged sentence each second", page, ms)
@@ -529,8 +534,12 @@ private slots:
         if (change == "slow") {
             r.device.slow(ms, forMs > 0 ? forMs : 100000000);
             slowest = forMs > 0 ? maxMs : ms;
-        } else if (change == "stream") {
+        } else if (change.startsWith("stream")) {
             r.device.stream(position, "GPGGA", ms);
+            if (change.endsWith("satellites")) {
+                time.run(20000);
+                r.show("satellites");
+            }
         } else {
             QByteArray sentence = frames::sentence("GPRMC,120000.00,A,5530.0,N,03730.0,E,0.0,0.0,161226,,,A");
             sentence[10] = 'X';
@@ -539,7 +548,7 @@ private slots:
         // Settled: the change's own span, then two answer times (a stream:
         // what was asked before it was known drained as well).
         time.run((change == "slow" && forMs > 0 ? forMs : 0) + 2 * std::max(ms, maxMs) + 10000
-                 + (change == "stream" ? PollTurns::limit * maxMs : 0));
+                 + (change.startsWith("stream") ? PollTurns::limit * maxMs : 0));
         r.device.mark();
         qint64 const from = r.device.now();
         int const positions = r.caster.positions;
