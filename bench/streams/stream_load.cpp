@@ -45,7 +45,10 @@
 // to the page's request); --answers: the receiver answers
 // the receiver parameters page's requests. --cpus runs the program on the
 // given processors only (taskset), as beside other work. --terminal-mode
-// opens the connection in the terminal mode (no device search).
+// opens the connection in the terminal mode (no device search). --return
+// has the user, after the stream, turn to another page and back to the
+// measured one three times, a second on each, and gives the time from the
+// click on the page's button to its first frame on the screen.
 
 namespace {
 
@@ -179,6 +182,7 @@ int main(int argc, char** argv)
     options.addOption({"requests", "Print the requests the receiver got."});
     options.addOption({"terminal-mode", "Open the connection in the terminal mode."});
     options.addOption({"after", "Seconds the memory is watched after the stream stops.", "n", "5"});
+    options.addOption({"return", "After the stream, the page turned to before the page is shown again.", "name"});
     options.process(app);
 
     QTemporaryDir config;
@@ -258,6 +262,8 @@ int main(int argc, char** argv)
     long long late = 0;
     // Each second's lateness over the stretch.
     QList<long long> lateBySecond;
+    // The last page turned to and its time, as "<Name> <ms>".
+    QByteArray turned;
     QObject::connect(&program, &QProcess::readyReadStandardError, [&] {
         reported += program.readAllStandardError();
         qsizetype end = 0;
@@ -268,6 +274,8 @@ int main(int argc, char** argv)
                 late = qMax(late, line.mid(9).toLongLong());
                 lateBySecond << line.mid(9).toLongLong();
             }
+            else if (line.startsWith("e2e page time="))
+                turned = line.mid(14);
             else if (line.startsWith("e2e stuck") || line.startsWith("e2e holding"))
                 std::fprintf(stderr, "%s\n", line.constData());
             holding = holding || line.startsWith("e2e holding");
@@ -355,6 +363,30 @@ int main(int argc, char** argv)
     anonPeak = qMax(anonPeak, anonEnd);
     // What was still in flight reaches the program or not: count what left.
     qint64 const unsent = peer.bytesToWrite();
+    // Away from the page and back, with the lateness of the turns left out.
+    QList<long long> awayMs;
+    QList<long long> backMs;
+    if (options.isSet("return")) {
+        measuring = false;
+        // The page's time, -1 when it did not come within 60 s.
+        auto const turn = [&](QString const& page) {
+            QByteArray const name = page.toLatin1() + ' ';
+            turned.clear();
+            program.write("page " + name.trimmed() + '\n');
+            QElapsedTimer turning;
+            turning.start();
+            while (!turned.startsWith(name) && turning.elapsed() < 60000 && program.state() == QProcess::Running)
+                wait(10);
+            return turned.startsWith(name) ? turned.mid(name.size()).toLongLong() : -1LL;
+        };
+        for (int round = 0; round < 3 && program.state() == QProcess::Running; ++round) {
+            awayMs << turn(options.value("return"));
+            wait(1000);
+            backMs << turn(options.value("page"));
+            wait(1000);
+        }
+        measuring = true;
+    }
     // The memory once the stream has stopped, each second.
     QList<long long> anonAfter;
     int const after = qMax(1, options.value("after").toInt());
@@ -392,6 +424,9 @@ int main(int argc, char** argv)
     if (rate > 0)
         std::printf("  streamed: %.2f MB (%.2f MB/s), %lld bytes still unsent at the end\n", double(sent) / 1e6,
                     double(sent - unsent) / 1e6 / took, static_cast<long long>(unsent));
+    for (qsizetype round = 0; round < backMs.size(); ++round)
+        std::printf("  back to the page: %lld ms (%s shown in %lld ms)\n", backMs[round],
+                    qPrintable(options.value("return")), awayMs[round]);
     std::printf("  load average (1, 5, 15 min): %s before, %s after\n", loadBefore.constData(), loadAfter.constData());
     if (options.isSet("requests")) {
         QSet<QByteArray> seen;

@@ -18,6 +18,7 @@ constexpr int period = 10;
 Lateness::Lateness(QObject* parent)
     : QObject(parent)
     , m_input(STDIN_FILENO, QSocketNotifier::Read)
+    , m_turn(this)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(period);
@@ -48,10 +49,12 @@ void Lateness::command()
         m_input.setEnabled(false);
         return;
     }
-    if (QByteArray(line, int(read)).trimmed() == "close") {
+    QByteArray const command = QByteArray(line, int(read)).trimmed();
+    if (command == "close") {
         for (QWindow* const window : QGuiApplication::topLevelWindows())
             window->close();
-    }
+    } else if (command.startsWith("page "))
+        m_turn.to(QString::fromLatin1(command.mid(5)));
 }
 
 } // namespace e2e

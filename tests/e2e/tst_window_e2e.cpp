@@ -76,7 +76,8 @@ unsigned usableProcessors()
 // VIZIZI_E2E_WATCH_MS of the walk's time), "parameters" (the receiver parameters page watched
 // until the receiver goes), or "hold" to show the page VIZIZI_E2E_PAGE (of
 // the terminal mode with VIZIZI_E2E_TERMINAL_MODE) and stay (measurements;
-// with VIZIZI_E2E_LATENESS the event loop's lateness is reported too).
+// with VIZIZI_E2E_LATENESS the event loop's lateness is reported too, and
+// commands on standard input close the window or turn to a page).
 void startWatcher()
 {
     if (!watching)
