@@ -13,32 +13,36 @@ namespace {
 
 using namespace steps;
 
-// The NTRIP client's section, once its content is made.
-QQuickItem* clientSection(QQuickWindow& window)
+// Clicks the section's Start button once a click can reach it.
+bool clickStart(QQuickWindow& window)
+{
+    QQuickItem* const button = buttonIn(ntripClientSection(window), QStringLiteral("Start"));
+    return button && clickScrolledTo(window, *button);
+}
+
+} // namespace
+
+QQuickItem* ntripClientSection(QQuickWindow& window)
 {
     return scene::find(window.contentItem(), [](QQuickItem& item) {
         return item.property("modelCors").isValid() && item.property("process").isValid();
     });
 }
 
-// Clicks the section's Start button once a click can reach it.
-bool clickStart(QQuickWindow& window)
+Walk::Step startNtripClient()
 {
-    QQuickItem* const button = buttonIn(clientSection(window), QStringLiteral("Start"));
-    return button && clickScrolledTo(window, *button);
+    return {QStringLiteral("start the stream"), clickStart, [](QQuickWindow& window) {
+                QQuickItem* const section = ntripClientSection(window);
+                return section && section->property("process").toBool();
+            }};
 }
-
-} // namespace
 
 QList<Walk::Step> ntripWalk()
 {
     QList<Step> steps;
     steps << found();
     steps << open(Page::Tools, {QStringLiteral("Ntrip Client")});
-    steps << Step{QStringLiteral("start the stream"), clickStart, [](QQuickWindow& window) {
-                      QQuickItem* const section = clientSection(window);
-                      return section && section->property("process").toBool();
-                  }};
+    steps << startNtripClient();
     steps << untilGone(Page::Tools);
     return steps;
 }

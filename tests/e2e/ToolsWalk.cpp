@@ -1,8 +1,11 @@
 #include "ToolsWalk.h"
 
+#include "NtripWalk.h"
 #include "Scene.h"
 #include "Steps.h"
 
+#include <QMetaEnum>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariant>
@@ -48,31 +51,82 @@ std::function<bool(QQuickWindow&)> clickingStartOf(QQuickItem* (*tool)(QQuickWin
     };
 }
 
+// A tool once started: what tells whether it runs, kept while its page is
+// hidden.
+struct Started
+{
+    QString name;
+    QPointer<QObject> holder;
+    char const* running;
+};
+
+// The scatter plot's model, which tells whether it runs.
+QObject* scatterPlotModel(QQuickWindow& window)
+{
+    QQuickItem* const view = scatterPlot(window);
+    return view ? modelOf(*view) : nullptr;
+}
+
+// `step`, whose tool, once it is done, `holder` gives: kept as `name` in
+// `started` with the property that tells whether it runs.
+Step keeping(Step step, QString const& name, std::function<QObject*(QQuickWindow&)> holder, char const* running,
+             std::shared_ptr<QList<Started>> const& started)
+{
+    step.done = [done = step.done, name, holder, running, started](QQuickWindow& window) {
+        if (!done(window))
+            return false;
+        started->append({name, holder(window), running});
+        return true;
+    };
+    return step;
+}
+
 } // namespace
 
-QList<Walk::Step> toolsWalk(int ms)
+QList<Walk::Step> toolsWalk(int ms, bool ntrip, QString const& then)
 {
+    auto const started = std::make_shared<QList<Started>>();
     QList<Step> steps;
     steps << found();
-    steps << open(Page::Tools, {QStringLiteral("Scatter Plot"), QStringLiteral("Distance to Last")});
-    steps << Step{QStringLiteral("start the scatter plot"), clickingStartOf(scatterPlot), [](QQuickWindow& window) {
-                      QQuickItem* const view = scatterPlot(window);
-                      QObject* const model = view ? modelOf(*view) : nullptr;
-                      return model && model->property("active").toBool();
-                  }};
-    steps << Step{QStringLiteral("start the distance to last"), clickingStartOf(distanceSection),
-                  [](QQuickWindow& window) {
-                      QQuickItem* const section = distanceSection(window);
-                      return section && section->property("active").toBool();
-                  }};
+    QStringList content{QStringLiteral("Scatter Plot"), QStringLiteral("Distance to Last")};
+    if (ntrip)
+        content << QStringLiteral("Ntrip Client");
+    steps << open(Page::Tools, content);
+    steps << keeping({QStringLiteral("start the scatter plot"), clickingStartOf(scatterPlot),
+                      [](QQuickWindow& window) {
+                          QObject* const model = scatterPlotModel(window);
+                          return model && model->property("active").toBool();
+                      }},
+                     QStringLiteral("scatter plot"), scatterPlotModel, "active", started);
+    steps << keeping({QStringLiteral("start the distance to last"), clickingStartOf(distanceSection),
+                      [](QQuickWindow& window) {
+                          QQuickItem* const section = distanceSection(window);
+                          return section && section->property("active").toBool();
+                      }},
+                     QStringLiteral("distance to last"), distanceSection, "active", started);
+    if (ntrip)
+        steps << keeping(startNtripClient(), QStringLiteral("ntrip client"), ntripClientSection, "process", started);
+    bool known = false;
+    int const next = QMetaEnum::fromType<Page>().keyToValue(then.toLatin1().constData(), &known);
+    if (known)
+        steps << open(static_cast<Page>(next), {});
     Step watched = untilGone(Page::Tools, ms);
     auto const told = std::make_shared<QString>();
-    watched.done = [gone = watched.done, told](QQuickWindow& window) {
+    watched.done = [gone = watched.done, told, started](QQuickWindow& window) {
         QString const status = statusMessage(window);
         if (!status.isEmpty() && status != *told)
             scene::report(QStringLiteral("status"), status);
         *told = status;
-        return gone(window);
+        if (gone(window))
+            return true;
+        // A tool stopped while the receiver is still there.
+        for (Started& tool : *started) {
+            if (tool.holder && !tool.holder->property(tool.running).toBool()) {
+                scene::report(QStringLiteral("stopped"), tool.name);
+                tool.holder.clear();
+            }
+        }
+        return false;
     };
     steps << watched;
     return steps;

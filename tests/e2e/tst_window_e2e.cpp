@@ -72,8 +72,9 @@ unsigned usableProcessors()
 // VIZIZI_E2E_FILES, '|' between them, or for VIZIZI_E2E_WATCH_MS),
 // "ntrip" (the NTRIP client of the tools page started, then watched until
 // the receiver goes), "tools" (the scatter plot and the distance to last
-// started, then watched until the receiver goes, for at most
-// VIZIZI_E2E_WATCH_MS of the walk's time), "parameters" (the receiver parameters page watched
+// started, with VIZIZI_E2E_NTRIP the NTRIP client too, then with
+// VIZIZI_E2E_THEN that page shown, and watched until the receiver goes, for
+// at most VIZIZI_E2E_WATCH_MS of the walk's time), "parameters" (the receiver parameters page watched
 // until the receiver goes), or "hold" to show the page VIZIZI_E2E_PAGE (of
 // the terminal mode with VIZIZI_E2E_TERMINAL_MODE) and stay (measurements;
 // with VIZIZI_E2E_LATENESS the event loop's lateness is reported too, and
@@ -106,7 +107,9 @@ void startWatcher()
     } else if (walk == QStringLiteral("ntrip")) {
         new e2e::Walk(e2e::ntripWalk(), QCoreApplication::instance());
     } else if (walk == QStringLiteral("tools")) {
-        new e2e::Walk(e2e::toolsWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_WATCH_MS")), QCoreApplication::instance());
+        new e2e::Walk(e2e::toolsWalk(qEnvironmentVariableIntValue("VIZIZI_E2E_WATCH_MS"),
+                                     qEnvironmentVariableIsSet("VIZIZI_E2E_NTRIP"), qEnvironmentVariable("VIZIZI_E2E_THEN")),
+                      QCoreApplication::instance());
     } else if (walk == QStringLiteral("parameters")) {
         new e2e::Walk(e2e::parametersWalk(), QCoreApplication::instance());
     } else if (walk == QStringLiteral("terminalFlood")) {
