@@ -1,14 +1,10 @@
 #include "PageTurn.h"
 
 #include "Scene.h"
+#include "Steps.h"
 
-#include "settings/Enums.h"
-
-#include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <cstdio>
 
 namespace e2e {
 
@@ -19,11 +15,9 @@ PageTurn::PageTurn(QObject* parent)
 
 void PageTurn::to(QString const& name)
 {
-    using Page = settings::Enums::LastActivePage;
-    bool known = false;
-    int const page = QMetaEnum::fromType<Page>().keyToValue(name.toLatin1().constData(), &known);
+    std::optional<steps::Page> const page = steps::pageNamed(name);
     QQuickWindow* const window = scene::window();
-    QQuickItem* const button = known && window ? scene::pageButton(*window, page) : nullptr;
+    QQuickItem* const button = page && window ? scene::pageButton(*window, steps::value(*page)) : nullptr;
     if (!button || scene::popupShown(*window)) {
         scene::report(QStringLiteral("stuck"), QStringLiteral("page ") + name);
         return;
@@ -35,7 +29,7 @@ void PageTurn::to(QString const& name)
         connect(window, &QQuickWindow::frameSwapped, this, &PageTurn::swapped, Qt::DirectConnection);
     }
     m_name = name;
-    m_page = page;
+    m_page = steps::value(*page);
     // No frame is prepared while the click is handled here: the first one
     // that finds the page up comes after it.
     m_state = State::Waiting;
@@ -58,8 +52,7 @@ void PageTurn::swapped()
     State current = State::Current;
     if (!m_state.compare_exchange_strong(current, State::Idle))
         return;
-    std::fprintf(stderr, "e2e page time=%s %lld\n", qPrintable(m_name), static_cast<long long>(m_clock.elapsed()));
-    std::fflush(stderr);
+    scene::report(QStringLiteral("page time"), m_name + QLatin1Char(' ') + QString::number(m_clock.elapsed()));
 }
 
 } // namespace e2e

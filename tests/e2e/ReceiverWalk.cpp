@@ -3,7 +3,6 @@
 #include "Scene.h"
 #include "Steps.h"
 
-#include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariant>
@@ -163,8 +162,7 @@ void reboot(QList<Step>& steps)
 
 QList<Walk::Step> showPage(QString const& page, bool terminalMode)
 {
-    bool known = false;
-    int const shown = QMetaEnum::fromType<Page>().keyToValue(page.toLatin1().constData(), &known);
+    std::optional<Page> const shown = pageNamed(page);
     QList<Step> steps;
     // The terminal mode searches for no device and has no files page: its
     // tool bar is up once the connection is.
@@ -172,8 +170,8 @@ QList<Walk::Step> showPage(QString const& page, bool terminalMode)
     steps << Step{QStringLiteral("found"), {}, [sign](QQuickWindow& window) {
                       return scene::pageButton(window, value(sign)) != nullptr;
                   }};
-    if (known)
-        steps << open(static_cast<Page>(shown), {});
+    if (shown)
+        steps << open(*shown, {});
     return steps;
 }
 

@@ -24,6 +24,13 @@ QString nameOf(Page page)
     return QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(value(page))).toLower();
 }
 
+std::optional<Page> pageNamed(QString const& name)
+{
+    bool known = false;
+    int const page = QMetaEnum::fromType<Page>().keyToValue(name.toLatin1().constData(), &known);
+    return known ? std::optional<Page>(static_cast<Page>(page)) : std::nullopt;
+}
+
 bool showsAll(QQuickWindow& window, QStringList const& texts)
 {
     QStringList const shown = scene::texts(window);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -22,6 +23,8 @@ using Step = Walk::Step;
 int value(Page page);
 // The page's name in lower case ("receiverparams").
 QString nameOf(Page page);
+// The page of that name as the settings spell it ("ReceiverParams"), if any.
+std::optional<Page> pageNamed(QString const& name);
 bool showsAll(QQuickWindow& window, QStringList const& texts);
 bool showsNone(QQuickWindow& window, QStringList const& texts);
 // Clicks the item that `find` gives, once it is there.

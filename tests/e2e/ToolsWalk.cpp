@@ -4,7 +4,6 @@
 #include "Scene.h"
 #include "Steps.h"
 
-#include <QMetaEnum>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -106,10 +105,8 @@ QList<Walk::Step> toolsWalk(int ms, bool ntrip, QString const& then)
                      QStringLiteral("distance to last"), distanceSection, "active", started);
     if (ntrip)
         steps << keeping(startNtripClient(), QStringLiteral("ntrip client"), ntripClientSection, "process", started);
-    bool known = false;
-    int const next = QMetaEnum::fromType<Page>().keyToValue(then.toLatin1().constData(), &known);
-    if (known)
-        steps << open(static_cast<Page>(next), {});
+    if (std::optional<Page> const next = pageNamed(then))
+        steps << open(*next, {});
     Step watched = untilGone(Page::Tools, ms);
     auto const told = std::make_shared<QString>();
     watched.done = [gone = watched.done, told, started](QQuickWindow& window) {
