@@ -11,9 +11,6 @@ namespace receiver::data::control {
 
 namespace {
 
-// Requests ended without their answer that the ledger remembers.
-constexpr qsizetype rememberedLate = 8;
-
 // A sentence rather than a tagged answer: its body starts with its own name
 // ("GPGGA,...") or is a Razero message ("MSG,SA6,...").
 bool sentence(QByteArray const& body, QByteArray const& prefix)
@@ -136,8 +133,7 @@ bool PollTurns::writing(QObject const& owner) const
 
 bool PollTurns::owes(QByteArray const& id) const
 {
-    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.kind == Kind::Read && r.answers(id); })
-           || std::any_of(m_late.cbegin(), m_late.cend(), [&](Request const& r) { return r.answers(id); });
+    return std::any_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.kind == Kind::Read && r.answers(id); });
 }
 
 qsizetype PollTurns::taken() const
@@ -291,7 +287,6 @@ quint64 PollTurns::enter(Request request)
                                          [](Request const& r) { return r.kind != Kind::Read || !r.held; });
         if (oldest == m_out.cend())
             break;
-        late(*oldest);
         m_out.erase(oldest);
     }
     return m_asked;
@@ -401,13 +396,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         return next();
     }
     if (found == m_out.cend()) {
-        if (said) {
-            auto const owed = std::find_if(m_late.cbegin(), m_late.cend(), [&](Request const& r) { return r.answers(prefix); });
-            if (owed != m_late.cend())
-                m_late.erase(owed);
-        } else if (!accepted) {
+        if (!said && !accepted)
             served(prefix);
-        }
         // The device's word all the same, on something late or passed over.
         spoke(m_time.lastAnswer, false);
         return next();
@@ -438,7 +428,6 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     }
     qsizetype const at = found - m_out.cbegin();
     Request const first = *found;
-    m_late.removeIf([&](Request const& r) { return r.number < first.number; });
     m_last.number = first.number;
     // Karn's rule: only an answer to a request sent once, none of its line
     // at the device before or after it, is timed, late or not.
@@ -550,9 +539,8 @@ void PollTurns::spoke(qint64 sentAt, bool told)
 {
     qint64 const from = std::max(sentAt, m_time.lastAnswer);
     qint64 const arrived = arrival(from);
-    if (told && arrived >= 0 && (sentAt >= m_time.lastAnswer || arrived - m_time.lastAnswer >= floor / 2)) {
+    if (told && arrived >= 0)
         m_answerTime.learn(arrived - from);
-    }
     // Its word ends with the answer's last byte.
     m_time.lastAnswer = m_heard.second;
     m_time.workFrom = m_time.lastAnswer;
@@ -582,7 +570,6 @@ void PollTurns::expire()
             // own. Its answer damaged, a one-shot read asks again after a
             // time-out, as after a refusal.
             Request const gone = m_out.takeAt(i);
-            late(gone);
             settle(gone.line, 0, true, gone.unread ? -1 : 0);
         }
     }
@@ -643,7 +630,6 @@ bool PollTurns::dropOldestGivenUp(quint64 before)
                                      [&](Request const& r) { return r.kind == Kind::Read && !r.held && r.spell < before; });
     if (oldest == m_out.cend())
         return false;
-    late(*oldest);
     m_out.erase(oldest);
     return true;
 }
@@ -673,14 +659,6 @@ qint64 PollTurns::fedUntil(Line const& line) const
     for (auto it = m_flow.cbegin(); it != m_flow.cend(); ++it)
         until = it->keepsComing() && line.answers(it.key()) ? std::max(until, it->grew.first + quietest) : until;
     return until;
-}
-
-void PollTurns::late(Request const& request)
-{
-    if (request.kind != Kind::Write)
-        m_late.append(request);
-    if (m_late.size() > rememberedLate)
-        m_late.removeFirst();
 }
 
 // The last byte of a frame still arriving is the device's word too.
@@ -722,7 +700,6 @@ void PollTurns::disconnected()
     });
     m_lines.clear();
     m_out.clear();
-    m_late.clear();
     m_sentOf.clear();
     m_served.clear();
     m_period.clear();

@@ -132,8 +132,7 @@ public:
     // `owner` owns a line: a request is out for it or waits to go.
     bool awaited(QObject const& owner) const { return part(owner) != Part::None; }
     bool writing(QObject const& owner) const;
-    // An answer tagged `id` may still come: a read of it is in the ledger,
-    // or one ended without its answer may be answered late.
+    // An answer tagged `id` may still come: a read of it is in the ledger.
     bool owes(QByteArray const& id) const;
     // Requests sent so far; the first the answer being delivered ended (0:
     // none): `lastHeard() <= mark` may be the word on what `mark` asked.
@@ -260,7 +259,6 @@ private:
     // Until when the line's sentences keep coming unasked (-1: they do not).
     qint64 fedUntil(Line const& line) const;
     void expire();
-    void late(Request const& request);
     qint64 due(Request const& request) const;
     void arm();
     void disconnected();
@@ -269,8 +267,6 @@ private:
     // The ledger, in the order the requests went out.
     QList<Request> m_out;
     std::map<QByteArray, Line> m_lines;
-    // Requests ended unanswered: a sentence of their kind is no stream.
-    QList<Request> m_late;
     bool m_sending = false;
     // While silent, a periodic read goes next.
     bool m_periodicNext = false;
