@@ -20,9 +20,8 @@ class PollTurns;
 // request() makes it an owner of the line; a request of the line out that
 // answers it serves it, otherwise one goes in the line's turn and `went` is
 // told. The line's answer, or the device passing over it or silent on it for
-// the time-out, ends its part (out() is false again). A request() while out
-// asks again as that ends, so a read slower than its period keeps the
-// device's pace. A stopped read still hears the end of a request out.
+// the time-out, ends its part (out() is false again), so a read slower than
+// its period keeps the device's pace.
 class Poll : public QObject, public IPoll
 {
 public:
@@ -36,8 +35,6 @@ public:
     ~Poll() override;
 
     void request() override;
-    // A request waiting for its turn is dropped; one out stays out until
-    // the device's word on it, or the time-out.
     void stop() override;
 
     // A request of its line is out for it.

@@ -159,7 +159,6 @@ void PollTurns::ask(Poll& poll)
     }
 }
 
-// A request out for it stays until answered, passed over or timed out.
 void PollTurns::leave(Poll& poll, bool gone)
 {
     poll.m_again = false;
@@ -195,15 +194,8 @@ void PollTurns::next()
     // A one-shot read whose owner is gone is asked no more.
     drop([](Owner const& o) { return !o.object; });
     qint64 const now = elapsed();
-    // The window: reads at the device, given up or not, up to its size; after
-    // a time-out one goes (the probe).
-    for (;;) {
-        if (!m_probe && reads() >= m_window)
-            break;
-        // A line whose owners wait: one-shot reads first (while the window is
-        // one, one of each in turn), then in order of waiting. Only a line
-        // none of whose requests may still be at the device goes, unless it
-        // is the probe and no such line waits: then the line given up first.
+    while (m_probe || reads() < m_window) {
+        // While the window is one, one-shot and periodic reads go in turn.
         bool const periodicFirst = m_window == 1 && m_periodicNext;
         auto best = m_lines.cend();
         std::tuple<bool, bool, quint64> bestRank;
@@ -215,17 +207,12 @@ void PollTurns::next()
             };
             bool const oneShot = waits(false);
             bool const periodic = waits(true);
-            quint64 oldest = 0;
-            bool held = false;
-            for (Request const& r : std::as_const(m_out)) {
-                if (r.kind == Kind::Read && r.line == it->first) {
-                    oldest = oldest == 0 ? r.number : oldest;
-                    held = held || r.held;
-                }
-            }
-            bool const again = oldest != 0;
+            auto const ofLine = [&](Request const& r) { return r.kind == Kind::Read && r.line == it->first; };
+            auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), ofLine);
+            bool const again = oldest != m_out.cend();
+            bool const held = std::any_of(oldest, m_out.cend(), [&](Request const& r) { return ofLine(r) && r.held; });
             std::tuple<bool, bool, quint64> const rank{ again, periodicFirst ? !periodic : !oneShot,
-                                                        again ? oldest : it->second.order };
+                                                        again ? oldest->number : it->second.order };
             if (it->second.held == 0 && !held && (oneShot || periodic) && (!again || m_probe) && fedUntil(it->second) <= now
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
@@ -235,10 +222,9 @@ void PollTurns::next()
         }
         if (best == m_lines.cend())
             break;
-        // The probe goes within the limit: a line that waited makes room
-        // by taking the read given up first for lost (its late answer,
-        // should it come, fits no request of another line); the device
-        // silent a time-out on, one given up at an earlier time-out does.
+        // The probe goes within the limit: a line that waited makes room by
+        // taking the read given up first for lost (its late answer, should it
+        // come, fits no request of another line).
         bool const again = std::get<0>(bestRank);
         if (reads() >= (m_probe ? limit : m_window) && (again || !dropOldestGivenUp(std::numeric_limits<quint64>::max())))
             break;
@@ -319,16 +305,12 @@ void PollTurns::received(qsizetype frames, bool open)
     m_time.bytesAt = now;
 }
 
-// The device's word on the read it works on, damaged: that read holds no
-// place any more and keeps its line for one answer time of silence, in which
-// its answer may still come (the frame may have been one the device sends
-// unasked); then its owners ask again, as after a whole answer.
+// The frame may have been one the device sends unasked: the read's own
+// answer may still come within one answer time.
 void PollTurns::unread()
 {
     m_heard = heardFirst();
-    m_time.lastAnswer = m_heard.second;
-    m_time.workFrom = m_time.lastAnswer;
-    m_heldUp.forget();
+    spoke(m_time.lastAnswer, false);
     auto const oldest = std::find_if(m_out.begin(), m_out.end(), [](Request const& r) { return r.kind == Kind::Read && !r.unread; });
     if (oldest != m_out.end()) {
         oldest->unread = true;
@@ -374,11 +356,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
             break;
         found = newer;
     }
-    // A sentence may be one the device sends unasked: a kind that keeps
-    // coming so, or one heard while the device still owes a read sent before
-    // its own, tells nothing of the order. It serves the owners of its lines,
-    // ends the request of its kind the device works on (the oldest at the
-    // device) and passes over nothing.
+    // A sentence that tells nothing of the order ends the request of its
+    // kind the device works on (the oldest at the device).
     bool const owedBefore = std::any_of(m_out.cbegin(), found, [](Request const& r) {
         return r.kind == Kind::Read && r.held && r.wait == 0;
     });
@@ -402,10 +381,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         spoke(m_time.lastAnswer, false);
         return next();
     }
-    // The device answers in order: this is the oldest's answer. The reads of
-    // its line asked since, up to a command beside the reads, read the same
-    // and keep their line for their own answer: one answer time of silence,
-    // or as long as a device behind its time-out took on the first.
+    // The reads of its line asked since, up to a command beside the reads,
+    // read the same.
     QList<quint64> together;
     for (qsizetype i = found - m_out.cbegin() + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
         if (read(m_out.at(i)))
@@ -414,11 +391,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     qint64 const from = std::max(found->sentAt, m_time.lastAnswer);
     qint64 const arrived = arrival(from);
     bool const late = !found->held && arrived >= 0;
-    // Those served with it wait for their own answer as long as this one took
-    // the device, and half as much again.
     qint64 const wait = arrived >= 0 ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
-    // Unless the first was given up and the answer came as the newest's own
-    // would, sent again to an idle device: the first was lost.
+    // The first given up, an answer that came as the newest's own would is its.
     if (!together.isEmpty() && late) {
         auto const newest = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.number == together.last(); });
         if (newest->sentAt >= m_time.lastAnswer && m_answerTime.own(arrived - newest->sentAt, arrived - from)) {
@@ -429,8 +403,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     qsizetype const at = found - m_out.cbegin();
     Request const first = *found;
     m_last.number = first.number;
-    // Karn's rule: only an answer to a request sent once, none of its line
-    // at the device before or after it, is timed, late or not.
+    // Karn's rule.
     spoke(first.sentAt, first.once && together.isEmpty());
     end(at, { first.number }, together, wait);
     widen();
@@ -547,8 +520,6 @@ void PollTurns::spoke(qint64 sentAt, bool told)
     m_heldUp.forget();
 }
 
-// The device was silent for the time-out on the read it works on, so on all
-// after it: none holds a place, each asks again, one at a time until it speaks.
 void PollTurns::expire()
 {
     qint64 const now = elapsed();

@@ -109,14 +109,12 @@ public:
     // Bytes the device takes without a word (correction data): they go out
     // on the hub and are no request.
     void pass(QByteArray const& data);
-    // Bytes came from the device, as its protocol's parsers read them:
-    // `frames` answers or sentences ended in them, and `open`, one began and
-    // has not ended. Bytes outside a frame (binary data on the port) are no
-    // answer arriving.
+    // Bytes came from the device: `frames` answers or sentences ended in
+    // them, and `open`, one began and has not ended (bytes outside a frame
+    // are no answer arriving).
     void received(qsizetype frames, bool open);
     // Of the frames ended, one that could not be read came now, in the order
-    // of the answers heard: the device's word on the oldest request it had
-    // not spoken on, whose answer was damaged on the way.
+    // of the answers heard.
     void unread();
 
     enum class Answered { Other, Read, Write };
@@ -214,9 +212,8 @@ private:
     explicit PollTurns(receiver::Signals& hub);
 
     Part part(QObject const& owner) const;
-    // The periodic read asks; while out, it asks again as that ends.
+    // A periodic read asks, or waits no more (`gone`: owns its line no more).
     void ask(Poll& poll);
-    // The periodic read waits no more; `gone`, it owns its line no more.
     void leave(Poll& poll, bool gone);
     void join(QByteArray const& line, Answers const& answers, Owner owner);
     // The owners `which` names own their lines no more.
@@ -224,7 +221,6 @@ private:
     void next();
     // By value: a `went` told may end the line it names.
     void send(QByteArray line);
-    // Enters the request in the ledger; its number.
     quint64 enter(Request request);
     void sent(QByteArray const& line);
     void heard(QByteArray const& body, QByteArray const& prefix);
@@ -236,14 +232,13 @@ private:
     // its place ended: owners not served ask again (one-shot after `delay`;
     // -1: after their own period, or a time-out, as after an answer).
     void settle(QByteArray const& line, quint64 answeredBy, bool heldEnded, qint64 delay);
-    // One-shot reads the device passed over have the answer of their kind.
+    // One-shot reads passed over have the answer of their kind.
     void served(QByteArray const& prefix);
     // The first byte of the answer delivered, if after `from`; -1: unknown.
     qint64 arrival(qint64 from) const;
     // The device's word on a request sent at `sentAt`; one `told` apart times it.
     void spoke(qint64 sentAt, bool told);
     qint64 elapsed() const { return m_now ? m_now() : m_clock.elapsed(); }
-    // A request of `line` sent, answered as `answers` says.
     void count(QByteArray const& line, Answers const& answers);
     // The first and last byte of the frame heard first and not yet told.
     std::pair<qint64, qint64> heardFirst();
@@ -252,7 +247,6 @@ private:
     // The read given up first, at a time-out before `before`, is taken for
     // lost; false: none is.
     bool dropOldestGivenUp(quint64 before);
-    // An answer came back: the window opens by one.
     void widen();
     // Sentences tagged `prefix` keep coming unasked, one heard `now`.
     bool flowing(QByteArray const& prefix, qint64 now);

@@ -727,10 +727,10 @@ private slots:
         QTest::addColumn<QByteArray>("length");
         QTest::addColumn<QString>("stream");
         for (int const baud : { 0, 9600 }) {
-            for (QByteArray const length : { QByteArray("9605"), QByteArray("65536") }) {
+            for (char const* length : { "9605", "65536" }) {
                 for (char const* stream : { "none", "nmea", "rtcm" })
-                    QTest::addRow("%s, %s declared, %s", baud == 0 ? "TCP" : "9600", length.constData(), stream)
-                        << baud << length << stream;
+                    QTest::addRow("%s, %s declared, %s", baud == 0 ? "TCP" : "9600", length, stream)
+                        << baud << QByteArray(length) << QString(stream);
             }
         }
     }
