@@ -392,7 +392,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     qint64 const arrived = arrival(from);
     bool const late = !found->held && arrived >= 0;
     qint64 const wait = arrived >= 0 ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
-    // The first given up, an answer that came as the newest's own would is its.
+    // The first was given up: an answer that came as the newest's own would
+    // is the newest's (the first was lost).
     if (!together.isEmpty() && late) {
         auto const newest = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.number == together.last(); });
         if (newest->sentAt >= m_time.lastAnswer && m_answerTime.own(arrived - newest->sentAt, arrived - from)) {
