@@ -358,9 +358,10 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     }
     // A sentence that tells nothing of the order ends the request of its
     // kind the device works on (the oldest at the device).
-    bool const owedBefore = std::any_of(m_out.cbegin(), found, [](Request const& r) {
-        return r.kind == Kind::Read && r.held && r.wait == 0;
-    });
+    bool const owedBefore = said && m_flow.value(prefix).grew.first >= 0
+                            && std::any_of(m_out.cbegin(), found, [](Request const& r) {
+                                   return r.kind == Kind::Read && r.held && r.wait == 0;
+                               });
     if (said && (flowing(prefix, now) || (found != m_out.cend() && owedBefore))) {
         QList<QByteArray> fed;
         for (auto const& [key, line] : m_lines) {

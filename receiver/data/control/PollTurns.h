@@ -44,12 +44,13 @@ class Poll;
 // that could not be read is the device's word on the oldest request it had
 // not spoken on: that one holds no place and keeps its line one answer time
 // (its answer may still come), then its owners ask again, as after a whole
-// answer. A sentence may be one the device sends unasked: heard while a
-// read sent before its own is still owed, it serves the owners of its
-// lines and passes over nothing, its own request staying for its word. A kind
-// of sentence heard beyond what was asked twice within the longest time-out
-// is one the device sends unasked: while it keeps coming its lines are not
-// asked, and each serves their owners so.
+// answer. A sentence of a kind once heard beyond what was asked may be one
+// the device sends unasked: heard while a read sent before its own is still
+// owed, it serves the owners of its lines and passes over nothing, its own
+// request staying for its word. A kind of sentence heard beyond what was
+// asked twice within the longest time-out is one the device sends unasked:
+// while it keeps coming its lines are not asked, and each serves their
+// owners so.
 //
 // A request is at the device until answered or passed over, given up or
 // not. At most the window's reads are (`limit`, a one-shot read first, then

@@ -1006,7 +1006,8 @@ private slots:
     // their order: a typed "$GET,MSG,GGA" is answered by the position in its
     // turn, so that the read's own answer is still an answer and no stream;
     // a typed line the device never answers ends with the answer to what
-    // went after it; none holds a place.
+    // went after it; none holds a place. A position is an answer in order
+    // until the device sends one unasked.
     void aTypedCommandIsAnsweredInItsTurn()
     {
         support::RecordingHub hub;
@@ -1023,9 +1024,17 @@ private slots:
         QVERIFY(!position.out());
         QVERIFY(other[0].out());
         // Heard while the read asked before it is still owed, the position
-        // may be one the device sends unasked: it serves the position and
-        // passes over nothing; the read's answer, then the position's own,
-        // end what is at the device.
+        // answers its own read: the device passed over the one before.
+        position.request();
+        hub.respond("GPGGA,1,2", "GPGGA");
+        QVERIFY(!position.out());
+        QVERIFY(!other[0].out());
+        QCOMPARE(turns(hub).atDevice(), 0);
+        // Once it sent one unasked, a position heard so may be one it sends
+        // unasked: it serves the position and passes over nothing; the
+        // read's answer, then the position's own, end what is at the device.
+        hub.respond("GPGGA,1,2", "GPGGA");
+        other.requestAll();
         position.request();
         hub.respond("GPGGA,1,2", "GPGGA");
         QVERIFY(!position.out());
