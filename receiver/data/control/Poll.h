@@ -1,7 +1,5 @@
 #pragma once
 
-#include "receiver/data/control/IPoll.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -22,7 +20,7 @@ class PollTurns;
 // told. The line's answer, or the device passing over it or silent on it for
 // the time-out, ends its part (out() is false again), so a read slower than
 // its period keeps the device's pace.
-class Poll : public QObject, public IPoll
+class Poll : public QObject
 {
 public:
     // Whether an answer tagged with this prefix is the read's.
@@ -34,8 +32,10 @@ public:
     Poll(receiver::Signals& hub, QByteArray const& id, QByteArray line, Went went = {});
     ~Poll() override;
 
-    void request() override;
-    void stop() override;
+    // Asks now, or in its turn; while a request is out, once that ends.
+    void request();
+    // Asks no more; a request at the device still ends with its answer.
+    void stop();
 
     // A request of its line is out for it.
     bool out() const;
