@@ -329,14 +329,12 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     if (said) {
         // A kind of sentence never asked is the device's own business: it
         // tells the turns nothing.
-        auto kind = m_kinds.constFind(prefix);
-        if (kind == m_kinds.cend()) {
-            bool const asked = std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); });
-            kind = m_kinds.insert(prefix, asked);
-        }
-        if (!*kind)
+        auto kind = m_kinds.find(prefix);
+        if (kind == m_kinds.end())
+            kind = m_kinds.insert(prefix, { std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); }) });
+        if (!kind->asked)
             return;
-        ++m_flow[prefix].said;
+        ++kind->said;
     }
     // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
@@ -358,7 +356,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     }
     // A sentence that tells nothing of the order ends the request of its
     // kind the device works on (the oldest at the device).
-    bool const owedBefore = said && m_flow.value(prefix).grew.first >= 0
+    bool const owedBefore = said && m_kinds.value(prefix).grew >= 0
                             && std::any_of(m_out.cbegin(), found, [](Request const& r) {
                                    return r.kind == Kind::Read && r.held && r.wait == 0;
                                });
@@ -579,7 +577,8 @@ void PollTurns::count(QByteArray const& line, Answers const& answers)
     // A line asked the first time: what it answers is asked from now on.
     if (sent++ == 0) {
         fits = answers;
-        m_kinds.clear();
+        for (auto kind = m_kinds.begin(); kind != m_kinds.end(); ++kind)
+            kind->asked = kind->asked || answers(kind.key());
     }
 }
 
@@ -618,19 +617,21 @@ bool PollTurns::flowing(QByteArray const& prefix, qint64 now)
     quint64 asked = 0;
     for (auto const& [line, tally] : m_sentOf)
         asked += tally.first(prefix) ? tally.second : 0;
-    Flow& flow = m_flow[prefix];
-    quint64 const said = flow.said;
-    if (said > asked && said - asked > flow.beyond)
-        flow.grew = { now, flow.grew.first };
-    flow.beyond = said > asked ? said - asked : 0;
-    return flow.keepsComing() && now - flow.grew.first < quietest;
+    Sentences& kind = m_kinds[prefix];
+    quint64 const beyond = kind.said > asked ? kind.said - asked : 0;
+    if (beyond > kind.beyond) {
+        kind.until = kind.grew >= 0 && now - kind.grew < quietest ? now + quietest : -1;
+        kind.grew = now;
+    }
+    kind.beyond = beyond;
+    return now < kind.until;
 }
 
 qint64 PollTurns::fedUntil(Line const& line) const
 {
     qint64 until = -1;
-    for (auto it = m_flow.cbegin(); it != m_flow.cend(); ++it)
-        until = it->keepsComing() && line.answers(it.key()) ? std::max(until, it->grew.first + quietest) : until;
+    for (auto kind = m_kinds.cbegin(); kind != m_kinds.cend(); ++kind)
+        until = kind->until > until && line.answers(kind.key()) ? kind->until : until;
     return until;
 }
 
@@ -677,7 +678,6 @@ void PollTurns::disconnected()
     m_served.clear();
     m_period.clear();
     m_kinds.clear();
-    m_flow.clear();
     m_window = limit;
     m_probe = false;
     m_last = {};

@@ -274,19 +274,19 @@ private:
     std::pair<qint64, qint64> m_heard{ untold, 0 };
     // Requests sent of each line.
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
-    // Of each kind of sentence: whether a line sent asks it.
-    QHash<QByteArray, bool> m_kinds;
-    // Of a kind asked: how many were heard, how many more than asked, and
-    // when that grew last and before: twice within the longest time-out, it
-    // keeps coming.
-    struct Flow
+    // Of each kind of sentence heard: whether a line sent asks it (one never
+    // asked costs a look-up), how many were heard, how many more than asked,
+    // when that grew last, and until when it keeps coming (-1: it does not;
+    // grown twice within the longest time-out, for that long).
+    struct Sentences
     {
+        bool asked = false;
         quint64 said = 0;
         quint64 beyond = 0;
-        std::pair<qint64, qint64> grew{ -1, -1 };
-        bool keepsComing() const { return grew.second >= 0 && grew.first - grew.second < quietest; }
+        qint64 grew = -1;
+        qint64 until = -1;
     };
-    QHash<QByteArray, Flow> m_flow;
+    QHash<QByteArray, Sentences> m_kinds;
     // When a one-shot read was last served, and how long after it asks
     // again when it follows the device.
     QHash<QObject const*, qint64> m_served;
