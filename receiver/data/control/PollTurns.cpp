@@ -167,10 +167,7 @@ void PollTurns::leave(Poll& poll, bool gone)
 
 void PollTurns::join(QByteArray const& line, Answers const& answers, Owner owner)
 {
-    auto const [it, made] = m_lines.try_emplace(line);
-    Line& joined = it->second;
-    if (made)
-        joined.answers = answers;
+    Line& joined = m_lines.try_emplace(line, Line{ answers, {} }).first->second;
     owner.after = m_lastCommand;
     owner.out = joined.held > m_lastCommand;
     if (!owner.out && std::all_of(joined.owners.cbegin(), joined.owners.cend(), [](Owner const& o) { return o.out; }))
@@ -667,11 +664,6 @@ void PollTurns::arm()
 // Nothing asked of a device that went away will be answered.
 void PollTurns::disconnected()
 {
-    drop([](Owner const& o) {
-        if (o.poll)
-            o.poll->m_again = false;
-        return true;
-    });
     m_lines.clear();
     m_out.clear();
     m_sentOf.clear();
