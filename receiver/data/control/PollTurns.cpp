@@ -103,7 +103,7 @@ void PollTurns::cancel(QObject const& owner)
 
 void PollTurns::write(QObject& owner, QByteArray const& line)
 {
-    enter({ Kind::Write, answersOf(line), {}, &owner });
+    enter({ Kind::Write, answersOf(line), line, &owner });
     pass(line);
     arm();
 }
@@ -234,7 +234,6 @@ void PollTurns::next()
 void PollTurns::send(QByteArray line)
 {
     Line& out = m_lines.at(line);
-    count(line, out.answers);
     out.held = enter({ Kind::Read, out.answers, line, {} });
     qint64 const now = elapsed();
     QList<Went> went;
@@ -258,6 +257,12 @@ quint64 PollTurns::enter(Request request)
                    || (request.kind == Kind::Read && std::none_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
                            return r.kind == Kind::Read && r.line == request.line;
                        }));
+    // A line asked the first time: what it answers is asked from now on.
+    if (request.kind != Kind::Write && m_sentOf[request.line].second++ == 0) {
+        m_sentOf[request.line].first = request.answers;
+        for (auto kind = m_kinds.begin(); kind != m_kinds.end(); ++kind)
+            kind->asked = kind->asked || request.answers(kind.key());
+    }
     request.sentAt = elapsed();
     request.number = ++m_asked;
     request.held = request.kind != Kind::Write;
@@ -282,9 +287,7 @@ void PollTurns::sent(QByteArray const& line)
     if (m_sending || !line.startsWith('$'))
         return;
     Kind const kind = line.mid(commandAt(line)).startsWith("SET,") ? Kind::Write : Kind::Command;
-    if (kind == Kind::Command)
-        count(line, answersOf(line));
-    enter({ kind, answersOf(line), {}, {} });
+    enter({ kind, answersOf(line), line, {} });
     arm();
 }
 
@@ -566,17 +569,6 @@ void PollTurns::expire()
     next();
     if (heldBack)
         m_expiry.start(int(watch));
-}
-
-void PollTurns::count(QByteArray const& line, Answers const& answers)
-{
-    auto& [fits, sent] = m_sentOf[line];
-    // A line asked the first time: what it answers is asked from now on.
-    if (sent++ == 0) {
-        fits = answers;
-        for (auto kind = m_kinds.begin(); kind != m_kinds.end(); ++kind)
-            kind->asked = kind->asked || answers(kind.key());
-    }
 }
 
 std::pair<qint64, qint64> PollTurns::heardFirst()

@@ -184,7 +184,7 @@ private:
     {
         Kind kind = Kind::Read;
         Answers answers;
-        // A read's line; a write's owner.
+        // The line sent; a write's owner.
         QByteArray line;
         QPointer<QObject> owner;
         qint64 sentAt = 0;
@@ -240,7 +240,6 @@ private:
     // The device's word on a request sent at `sentAt`; one `told` apart times it.
     void spoke(qint64 sentAt, bool told);
     qint64 elapsed() const { return m_now ? m_now() : m_clock.elapsed(); }
-    void count(QByteArray const& line, Answers const& answers);
     // The first and last byte of the frame heard first and not yet told.
     std::pair<qint64, qint64> heardFirst();
     // Reads at the device, given up or not.
@@ -272,7 +271,7 @@ private:
     Heard m_last;
     // The first and last byte of the answer being delivered.
     std::pair<qint64, qint64> m_heard{ untold, 0 };
-    // Requests sent of each line.
+    // Of each line a read or command sent: what answers it, how many went.
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
     // Of each kind of sentence heard: whether a line sent asks it (one never
     // asked costs a look-up), how many were heard, how many more than asked,
