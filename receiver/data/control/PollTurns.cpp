@@ -85,7 +85,7 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
     drop(mine);
     // Asked again to follow the device: how long after its last answer.
     if (auto const served = m_served.find(&owner); inTurn && served != m_served.end())
-        m_period[&owner] = elapsed() - *served;
+        served->second = elapsed() - served->first;
     join(line, taggedWith(id), { nullptr, &owner, id, std::move(went), 0, 0, false, inTurn });
     next();
 }
@@ -370,7 +370,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
             settle(key, std::numeric_limits<quint64>::max(), false, 0);
         auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; });
         m_last.number = oldest != m_out.cend() && read(*oldest) ? oldest->number : 0;
-        end(0, { m_last.number });
+        end(0, m_last.number);
         return next();
     }
     if (found == m_out.cend()) {
@@ -405,14 +405,13 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     m_last.number = first.number;
     // Karn's rule.
     spoke(first.sentAt, first.once && together.isEmpty());
-    end(at, { first.number }, together, wait);
+    end(at, first.number, together, wait);
     widen();
     next();
 }
 
-void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together, qint64 wait)
+void PollTurns::end(qsizetype at, quint64 answered, QList<quint64> const& together, qint64 wait)
 {
-    QList<Request> rest;
     // Per line: its newest request answered, whether the one holding its
     // place ended, and when a one-shot read passed over asks again: after a
     // time-out, or as after an answer when its answer came damaged.
@@ -423,11 +422,11 @@ void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64>
         qint64 delay = 0;
     };
     std::map<QByteArray, Ended> lines;
-    for (qsizetype i = 0; i < m_out.size(); ++i) {
-        Request request = m_out.at(i);
+    for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
+        Request& request = m_out[i];
         // Served with the answer, it may be at the device still: it stays.
         bool const stays = together.contains(request.number);
-        bool const was = answered.contains(request.number) || stays;
+        bool const was = request.number == answered || stays;
         bool const ends = (was || i < at) && !stays;
         if (request.kind == Kind::Read && (was || i < at)) {
             auto& [answeredBy, heldEnded, delay] = lines.try_emplace(request.line, Ended{ 0, false, hold() }).first->second;
@@ -440,10 +439,9 @@ void PollTurns::end(qsizetype at, QList<quint64> const& answered, QList<quint64>
         request.wait = stays ? wait : request.wait;
         // Served, it keeps its line until its own answer or the wait's end.
         request.held = request.held || stays;
-        if (!ends)
-            rest.append(std::move(request));
+        if (ends)
+            m_out.removeAt(i);
     }
-    m_out = std::move(rest);
     for (auto const& [line, ended] : lines)
         settle(line, ended.answeredBy, ended.heldEnded, ended.delay);
 }
@@ -470,7 +468,7 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
             continue;
         if (o.poll ? !std::exchange(o.poll->m_again, false) : serves) {
             if (!o.poll && o.object)
-                m_served[o.object.data()] = now;
+                m_served[o.object.data()].first = now;
             line.owners.removeAt(i);
             continue;
         }
@@ -478,7 +476,7 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
         // the line's request still out serves it, or it asks again.
         o.after = m_lastCommand;
         o.out = line.held > o.after;
-        o.due = o.poll || o.out ? 0 : now + (delay >= 0 ? delay : std::max(hold(), m_period.value(o.object.data())));
+        o.due = o.poll || o.out ? 0 : now + (delay >= 0 ? delay : std::max(hold(), m_served.value(o.object.data()).second));
         if (o.out && o.went)
             went.append(o.went);
     }
@@ -660,7 +658,6 @@ void PollTurns::disconnected()
     m_out.clear();
     m_sentOf.clear();
     m_served.clear();
-    m_period.clear();
     m_kinds.clear();
     m_window = limit;
     m_probe = false;

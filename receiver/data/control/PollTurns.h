@@ -225,9 +225,9 @@ private:
     quint64 enter(Request request);
     void sent(QByteArray const& line);
     void heard(QByteArray const& body, QByteArray const& prefix);
-    // Ends the requests [0, at), passed over, and those numbered `answered`;
+    // Ends the requests [0, at), passed over, and the one numbered `answered`;
     // the reads numbered `together` are served, and stay (`wait`, above).
-    void end(qsizetype at, QList<quint64> const& answered, QList<quint64> const& together = {}, qint64 wait = 0);
+    void end(qsizetype at, quint64 answered, QList<quint64> const& together = {}, qint64 wait = 0);
     // Requests of a line ended, the newest answered `answeredBy` (0: none),
     // serving the owners that asked before it; `heldEnded`, the one holding
     // its place ended: owners not served ask again (one-shot after `delay`;
@@ -288,8 +288,7 @@ private:
     QHash<QByteArray, Sentences> m_kinds;
     // When a one-shot read was last served, and how long after it asks
     // again when it follows the device.
-    QHash<QObject const*, qint64> m_served;
-    QHash<QObject const*, qint64> m_period;
+    QHash<QObject const*, std::pair<qint64, qint64>> m_served;
     // Reads at the device at most; after a time-out one request goes
     // whatever it may still hold.
     qsizetype m_window = limit;
