@@ -172,10 +172,9 @@ void PollTurns::join(QByteArray const& line, Answers const& answers, Owner owner
     owner.out = joined.held > m_lastCommand;
     if (!owner.out && std::all_of(joined.owners.cbegin(), joined.owners.cend(), [](Owner const& o) { return o.out; }))
         joined.order = ++m_order;
-    Went const went = owner.out ? owner.went : Went();
-    joined.owners.append(std::move(owner));
-    if (went)
-        went();
+    joined.owners.append(owner);
+    if (owner.out && owner.went)
+        owner.went();
 }
 
 void PollTurns::drop(std::function<bool(Owner const&)> const& which)
@@ -257,11 +256,11 @@ quint64 PollTurns::enter(Request request)
                    || (request.kind == Kind::Read && std::none_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
                            return r.kind == Kind::Read && r.line == request.line;
                        }));
-    // A line asked the first time: what it answers is asked from now on.
+    // A line asked the first time: what it answers is asked from now on (a
+    // kind not asked so far is looked up again).
     if (request.kind != Kind::Write && m_sentOf[request.line].second++ == 0) {
         m_sentOf[request.line].first = request.answers;
-        for (auto kind = m_kinds.begin(); kind != m_kinds.end(); ++kind)
-            kind->asked = kind->asked || request.answers(kind.key());
+        m_kinds.removeIf([](auto const& kind) { return !kind->asked; });
     }
     request.sentAt = elapsed();
     request.number = ++m_asked;
