@@ -412,15 +412,9 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 void PollTurns::end(qsizetype at, quint64 answered, QList<quint64> const& together, qint64 wait)
 {
     // Per line: its newest request answered, whether the one holding its
-    // place ended, and when a one-shot read passed over asks again: after a
-    // time-out, or as after an answer when its answer came damaged.
-    struct Ended
-    {
-        quint64 answeredBy = 0;
-        bool heldEnded = false;
-        qint64 delay = 0;
-    };
-    std::map<QByteArray, Ended> lines;
+    // place ended, and whether one came damaged (a one-shot read passed over
+    // asks again after a time-out, or then as after an answer).
+    std::map<QByteArray, std::tuple<quint64, bool, bool>> lines;
     for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
         Request& request = m_out[i];
         // Served with the answer, it may be at the device still: it stays.
@@ -428,11 +422,11 @@ void PollTurns::end(qsizetype at, quint64 answered, QList<quint64> const& togeth
         bool const was = request.number == answered || stays;
         bool const ends = (was || i < at) && !stays;
         if (request.kind == Kind::Read && (was || i < at)) {
-            auto& [answeredBy, heldEnded, delay] = lines.try_emplace(request.line, Ended{ 0, false, hold() }).first->second;
+            auto& [answeredBy, heldEnded, unread] = lines[request.line];
             answeredBy = was ? std::max(answeredBy, request.number) : answeredBy;
             auto const line = m_lines.find(request.line);
             heldEnded = heldEnded || (ends && line != m_lines.end() && line->second.held == request.number);
-            delay = request.unread ? -1 : delay;
+            unread = unread || request.unread;
         }
         m_last.write = request.kind == Kind::Write && was ? request.owner.data() : m_last.write;
         request.wait = stays ? wait : request.wait;
@@ -441,8 +435,10 @@ void PollTurns::end(qsizetype at, quint64 answered, QList<quint64> const& togeth
         if (ends)
             m_out.removeAt(i);
     }
-    for (auto const& [line, ended] : lines)
-        settle(line, ended.answeredBy, ended.heldEnded, ended.delay);
+    for (auto const& [line, ended] : lines) {
+        auto const& [answeredBy, heldEnded, unread] = ended;
+        settle(line, answeredBy, heldEnded, unread ? -1 : hold());
+    }
 }
 
 void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded, qint64 delay)
