@@ -87,7 +87,6 @@ void PollTurns::read(QObject& owner, QByteArray const& id, QByteArray const& lin
     if (auto const served = m_served.find(&owner); inTurn && served != m_served.end())
         served->second = elapsed() - served->first;
     join(line, taggedWith(id), { nullptr, &owner, id, std::move(went), 0, 0, false, inTurn });
-    next();
 }
 
 void PollTurns::cancel(QObject const& owner)
@@ -153,10 +152,8 @@ void PollTurns::ask(Poll& poll)
 {
     Part const now = part(poll);
     poll.m_again = now == Part::Out;
-    if (now == Part::None) {
+    if (now == Part::None)
         join(poll.m_line, poll.m_answers, { &poll, &poll, {}, poll.m_went });
-        next();
-    }
 }
 
 void PollTurns::leave(Poll& poll, bool gone)
@@ -175,6 +172,7 @@ void PollTurns::join(QByteArray const& line, Answers const& answers, Owner owner
     joined.owners.append(owner);
     if (owner.out && owner.went)
         owner.went();
+    next();
 }
 
 void PollTurns::drop(std::function<bool(Owner const&)> const& which)

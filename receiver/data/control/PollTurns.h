@@ -216,6 +216,7 @@ private:
     // A periodic read asks, or waits no more (`gone`: owns its line no more).
     void ask(Poll& poll);
     void leave(Poll& poll, bool gone);
+    // `owner` owns `line` from now on, and the next request goes if it may.
     void join(QByteArray const& line, Answers const& answers, Owner owner);
     // The owners `which` names own their lines no more.
     void drop(std::function<bool(Owner const&)> const& which);
