@@ -445,8 +445,7 @@ void PollTurns::settle(QByteArray const& key, quint64 answeredBy, bool heldEnded
     if (it == m_lines.end())
         return;
     Line& line = it->second;
-    if (heldEnded)
-        line.held = 0;
+    line.held = heldEnded ? 0 : line.held;
     qint64 const now = elapsed();
     QList<Went> went;
     for (qsizetype i = line.owners.size() - 1; i >= 0; --i) {
