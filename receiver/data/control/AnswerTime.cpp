@@ -25,7 +25,7 @@ void AnswerTime::learn(qint64 time)
 qint64 AnswerTime::hold() const
 {
     qint64 const learned = known() ? std::max(floor, m_smoothed + margin(8)) : unknown;
-    return m_backoff == 0 ? learned : std::min(learned << std::min(m_backoff, 8), std::max(learned, quietest));
+    return std::min(learned << std::min(m_backoff, 8), std::max(learned, quietest));
 }
 
 qint64 AnswerTime::pace() const

@@ -38,8 +38,6 @@ public:
     {
     }
 
-    QByteArray const& id() const { return m_id; }
-
     // A read takes its turn, a write goes at once.
     void read(QByteArray const& line)
     {

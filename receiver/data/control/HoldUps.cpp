@@ -9,7 +9,15 @@ HoldUps::HoldUps(std::function<qint64()> clock)
     : m_clock(std::move(clock))
 {
     m_timer.setInterval(int(watch));
-    connect(&m_timer, &QTimer::timeout, this, &HoldUps::tick);
+    m_timer.callOnTimeout([this] {
+        qint64 const at = m_clock();
+        if (at - m_tickAt > 2 * watch) {
+            // A shorter hold-up after a long one leaves the long one's wait.
+            m_waitedUntil = std::max(m_waitedUntil, 2 * at - m_tickAt);
+            m_longest = std::max(m_longest, at - m_tickAt);
+        }
+        m_tickAt = at;
+    });
 }
 
 void HoldUps::watching(bool on)
@@ -29,18 +37,7 @@ bool HoldUps::now(qint64 at) const
 
 qint64 HoldUps::grace(qint64 at) const
 {
-    return std::max(m_longest, at - m_tickAt);
-}
-
-void HoldUps::tick()
-{
-    qint64 const at = m_clock();
-    if (at - m_tickAt > 2 * watch) {
-        // A shorter hold-up after a long one leaves the long one's wait.
-        m_waitedUntil = std::max(m_waitedUntil, 2 * at - m_tickAt);
-        m_longest = std::max(m_longest, at - m_tickAt);
-    }
-    m_tickAt = at;
+    return now(at) ? std::max(m_longest, at - m_tickAt) : 0;
 }
 
 } // namespace receiver::data::control

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QTimer>
 
 #include <functional>
@@ -10,7 +9,7 @@ namespace receiver::data::control {
 // The program's own hold-ups, watched while something is asked of the
 // device: a tick of the watch twice as late as its interval shows the event
 // loop was held up, and bytes read then may have waited for the program.
-class HoldUps : public QObject
+class HoldUps
 {
 public:
     // The watch's interval, ms.
@@ -24,14 +23,12 @@ public:
     // as long ago as it lasted: bytes read `at` may have waited.
     bool now(qint64 at) const;
     // How much longer than a time-out an answer may have waited to be read
-    // `at`: the longest hold-up since forget(), or the one going on.
+    // `at` (now()): the longest hold-up since forget(), or the one going on.
     qint64 grace(qint64 at) const;
     // The device spoke, or the time-out ran out: earlier hold-ups count no more.
     void forget() { m_longest = 0; }
 
 private:
-    void tick();
-
     std::function<qint64()> const m_clock;
     QTimer m_timer;
     qint64 m_tickAt = -1;

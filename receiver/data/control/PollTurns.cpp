@@ -188,9 +188,10 @@ void PollTurns::next()
     // A one-shot read whose owner is gone is asked no more.
     drop([](Owner const& o) { return !o.object; });
     qint64 const now = elapsed();
-    while (m_probe || reads() < m_window) {
+    // Closed by a time-out, the window lets one request go, the probe.
+    while (m_window == 0 || reads() < m_window) {
         // While the window is one, one-shot and periodic reads go in turn.
-        bool const periodicFirst = m_window == 1 && m_periodicNext;
+        bool const periodicFirst = m_window <= 1 && m_periodicNext;
         auto best = m_lines.cend();
         std::tuple<bool, bool, quint64> bestRank;
         for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
@@ -207,7 +208,7 @@ void PollTurns::next()
             bool const held = std::any_of(oldest, m_out.cend(), [&](Request const& r) { return ofLine(r) && r.held; });
             std::tuple<bool, bool, quint64> const rank{ again, periodicFirst ? !periodic : !oneShot,
                                                         again ? oldest->number : it->second.order };
-            if (it->second.held == 0 && !held && (oneShot || periodic) && (!again || m_probe) && fedUntil(it->second) <= now
+            if (it->second.held == 0 && !held && (oneShot || periodic) && (!again || m_window == 0) && fedUntil(it->second) <= now
                 && (best == m_lines.cend() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
@@ -216,13 +217,20 @@ void PollTurns::next()
         }
         if (best == m_lines.cend())
             break;
-        // The probe goes within the limit: a line that waited makes room by
-        // taking the read given up first for lost (its late answer, should it
-        // come, fits no request of another line).
-        bool const again = std::get<0>(bestRank);
-        if (reads() >= (m_probe ? limit : m_window) && (again || !dropOldestGivenUp(std::numeric_limits<quint64>::max())))
-            break;
-        m_probe = false;
+        // The probe goes within the limit, making room by taking a read given
+        // up for lost: the first, for a line that waited (its late answer,
+        // should it come, fits no request of another line), else the first
+        // given up at an earlier time-out.
+        if (reads() >= limit) {
+            bool const again = std::get<0>(bestRank);
+            auto const lost = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
+                return r.kind == Kind::Read && !r.held && (!again || r.spell < m_timeouts);
+            });
+            if (lost == m_out.cend())
+                break;
+            m_out.erase(lost);
+        }
+        m_window = std::max<qsizetype>(m_window, 1);
         send(best->first);
     }
     arm();
@@ -299,21 +307,20 @@ void PollTurns::received(qsizetype frames, bool open)
     while (m_time.ended.size() > std::size_t(kept))
         m_time.ended.pop_front();
     m_time.begun = !open ? untold : frames == 0 && m_time.begun != untold ? m_time.begun : first;
-    m_time.bytesAt = now;
+    m_time.bytesAt = open ? now : -1;
 }
 
 // The frame may have been one the device sends unasked: the read's own
 // answer may still come within one answer time.
 void PollTurns::unread()
 {
-    m_heard = heardFirst();
-    spoke(m_time.lastAnswer, false);
+    spoke(heardFirst().second);
     auto const oldest = std::find_if(m_out.begin(), m_out.end(), [](Request const& r) { return r.kind == Kind::Read && !r.unread; });
     if (oldest != m_out.end()) {
         oldest->unread = true;
         oldest->wait = oldest->held && oldest->wait == 0 ? m_answerTime.pace() : oldest->wait;
     }
-    widen();
+    m_window = std::min(limit, std::max<qsizetype>(m_window, 1) + 1);
     next();
 }
 
@@ -321,7 +328,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
 {
     m_last = {};
     // Its first and last byte, unless the protocol told none.
-    m_heard = heardFirst();
+    auto const [firstByte, lastByte] = heardFirst();
     bool const said = sentence(body, prefix);
     if (said) {
         // A kind of sentence never asked is the device's own business: it
@@ -374,7 +381,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         if (!said && !accepted)
             served(prefix);
         // The device's word all the same, on something late or passed over.
-        spoke(m_time.lastAnswer, false);
+        spoke(lastByte);
         return next();
     }
     // The reads of its line asked since, up to a command beside the reads,
@@ -385,7 +392,8 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
             together.append(m_out.at(i).number);
     }
     qint64 const from = std::max(found->sentAt, m_time.lastAnswer);
-    qint64 const arrived = arrival(from);
+    // Its first byte, if after `from` (else now); -1: unknown, read after a hold-up.
+    qint64 const arrived = firstByte >= from ? firstByte : firstByte == waitedFor || m_heldUp.now(now) ? -1 : now;
     bool const late = !found->held && arrived >= 0;
     qint64 const wait = arrived >= 0 ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
     // The first was given up: an answer that came as the newest's own would
@@ -401,9 +409,11 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     Request const first = *found;
     m_last.number = first.number;
     // Karn's rule.
-    spoke(first.sentAt, first.once && together.isEmpty());
+    if (first.once && together.isEmpty() && arrived >= 0)
+        m_answerTime.learn(arrived - std::max(first.sentAt, m_time.lastAnswer));
+    spoke(lastByte);
     end(at, first.number, together, wait);
-    widen();
+    m_window = std::min(limit, std::max<qsizetype>(m_window, 1) + 1);
     next();
 }
 
@@ -492,21 +502,10 @@ void PollTurns::served(QByteArray const& prefix)
     drop([&](Owner const& o) { return passedOver(o) && m_last.reads.contains(o.object.data()); });
 }
 
-qint64 PollTurns::arrival(qint64 from) const
+void PollTurns::spoke(qint64 end)
 {
-    qint64 const first = m_heard.first;
-    return first >= from ? first : first == waitedFor || m_heldUp.now(elapsed()) ? -1 : elapsed();
-}
-
-void PollTurns::spoke(qint64 sentAt, bool told)
-{
-    qint64 const from = std::max(sentAt, m_time.lastAnswer);
-    qint64 const arrived = arrival(from);
-    if (told && arrived >= 0)
-        m_answerTime.learn(arrived - from);
-    // Its word ends with the answer's last byte.
-    m_time.lastAnswer = m_heard.second;
-    m_time.workFrom = m_time.lastAnswer;
+    m_time.lastAnswer = end;
+    m_time.workFrom = end;
     m_heldUp.forget();
 }
 
@@ -517,9 +516,8 @@ void PollTurns::expire()
     // last word does not count): an answer may be waiting to be read.
     bool heldBack = false;
     auto const overdue = [&](Request const& r) {
-        bool const wait = m_heldUp.now(now) && now < due(r) + m_heldUp.grace(now);
-        heldBack = heldBack || (now >= due(r) && wait);
-        return now >= due(r) && !wait;
+        heldBack = heldBack || (now >= due(r) && now < due(r) + m_heldUp.grace(now));
+        return now >= due(r) + m_heldUp.grace(now);
     };
     for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
         Request& r = m_out[i];
@@ -544,11 +542,7 @@ void PollTurns::expire()
         m_heldUp.forget();
         ++m_timeouts;
         m_answerTime.timedOut();
-        m_window = 1;
-        m_probe = true;
-        // Reads given up at an earlier time-out, the device silent since, are
-        // taken for lost as far as the limit needs room for the probe.
-        while (reads() >= limit && dropOldestGivenUp(m_timeouts)) {}
+        m_window = 0;
         for (Request& request : m_out) {
             if (request.kind == Kind::Read && std::exchange(request.held, false)) {
                 request.spell = m_timeouts;
@@ -573,22 +567,6 @@ std::pair<qint64, qint64> PollTurns::heardFirst()
 qsizetype PollTurns::reads() const
 {
     return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read; });
-}
-
-bool PollTurns::dropOldestGivenUp(quint64 before)
-{
-    auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(),
-                                     [&](Request const& r) { return r.kind == Kind::Read && !r.held && r.spell < before; });
-    if (oldest == m_out.cend())
-        return false;
-    m_out.erase(oldest);
-    return true;
-}
-
-void PollTurns::widen()
-{
-    m_window = std::min(limit, m_window + 1);
-    m_probe = false;
 }
 
 bool PollTurns::flowing(QByteArray const& prefix, qint64 now)
@@ -617,8 +595,7 @@ qint64 PollTurns::fedUntil(Line const& line) const
 // The last byte of a frame still arriving is the device's word too.
 qint64 PollTurns::due(Request const& request) const
 {
-    qint64 const word = m_time.begun != untold ? std::max(m_time.workFrom, m_time.bytesAt) : m_time.workFrom;
-    return std::max(request.sentAt, word) + (request.wait > 0 ? request.wait : hold());
+    return std::max({ request.sentAt, m_time.workFrom, m_time.bytesAt }) + (request.wait > 0 ? request.wait : hold());
 }
 
 void PollTurns::arm()
@@ -652,13 +629,11 @@ void PollTurns::disconnected()
     m_served.clear();
     m_kinds.clear();
     m_window = limit;
-    m_probe = false;
     m_last = {};
     m_time = {};
     m_answerTime = {};
-    m_expiry.stop();
-    m_heldUp.watching(false);
     m_heldUp.forget();
+    arm();
 }
 
 } // namespace receiver::data::control

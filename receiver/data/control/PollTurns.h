@@ -58,14 +58,15 @@ class Poll;
 // The device silent on the first read out for the time-out (from its going
 // or the device's last word, which ends with the last byte of a frame, the
 // program's longest hold-up since not counted), every read out is given up,
-// the time-out doubles (up to `quietest`) and the window closes to one: one
-// request goes, a line that waited first, else the line given up first again
-// (given up at an earlier time-out, the oldest is taken for lost to make
-// room); each answer opens the window by one. The time-out (AnswerTime) is
-// learned from answers to requests sent once, none of their line at the
-// device before or after them, late ones too, from the request or the end of
-// the device's previous word to the answer's first byte (bytes read after a
-// hold-up tell nothing); the doubled time-out is kept until such an answer.
+// the time-out doubles (up to `quietest`) and the window closes: one request
+// goes, a line that waited first, else the line given up first again (the
+// read given up first, at an earlier time-out for the latter, is taken for
+// lost to make room), the window then one; each answer opens it by one. The
+// time-out (AnswerTime) is learned from answers to requests sent once, none
+// of their line at the device before or after them, late ones too, from the
+// request or the end of the device's previous word to the answer's first
+// byte (bytes read after a hold-up tell nothing); the doubled time-out is
+// kept until such an answer.
 //
 // So a device answering in S ms, a page reading n lines each every P ms:
 // each line is read every max(P, n x S) ms, each answer at most n x S old;
@@ -236,19 +237,13 @@ private:
     void settle(QByteArray const& line, quint64 answeredBy, bool heldEnded, qint64 delay);
     // One-shot reads passed over have the answer of their kind.
     void served(QByteArray const& prefix);
-    // The first byte of the answer delivered, if after `from`; -1: unknown.
-    qint64 arrival(qint64 from) const;
-    // The device's word on a request sent at `sentAt`; one `told` apart times it.
-    void spoke(qint64 sentAt, bool told);
+    // The device's word, on a request or not, ended at `end`.
+    void spoke(qint64 end);
     qint64 elapsed() const { return m_now ? m_now() : m_clock.elapsed(); }
     // The first and last byte of the frame heard first and not yet told.
     std::pair<qint64, qint64> heardFirst();
     // Reads at the device, given up or not.
     qsizetype reads() const;
-    // The read given up first, at a time-out before `before`, is taken for
-    // lost; false: none is.
-    bool dropOldestGivenUp(quint64 before);
-    void widen();
     // Sentences tagged `prefix` keep coming unasked, one heard `now`.
     bool flowing(QByteArray const& prefix, qint64 now);
     // Until when the line's sentences keep coming unasked (-1: they do not).
@@ -270,8 +265,6 @@ private:
     // The last write or command sent beside the reads.
     quint64 m_lastCommand = 0;
     Heard m_last;
-    // The first and last byte of the answer being delivered.
-    std::pair<qint64, qint64> m_heard{ untold, 0 };
     // Of each line a read or command sent: what answers it, how many went.
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
     // Of each kind of sentence heard: whether a line sent asks it (one never
@@ -290,22 +283,21 @@ private:
     // When a one-shot read was last served, and how long after it asks
     // again when it follows the device.
     QHash<QObject const*, std::pair<qint64, qint64>> m_served;
-    // Reads at the device at most; after a time-out one request goes
-    // whatever it may still hold.
+    // Reads at the device at most; 0 after a time-out: one request goes
+    // whatever it may still hold, and the window is one.
     qsizetype m_window = limit;
-    bool m_probe = false;
     quint64 m_timeouts = 0;
     // The device's time, forgotten with it (ms, -1: none): its last word and
-    // since when it works on the first read out; its last bytes; the first and
-    // last bytes of frames ended until heard, and the first of one arriving.
+    // since when it works on the first read out; the first and last bytes of
+    // frames ended until heard, and of one arriving.
     AnswerTime m_answerTime;
     struct Times
     {
         qint64 lastAnswer = -1;
         qint64 workFrom = -1;
-        qint64 bytesAt = -1;
         std::deque<std::pair<qint64, qint64>> ended;
         qint64 begun = untold;
+        qint64 bytesAt = -1;
     } m_time;
     QElapsedTimer m_clock;
     Clock m_now;
