@@ -350,14 +350,6 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     };
     qint64 const now = elapsed();
     auto found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
-    // One the device spoke on with a frame that could not be read passes its
-    // answer to a newer request of its line.
-    while (found != m_out.cend() && found->kind == Kind::Read && found->unread) {
-        auto const newer = std::find_if(found + 1, m_out.cend(), fits);
-        if (newer == m_out.cend())
-            break;
-        found = newer;
-    }
     // A sentence that tells nothing of the order ends the request of its
     // kind the device works on (the oldest at the device).
     bool const owedBefore = said && m_kinds.value(prefix).grew >= 0
@@ -385,34 +377,36 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
         return next();
     }
     // The reads of its line asked since, up to a command beside the reads,
-    // read the same.
+    // read the same; one the device spoke on with a frame that could not be
+    // read passes its answer to the next.
     QList<quint64> together;
-    for (qsizetype i = found - m_out.cbegin() + 1; found->kind == Kind::Read && i < m_out.size() && m_out.at(i).kind == Kind::Read; ++i) {
-        if (read(m_out.at(i)))
-            together.append(m_out.at(i).number);
+    auto newest = found;
+    for (auto it = found + 1; found->kind == Kind::Read && it != m_out.cend() && it->kind == Kind::Read; ++it) {
+        if (!read(*it))
+            continue;
+        if (found->unread && newest == found)
+            found = it;
+        else
+            together.append(it->number);
+        newest = it;
     }
     qint64 const from = std::max(found->sentAt, m_time.lastAnswer);
     // Its first byte, if after `from` (else now); -1: unknown, read after a hold-up.
     qint64 const arrived = firstByte >= from ? firstByte : firstByte == waitedFor || m_heldUp.now(now) ? -1 : now;
-    bool const late = !found->held && arrived >= 0;
     qint64 const wait = arrived >= 0 ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
     // The first was given up: an answer that came as the newest's own would
     // is the newest's (the first was lost).
-    if (!together.isEmpty() && late) {
-        auto const newest = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.number == together.last(); });
-        if (newest->sentAt >= m_time.lastAnswer && m_answerTime.own(arrived - newest->sentAt, arrived - from)) {
-            found = newest;
-            together.clear();
-        }
+    if (newest != found && !found->held && arrived >= 0 && newest->sentAt >= m_time.lastAnswer
+        && m_answerTime.own(arrived - newest->sentAt, arrived - from)) {
+        found = newest;
+        together.clear();
     }
-    qsizetype const at = found - m_out.cbegin();
-    Request const first = *found;
-    m_last.number = first.number;
+    m_last.number = found->number;
     // Karn's rule.
-    if (first.once && together.isEmpty() && arrived >= 0)
-        m_answerTime.learn(arrived - std::max(first.sentAt, m_time.lastAnswer));
+    if (found->once && together.isEmpty() && arrived >= 0)
+        m_answerTime.learn(arrived - std::max(found->sentAt, m_time.lastAnswer));
     spoke(lastByte);
-    end(at, first.number, together, wait);
+    end(found - m_out.cbegin(), found->number, together, wait);
     m_window = std::min(limit, std::max<qsizetype>(m_window, 1) + 1);
     next();
 }
