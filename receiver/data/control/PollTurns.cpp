@@ -379,15 +379,12 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     // The reads of its line asked since, up to a command beside the reads,
     // read the same; one the device spoke on with a frame that could not be
     // read passes its answer to the next.
-    QList<quint64> together;
     auto newest = found;
     for (auto it = found + 1; found->kind == Kind::Read && it != m_out.cend() && it->kind == Kind::Read; ++it) {
-        if (!read(*it))
+        if (it->line != found->line)
             continue;
         if (found->unread && newest == found)
             found = it;
-        else
-            together.append(it->number);
         newest = it;
     }
     qint64 const from = std::max(found->sentAt, m_time.lastAnswer);
@@ -397,21 +394,19 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     // The first was given up: an answer that came as the newest's own would
     // is the newest's (the first was lost).
     if (newest != found && !found->held && arrived >= 0 && newest->sentAt >= m_time.lastAnswer
-        && m_answerTime.own(arrived - newest->sentAt, arrived - from)) {
+        && m_answerTime.own(arrived - newest->sentAt, arrived - from))
         found = newest;
-        together.clear();
-    }
     m_last.number = found->number;
     // Karn's rule.
-    if (found->once && together.isEmpty() && arrived >= 0)
+    if (found->once && newest == found && arrived >= 0)
         m_answerTime.learn(arrived - std::max(found->sentAt, m_time.lastAnswer));
     spoke(lastByte);
-    end(found - m_out.cbegin(), found->number, together, wait);
+    end(found - m_out.cbegin(), found->number, newest - m_out.cbegin(), wait);
     m_window = std::min(limit, std::max<qsizetype>(m_window, 1) + 1);
     next();
 }
 
-void PollTurns::end(qsizetype at, quint64 answered, QList<quint64> const& together, qint64 wait)
+void PollTurns::end(qsizetype at, quint64 answered, qsizetype last, qint64 wait)
 {
     // Per line: its newest request answered, whether the one holding its
     // place ended, and whether one came damaged (a one-shot read passed over
@@ -420,7 +415,7 @@ void PollTurns::end(qsizetype at, quint64 answered, QList<quint64> const& togeth
     for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
         Request& request = m_out[i];
         // Served with the answer, it may be at the device still: it stays.
-        bool const stays = together.contains(request.number);
+        bool const stays = i > at && i <= last && request.kind == Kind::Read && request.line == m_out.at(at).line;
         bool const was = request.number == answered || stays;
         bool const ends = (was || i < at) && !stays;
         if (request.kind == Kind::Read && (was || i < at)) {

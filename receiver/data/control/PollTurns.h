@@ -228,8 +228,8 @@ private:
     void sent(QByteArray const& line);
     void heard(QByteArray const& body, QByteArray const& prefix);
     // Ends the requests [0, at), passed over, and the one numbered `answered`;
-    // the reads numbered `together` are served, and stay (`wait`, above).
-    void end(qsizetype at, quint64 answered, QList<quint64> const& together = {}, qint64 wait = 0);
+    // the reads of its line in (at, last] are served, and stay (`wait`, above).
+    void end(qsizetype at, quint64 answered, qsizetype last = 0, qint64 wait = 0);
     // Requests of a line ended, the newest answered `answeredBy` (0: none),
     // serving the owners that asked before it; `heldEnded`, the one holding
     // its place ended: owners not served ask again (one-shot after `delay`;
