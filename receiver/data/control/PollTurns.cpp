@@ -192,9 +192,9 @@ void PollTurns::next()
     while (m_window == 0 || reads() < m_window) {
         // While the window is one, one-shot and periodic reads go in turn.
         bool const periodicFirst = m_window <= 1 && m_periodicNext;
-        auto best = m_lines.cend();
+        auto best = m_lines.end();
         std::tuple<bool, bool, quint64> bestRank;
-        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
+        for (auto it = m_lines.begin(); it != m_lines.end(); ++it) {
             auto const waits = [&](bool periodic) {
                 return std::any_of(it->second.owners.cbegin(), it->second.owners.cend(), [&](Owner const& o) {
                     return !o.out && o.due <= now && o.periodic() == periodic;
@@ -209,13 +209,13 @@ void PollTurns::next()
             std::tuple<bool, bool, quint64> const rank{ again, periodicFirst ? !periodic : !oneShot,
                                                         again ? oldest->number : it->second.order };
             if (it->second.held == 0 && !held && (oneShot || periodic) && (!again || m_window == 0) && fedUntil(it->second) <= now
-                && (best == m_lines.cend() || rank < bestRank)) {
+                && (best == m_lines.end() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
                 m_periodicNext = oneShot && !(periodicFirst && periodic);
             }
         }
-        if (best == m_lines.cend())
+        if (best == m_lines.end())
             break;
         // The probe goes within the limit, making room by taking a read given
         // up for lost: the first, for a line that waited (its late answer,
@@ -231,28 +231,23 @@ void PollTurns::next()
             m_out.erase(lost);
         }
         m_window = std::max<qsizetype>(m_window, 1);
-        send(best->first);
+        // Its owners are told before the line goes (an answer may come back
+        // before it returns); a `went` told may end the line.
+        QByteArray const line = best->first;
+        best->second.held = enter({ Kind::Read, best->second.answers, line, {} });
+        QList<Went> went;
+        for (Owner& o : best->second.owners) {
+            if (!o.out && o.due <= now) {
+                o.out = true;
+                if (o.went)
+                    went.append(o.went);
+            }
+        }
+        for (Went const& told : std::as_const(went))
+            told();
+        pass(line);
     }
     arm();
-}
-
-void PollTurns::send(QByteArray line)
-{
-    Line& out = m_lines.at(line);
-    out.held = enter({ Kind::Read, out.answers, line, {} });
-    qint64 const now = elapsed();
-    QList<Went> went;
-    for (Owner& o : out.owners) {
-        if (!o.out && o.due <= now) {
-            o.out = true;
-            if (o.went)
-                went.append(o.went);
-        }
-    }
-    // Told before the line goes: an answer may come back before it returns.
-    for (Went const& told : std::as_const(went))
-        told();
-    pass(line);
 }
 
 quint64 PollTurns::enter(Request request)
@@ -275,13 +270,9 @@ quint64 PollTurns::enter(Request request)
         m_lastCommand = request.number;
     m_out.append(std::move(request));
     // Bounded whatever is sent: the oldest request that holds no place goes.
-    while (m_out.size() > kept) {
-        auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(),
-                                         [](Request const& r) { return r.kind != Kind::Read || !r.held; });
-        if (oldest == m_out.cend())
-            break;
-        m_out.erase(oldest);
-    }
+    auto const spare = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind != Kind::Read || !r.held; });
+    if (m_out.size() > kept && spare != m_out.cend())
+        m_out.erase(spare);
     return m_asked;
 }
 

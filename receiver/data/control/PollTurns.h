@@ -222,8 +222,6 @@ private:
     // The owners `which` names own their lines no more.
     void drop(std::function<bool(Owner const&)> const& which);
     void next();
-    // By value: a `went` told may end the line it names.
-    void send(QByteArray line);
     quint64 enter(Request request);
     void sent(QByteArray const& line);
     void heard(QByteArray const& body, QByteArray const& prefix);
