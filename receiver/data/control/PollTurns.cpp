@@ -195,24 +195,20 @@ void PollTurns::next()
         auto best = m_lines.end();
         std::tuple<bool, bool, quint64> bestRank;
         for (auto it = m_lines.begin(); it != m_lines.end(); ++it) {
-            auto const waits = [&](bool periodic) {
-                return std::any_of(it->second.owners.cbegin(), it->second.owners.cend(), [&](Owner const& o) {
-                    return !o.out && o.due <= now && o.periodic() == periodic;
-                });
-            };
-            bool const oneShot = waits(false);
-            bool const periodic = waits(true);
+            // Whether one-shot reads, and periodic ones, wait for their turn.
+            bool waits[2] = {};
+            for (Owner const& o : it->second.owners)
+                waits[o.periodic()] = waits[o.periodic()] || (!o.out && o.due <= now);
             auto const ofLine = [&](Request const& r) { return r.kind == Kind::Read && r.line == it->first; };
             auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), ofLine);
             bool const again = oldest != m_out.cend();
             bool const held = std::any_of(oldest, m_out.cend(), [&](Request const& r) { return ofLine(r) && r.held; });
-            std::tuple<bool, bool, quint64> const rank{ again, periodicFirst ? !periodic : !oneShot,
-                                                        again ? oldest->number : it->second.order };
-            if (it->second.held == 0 && !held && (oneShot || periodic) && (!again || m_window == 0) && fedUntil(it->second) <= now
+            std::tuple<bool, bool, quint64> const rank{ again, !waits[periodicFirst], again ? oldest->number : it->second.order };
+            if (!held && (waits[0] || waits[1]) && (!again || m_window == 0) && fedUntil(it->second) <= now
                 && (best == m_lines.end() || rank < bestRank)) {
                 best = it;
                 bestRank = rank;
-                m_periodicNext = oneShot && !(periodicFirst && periodic);
+                m_periodicNext = waits[0] && !(periodicFirst && waits[1]);
             }
         }
         if (best == m_lines.end())
@@ -237,11 +233,9 @@ void PollTurns::next()
         best->second.held = enter({ Kind::Read, best->second.answers, line, {} });
         QList<Went> went;
         for (Owner& o : best->second.owners) {
-            if (!o.out && o.due <= now) {
-                o.out = true;
-                if (o.went)
-                    went.append(o.went);
-            }
+            if (!o.out && o.due <= now && o.went)
+                went.append(o.went);
+            o.out = o.out || o.due <= now;
         }
         for (Went const& told : std::as_const(went))
             told();
@@ -343,11 +337,9 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     auto found = std::find_if(m_out.cbegin(), m_out.cend(), fits);
     // A sentence that tells nothing of the order ends the request of its
     // kind the device works on (the oldest at the device).
-    bool const owedBefore = said && m_kinds.value(prefix).grew >= 0
-                            && std::any_of(m_out.cbegin(), found, [](Request const& r) {
-                                   return r.kind == Kind::Read && r.held && r.wait == 0;
-                               });
-    if (said && (flowing(prefix, now) || (found != m_out.cend() && owedBefore))) {
+    bool const owedBefore = said && found != m_out.cend() && m_kinds.value(prefix).grew >= 0
+                            && std::any_of(m_out.cbegin(), found, [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
+    if (said && (flowing(prefix, now) || owedBefore)) {
         QList<QByteArray> fed;
         for (auto const& [key, line] : m_lines) {
             if (line.answers(prefix))
