@@ -153,7 +153,7 @@ void PollTurns::ask(Poll& poll)
     Part const now = part(poll);
     poll.m_again = now == Part::Out;
     if (now == Part::None)
-        join(poll.m_line, poll.m_answers, { &poll, &poll, {}, poll.m_went });
+        join(poll.m_line, poll.m_answers, { &poll, &poll, {}, poll.m_went, 0, 0, false, true });
 }
 
 void PollTurns::leave(Poll& poll, bool gone)
@@ -198,7 +198,7 @@ void PollTurns::next()
             // Whether one-shot reads, and periodic ones, wait for their turn.
             bool waits[2] = {};
             for (Owner const& o : it->second.owners)
-                waits[o.periodic()] = waits[o.periodic()] || (!o.out && o.due <= now);
+                waits[o.inTurn] = waits[o.inTurn] || (!o.out && o.due <= now);
             auto const ofLine = [&](Request const& r) { return r.kind == Kind::Read && r.line == it->first; };
             auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), ofLine);
             bool const again = oldest != m_out.cend();
@@ -340,13 +340,11 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     bool const owedBefore = said && found != m_out.cend() && m_kinds.value(prefix).grew >= 0
                             && std::any_of(m_out.cbegin(), found, [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
     if (said && (flowing(prefix, now) || owedBefore)) {
-        QList<QByteArray> fed;
-        for (auto const& [key, line] : m_lines) {
+        // The lines as they were: settling one may end others.
+        for (auto const& [key, line] : std::map(m_lines)) {
             if (line.answers(prefix))
-                fed.append(key);
+                settle(key, std::numeric_limits<quint64>::max(), false, 0);
         }
-        for (QByteArray const& key : std::as_const(fed))
-            settle(key, std::numeric_limits<quint64>::max(), false, 0);
         auto const oldest = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; });
         m_last.number = oldest != m_out.cend() && read(*oldest) ? oldest->number : 0;
         end(0, m_last.number);

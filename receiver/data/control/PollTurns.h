@@ -167,9 +167,8 @@ private:
         qint64 due = 0;
         // The line's request is out for it.
         bool out = false;
-        // A one-shot read taking its turn with the periodic ones.
+        // Takes its turn with the periodic reads: one, or a one-shot read so asked.
         bool inTurn = false;
-        bool periodic() const { return poll != nullptr || inTurn; }
     };
     struct Line
     {
