@@ -39,12 +39,9 @@ bool AnswerTime::own(qint64 time, qint64 older) const
     // whose times vary as much as they are long, from `told` of them.
     if (!known() || (m_samples < told && 4 * m_variation > m_smoothed))
         return time >= 0 && time <= quietest && older > quietest;
-    return usual(time) && older > 2 * m_longest;
-}
-
-bool AnswerTime::usual(qint64 time) const
-{
-    return time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10);
+    // A usual time: within its variation of the smoothed time (at least a
+    // quarter of it, or a tenth of the floor, above).
+    return time >= m_smoothed - 4 * m_variation && time <= m_smoothed + std::max(margin(2), floor / 10) && older > 2 * m_longest;
 }
 
 qint64 AnswerTime::margin(qint64 eighths) const

@@ -45,9 +45,6 @@ public:
     bool own(qint64 time, qint64 older) const;
 
 private:
-    // `time` is one the device takes: within its variation of the smoothed
-    // time (at least a quarter of it, or a tenth of the floor, above).
-    bool usual(qint64 time) const;
     // Four times the variation, at least `eighths` of the smoothed time.
     qint64 margin(qint64 eighths) const;
 

@@ -80,7 +80,8 @@ public:
         } else if (!verdict) {
             kind = Kind::Read;
         }
-        if (m_waiter && kind != Kind::None && !waited())
+        // Nothing the waiter times is open any more.
+        if (m_waiter && kind != Kind::None && !writing() && !(m_timesReads && reading()))
             m_waiter->stop();
         return kind;
     }
@@ -129,8 +130,6 @@ private:
         if (m_waiter && !m_waiter->isActive())
             m_waiter->reset();
     }
-
-    bool waited() const { return writing() || (m_timesReads && reading()); }
 
     PollTurns& m_turns;
     QObject& m_owner;

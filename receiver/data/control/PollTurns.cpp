@@ -286,12 +286,13 @@ void PollTurns::received(qsizetype frames, bool open)
 {
     qint64 const now = elapsed();
     qint64 const first = m_heldUp.now(now) ? waitedFor : now;
+    qint64 begun = m_time.begun != untold ? m_time.begun : first;
     for (qsizetype i = 0; i < frames; ++i)
-        m_time.ended.push_back({ i == 0 && m_time.begun != untold ? m_time.begun : first, now });
+        m_time.ended.push_back({ std::exchange(begun, first), now });
     // Bounded, should answers never be heard.
     while (m_time.ended.size() > std::size_t(kept))
         m_time.ended.pop_front();
-    m_time.begun = !open ? untold : frames == 0 && m_time.begun != untold ? m_time.begun : first;
+    m_time.begun = open ? begun : untold;
     m_time.bytesAt = open ? now : -1;
 }
 
@@ -577,12 +578,11 @@ void PollTurns::arm()
         at = request.held ? std::min(at, due(request)) : at;
     if (reads() > 0 && std::none_of(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; }))
         at = std::min(at, m_time.workFrom + hold());
+    // A waiting owner goes once its own wait and its line's sentences end.
     for (auto const& [bytes, line] : m_lines) {
         qint64 const fed = fedUntil(line);
-        for (Owner const& o : line.owners) {
-            at = !o.out && o.due > now ? std::min(at, o.due) : at;
-            at = !o.out && fed > now ? std::min(at, fed) : at;
-        }
+        for (Owner const& o : line.owners)
+            at = !o.out && std::max(o.due, fed) > now ? std::min(at, std::max(o.due, fed)) : at;
     }
     if (at == std::numeric_limits<qint64>::max())
         m_expiry.stop();
