@@ -288,10 +288,10 @@ void PollTurns::received(qsizetype frames, bool open)
     qint64 const first = m_heldUp.now(now) ? waitedFor : now;
     qint64 begun = m_time.begun != untold ? m_time.begun : first;
     for (qsizetype i = 0; i < frames; ++i)
-        m_time.ended.push_back({ std::exchange(begun, first), now });
+        m_time.ended.append({ std::exchange(begun, first), now });
     // Bounded, should answers never be heard.
-    while (m_time.ended.size() > std::size_t(kept))
-        m_time.ended.pop_front();
+    while (m_time.ended.size() > kept)
+        m_time.ended.removeFirst();
     m_time.begun = open ? begun : untold;
     m_time.bytesAt = open ? now : -1;
 }
@@ -381,7 +381,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     m_last.number = found->number;
     // Karn's rule.
     if (found->once && newest == found && arrived >= 0)
-        m_answerTime.learn(arrived - std::max(found->sentAt, m_time.lastAnswer));
+        m_answerTime.learn(arrived - from);
     spoke(lastByte);
     end(found - m_out.cbegin(), found->number, newest - m_out.cbegin(), wait);
     m_window = std::min(limit, std::max<qsizetype>(m_window, 1) + 1);
@@ -485,11 +485,7 @@ void PollTurns::expire()
     qint64 const now = elapsed();
     // The program itself may have been held up (its longest spell since the
     // last word does not count): an answer may be waiting to be read.
-    bool heldBack = false;
-    auto const overdue = [&](Request const& r) {
-        heldBack = heldBack || (now >= due(r) && now < due(r) + m_heldUp.grace(now));
-        return now >= due(r) + m_heldUp.grace(now);
-    };
+    auto const overdue = [&](Request const& r) { return now >= due(r) + m_heldUp.grace(now); };
     for (qsizetype i = m_out.size() - 1; i >= 0; --i) {
         Request& r = m_out[i];
         // A command beside the reads that got no word in time awaits none:
@@ -506,9 +502,8 @@ void PollTurns::expire()
     auto const first = std::find_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
     // With only reads given up at the device, its silence since its last
     // word or the last time-out is a time-out too.
-    bool const givenUp = first == m_out.cend() && reads() > 0 && !std::any_of(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; })
-                         && now >= m_time.workFrom + hold();
-    if ((first != m_out.cend() && overdue(*first)) || givenUp) {
+    bool const givenUp = reads() > 0 && std::none_of(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.held; });
+    if ((first != m_out.cend() && overdue(*first)) || (givenUp && now >= m_time.workFrom + hold())) {
         m_time.workFrom = now;
         m_heldUp.forget();
         ++m_timeouts;
@@ -522,17 +517,11 @@ void PollTurns::expire()
         }
     }
     next();
-    if (heldBack)
-        m_expiry.start(int(watch));
 }
 
 std::pair<qint64, qint64> PollTurns::heardFirst()
 {
-    if (m_time.ended.empty())
-        return { untold, elapsed() };
-    auto const first = m_time.ended.front();
-    m_time.ended.pop_front();
-    return first;
+    return m_time.ended.isEmpty() ? std::pair{ untold, elapsed() } : m_time.ended.takeFirst();
 }
 
 qsizetype PollTurns::reads() const
@@ -584,6 +573,9 @@ void PollTurns::arm()
         for (Owner const& o : line.owners)
             at = !o.out && std::max(o.due, fed) > now ? std::min(at, std::max(o.due, fed)) : at;
     }
+    // Held up, the program looks again a tick later whether what is due has
+    // an answer waiting to be read.
+    at = at <= now && m_heldUp.now(now) ? now + watch : at;
     if (at == std::numeric_limits<qint64>::max())
         m_expiry.stop();
     else

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -292,7 +291,7 @@ private:
     {
         qint64 lastAnswer = -1;
         qint64 workFrom = -1;
-        std::deque<std::pair<qint64, qint64>> ended;
+        QList<std::pair<qint64, qint64>> ended;
         qint64 begun = untold;
         qint64 bytesAt = -1;
     } m_time;
