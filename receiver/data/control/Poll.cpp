@@ -1,7 +1,5 @@
 #include "receiver/data/control/Poll.h"
 
-#include "receiver/data/control/PollTurns.h"
-
 #include <utility>
 
 namespace receiver::data::control {

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "receiver/data/control/PollTurns.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
-namespace receiver {
-class Signals;
-}
-
 namespace receiver::data::control {
-
-class PollTurns;
 
 // One owner of a periodic read of `line` at the hub's turns (PollTurns):
 // request() makes it an owner of the line; a request of the line out that
@@ -24,8 +18,8 @@ class Poll : public QObject
 {
 public:
     // Whether an answer tagged with this prefix is the read's.
-    using Answers = std::function<bool(QByteArray const& prefix)>;
-    using Went = std::function<void()>;
+    using Answers = PollTurns::Answers;
+    using Went = PollTurns::Went;
 
     Poll(receiver::Signals& hub, Answers answers, QByteArray line, Went went = {});
     // A read whose answers are tagged with its command id.

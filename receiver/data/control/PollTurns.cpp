@@ -375,8 +375,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     qint64 const wait = arrived >= 0 ? std::clamp((arrived - from) * 3 / 2, m_answerTime.pace(), 2 * quietest) : m_answerTime.pace();
     // The first was given up: an answer that came as the newest's own would
     // is the newest's (the first was lost).
-    if (newest != found && !found->held && arrived >= 0 && newest->sentAt >= m_time.lastAnswer
-        && m_answerTime.own(arrived - newest->sentAt, arrived - from))
+    if (!found->held && newest->sentAt >= m_time.lastAnswer && m_answerTime.own(arrived - newest->sentAt, arrived - from))
         found = newest;
     m_last.number = found->number;
     // Karn's rule.
