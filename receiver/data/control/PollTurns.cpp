@@ -188,7 +188,14 @@ void PollTurns::next()
     // A one-shot read whose owner is gone is asked no more.
     drop([](Owner const& o) { return !o.object; });
     qint64 const now = elapsed();
-    // Closed by a time-out, the window lets one request go, the probe.
+    // Reads given up for lost, oldest first, as far as the probe needs room.
+    auto const lost = [&](quint64 before) {
+        return std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.kind == Kind::Read && !r.held && r.spell < before; });
+    };
+    // Closed by a time-out, the window lets one request go, the probe: a read
+    // given up at an earlier time-out, the device silent since, makes room.
+    if (m_window == 0 && reads() >= limit && lost(m_timeouts) != m_out.cend())
+        m_out.erase(lost(m_timeouts));
     while (m_window == 0 || reads() < m_window) {
         // While the window is one, one-shot and periodic reads go in turn.
         bool const periodicFirst = m_window <= 1 && m_periodicNext;
@@ -213,18 +220,13 @@ void PollTurns::next()
         }
         if (best == m_lines.end())
             break;
-        // The probe goes within the limit, making room by taking a read given
-        // up for lost: the first, for a line that waited (its late answer,
-        // should it come, fits no request of another line), else the first
-        // given up at an earlier time-out.
+        // The probe goes within the limit: a line that waited makes room by
+        // taking the read given up first for lost (its late answer, should it
+        // come, fits no request of another line).
         if (reads() >= limit) {
-            bool const again = std::get<0>(bestRank);
-            auto const lost = std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
-                return r.kind == Kind::Read && !r.held && (!again || r.spell < m_timeouts);
-            });
-            if (lost == m_out.cend())
+            if (std::get<0>(bestRank) || lost(m_timeouts + 1) == m_out.cend())
                 break;
-            m_out.erase(lost);
+            m_out.erase(lost(m_timeouts + 1));
         }
         m_window = std::max<qsizetype>(m_window, 1);
         // Its owners are told before the line goes (an answer may come back
