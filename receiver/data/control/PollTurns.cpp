@@ -253,12 +253,9 @@ quint64 PollTurns::enter(Request request)
                    || (request.kind == Kind::Read && std::none_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
                            return r.kind == Kind::Read && r.line == request.line;
                        }));
-    // A line asked the first time: what it answers is asked from now on (a
-    // kind not asked so far is looked up again).
-    if (request.kind != Kind::Write && m_sentOf[request.line].second++ == 0) {
+    // What a line sent answers is asked from now on.
+    if (request.kind != Kind::Write && m_sentOf[request.line].second++ == 0)
         m_sentOf[request.line].first = request.answers;
-        m_kinds.removeIf([](auto const& kind) { return !kind->asked; });
-    }
     request.sentAt = elapsed();
     request.number = ++m_asked;
     request.held = request.kind != Kind::Write;
@@ -318,16 +315,13 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     // Its first and last byte, unless the protocol told none.
     auto const [firstByte, lastByte] = heardFirst();
     bool const said = sentence(body, prefix);
-    if (said) {
-        // A kind of sentence never asked is the device's own business: it
-        // tells the turns nothing.
-        auto kind = m_kinds.find(prefix);
-        if (kind == m_kinds.end())
-            kind = m_kinds.insert(prefix, { std::any_of(m_sentOf.cbegin(), m_sentOf.cend(), [&](auto const& line) { return line.second.first(prefix); }) });
-        if (!kind->asked)
-            return;
-        ++kind->said;
-    }
+    // A kind of sentence never asked is the device's own business: it tells
+    // the turns nothing.
+    quint64 asked = 0;
+    for (auto const& [line, tally] : m_sentOf)
+        asked += said && tally.first(prefix) ? tally.second : 0;
+    if (said && asked == 0)
+        return;
     // A read may be refused, never accepted; a write takes a verdict, or a value while no read of its kind is out.
     bool const verdict = body.startsWith("ANS,CMD,");
     bool const accepted = body.startsWith("ANS,CMD,OK");
@@ -342,7 +336,7 @@ void PollTurns::heard(QByteArray const& body, QByteArray const& prefix)
     // kind the device works on (the oldest at the device).
     bool const owedBefore = said && found != m_out.cend() && m_kinds.value(prefix).grew >= 0
                             && std::any_of(m_out.cbegin(), found, [](Request const& r) { return r.kind == Kind::Read && r.held && r.wait == 0; });
-    if (said && (flowing(prefix, now) || owedBefore)) {
+    if (said && (flowing(prefix, asked, now) || owedBefore)) {
         // The lines as they were: settling one may end others.
         for (auto const& [key, line] : std::map(m_lines)) {
             if (line.answers(prefix))
@@ -530,13 +524,10 @@ qsizetype PollTurns::reads() const
     return std::count_if(m_out.cbegin(), m_out.cend(), [](Request const& r) { return r.kind == Kind::Read; });
 }
 
-bool PollTurns::flowing(QByteArray const& prefix, qint64 now)
+bool PollTurns::flowing(QByteArray const& prefix, quint64 asked, qint64 now)
 {
-    quint64 asked = 0;
-    for (auto const& [line, tally] : m_sentOf)
-        asked += tally.first(prefix) ? tally.second : 0;
     Sentences& kind = m_kinds[prefix];
-    quint64 const beyond = kind.said > asked ? kind.said - asked : 0;
+    quint64 const beyond = ++kind.said > asked ? kind.said - asked : 0;
     if (beyond > kind.beyond) {
         kind.until = kind.grew >= 0 && now - kind.grew < quietest ? now + quietest : -1;
         kind.grew = now;

@@ -240,8 +240,8 @@ private:
     std::pair<qint64, qint64> heardFirst();
     // Reads at the device, given up or not.
     qsizetype reads() const;
-    // Sentences tagged `prefix` keep coming unasked, one heard `now`.
-    bool flowing(QByteArray const& prefix, qint64 now);
+    // Sentences tagged `prefix`, `asked` by lines sent, keep coming unasked.
+    bool flowing(QByteArray const& prefix, quint64 asked, qint64 now);
     // Until when the line's sentences keep coming unasked (-1: they do not).
     qint64 fedUntil(Line const& line) const;
     void expire();
@@ -263,13 +263,12 @@ private:
     Heard m_last;
     // Of each line a read or command sent: what answers it, how many went.
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
-    // Of each kind of sentence heard: whether a line sent asks it (one never
-    // asked costs a look-up), how many were heard, how many more than asked,
-    // when that grew last, and until when it keeps coming (-1: it does not;
-    // grown twice within the longest time-out, for that long).
+    // Of each kind of sentence a line sent asks: how many were heard, how
+    // many more than asked, when that grew last, and until when it keeps
+    // coming (-1: it does not; grown twice within the longest time-out, for
+    // that long).
     struct Sentences
     {
-        bool asked = false;
         quint64 said = 0;
         quint64 beyond = 0;
         qint64 grew = -1;
