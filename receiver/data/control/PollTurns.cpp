@@ -188,7 +188,6 @@ void PollTurns::next()
     // A one-shot read whose owner is gone is asked no more.
     drop([](Owner const& o) { return !o.object; });
     qint64 const now = elapsed();
-    // Reads given up for lost, oldest first, as far as the probe needs room.
     auto const lost = [&](quint64 before) {
         return std::find_if(m_out.cbegin(), m_out.cend(), [&](Request const& r) { return r.kind == Kind::Read && !r.held && r.spell < before; });
     };
@@ -248,7 +247,6 @@ void PollTurns::next()
 
 quint64 PollTurns::enter(Request request)
 {
-    // Sent once: no request of its line is at the device before it.
     request.once = request.kind == Kind::Command
                    || (request.kind == Kind::Read && std::none_of(m_out.cbegin(), m_out.cend(), [&](Request const& r) {
                            return r.kind == Kind::Read && r.line == request.line;
@@ -404,7 +402,6 @@ void PollTurns::end(qsizetype at, quint64 answered, qsizetype last, qint64 wait)
         }
         m_last.write = request.kind == Kind::Write && was ? request.owner.data() : m_last.write;
         request.wait = stays ? wait : request.wait;
-        // Served, it keeps its line until its own answer or the wait's end.
         request.held = request.held || stays;
         if (ends)
             m_out.removeAt(i);

@@ -82,12 +82,10 @@ public:
 
     // Reads holding a place at once.
     static constexpr qsizetype limit = 3;
-    // The least time-out, the one before the device said anything, and the
-    // longest of a silence, ms.
+    // The answer time's bounds and the watch on the program's hold-ups, ms.
     static constexpr qint64 floor = AnswerTime::floor;
     static constexpr qint64 unknown = AnswerTime::unknown;
     static constexpr qint64 quietest = AnswerTime::quietest;
-    // The interval of the watch on the program's own hold-ups, ms.
     static constexpr qint64 watch = HoldUps::watch;
     // The most requests the ledger keeps; the oldest that hold no place go.
     static constexpr qsizetype kept = 64;
@@ -265,8 +263,7 @@ private:
     std::map<QByteArray, std::pair<Answers, quint64>> m_sentOf;
     // Of each kind of sentence a line sent asks: how many were heard, how
     // many more than asked, when that grew last, and until when it keeps
-    // coming (-1: it does not; grown twice within the longest time-out, for
-    // that long).
+    // coming (-1: it does not).
     struct Sentences
     {
         quint64 said = 0;
